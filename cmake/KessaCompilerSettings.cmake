@@ -1,0 +1,29 @@
+# Warnings and sanitizers for our own targets. Applied through kessa_target_defaults()
+# so that generated code (protoc, moc) gets the same flags as the code around it.
+
+if(KESSA_SANITIZE)
+    set(KESSA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(${KESSA_SANITIZER_FLAGS})
+    add_link_options(${KESSA_SANITIZER_FLAGS})
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+function(kessa_target_defaults target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_compile_definitions(${target} PRIVATE
+        QT_DEPRECATED_WARNINGS
+        QT_NO_FOREACH)
+endfunction()
+
+# A library whose classes are still to come links from an empty unit.
+function(kessa_add_empty_unit target)
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+    if(NOT EXISTS ${unit})
+        file(WRITE ${unit} "// no classes yet\n")
+    endif()
+    target_sources(${target} PRIVATE ${unit})
+endfunction()

@@ -1,0 +1,12 @@
+#ifndef QDFENWACORE_EXPORT_H
+#define QDFENWACORE_EXPORT_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(QD_FENWACORE_LIBRARY)
+#  define QD_FENWACORE_EXPORT Q_DECL_EXPORT
+#else
+#  define QD_FENWACORE_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // QDFENWACORE_EXPORT_H

@@ -1,0 +1,12 @@
+#ifndef KESSAWIDGETS_EXPORT_H
+#define KESSAWIDGETS_EXPORT_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(KESSAWIDGETS_LIBRARY)
+#  define KESSAWIDGETS_EXPORT Q_DECL_EXPORT
+#else
+#  define KESSAWIDGETS_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // KESSAWIDGETS_EXPORT_H

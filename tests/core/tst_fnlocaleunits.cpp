@@ -1,0 +1,301 @@
+#include "fnlocaleunits.h"
+
+#include "kessatest.h"
+
+#include <QSignalSpy>
+
+using U = FNLocaleUnits::Units;
+Q_DECLARE_METATYPE(FNLocaleUnits::Units)
+
+class TestFNLocaleUnits : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void qRoundKeepsHalvesUpward_data();
+    void qRoundKeepsHalvesUpward();
+    void unitsString_data();
+    void unitsString();
+    void customUnitsString();
+    void convertValue_data();
+    void convertValue();
+    void newObjectPassesValuesUnrounded();
+    void multipleRounding_data();
+    void multipleRounding();
+    void roundValue_data();
+    void roundValue();
+    void precisionTakesEffectWhenUnitIsSet();
+    void inputPrecisionAndEqualUnits();
+    void convertOutValueStrUsesOutputPrecision();
+    void textIsCLocale();
+    void fontString_data();
+    void fontString();
+};
+
+void TestFNLocaleUnits::qRoundKeepsHalvesUpward_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("2.5") << 2.5 << 3;
+    QTest::newRow("-2.5") << -2.5 << -2;
+    QTest::newRow("-2.6") << -2.6 << -3;
+    QTest::newRow("-0.5") << -0.5 << 0;
+    QTest::newRow("0.49999") << 0.49999 << 0;
+}
+
+// The stored mils depend on this rule; fail loudly if a Qt update changes it.
+void TestFNLocaleUnits::qRoundKeepsHalvesUpward()
+{
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    QCOMPARE(qRound(value), expected);
+    FNLocaleUnits units;
+    QCOMPARE(units.roundValue(value, 0), double(expected));
+}
+
+void TestFNLocaleUnits::unitsString_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("um") << 0 << QStringLiteral("\u00b5m");
+    QTest::newRow("mm") << 1 << QStringLiteral("mm");
+    QTest::newRow("inch") << 2 << QStringLiteral("inch");
+    QTest::newRow("mils") << 3 << QStringLiteral("mils");
+    QTest::newRow("mm/sec") << 4 << QStringLiteral("mm/sec");
+    QTest::newRow("inch/sec") << 5 << QStringLiteral("inch/sec");
+    QTest::newRow("kPa") << 6 << QStringLiteral("kPa");
+    QTest::newRow("inHg") << 7 << QStringLiteral("inHg");
+    QTest::newRow("l/min") << 8 << QStringLiteral("l/min");
+    QTest::newRow("m/sec") << 9 << QStringLiteral("m/sec");
+    QTest::newRow("custom, unset") << 10 << QString();
+    QTest::newRow("none") << 11 << QString();
+    QTest::newRow("m") << 12 << QStringLiteral("m");
+    QTest::newRow("sec") << 13 << QStringLiteral("sec");
+    QTest::newRow("volt") << 14 << QStringLiteral("volt");
+    QTest::newRow("ms") << 15 << QStringLiteral("ms");
+    QTest::newRow("%") << 16 << QStringLiteral("%");
+    QTest::newRow("ft") << 17 << QStringLiteral("ft");
+    QTest::newRow("ft/sec") << 18 << QStringLiteral("ft/sec");
+    QTest::newRow("CFM") << 19 << QStringLiteral("CFM");
+    QTest::newRow("degC") << 20 << QStringLiteral("\u00b0C");
+    QTest::newRow("degF") << 21 << QStringLiteral("\u00b0F");
+    QTest::newRow("22") << 22 << QStringLiteral("???");
+    QTest::newRow("-1") << -1 << QStringLiteral("???");
+}
+
+void TestFNLocaleUnits::unitsString()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, name);
+    FNLocaleUnits units;
+    QCOMPARE(units.getUnitsString(U(unit)), name);
+}
+
+void TestFNLocaleUnits::customUnitsString()
+{
+    FNLocaleUnits units;
+    units.setLengthUnitString(QStringLiteral("seg"));
+    QCOMPARE(units.getUnitsString(FNLocaleUnits::UNITS_CUSTOM_LENGTH), QStringLiteral("seg"));
+    units.setOutputUnits(FNLocaleUnits::UNITS_CUSTOM_LENGTH);
+    QCOMPARE(units.getOutputUnitsString(), QStringLiteral("seg"));
+}
+
+void TestFNLocaleUnits::convertValue_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("um->mils 25.4") << 0 << 3 << 25.4 << 1.0;
+    QTest::newRow("um->mils quantised to 1/25") << 0 << 3 << 1.0 << 0.04;
+    QTest::newRow("mils->um") << 3 << 0 << 1.0 << 25.4;
+    QTest::newRow("mm->inch") << 1 << 2 << 25.4 << 1.0;
+    QTest::newRow("kPa->inHg") << 6 << 7 << 3.386389 << 1.0;
+    QTest::newRow("inHg->kPa") << 7 << 6 << 1.0 << 3.386389;
+    QTest::newRow("kPa->mm") << 6 << 1 << 5.0 << -1.0;
+    QTest::newRow("kPa->kPa") << 6 << 6 << 5.0 << -1.0;
+    QTest::newRow("l/min->CFM") << 8 << 19 << 28.3168466 << 1.0;
+    QTest::newRow("CFM->l/min") << 19 << 8 << 1.0 << 28.3168466;
+    QTest::newRow("sec->ms") << 13 << 15 << 2.0 << 2000.0;
+    QTest::newRow("ms->sec") << 15 << 13 << 500.0 << 0.5;
+    QTest::newRow("sec->um") << 13 << 0 << 2.0 << -1.0;
+    QTest::newRow("none->um") << 11 << 0 << 7.5 << 7.5;
+    QTest::newRow("none->volt") << 11 << 14 << -3.0 << -3.0;
+    QTest::newRow("mm->none") << 1 << 11 << 7.5 << -1.0;
+    QTest::newRow("mm->kPa") << 1 << 6 << 7.5 << -1.0;
+    QTest::newRow("C->F 100") << 20 << 21 << 100.0 << 212.0;
+    QTest::newRow("C->F -40") << 20 << 21 << -40.0 << -40.0;
+    QTest::newRow("F->C 212") << 21 << 20 << 212.0 << 100.0;
+    QTest::newRow("mm/sec->um, no quantity check") << 4 << 0 << 1.0 << 1000.0;
+    QTest::newRow("volt->volt") << 14 << 14 << 1.0 << -1.0;
+    QTest::newRow("%->mm") << 16 << 1 << 1.0 << -1.0;
+    QTest::newRow("unknown->mm") << 30 << 1 << 1.0 << -1.0;
+    QTest::newRow("mm->unknown") << 1 << 30 << 1.0 << -1.0;
+    QTest::newRow("ft->mm, exact factor") << 17 << 1 << 1.0 << 304.80000000029014;
+    QTest::newRow("mm->ft, exact factor") << 1 << 17 << 1000.0 << 3.28083989501;
+    QTest::newRow("m->mm") << 12 << 1 << 2.0 << 2000.0;
+    QTest::newRow("mm->m/sec") << 1 << 9 << 2000.0 << 2.0;
+    QTest::newRow("inch/sec->mm/sec") << 5 << 4 << 1.0 << 25.4;
+}
+
+void TestFNLocaleUnits::convertValue()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    FNLocaleUnits units;
+    QCOMPARE(units.convertValue(U(from), U(to), value), expected);
+}
+
+void TestFNLocaleUnits::newObjectPassesValuesUnrounded()
+{
+    FNLocaleUnits units;
+    QCOMPARE(units.getInputUnits(), FNLocaleUnits::UNITS_MM);
+    QCOMPARE(units.getOutputUnits(), FNLocaleUnits::UNITS_MM);
+    QCOMPARE(units.getInputPrecision(), -1);
+    QCOMPARE(units.getOutputPrecision(), -1);
+    QCOMPARE(units.convertInValue(1.23456), 1.23456);
+    QCOMPARE(units.convertInValueStr(1.23456), QStringLiteral("1.234560"));
+
+    // custom length: millimetres = value * factor
+    units.setLengthFactor(2.5);
+    QCOMPARE(units.convertValue(FNLocaleUnits::UNITS_MM, FNLocaleUnits::UNITS_CUSTOM_LENGTH, 5.0), 2.0);
+    QCOMPARE(units.convertValue(FNLocaleUnits::UNITS_CUSTOM_LENGTH, FNLocaleUnits::UNITS_MM, 2.0), 5.0);
+}
+
+void TestFNLocaleUnits::multipleRounding_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("1.26") << 1.26 << 1.5;
+    QTest::newRow("1.24") << 1.24 << 1.0;
+    QTest::newRow("-1.25, half upward") << -1.25 << -1.0;
+}
+
+void TestFNLocaleUnits::multipleRounding()
+{
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    FNLocaleUnits units;
+    units.setMultipleOutputRounding(FNLocaleUnits::UNITS_MM, 0.5);
+    QCOMPARE(units.convertInValue(value), expected);
+    QCOMPARE(units.multipleRoundValue(value, 0.5), expected);
+}
+
+void TestFNLocaleUnits::roundValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("0.5, 0") << 0.5 << 0 << 1.0;
+    QTest::newRow("-0.5, 0") << -0.5 << 0 << 0.0;
+    QTest::newRow("1234, -2") << 1234.0 << -2 << 1200.0;
+    QTest::newRow("1.25, 1") << 1.25 << 1 << 1.3;
+}
+
+void TestFNLocaleUnits::roundValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(double, expected);
+    FNLocaleUnits units;
+    QCOMPARE(units.roundValue(value, precision), expected);
+}
+
+void TestFNLocaleUnits::precisionTakesEffectWhenUnitIsSet()
+{
+    FNLocaleUnits units;
+    QSignalSpy outputChanged(&units, &FNLocaleUnits::sigOutputUnitsChanged);
+    QSignalSpy inputChanged(&units, &FNLocaleUnits::sigInputUnitsChanged);
+
+    units.setOutputPrecision(FNLocaleUnits::UNITS_UM, 1);
+    QCOMPARE(units.getOutputPrecision(), -1);
+    QCOMPARE(outputChanged.count(), 1);
+
+    units.setOutputUnits(FNLocaleUnits::UNITS_UM);
+    QCOMPARE(units.getOutputPrecision(), 1);
+    QCOMPARE(outputChanged.count(), 2);
+
+    // no entry for mils: the precision in force stays
+    units.setOutputUnits(FNLocaleUnits::UNITS_MILS);
+    QCOMPARE(units.getOutputPrecision(), 1);
+    QCOMPARE(outputChanged.count(), 3);
+
+    // setting the same unit again still signals
+    units.setOutputUnits(FNLocaleUnits::UNITS_MILS);
+    QCOMPARE(outputChanged.count(), 4);
+
+    units.setInputPrecision(FNLocaleUnits::UNITS_MM, 3);
+    QCOMPARE(units.getInputPrecision(), 3);
+    QCOMPARE(inputChanged.count(), 1);
+    units.setInputUnits(FNLocaleUnits::UNITS_INCH);
+    QCOMPARE(units.getInputPrecision(), 3);
+    QCOMPARE(inputChanged.count(), 2);
+    QCOMPARE(outputChanged.count(), 4);
+}
+
+void TestFNLocaleUnits::inputPrecisionAndEqualUnits()
+{
+    FNLocaleUnits units;
+    units.setInputPrecision(FNLocaleUnits::UNITS_MM, 0);
+    QCOMPARE(units.convertOutValue(1.7), 1.7);
+
+    units.setOutputPrecision(FNLocaleUnits::UNITS_MM, 0);
+    QCOMPARE(units.convertInValue(1.7), 2.0);
+
+    // with different units convertOutValue rounds to the input precision
+    units.setOutputUnits(FNLocaleUnits::UNITS_UM);
+    QCOMPARE(units.convertOutValue(1700.0), 2.0);
+    QCOMPARE(units.convertInValue(1.2344), 1234.0);
+}
+
+void TestFNLocaleUnits::convertOutValueStrUsesOutputPrecision()
+{
+    FNLocaleUnits units;
+    units.setInputUnits(FNLocaleUnits::UNITS_UM);
+    units.setOutputPrecision(FNLocaleUnits::UNITS_MM, 2);
+    units.setOutputUnits(FNLocaleUnits::UNITS_MM);
+    QCOMPARE(units.convertInValueStr(1234.0), QStringLiteral("1.23"));
+    QCOMPARE(units.convertOutValueStr(1.5), QStringLiteral("1500.00"));
+    QCOMPARE(units.convertInValueStr(-1500.0), QStringLiteral("-1.50"));
+}
+
+void TestFNLocaleUnits::textIsCLocale()
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FNLocaleUnits units;
+    units.setOutputPrecision(FNLocaleUnits::UNITS_MM, 3);
+    QCOMPARE(units.convertInValueStr(12345.5), QStringLiteral("12345.500"));
+    QLocale::setDefault(previous);
+}
+
+void TestFNLocaleUnits::fontString_data()
+{
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("0") << -1 << 0.0 << QStringLiteral("0");
+    QTest::newRow("1e-13") << 2 << 1e-13 << QStringLiteral("0");
+    QTest::newRow("123.4, 2") << 2 << 123.4 << QStringLiteral("000.00");
+    QTest::newRow("-5, -1") << -1 << -5.0 << QStringLiteral("-0");
+    QTest::newRow("0.001, -1") << -1 << 0.001 << QString();
+    QTest::newRow("0.5, 1") << 1 << 0.5 << QStringLiteral(".0");
+    QTest::newRow("-1234.5, 0") << 0 << -1234.5 << QStringLiteral("-0000");
+}
+
+void TestFNLocaleUnits::fontString()
+{
+    QFETCH(int, precision);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    FNLocaleUnits units;
+    if (precision >= 0)
+        units.setOutputPrecision(FNLocaleUnits::UNITS_MM, precision);
+    QCOMPARE(units.fontString(value), expected);
+}
+
+KESSA_TEST_MAIN(TestFNLocaleUnits)
+#include "tst_fnlocaleunits.moc"
