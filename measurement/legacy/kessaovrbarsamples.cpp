@@ -1,0 +1,18 @@
+#include "kessaovrbarsamples.h"
+
+#include <QDebug>
+
+bool KessaOVRBarSamples::appendBarSample(int bar, KessaOVRSample *sample)
+{
+    if (bar == Bars.size())
+        Bars.append(new QList<KessaOVRSample *>());
+
+    if (bar < 0 || bar > Bars.size() - 1) {
+        qDebug() << "Invalid bar number while appending bar sample!: " << bar << "/ " << Bars.size();
+        return false;
+    }
+
+    Bars[bar]->append(sample);
+    Samples.append(sample);
+    return true;
+}

@@ -1,0 +1,424 @@
+#include "kessaovrfileimporter.h"
+
+#include "kessaovrmeasurement.h"
+#include "kessaovrmeasurementset.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The legacy software wrote its files in the Windows ANSI code page; read them
+// that way whatever the locale of this machine is.
+const char kLegacyCodec[] = "Windows-1252";
+
+const QString kRawDataShort = QStringLiteral("Not enough measurement data in file (raw data).");
+const QString kBarDataShort = QStringLiteral("Not enough measurement data in file (bar data).");
+
+QString convertError(const QString &text)
+{
+    return QStringLiteral("Error converting: \"") + text + QStringLiteral("\" into integer.");
+}
+
+bool isRecordingNameChar(QChar c)
+{
+    const ushort u = c.unicode();
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+        return true;
+    return u < 128 && QByteArrayLiteral(" -_!#$%&'(){}~").contains(char(u));
+}
+
+// qRound's rule (halves upward) without its overflow at the bottom of the int range.
+int roundHalfUp(double value)
+{
+    return int(std::floor(value + 0.5));
+}
+
+} // namespace
+
+const char *const KessaOVRFileImporter::kOVRMagic = "OVR-7100 Datafolder.  Edit with Trazer OVR only";
+
+KessaOVRFileImporter::KessaOVRFileImporter()
+    : units(nullptr)
+{
+    units.setInputUnits(FNLocaleUnits::UNITS_UM);
+    units.setOutputUnits(FNLocaleUnits::UNITS_UM);
+}
+
+KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "Error opening file: " << path;
+        lastError = QStringLiteral("Error opening file: ") + path;
+        return nullptr;
+    }
+
+    QTextStream stream(&file);
+    stream.setCodec(kLegacyCodec);
+
+    KessaOVRMeasurementSet *set = nullptr;
+    const auto fail = [&]() -> KessaOVRMeasurementSet * {
+        qDebug() << "Error parsing file, invalid OVR file?: " << path;
+        delete set;
+        file.close();
+        return nullptr;
+    };
+
+    fieldIndex = 0;
+    headerIndex = 0;
+    if (stream.readLine() != QLatin1String(kOVRMagic)) {
+        lastError = QStringLiteral("Magic line not found @ start of file");
+        return fail();
+    }
+
+    set = new KessaOVRMeasurementSet;
+    set->SourceFileName = QFileInfo(file).fileName();
+    const int point = set->SourceFileName.indexOf(QLatin1Char('.'));
+    set->SourceBaseName = point < 0 ? set->SourceFileName : set->SourceFileName.left(point);
+
+    bool done = false;
+    while (!stream.atEnd() && !done) {
+        if (!parseHeaderLine(set, stream.readLine(), &done))
+            break;
+    }
+    if (!done)
+        return fail();
+
+    for (int item = 0; item < set->Items; ++item) {
+        auto *recording = new KessaOVRMeasurement;
+        done = false;
+        while (!stream.atEnd() && !done) {
+            const QString line = stream.readLine();
+            if (!parseLine(recording, line, &done)) {
+                qDebug() << "Parsing error, breaking";
+                qDebug() << "Offending line:" << line;
+                break;
+            }
+        }
+        if (!done) {
+            lastError = QStringLiteral("Not enough data in file.");
+            delete recording;
+            return fail();
+        }
+        set->Recordings.append(recording);
+        if (!set->DatasetIDs.contains(recording->DatasetID))
+            set->DatasetIDs.append(recording->DatasetID);
+    }
+
+    if (set->Recordings.isEmpty())
+        return set;
+
+    bool failed;
+    if (set->Recordings.last()->HighRes) {
+        failed = parseRawData(set, stream);
+        qDebug() << static_cast<const void *>(set);
+    } else {
+        failed = parseBarData(set, stream);
+    }
+    if (failed)
+        return fail();
+
+    file.close();
+    return set;
+}
+
+bool KessaOVRFileImporter::parseHeaderLine(KessaOVRMeasurementSet *set, const QString &line, bool *done)
+{
+    const QStringList pieces = splitOVREntry(line);
+    const QString key = pieces.value(0);
+    const QString value = pieces.value(1);
+
+    bool ok = true;
+    switch (headerIndex) {
+    case 0:
+        set->SavedOn = line;
+        break;
+    case 1:
+        set->Filename = value;
+        break;
+    case 2:
+        set->Fileversion = value;
+        break;
+    default:
+        set->Items = value.toInt(&ok, 10);
+        break;
+    }
+
+    if (headerIndex >= 3) {
+        headerIndex = 0;
+        *done = true;
+    } else {
+        ++headerIndex;
+    }
+
+    if (!ok) {
+        lastError = QStringLiteral("Error parsing int field in header: ") + key + QStringLiteral(": ") + value;
+        return false;
+    }
+    return true;
+}
+
+bool KessaOVRFileImporter::parseLine(KessaOVRMeasurement *recording, const QString &line, bool *done)
+{
+    const QStringList pieces = splitOVREntry(line);
+    if (pieces.size() != 2) {
+        lastError = QStringLiteral("Error parsing line: ") + line + QStringLiteral("\nExpected seperator ':' ");
+        return false;
+    }
+    const QString &value = pieces.at(1);
+
+    bool ok = true;
+    const auto integer = [&](int &field) { field = value.toInt(&ok, 10); };
+    const auto yValue = [&](int &field) { field = parseYUnitsValue(value, &ok); };
+    const auto flag = [&](bool &field) { field = value != QLatin1String("N"); };
+
+    KessaOVRMeasurement &r = *recording;
+    switch (fieldIndex) {
+    case 0: flag(r.HighRes); break;
+    case 1: r.Company = value; break;
+    case 2: r.Operator = value; break;
+    case 3: r.DatasetID = value; break;
+    case 4: integer(r.DatasetNumber); break;
+    case 5: integer(r.RecordingNumber); break;
+    case 6: integer(r.ChannelNumber); break;
+    case 7: r.RecordType = value.contains(QLatin1String("Commutator")) ? 0 : 1; break;
+    case 8:
+        r.YUnits = parseYUnits(value);
+        if (r.YUnits == 0)
+            units.setInputUnits(FNLocaleUnits::UNITS_UM);
+        else if (r.YUnits == 1)
+            units.setInputUnits(FNLocaleUnits::UNITS_MILS);
+        break;
+    case 9: r.XUnits = parseXUnits(value); break;
+    case 10: r.TestTime = value; break;
+    case 11: r.MSN = value; break;
+    case 12: r.SSN = value; break;
+    case 13: r.ModID = value; break;
+    case 14: r.HighMicas = value; break;
+    case 15: r.Remark = value; break;
+    case 16: integer(r.DecimalPlaces); break;
+    case 17: r.RWKDownloadKey = value; break;
+    case 18: yValue(r.TIRAlarm); break;
+    case 19: yValue(r.MaxBTBAlarm); break;
+    case 20: r.ChannelLabel = value; break;
+    case 21: integer(r.Rotation); break;
+    case 22: integer(r.MBTBRange); break;
+    case 23: integer(r.RecSize); break;
+    case 24: r.XRecordedAs = value; break;
+    case 25: r.YRecordedAs = value; break;
+    case 26: integer(r.FileFormat); break;
+    case 27: r.Module = value; break;
+    case 28: r.RecordingName = normalizeRecordingName(value); break;
+    case 29: integer(r.ActualNumBars); break;
+    case 30: flag(r.Flipped); break;
+    default: integer(r.Count); break;
+    }
+
+    if (fieldIndex >= 31) {
+        fieldIndex = 0;
+        *done = true;
+    } else {
+        ++fieldIndex;
+    }
+
+    if (!ok) {
+        lastError = QStringLiteral("Error parsing int field: ") + value + QStringLiteral("\nField not an int?");
+        fieldIndex = 0;
+        return false;
+    }
+    return true;
+}
+
+QStringList KessaOVRFileImporter::splitOVREntry(const QString &line) const
+{
+    const int colon = line.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return QStringList(line);
+    return QStringList{line.left(colon), line.mid(colon + 1)};
+}
+
+int KessaOVRFileImporter::parseYUnits(const QString &text) const
+{
+    if (text == QLatin1String("um"))
+        return 0;
+    if (text == QLatin1String("mil"))
+        return 1;
+    return 2;
+}
+
+int KessaOVRFileImporter::parseXUnits(const QString &text) const
+{
+    if (text == QLatin1String("bars"))
+        return 0;
+    if (text == QLatin1String("segments"))
+        return 1;
+    return 2;
+}
+
+int KessaOVRFileImporter::parseYUnitsValue(const QString &text, bool *ok) const
+{
+    QString number = text;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+
+    bool converted = false;
+    const double value = number.toDouble(&converted);
+    int result = 0;
+    if (converted) {
+        const double micrometres = units.convertInValue(value);
+        // The mil factor leaves exact values a hair below the integer (315 mil
+        // comes out as 8000.9999...): snap to 1e-6 before flooring.
+        const double floored = std::floor(std::round(micrometres * 1e6) / 1e6);
+        if (floored >= double(std::numeric_limits<int>::min())
+            && floored <= double(std::numeric_limits<int>::max()))
+            result = int(floored);
+        else
+            converted = false; // not a number we can hold (out of range, inf or nan)
+    }
+    if (ok)
+        *ok = converted;
+    return result;
+}
+
+QString KessaOVRFileImporter::normalizeRecordingName(QString name) const
+{
+    for (QChar &c : name) {
+        if (!isRecordingNameChar(c))
+            c = QLatin1Char('_');
+    }
+    return name;
+}
+
+bool KessaOVRFileImporter::parseRawData(KessaOVRMeasurementSet *set, QTextStream &stream)
+{
+    const int count = qMin(set->Items, set->Recordings.size());
+    for (int index = 0; index < count; ++index) {
+        KessaOVRMeasurement *recording = set->Recordings.at(index);
+        stream.readLine();
+
+        int i = 0;
+        int x = 0;
+        bool ok = true;
+        while (!stream.atEnd() && i < recording->Count && ok) {
+            const QStringList pieces = stream.readLine().trimmed().split(QLatin1Char(' '), Qt::KeepEmptyParts);
+            for (const QString &piece : pieces) {
+                const int value = parseYUnitsValue(piece, &ok);
+                if (!ok) {
+                    lastError = convertError(piece);
+                    break;
+                }
+                auto *sample = new KessaOVRSample{x, value};
+                if (!recording->BarSamples.appendBarSample(i, sample))
+                    delete sample;
+                ++x;
+            }
+            ++i;
+        }
+
+        if (recording->RecordType == 1)
+            resampleSlipringShapeData(recording);
+
+        if (i < recording->Count) {
+            lastError = kRawDataShort;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KessaOVRFileImporter::parseBarData(KessaOVRMeasurementSet *set, QTextStream &stream)
+{
+    const int count = qMin(set->Items, set->Recordings.size());
+    for (int index = 0; index < count; ++index) {
+        KessaOVRMeasurement *recording = set->Recordings.at(index);
+        stream.readLine();
+
+        int i = 0;
+        bool ok = true;
+        while (!stream.atEnd() && i < recording->Count && ok) {
+            const QString line = stream.readLine();
+            const int value = parseYUnitsValue(line, &ok);
+            if (ok)
+                recording->PeakSamples.append(new KessaOVRSample{i, value});
+            else
+                lastError = convertError(line);
+            ++i;
+        }
+
+        if (recording->RecordType == 1)
+            resampleSlipringPeakData(recording);
+
+        if (i < recording->Count) {
+            lastError = kBarDataShort;
+            return true;
+        }
+    }
+    return false;
+}
+
+void KessaOVRFileImporter::resampleSlipringShapeData(KessaOVRMeasurement *recording)
+{
+    // Legacy high-resolution samples lie 0.52125 mm apart; regroup them into
+    // segments of one distance pulse. The spacing stays single precision, as
+    // the legacy device held it.
+    static const double segmentSize = 0.9690605031457746;
+    static const float shapeSpacing = 0.52125f;
+
+    KessaOVRBarSamples &old = recording->BarSamples;
+    KessaOVRBarSamples regrouped;
+    double acc = segmentSize;
+    int segment = 0;
+    for (KessaOVRSample *sample : qAsConst(old.Samples)) {
+        regrouped.appendBarSample(segment, sample);
+        acc -= shapeSpacing;
+        if (acc < shapeSpacing) {
+            acc += segmentSize;
+            ++segment;
+        }
+    }
+
+    qDebug() << "Resampled shape data";
+    qDebug() << "Old number of segements: " << old.Bars.size();
+    qDebug() << "New number of segements: " << regrouped.Bars.size();
+    qDebug() << "Factor: " << double(regrouped.Bars.size()) / double(old.Bars.size());
+
+    qDeleteAll(old.Bars);
+    recording->BarSamples = regrouped;
+}
+
+void KessaOVRFileImporter::resampleSlipringPeakData(KessaOVRMeasurement *recording)
+{
+    // Legacy peak values lie 4.17 mm apart; expand them to one value per
+    // distance pulse by linear interpolation towards the next value.
+    static const double segmentSize = 0.9690605031457746;
+    static const double factor = double(4.17f) / segmentSize;
+
+    const QList<KessaOVRSample *> old = recording->PeakSamples;
+    QList<KessaOVRSample *> expanded;
+    double acc = factor;
+    for (int k = 0; k < old.size(); ++k) {
+        const KessaOVRSample *current = old.at(k);
+        const KessaOVRSample *next = k < old.size() - 1 ? old.at(k + 1) : current;
+        const int count = int(acc);
+        acc = acc - count + factor;
+        double y = current->y;
+        const double step = (double(next->y) - double(current->y)) / count;
+        for (int n = 0; n < count; ++n) {
+            expanded.append(new KessaOVRSample{current->x, roundHalfUp(y)});
+            y += step;
+        }
+    }
+
+    qDebug().nospace() << "Resampled peak data.\n"
+                       << "Original length: " << old.size() << "\n"
+                       << "New length: " << expanded.size() << "\n"
+                       << "Factor: " << double(expanded.size()) / double(old.size());
+
+    qDeleteAll(old);
+    recording->PeakSamples = expanded;
+}
