@@ -1,0 +1,18 @@
+#ifndef KESSAVTIRDATA_H
+#define KESSAVTIRDATA_H
+
+#include "kessawidgets_export.h"
+
+#include <QList>
+
+// One VTIR value per bar.
+class KESSAWIDGETS_EXPORT KessaVTIRData
+{
+public:
+    bool operator==(const KessaVTIRData &other) const { return data == other.data; }
+    bool operator!=(const KessaVTIRData &other) const { return !(*this == other); }
+
+    QList<int> data;
+};
+
+#endif // KESSAVTIRDATA_H

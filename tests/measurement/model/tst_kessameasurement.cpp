@@ -1,0 +1,213 @@
+#include "kessafile.h"
+#include "kessameasurement.h"
+
+#include "kessatest.h"
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(KessaInfoItem)
+
+class TestKessaMeasurement : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultMeasurementIsEmpty();
+    void copiesShareDataAndCopyValues();
+    void setDiameter_data();
+    void setDiameter();
+    void setFilterEnabledSetsFlag();
+    void infoItemEquality_data();
+    void infoItemEquality();
+    void machineDetailsEquality_data();
+    void machineDetailsEquality();
+    void measurementEquality_data();
+    void measurementEquality();
+    void defaultFileHasVersionZero();
+};
+
+void TestKessaMeasurement::defaultMeasurementIsEmpty()
+{
+    const KessaMeasurement m;
+    QVERIFY(m.getRawData() && m.getShapeData() && m.getBarData() && m.getTriggerData()
+            && m.getErrorData() && m.getSensorUtils() && m.getVtirData());
+    QCOMPARE(m.getBarData().data(), m.getBarData().data());
+    QCOMPARE(m.getSensorUtils().data(), m.sensorUtils.data());
+    QVERIFY(m.getRawData()->data.isEmpty());
+    QVERIFY(m.getBarData()->data.isEmpty());
+    double ax = 0.0, b = 0.0;
+    m.getSensorUtils()->getCalibrationData(ax, b);
+    QCOMPARE(ax, 0.495);
+    QCOMPARE(b, -0.336);
+    QCOMPARE(m.generalInfo.sensorCalibrationData.ax, 1.0);
+    QCOMPARE(m.generalInfo.sensorCalibrationData.b, 0.0);
+    QVERIFY(!m.hasGeneralInfo && !m.hasCommutatorDetails && !m.hasSlipRingDetails
+            && !m.hasMaxSpeed && !m.machineDetails.hasDiameter);
+    QVERIFY(m.date.isNull());
+    QCOMPARE(KessaMeasurement::s_segmentSize, M_PI * 8.02 / 26);
+    QCOMPARE(KessaMeasurement::s_rollerDiameter, 8.02);
+}
+
+void TestKessaMeasurement::copiesShareDataAndCopyValues()
+{
+    KessaMeasurement source;
+    source.getBarData()->data << KessaBarSample() << KessaBarSample();
+    source.remark = QStringLiteral("before");
+
+    KessaMeasurement copy(source);
+    copy.getBarData()->data.removeFirst();
+    copy.remark = QStringLiteral("after");
+    copy.getSensorUtils()->setCalibrationData(2.0, 3.0);
+
+    QCOMPARE(source.getBarData()->data.size(), 1);
+    QCOMPARE(source.remark, QStringLiteral("before"));
+    double ax = 0.0, b = 0.0;
+    source.getSensorUtils()->getCalibrationData(ax, b);
+    QCOMPARE(ax, 2.0);
+
+    KessaMeasurement assigned;
+    assigned = source;
+    QCOMPARE(assigned.getRawData().data(), source.getRawData().data());
+}
+
+void TestKessaMeasurement::setDiameter_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<bool>("hasDiameter");
+    QTest::addColumn<double>("diameter");
+    QTest::newRow("negative keeps old value") << 250.0 << -1.0 << false << 250.0;
+    QTest::newRow("NaN keeps old value") << 250.0 << std::nan("") << false << 250.0;
+    QTest::newRow("zero is a diameter") << 250.0 << 0.0 << true << 0.0;
+    QTest::newRow("positive replaces") << 250.0 << 12.5 << true << 12.5;
+}
+
+void TestKessaMeasurement::setDiameter()
+{
+    QFETCH(double, first);
+    QFETCH(double, second);
+    KessaMachineDetails details;
+    details.setDiameter(first);
+    details.setDiameter(second);
+    QTEST(details.hasDiameter, "hasDiameter");
+    QTEST(details.getDiameter(), "diameter");
+}
+
+void TestKessaMeasurement::setFilterEnabledSetsFlag()
+{
+    KessaMachineDetails details;
+    details.setFilterEnabled(0);
+    QVERIFY(details.hasFilterEnabled);
+    QCOMPARE(details.filterEnabled, 0u);
+}
+
+void TestKessaMeasurement::infoItemEquality_data()
+{
+    QTest::addColumn<KessaInfoItem>("other");
+    QTest::addColumn<bool>("equal");
+    KessaInfoItem item;
+    QTest::newRow("same") << item << true;
+    item.samplePosition = 5;
+    QTest::newRow("stale sample position") << item << false;
+    item = KessaInfoItem();
+    item.hasSampleLength = true;
+    QTest::newRow("sample length flag") << item << false;
+    item = KessaInfoItem();
+    item.reserved = 1;
+    QTest::newRow("reserved integer") << item << false;
+    item = KessaInfoItem();
+    item.type = KessaInfoItem::TYPE_VTIR;
+    QTest::newRow("type") << item << false;
+}
+
+void TestKessaMeasurement::infoItemEquality()
+{
+    QFETCH(KessaInfoItem, other);
+    QTEST(KessaInfoItem() == other, "equal");
+}
+
+void TestKessaMeasurement::machineDetailsEquality_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("exact") << 100.0 << 100.0 << true;
+    QTest::newRow("within relative tolerance") << 100.0 << 100.0 * (1 + 5e-13) << true;
+    QTest::newRow("outside relative tolerance") << 100.0 << 100.0 * (1 + 5e-12) << false;
+    QTest::newRow("both tiny") << 1e-13 << -1e-13 << true;
+    QTest::newRow("tiny against zero") << 0.0 << 1e-12 << true;
+    QTest::newRow("small against zero") << 0.0 << 1e-11 << false;
+}
+
+void TestKessaMeasurement::machineDetailsEquality()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    KessaMachineDetails left, right;
+    left.setDiameter(a);
+    right.measuredDiameter = b;
+    right.diameter = b;
+    left.measuredDiameter = a;
+    // The nominal diameter's flag does not take part.
+    QVERIFY(left.hasDiameter != right.hasDiameter);
+    QTEST(left == right, "equal");
+
+    right = left;
+    right.filterEnabled = 7;
+    QVERIFY(right == left); // words compare only when both are present
+    right.setFilterEnabled(7);
+    QVERIFY(right != left);
+}
+
+void TestKessaMeasurement::measurementEquality_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("file name") << 0 << true;
+    QTest::newRow("presence flags") << 1 << true;
+    QTest::newRow("general calibration") << 2 << true;
+    QTest::newRow("vtir values") << 3 << false;
+    QTest::newRow("sensor calibration") << 4 << false;
+    QTest::newRow("error item") << 5 << false;
+    QTest::newRow("roller diameter") << 6 << false;
+    QTest::newRow("vtir span") << 7 << true;
+    QTest::newRow("remark") << 8 << false;
+    QTest::newRow("max speed") << 9 << false;
+}
+
+void TestKessaMeasurement::measurementEquality()
+{
+    QFETCH(int, change);
+    KessaMeasurement a, b;
+    a.getVtirData()->data << 1 << 2;
+    b.getVtirData()->data << 1 << 2;
+    switch (change) {
+    case 0: b.fileName = "x.tvr"; b.filePath = "/x.tvr"; break;
+    case 1:
+        b.hasGeneralInfo = b.hasCommutatorDetails = b.hasSlipRingDetails = b.hasMaxSpeed = true;
+        b.generalInfo.hasBoxSwVersion = b.generalInfo.hasSensorRollerDiameter = true;
+        break;
+    case 2:
+        b.generalInfo.sensorCalibrationData.ax = 4.0;
+        b.generalInfo.hasSensorCalibrationData = true;
+        break;
+    case 3: b.getVtirData()->data << 3; break;
+    case 4: b.getSensorUtils()->setCalibrationData(0.5, -0.336); break;
+    case 5: b.getErrorData()->data << KessaInfoItem(); break;
+    case 6: b.generalInfo.sensorRollerDiameter = 8.02; break;
+    case 7: b.commutatorDetails.vtirSpan = 3; b.commutatorDetails.vtirEnabled = true; break;
+    case 8: b.remark = "r"; break;
+    case 9: b.maxSpeed = 1; break;
+    }
+    QTEST(a == b, "equal");
+}
+
+void TestKessaMeasurement::defaultFileHasVersionZero()
+{
+    const KessaFile file;
+    QCOMPARE(file.version, 0u);
+    QVERIFY(file.measurement == KessaMeasurement());
+}
+
+KESSA_TEST_MAIN(TestKessaMeasurement)
+#include "tst_kessameasurement.moc"
