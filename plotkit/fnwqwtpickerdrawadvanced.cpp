@@ -1,0 +1,74 @@
+#include "fnwqwtpickerdrawadvanced.h"
+
+#include <QPainter>
+
+FNWQwtPickerDrawAdvanced::FNWQwtPickerDrawAdvanced(int margin, QwtPicker *picker)
+    : FNWQwtPickerDraw(picker)
+    , m_margin(margin)
+    , m_direction(FullWidth)
+    , m_origin(0, 0)
+{
+}
+
+void FNWQwtPickerDrawAdvanced::setMargin(int margin)
+{
+    m_margin = margin;
+}
+
+void FNWQwtPickerDrawAdvanced::setOrigin(const QPoint &origin)
+{
+    m_origin = origin;
+}
+
+void FNWQwtPickerDrawAdvanced::setDirection(int direction)
+{
+    m_direction = direction;
+}
+
+int FNWQwtPickerDrawAdvanced::margin() const
+{
+    return m_margin;
+}
+
+QPoint FNWQwtPickerDrawAdvanced::origin() const
+{
+    return m_origin;
+}
+
+int FNWQwtPickerDrawAdvanced::direction() const
+{
+    return m_direction;
+}
+
+void FNWQwtPickerDrawAdvanced::drawRubberBand(QPainter *painter) const
+{
+    QPoint start;
+    QPoint end;
+    if (!drawBand(painter, &start, &end) || !isZoomQuadrant(start, end))
+        return;
+
+    const int x1 = qMin(start.x(), end.x());
+    const int x2 = qMax(start.x(), end.x());
+    const int y1 = qMin(start.y(), end.y());
+    const int y2 = qMax(start.y(), end.y());
+    const int ox = m_origin.x();
+    const int oy = m_origin.y();
+    const int m = m_margin;
+
+    switch (m_direction) {
+    case FullHeight: {
+        const int ex = ox < x2 ? x2 : x1;  // the band's edge away from the origin
+        painter->drawLine(ex - 10, oy - m, ex + 10, oy - m);
+        painter->drawLine(ex - 10, oy + m, ex + 10, oy + m);
+        break;
+    }
+    case FullWidth: {
+        const int ey = oy < y2 ? y2 : y1;
+        painter->drawLine(ox - m, ey - 10, ox - m, ey + 10);
+        painter->drawLine(ox + m, ey - 10, ox + m, ey + 10);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,35 @@
+#ifndef FNWQWTPLOTHISTOGRAM_H
+#define FNWQWTPLOTHISTOGRAM_H
+
+#include "qdfenwawidgets_export.h"
+
+#include <qwt_plot_curve.h>
+
+// A curve that draws its samples as bars when its style is
+// QwtPlotCurve::UserCurve or higher: each bar's top is the sample's y, its
+// height is barHeight, and it spans halfway to the neighbouring samples.
+// Lower styles draw exactly as QwtPlotCurve.
+class QD_FENWAWIDGETS_EXPORT FNWQwtPlotHistogram : public QwtPlotCurve
+{
+public:
+    static constexpr double kDefaultTailLength = 5.0;
+
+    FNWQwtPlotHistogram();
+    ~FNWQwtPlotHistogram() override;
+
+    // Height of every bar in y-axis units, downwards from the sample.
+    double barHeight;
+    // The same value under the name the measurement side uses.
+    double &tailLength = barHeight;
+
+protected:
+    void drawCurve(QPainter *painter, int style, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   const QRectF &canvasRect, int from, int to) const override;
+
+    // from and to are inclusive sample indices.
+    virtual void drawBarCurve(QPainter *painter, int style, const QwtScaleMap &xMap,
+                              const QwtScaleMap &yMap, const QRectF &canvasRect, int from,
+                              int to) const;
+};
+
+#endif // FNWQWTPLOTHISTOGRAM_H

@@ -1,0 +1,370 @@
+#include "fnwplot.h"
+#include "fnwplotzoomeradvanced.h"
+#include "fnwqwtplotcurvepointgetter.h"
+
+#include "exposedwidget.h"
+#include "kessatest.h"
+#include "plotkittesthelpers.h"
+
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_panner.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
+
+#include <QImage>
+#include <QPointer>
+
+class TestFNWPlot : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void constructionLeavesStylingToInit();
+    void initAttachesGridStylesAndMovesPannerToRightButton();
+    void curvesAreStyledWithTheCountBeforeThem();
+    void addCurveWithoutReplotKeepsScalesAndZoomStack();
+    void addCurveWithReplotResetsZoomStack();
+    void duplicateCurveIsListedTwiceAndRemovedOnce();
+    void removeCurveNotListedOnlyDetaches();
+    void restyleCallsPlotGridThenCurvesInOrder();
+    void markersAreStyledAttachedAndDetached();
+    void setStylerRestylesWithTheNewStyler();
+    void setFontForScale_data();
+    void setFontForScale();
+    void backgroundColorTurnsOnAutoReplot();
+    void frontColorSetsGeneratedPalette();
+    void backgroundGraphicMakesCanvasTranslucent();
+    void destructionDeletesAttachedItemsOnly();
+    void screenshotShowsStyledCurve();
+};
+
+void TestFNWPlot::constructionLeavesStylingToInit()
+{
+    RecordingStyler styler;
+    FNWPlot plot(&styler, nullptr);
+
+    QVERIFY(styler.calls.isEmpty());
+    QVERIFY(plot.grid);
+    QVERIFY(!plot.grid->plot());
+    QVERIFY(plot.panner);
+    QVERIFY(plot.zoomer);
+    QVERIFY(plot.curvePointGetter);
+    QCOMPARE(plot.styler, static_cast<FNWPlotStyler *>(&styler));
+    QCOMPARE(plot.getNumCurves(), 0);
+    QCOMPARE(plot.zoomer->parent(), static_cast<QObject *>(plot.canvas()));
+    QCOMPARE(plot.zoomer->margin(), 50);
+}
+
+void TestFNWPlot::initAttachesGridStylesAndMovesPannerToRightButton()
+{
+    RecordingStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+
+    QCOMPARE(plot.grid->plot(), static_cast<QwtPlot *>(&plot));
+    QCOMPARE(styler.calls, QStringList({"plot", "grid"}));
+
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::KeyboardModifiers modifiers;
+    plot.panner->getMouseButton(button, modifiers);
+    QCOMPARE(button, Qt::RightButton);
+    QCOMPARE(modifiers, Qt::KeyboardModifiers(Qt::NoModifier));
+    QVERIFY(plot.panner->isAxisEnabled(QwtPlot::yLeft));
+    QVERIFY(plot.panner->isAxisEnabled(QwtPlot::xBottom));
+}
+
+void TestFNWPlot::curvesAreStyledWithTheCountBeforeThem()
+{
+    RecordingStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    styler.calls.clear();
+
+    QwtPlotCurve *a = makeCurve("A", samplesOf({{0, 0}, {1, 1}}));
+    QwtPlotCurve *b = makeCurve("B", samplesOf({{0, 0}, {1, 1}}));
+    QwtPlotCurve *c = makeCurve("C", samplesOf({{0, 0}, {1, 1}}));
+    plot.addCurve(a, false);
+    plot.addCurve(b, false);
+    plot.removeCurve(a);
+    plot.addCurve(c, false);
+
+    QCOMPARE(styler.calls, QStringList({"curve A 0", "curve B 1", "curve C 1"}));
+    QCOMPARE(plot.getCurves(), QList<QwtPlotCurve *>({b, c}));
+    QCOMPARE(plot.getIndexOfCurve(c), 1);
+    QCOMPARE(plot.getIndexOfCurve(a), -1);
+    QCOMPARE(b->plot(), static_cast<QwtPlot *>(&plot));
+    QVERIFY(!a->plot());
+    delete a;
+}
+
+void TestFNWPlot::addCurveWithoutReplotKeepsScalesAndZoomStack()
+{
+    PlainStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    const QwtInterval before = plot.axisInterval(QwtPlot::xBottom);
+    const QRectF base = plot.zoomer->zoomBase();
+
+    plot.addCurve(makeCurve("A", samplesOf({{0, 0}, {10, 100}})), false);
+
+    // Nothing redrawn: the autoscaled axis has not seen the curve yet.
+    QCOMPARE(plot.axisInterval(QwtPlot::xBottom).maxValue(), before.maxValue());
+    QCOMPARE(plot.zoomer->zoomBase(), base);
+    QCOMPARE(plot.getNumCurves(), 1);
+}
+
+static QRectF scaleRect(const QwtPlot &plot)
+{
+    const QwtInterval x = plot.axisInterval(QwtPlot::xBottom);
+    const QwtInterval y = plot.axisInterval(QwtPlot::yLeft);
+    return QRectF(x.minValue(), y.minValue(), x.width(), y.width()).normalized();
+}
+
+void TestFNWPlot::addCurveWithReplotResetsZoomStack()
+{
+    PlainStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+
+    plot.addCurve(makeCurve("A", samplesOf({{0, 0}, {10, 100}})), true);
+
+    // Redrawn: the autoscaled axes cover the curve and are the zoom base.
+    const QRectF scales = scaleRect(plot);
+    QVERIFY(scales.left() <= 0.0 && scales.right() >= 10.0 && scales.right() < 100.0);
+    QVERIFY(scales.top() <= 0.0 && scales.bottom() >= 100.0);
+    QCOMPARE(plot.zoomer->zoomBase(), scales);
+
+    plot.zoomer->zoom(QRectF(2, 20, 4, 40));
+    QCOMPARE(plot.zoomer->zoomStack().size(), 2);
+
+    plot.addCurve(makeCurve("B", samplesOf({{0, 0}, {10, 50}})), true);
+
+    QCOMPARE(plot.zoomer->zoomStack().size(), 1);
+    QCOMPARE(plot.zoomer->zoomRectIndex(), 0u);
+    QCOMPARE(plot.zoomer->zoomBase(), scaleRect(plot));
+    QCOMPARE(plot.zoomer->zoomBase(), QRectF(2, 20, 4, 40));
+}
+
+void TestFNWPlot::duplicateCurveIsListedTwiceAndRemovedOnce()
+{
+    RecordingStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    styler.calls.clear();
+    QwtPlotCurve *a = makeCurve("A", samplesOf({{0, 0}, {1, 1}}));
+
+    plot.addCurve(a, false);
+    plot.addCurve(a, false);
+    QCOMPARE(styler.calls, QStringList({"curve A 0", "curve A 1"}));
+    QCOMPARE(plot.getNumCurves(), 2);
+
+    plot.removeCurve(a);
+    QCOMPARE(plot.getNumCurves(), 1);
+    QCOMPARE(plot.getCurves().first(), a);
+    QVERIFY(!a->plot());  // detached although still listed once
+    delete a;
+}
+
+void TestFNWPlot::removeCurveNotListedOnlyDetaches()
+{
+    PlainStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    QwtPlotCurve *listed = makeCurve("listed", samplesOf({{0, 0}, {1, 1}}));
+    plot.addCurve(listed, false);
+    QwtPlotCurve *stranger = makeCurve("stranger", samplesOf({{0, 0}, {1, 1}}));
+    stranger->attach(&plot);
+
+    plot.removeCurve(stranger);
+
+    QVERIFY(!stranger->plot());
+    QCOMPARE(plot.getCurves(), QList<QwtPlotCurve *>({listed}));
+    delete stranger;
+}
+
+void TestFNWPlot::restyleCallsPlotGridThenCurvesInOrder()
+{
+    RecordingStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    styler.calls.clear();
+    plot.restyle();
+    QCOMPARE(styler.calls, QStringList({"plot", "grid"}));
+
+    plot.addCurve(makeCurve("A", samplesOf({{0, 0}, {1, 1}})), false);
+    plot.addCurve(makeCurve("B", samplesOf({{0, 0}, {1, 1}})), false);
+    styler.calls.clear();
+    plot.restyle();
+    QCOMPARE(styler.calls, QStringList({"plot", "grid", "curve A 0", "curve B 1"}));
+}
+
+void TestFNWPlot::markersAreStyledAttachedAndDetached()
+{
+    RecordingStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    styler.calls.clear();
+    QwtPlotMarker marker;
+
+    plot.addMarker(&marker);
+    QCOMPARE(styler.calls, QStringList({"marker"}));
+    QCOMPARE(marker.plot(), static_cast<QwtPlot *>(&plot));
+    QCOMPARE(plot.getNumCurves(), 0);
+
+    plot.removeMarker(&marker);
+    QVERIFY(!marker.plot());
+}
+
+void TestFNWPlot::setStylerRestylesWithTheNewStyler()
+{
+    RecordingStyler first;
+    RecordingStyler second;
+    FNWPlot plot(&first, nullptr);
+    plot.init();
+    plot.addCurve(makeCurve("A", samplesOf({{0, 0}, {1, 1}})), false);
+    first.calls.clear();
+
+    plot.setStyler(&second);
+
+    QVERIFY(first.calls.isEmpty());
+    QCOMPARE(second.calls, QStringList({"plot", "grid", "curve A 0"}));
+    QCOMPARE(plot.styler, static_cast<FNWPlotStyler *>(&second));
+}
+
+void TestFNWPlot::setFontForScale_data()
+{
+    QTest::addColumn<int>("axis");
+    QTest::newRow("bottom axis sets border distances") << int(QwtPlot::xBottom);
+    QTest::newRow("left axis keeps border distances") << int(QwtPlot::yLeft);
+}
+
+void TestFNWPlot::setFontForScale()
+{
+    QFETCH(int, axis);
+    PlainStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    plot.setAxisScale(QwtPlot::xBottom, 0, 12345);
+    QwtScaleWidget *scale = plot.axisWidget(axis);
+    scale->setMinBorderDist(7, 9);
+    scale->setMargin(5);
+
+    plot.setFontForScale(axis, QStringLiteral("DejaVu Sans"), 17);
+
+    QCOMPARE(scale->font().pointSize(), 17);
+    QCOMPARE(scale->margin(), 0);
+    int start = -1;
+    int end = -1;
+    scale->getMinBorderDist(start, end);
+    if (axis == QwtPlot::xBottom) {
+        const int widest = scale->scaleDraw()->maxLabelWidth(scale->font());
+        QVERIFY(widest > 0);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, (widest + 1) / 2);
+    } else {
+        QCOMPARE(start, 7);
+        QCOMPARE(end, 9);
+    }
+}
+
+void TestFNWPlot::backgroundColorTurnsOnAutoReplot()
+{
+    PlainStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    plot.setAutoReplot(false);
+
+    plot.setBackgroundColor(QColor(10, 20, 30));
+
+    QVERIFY(plot.autoFillBackground());
+    QVERIFY(plot.autoReplot());
+    QCOMPARE(plot.canvasBackground().style(), Qt::SolidPattern);
+    QCOMPARE(plot.canvasBackground().color(), QColor(10, 20, 30));
+}
+
+void TestFNWPlot::frontColorSetsGeneratedPalette()
+{
+    PlainStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.setFrontColor(QColor(200, 40, 40));
+    QCOMPARE(plot.palette().color(QPalette::Button), QColor(200, 40, 40));
+    QCOMPARE(plot.palette().color(QPalette::Light), QPalette(QColor(200, 40, 40)).color(QPalette::Light));
+}
+
+void TestFNWPlot::backgroundGraphicMakesCanvasTranslucent()
+{
+    PlainStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.canvas()->setAttribute(Qt::WA_OpaquePaintEvent, true);
+
+    // A file that cannot be loaded gives a brush of an empty pixmap; nothing is reported.
+    plot.setBackgroundGraphic(kessaTestData("plotkit/no-such-background.png"));
+
+    QVERIFY(plot.canvasBackground().texture().isNull());
+    auto *canvas = qobject_cast<QwtPlotCanvas *>(plot.canvas());
+    QVERIFY(canvas);
+    QCOMPARE(canvas->frameStyle(), int(QFrame::NoFrame));
+    QVERIFY(!canvas->testPaintAttribute(QwtPlotCanvas::BackingStore));
+    QVERIFY(!canvas->testPaintAttribute(QwtPlotCanvas::Opaque));
+    QVERIFY(plot.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!canvas->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+void TestFNWPlot::destructionDeletesAttachedItemsOnly()
+{
+    PlainStyler styler;
+    auto *plot = new FNWPlot(&styler, nullptr);
+    plot->init();
+    QwtPlotCurve *attached = makeCurve("attached", samplesOf({{0, 0}, {1, 1}}));
+    QwtPlotCurve *removed = makeCurve("removed", samplesOf({{0, 0}, {1, 1}}));
+    plot->addCurve(attached, false);
+    plot->addCurve(removed, false);
+    plot->removeCurve(removed);
+    QPointer<QwtPlotPanner> panner = plot->panner;
+
+    delete plot;  // the attached curve goes with it; the sanitizer checks the rest
+
+    QVERIFY(panner.isNull());
+    QCOMPARE(removed->title().text(), QStringLiteral("removed"));
+    delete removed;
+}
+
+// Paints the curve red, one pixel wide, without antialiasing.
+class RedCurveStyler : public PlainStyler
+{
+public:
+    void styleCurve(QwtPlotCurve *curve, int) override { curve->setPen(QPen(Qt::red, 1)); }
+};
+
+void TestFNWPlot::screenshotShowsStyledCurve()
+{
+    RedCurveStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    plot.setBackgroundColor(Qt::white);
+    plot.addCurve(makeCurve("flat", samplesOf({{0, 50}, {100, 50}})), false);
+    fixScales(&plot, 0, 100, 0, 100);
+    QVERIFY(kessaShowExposed(&plot, QSize(400, 300)));
+    plot.replot();
+
+    const QImage shot = plot.grab().toImage();
+    shot.save(QStringLiteral("/tmp/plotkit-fnwplot.png"));
+
+    const QPoint canvasOrigin = plot.canvas()->geometry().topLeft();
+    const int y = canvasOrigin.y() + qRound(plot.transform(QwtPlot::yLeft, 50));
+    const int xLeft = canvasOrigin.x() + qRound(plot.transform(QwtPlot::xBottom, 10));
+    const int xRight = canvasOrigin.x() + qRound(plot.transform(QwtPlot::xBottom, 90));
+    const auto redNear = [&](int x) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (shot.pixelColor(x, y + dy) == QColor(Qt::red))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(redNear(xLeft));
+    QVERIFY(redNear(xRight));
+    QVERIFY(shot.pixelColor(xLeft, y - 20) != QColor(Qt::red));
+}
+
+KESSA_TEST_MAIN(TestFNWPlot)
+#include "tst_fnwplot.moc"
