@@ -1,0 +1,9 @@
+#include "kessabarsamplefromovr.h"
+
+#include "kessaovrsample.h"
+
+KessaBarSampleFromOVR::KessaBarSampleFromOVR(const KessaOVRSample &sample)
+{
+    value = sample.y;
+    position = unsigned(sample.x);
+}
