@@ -1,0 +1,331 @@
+#include "fnwqwtplotcurvepointgetter.h"
+
+#include "kessatest.h"
+#include "plotkittesthelpers.h"
+
+using PlotCurvePoint = FNWQwtPlotCurvePointGetter::PlotCurvePoint;
+
+namespace {
+
+// Samples at x = first, first + step, ... (count of them), all at height y.
+QVector<QPointF> flatSamples(int count, double y, double first = 0.0, double step = 1.0)
+{
+    QVector<QPointF> samples;
+    for (int i = 0; i < count; ++i)
+        samples << QPointF(first + i * step, y);
+    return samples;
+}
+
+} // namespace
+
+// The plot is pixel-exact (x 0..400, y 0..300, one unit per pixel), so the
+// tolerance is exactly 10 % of 300 = 30 plot units.
+class TestFNWQwtPlotCurvePointGetter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void nothingFound_data();
+    void nothingFound();
+    void verticalToleranceIsStrict_data();
+    void verticalToleranceIsStrict();
+    void horizontallyNearestSampleDecidesAlone();
+    void equalHorizontalDistanceTakesLowerIndex();
+    void nearerCurveWins();
+    void equalDistanceTakesCurveListedFirst();
+    void curveNotAddedIsNeverFound();
+    void invertedLeftAxisFindsNothing();
+    void widgetCoordinatesAreCanvasPixels();
+    void steppingWithinCurve();
+    void steppingBetweenCurves();
+    void steppingKeepsInvalidAndUnlistedPoints();
+    void lookupsByIndex();
+    void distanceIsEuclidean();
+
+private:
+    PlainStyler m_styler;
+    FNWPlot *m_plot = nullptr;
+    FNWQwtPlotCurvePointGetter *m_getter = nullptr;
+};
+
+void TestFNWQwtPlotCurvePointGetter::init()
+{
+    m_plot = new FNWPlot(&m_styler, nullptr);
+    m_plot->init();
+    QVERIFY(showPixelExactPlot(m_plot));
+    m_getter = m_plot->curvePointGetter;
+}
+
+void TestFNWQwtPlotCurvePointGetter::cleanup()
+{
+    delete m_plot;
+    m_plot = nullptr;
+}
+
+void TestFNWQwtPlotCurvePointGetter::nothingFound_data()
+{
+    QTest::addColumn<bool>("withCurve");
+    QTest::addColumn<QPointF>("pos");
+
+    QTest::newRow("plot without curves") << false << QPointF(100, 150);
+    QTest::newRow("negative x") << true << QPointF(-0.5, 150);
+    QTest::newRow("at the last sample's x") << true << QPointF(399, 150);
+    QTest::newRow("beyond the last sample") << true << QPointF(399.5, 150);
+    QTest::newRow("far above the curve") << true << QPointF(100, 290);
+}
+
+void TestFNWQwtPlotCurvePointGetter::nothingFound()
+{
+    QFETCH(bool, withCurve);
+    QFETCH(QPointF, pos);
+    if (withCurve)
+        m_plot->addCurve(makeCurve("A", flatSamples(400, 150)), false);
+
+    const PlotCurvePoint found = m_getter->getCurvePoint(pos);
+    QVERIFY(!found.valid);
+    QCOMPARE(found.point, QPointF(0, 0));
+    QCOMPARE(found.distance, 2147483647.0);
+}
+
+void TestFNWQwtPlotCurvePointGetter::verticalToleranceIsStrict_data()
+{
+    QTest::addColumn<double>("sampleY");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("exactly 10 % above") << 180.0 << false;
+    QTest::newRow("exactly 10 % below") << 120.0 << false;
+    QTest::newRow("just under 10 %") << 179.99 << true;
+    QTest::newRow("on the position") << 150.0 << true;
+}
+
+void TestFNWQwtPlotCurvePointGetter::verticalToleranceIsStrict()
+{
+    QFETCH(double, sampleY);
+    QFETCH(bool, found);
+    QVector<QPointF> samples = flatSamples(400, 0);
+    samples[100].setY(sampleY);
+    QwtPlotCurve *curve = makeCurve("A", samples);
+    m_plot->addCurve(curve, false);
+
+    const PlotCurvePoint result = m_getter->getCurvePoint(QPointF(100, 150));
+    QCOMPARE(result.valid, found);
+    if (found) {
+        QCOMPARE(result.curve, curve);
+        QCOMPARE(result.index, 100u);
+        QCOMPARE(result.point, QPointF(100, sampleY));
+        QCOMPARE(result.distance, qAbs(sampleY - 150.0));
+    }
+}
+
+void TestFNWQwtPlotCurvePointGetter::horizontallyNearestSampleDecidesAlone()
+{
+    // Sample 100 is out of reach vertically; its neighbours lie on the
+    // position but are a pixel away, so nothing is found.
+    QVector<QPointF> samples = flatSamples(400, 150);
+    samples[100].setY(250);
+    m_plot->addCurve(makeCurve("A", samples), false);
+
+    QVERIFY(!m_getter->getCurvePoint(QPointF(100, 150)).valid);
+    QVERIFY(m_getter->getCurvePoint(QPointF(101, 150)).valid);
+}
+
+void TestFNWQwtPlotCurvePointGetter::equalHorizontalDistanceTakesLowerIndex()
+{
+    // Samples every 2 units: x = 101 lies one pixel from x = 100 and x = 102.
+    QwtPlotCurve *curve = makeCurve("A", flatSamples(200, 150, 0.0, 2.0));
+    m_plot->addCurve(curve, false);
+
+    const PlotCurvePoint result = m_getter->getCurvePoint(QPointF(101, 150));
+    QVERIFY(result.valid);
+    QCOMPARE(result.index, 50u);
+    QCOMPARE(result.point, QPointF(100, 150));
+
+    double dx = -1;
+    double dy = -1;
+    QCOMPARE(m_getter->closestPoint(curve, pixelOf(*m_plot, QPointF(101, 160)), &dx, &dy), 50);
+    QCOMPARE(dx, 1.0);
+    QCOMPARE(dy, 10.0);
+}
+
+void TestFNWQwtPlotCurvePointGetter::nearerCurveWins()
+{
+    QwtPlotCurve *far = makeCurve("far", flatSamples(400, 170));
+    QwtPlotCurve *near = makeCurve("near", flatSamples(400, 140));
+    m_plot->addCurve(far, false);
+    m_plot->addCurve(near, false);
+
+    const PlotCurvePoint result = m_getter->getCurvePoint(QPointF(100, 150));
+    QVERIFY(result.valid);
+    QCOMPARE(result.curve, near);
+    QCOMPARE(result.distance, 10.0);
+}
+
+void TestFNWQwtPlotCurvePointGetter::equalDistanceTakesCurveListedFirst()
+{
+    QwtPlotCurve *a = makeCurve("A", flatSamples(400, 160));
+    QwtPlotCurve *b = makeCurve("B", flatSamples(400, 160));
+    m_plot->addCurve(a, false);
+    m_plot->addCurve(b, false);
+    QCOMPARE(m_getter->getCurvePoint(QPointF(100, 150)).curve, a);
+
+    m_plot->removeCurve(a);
+    m_plot->addCurve(a, false);
+    QCOMPARE(m_getter->getCurvePoint(QPointF(100, 150)).curve, b);
+}
+
+void TestFNWQwtPlotCurvePointGetter::curveNotAddedIsNeverFound()
+{
+    QwtPlotCurve *stranger = makeCurve("stranger", flatSamples(400, 150));
+    stranger->attach(m_plot);  // deleted with the plot
+    QVERIFY(!m_getter->getCurvePoint(QPointF(100, 150)).valid);
+}
+
+void TestFNWQwtPlotCurvePointGetter::invertedLeftAxisFindsNothing()
+{
+    m_plot->addCurve(makeCurve("A", flatSamples(400, 150)), false);
+    m_plot->setAxisScale(QwtPlot::yLeft, 300, 0);  // negative tolerance
+    m_plot->replot();
+    QVERIFY(!m_getter->getCurvePoint(QPointF(100, 150)).valid);
+}
+
+void TestFNWQwtPlotCurvePointGetter::widgetCoordinatesAreCanvasPixels()
+{
+    QwtPlotCurve *curve = makeCurve("A", flatSamples(400, 150));
+    m_plot->addCurve(curve, false);
+
+    const PlotCurvePoint result = m_getter->getCurvePointByWidgetCoords(pixelOf(*m_plot, QPointF(120, 155)));
+    QVERIFY(result.valid);
+    QCOMPARE(result.index, 120u);
+    QCOMPARE(result.distance, 5.0);
+}
+
+void TestFNWQwtPlotCurvePointGetter::steppingWithinCurve()
+{
+    QwtPlotCurve *curve = makeCurve("A", flatSamples(10, 150));
+    m_plot->addCurve(curve, false);
+    PlotCurvePoint found = m_getter->getCurvePoint(QPointF(8, 152));
+    QVERIFY(found.valid);
+    QCOMPARE(found.distance, 2.0);
+
+    const PlotCurvePoint next = m_getter->getNextCurvePoint(found);
+    QVERIFY(next.valid);
+    QCOMPARE(next.index, 9u);
+    QCOMPARE(next.point, QPointF(9, 150));
+    QCOMPARE(next.distance, 0.0);
+
+    // On the last sample the given point comes back unchanged, old distance and all.
+    PlotCurvePoint last = found;
+    last.index = 9;
+    last.point = QPointF(9, 150);
+    const PlotCurvePoint stay = m_getter->getNextCurvePoint(last);
+    QVERIFY(stay.valid);
+    QCOMPARE(stay.index, 9u);
+    QCOMPARE(stay.distance, 2.0);
+
+    const PlotCurvePoint prev = m_getter->getPrevCurvePoint(found);
+    QCOMPARE(prev.index, 7u);
+    QCOMPARE(prev.distance, 0.0);
+
+    PlotCurvePoint first = found;
+    first.index = 0;
+    const PlotCurvePoint stayFirst = m_getter->getPrevCurvePoint(first);
+    QCOMPARE(stayFirst.index, 0u);
+    QCOMPARE(stayFirst.distance, 2.0);
+}
+
+void TestFNWQwtPlotCurvePointGetter::steppingBetweenCurves()
+{
+    QwtPlotCurve *a = makeCurve("A", flatSamples(10, 100));
+    QwtPlotCurve *b = makeCurve("B", flatSamples(10, 200));
+    QwtPlotCurve *shortCurve = makeCurve("short", flatSamples(3, 250));
+    m_plot->addCurve(a, false);
+    m_plot->addCurve(b, false);
+    m_plot->addCurve(shortCurve, false);
+
+    PlotCurvePoint onA = m_getter->getCurvePoint(0, 5);
+    onA.distance = 7.0;
+    const PlotCurvePoint onB = m_getter->getNextCurveForPoint(onA);
+    QCOMPARE(onB.curve, b);
+    QCOMPARE(onB.index, 5u);
+    QCOMPARE(onB.point, QPointF(5, 200));
+    QCOMPARE(onB.distance, 0.0);
+
+    // The next curve has too few samples: the point comes back unchanged.
+    const PlotCurvePoint blocked = m_getter->getNextCurveForPoint(onB);
+    QCOMPARE(blocked.curve, b);
+    QCOMPARE(blocked.index, 5u);
+
+    // On the last curve the same index is read again from that curve.
+    PlotCurvePoint onShort = m_getter->getCurvePoint(2, 1);
+    onShort.distance = 3.0;
+    const PlotCurvePoint again = m_getter->getNextCurveForPoint(onShort);
+    QCOMPARE(again.curve, shortCurve);
+    QCOMPARE(again.index, 1u);
+    QCOMPARE(again.distance, 0.0);
+
+    // On the first curve stepping back stays there.
+    const PlotCurvePoint stay = m_getter->getPrevCurveForPoint(onA);
+    QCOMPARE(stay.curve, a);
+    QCOMPARE(stay.distance, 0.0);
+    QCOMPARE(m_getter->getPrevCurveForPoint(onB).curve, a);
+}
+
+void TestFNWQwtPlotCurvePointGetter::steppingKeepsInvalidAndUnlistedPoints()
+{
+    QwtPlotCurve *a = makeCurve("A", flatSamples(10, 100));
+    m_plot->addCurve(a, false);
+
+    PlotCurvePoint invalid = m_getter->getCurvePoint(0, 5);
+    invalid.valid = false;
+    invalid.distance = 4.0;
+    for (const PlotCurvePoint &result :
+         {m_getter->getNextCurvePoint(invalid), m_getter->getPrevCurvePoint(invalid),
+          m_getter->getNextCurveForPoint(invalid), m_getter->getPrevCurveForPoint(invalid)}) {
+        QVERIFY(!result.valid);
+        QCOMPARE(result.index, 5u);
+        QCOMPARE(result.distance, 4.0);
+    }
+
+    QwtPlotCurve *stranger = makeCurve("stranger", flatSamples(10, 100));
+    PlotCurvePoint unlisted = m_getter->getCurvePoint(0, 5);
+    unlisted.curve = stranger;
+    unlisted.distance = 4.0;
+    QCOMPARE(m_getter->getNextCurveForPoint(unlisted).distance, 4.0);
+    QCOMPARE(m_getter->getPrevCurveForPoint(unlisted).curve, stranger);
+    delete stranger;
+}
+
+void TestFNWQwtPlotCurvePointGetter::lookupsByIndex()
+{
+    QwtPlotCurve *a = makeCurve("A", flatSamples(10, 100));
+    QwtPlotCurve *b = makeCurve("B", flatSamples(4, 200));
+    m_plot->addCurve(a, false);
+    m_plot->addCurve(b, false);
+
+    QCOMPARE(m_getter->getNumCurves(), 2);
+    QCOMPARE(m_getter->getCurveByIndex(1), b);
+    QVERIFY(!m_getter->getCurveByIndex(-1));
+    QVERIFY(!m_getter->getCurveByIndex(2));
+
+    const PlotCurvePoint onB = m_getter->getCurvePoint(1, 3);
+    QVERIFY(onB.valid);
+    QCOMPARE(onB.point, QPointF(3, 200));
+    QCOMPARE(m_getter->getCurveIndex(onB), 1);
+
+    for (const PlotCurvePoint &missing : {m_getter->getCurvePoint(2, 0), m_getter->getCurvePoint(1, 4)}) {
+        QVERIFY(!missing.valid);
+        QCOMPARE(missing.point, QPointF(0, 0));
+    }
+}
+
+void TestFNWQwtPlotCurvePointGetter::distanceIsEuclidean()
+{
+    QCOMPARE(FNWQwtPlotCurvePointGetter::distance(1, 2, 4, 6), 5.0);
+    QCOMPARE(FNWQwtPlotCurvePointGetter::distance(-1, -1, -1, -1), 0.0);
+}
+
+KESSA_TEST_MAIN(TestFNWQwtPlotCurvePointGetter)
+#include "tst_fnwqwtplotcurvepointgetter.moc"
