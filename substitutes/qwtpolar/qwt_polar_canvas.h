@@ -1,0 +1,55 @@
+#ifndef QWT_POLAR_CANVAS_H
+#define QWT_POLAR_CANVAS_H
+
+#include "qwt_polar_global.h"
+
+#include <qwt_point_polar.h>
+
+#include <QFlags>
+#include <QFrame>
+
+class QPixmap;
+class QwtPolarPlot;
+
+// The drawing area of a polar plot. Converts between canvas pixels and polar
+// positions in scale units, zoom included.
+class QWT_POLAR_EXPORT QwtPolarCanvas : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum PaintAttribute
+    {
+        // Keep the drawn items in a pixmap until the next replot. Only screen
+        // painting uses it: printers and other devices get the items drawn directly.
+        BackingStore = 0x01
+    };
+    typedef QFlags<PaintAttribute> PaintAttributes;
+
+    explicit QwtPolarCanvas(QwtPolarPlot *plot);
+    ~QwtPolarCanvas() override;
+
+    QwtPolarPlot *plot();
+    const QwtPolarPlot *plot() const;
+
+    void setPaintAttribute(PaintAttribute attribute, bool on = true);
+    bool testPaintAttribute(PaintAttribute attribute) const;
+
+    const QPixmap *backingStore() const;
+    void invalidateBackingStore();
+
+    QwtPointPolar invTransform(const QPoint &pos) const;
+    QPoint transform(const QwtPointPolar &point) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class PrivateData;
+    PrivateData *d_data;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(QwtPolarCanvas::PaintAttributes)
+
+#endif // QWT_POLAR_CANVAS_H

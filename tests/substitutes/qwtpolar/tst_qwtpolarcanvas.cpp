@@ -1,0 +1,166 @@
+#include "kessatest.h"
+#include "polartestitems.h"
+#include "recordingpaintdevice.h"
+
+#include <qwt_polar_canvas.h>
+#include <qwt_polar_plot.h>
+
+#include <QtMath>
+
+#include <memory>
+
+namespace {
+
+// A shown 400 x 400 plot without margins: pole (200, 200), radius 200, radius scale 0..100.
+std::unique_ptr<QwtPolarPlot> makePlot()
+{
+    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
+    plot->resize(400, 400);
+    plot->setScale(QwtPolar::Radius, 0.0, 100.0);
+    plot->show();
+    QCoreApplication::processEvents();
+    return plot;
+}
+
+} // namespace
+
+class TestQwtPolarCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void transformAndBack_data();
+    void transformAndBack();
+    void azimuthStaysInScaleRange_data();
+    void azimuthStaysInScaleRange();
+    void backingStoreServesScreenPainting();
+    void otherDevicesGetItemsDrawn();
+};
+
+void TestQwtPolarCanvas::transformAndBack_data()
+{
+    QTest::addColumn<double>("origin");
+    QTest::addColumn<double>("azimuthMin");
+    QTest::addColumn<double>("azimuthMax");
+    QTest::addColumn<QwtPointPolar>("zoomPos");
+    QTest::addColumn<double>("zoomFactor");
+    QTest::addColumn<QwtPointPolar>("point");
+    QTest::addColumn<QPoint>("expected");
+
+    const QwtPointPolar noZoom;
+    QTest::newRow("east") << 0.0 << 0.0 << 360.0 << noZoom << 1.0 << QwtPointPolar(0.0, 50.0)
+                          << QPoint(300, 200);
+    QTest::newRow("north") << 0.0 << 0.0 << 360.0 << noZoom << 1.0 << QwtPointPolar(90.0, 100.0)
+                           << QPoint(200, 0);
+    QTest::newRow("clockwise from top, a quarter") << M_PI_2 << 24.0 << 0.0 << noZoom << 1.0
+                                                   << QwtPointPolar(6.0, 50.0) << QPoint(300, 200);
+    QTest::newRow("clockwise from top, three quarters") << M_PI_2 << 24.0 << 0.0 << noZoom << 1.0
+                                                        << QwtPointPolar(18.0, 25.0) << QPoint(150, 200);
+    // The zoom position comes to the middle; the radius doubles.
+    QTest::newRow("zoomed on a point") << 0.0 << 0.0 << 360.0 << QwtPointPolar(0.0, 50.0) << 0.5
+                                       << QwtPointPolar(0.0, 50.0) << QPoint(200, 200);
+    QTest::newRow("zoomed, farther out") << 0.0 << 0.0 << 360.0 << QwtPointPolar(0.0, 50.0) << 0.5
+                                         << QwtPointPolar(0.0, 75.0) << QPoint(300, 200);
+    QTest::newRow("zoomed at a right angle") << 0.0 << 0.0 << 360.0 << QwtPointPolar(M_PI_2, 25.0)
+                                             << 0.5 << QwtPointPolar(0.0, 25.0) << QPoint(300, 300);
+}
+
+void TestQwtPolarCanvas::transformAndBack()
+{
+    QFETCH(double, origin);
+    QFETCH(double, azimuthMin);
+    QFETCH(double, azimuthMax);
+    QFETCH(QwtPointPolar, zoomPos);
+    QFETCH(double, zoomFactor);
+    QFETCH(QwtPointPolar, point);
+    QFETCH(QPoint, expected);
+
+    auto plot = makePlot();
+    plot->setAzimuthOrigin(origin);
+    plot->setScale(QwtPolar::Azimuth, azimuthMin, azimuthMax);
+    plot->zoom(zoomPos, zoomFactor);
+
+    const QwtPolarCanvas *canvas = plot->canvas();
+    QCOMPARE(canvas->transform(point), expected);
+
+    const QwtPointPolar back = canvas->invTransform(expected);
+    QVERIFY2(fuzzyEqual(back.azimuth(), point.azimuth()) && fuzzyEqual(back.radius(), point.radius()),
+             qPrintable(QStringLiteral("%1, %2").arg(back.azimuth()).arg(back.radius())));
+}
+
+void TestQwtPolarCanvas::azimuthStaysInScaleRange_data()
+{
+    QTest::addColumn<double>("origin");
+    QTest::addColumn<double>("azimuthMin");
+    QTest::addColumn<double>("azimuthMax");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<double>("expectedAzimuth");
+
+    QTest::newRow("increasing, on the origin") << 0.0 << 0.0 << 360.0 << QPoint(300, 200) << 0.0;
+    QTest::newRow("increasing, just below the origin") << 0.0 << 0.0 << 360.0 << QPoint(300, 201)
+                                                       << 360.0 - qRadiansToDegrees(qAtan(0.01));
+    QTest::newRow("decreasing, on the origin") << M_PI_2 << 24.0 << 0.0 << QPoint(200, 100) << 0.0;
+    QTest::newRow("decreasing, just left of the origin") << M_PI_2 << 24.0 << 0.0 << QPoint(199, 100)
+                                                         << 24.0 - 24.0 * qAtan(0.01) / (2.0 * M_PI);
+}
+
+void TestQwtPolarCanvas::azimuthStaysInScaleRange()
+{
+    QFETCH(double, origin);
+    QFETCH(double, azimuthMin);
+    QFETCH(double, azimuthMax);
+    QFETCH(QPoint, pos);
+    QFETCH(double, expectedAzimuth);
+
+    auto plot = makePlot();
+    plot->setAzimuthOrigin(origin);
+    plot->setScale(QwtPolar::Azimuth, azimuthMin, azimuthMax);
+
+    const double azimuth = plot->canvas()->invTransform(pos).azimuth();
+    QVERIFY2(fuzzyEqual(azimuth, expectedAzimuth), qPrintable(QString::number(azimuth)));
+}
+
+void TestQwtPolarCanvas::backingStoreServesScreenPainting()
+{
+    auto plot = makePlot();
+    QStringList log;
+    LoggingItem *item = new LoggingItem(QStringLiteral("item"), &log);
+    item->attach(plot.get());
+    QwtPolarCanvas *canvas = plot->canvas();
+    QVERIFY(canvas->testPaintAttribute(QwtPolarCanvas::BackingStore));
+
+    plot->replot();
+    plot->grab();
+    plot->grab();
+    QCOMPARE(log.size(), 1);
+    QVERIFY(canvas->backingStore());
+
+    plot->replot();
+    QVERIFY(!canvas->backingStore());
+    plot->grab();
+    QCOMPARE(log.size(), 2);
+
+    canvas->setPaintAttribute(QwtPolarCanvas::BackingStore, false);
+    QVERIFY(!canvas->backingStore());
+    plot->grab();
+    plot->grab();
+    QCOMPARE(log.size(), 4);
+    QVERIFY(!canvas->backingStore());
+}
+
+void TestQwtPolarCanvas::otherDevicesGetItemsDrawn()
+{
+    auto plot = makePlot();
+    plot->setPlotBackground(QBrush(Qt::blue));
+    plot->replot();
+    plot->grab();
+    QVERIFY(plot->canvas()->backingStore());
+
+    RecordingPaintDevice device(QSize(400, 400));
+    plot->render(&device);
+    QVERIFY(device.items(RecordedPaint::Pixmap).isEmpty());
+    QCOMPARE(device.items(RecordedPaint::Ellipse).size(), 1);
+}
+
+KESSA_TEST_MAIN(TestQwtPolarCanvas)
+#include "tst_qwtpolarcanvas.moc"

@@ -1,0 +1,138 @@
+#include "kessatest.h"
+#include "recordingpaintdevice.h"
+
+#include <qwt_polar_marker.h>
+#include <qwt_polar_plot.h>
+#include <qwt_symbol.h>
+
+#include <memory>
+
+namespace {
+
+class FlaggedSymbol : public QwtSymbol
+{
+public:
+    explicit FlaggedSymbol(bool *deleted)
+        : QwtSymbol(QwtSymbol::Ellipse)
+        , m_deleted(deleted)
+    {
+    }
+    ~FlaggedSymbol() override { *m_deleted = true; }
+
+private:
+    bool *m_deleted;
+};
+
+// A shown 400 x 400 plot: pole (200, 200), radius 200, azimuth 0..360 from east, radius 0..100.
+std::unique_ptr<QwtPolarPlot> makePlot()
+{
+    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
+    plot->resize(400, 400);
+    plot->setPlotBackground(Qt::NoBrush);
+    plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
+    plot->setScale(QwtPolar::Radius, 0.0, 100.0);
+    plot->show();
+    QCoreApplication::processEvents();
+    return plot;
+}
+
+} // namespace
+
+class TestQwtPolarMarker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void symbolAndLabelAtPosition_data();
+    void symbolAndLabelAtPosition();
+    void addsNothingToScales();
+    void ownsItsSymbol();
+};
+
+void TestQwtPolarMarker::symbolAndLabelAtPosition_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("where");
+
+    QTest::newRow("above") << int(Qt::AlignTop | Qt::AlignHCenter) << "above";
+    QTest::newRow("below") << int(Qt::AlignBottom | Qt::AlignHCenter) << "below";
+    QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter) << "left";
+    QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignVCenter) << "right";
+}
+
+void TestQwtPolarMarker::symbolAndLabelAtPosition()
+{
+    QFETCH(int, alignment);
+    QFETCH(QString, where);
+
+    auto plot = makePlot();
+    QwtPolarMarker *marker = new QwtPolarMarker;
+    marker->setPosition(QwtPointPolar(90.0, 50.0));
+    QwtSymbol *symbol = new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::white), QPen(Qt::green), QSize(9, 9));
+    symbol->setCachePolicy(QwtSymbol::NoCache);
+    marker->setSymbol(symbol);
+    QwtText label(QStringLiteral("Tracker"));
+    label.setColor(Qt::black);
+    label.setBackgroundBrush(QBrush(QColor(0, 0, 255, 50)));
+    marker->setLabel(label);
+    marker->setLabelAlignment(Qt::Alignment(alignment));
+    marker->attach(plot.get());
+
+    RecordingPaintDevice device(QSize(400, 400));
+    plot->render(&device);
+
+    const QList<RecordedPaint> ellipses = device.items(RecordedPaint::Ellipse);
+    QCOMPARE(ellipses.size(), 1);
+    const QRectF symbolRect = ellipses.first().rect;
+    QVERIFY(qAbs(symbolRect.center().x() - 200.0) <= 1.0 && qAbs(symbolRect.center().y() - 100.0) <= 1.0);
+    QCOMPARE(ellipses.first().pen.color(), QColor(Qt::green));
+
+    const QList<RecordedPaint> texts = device.items(RecordedPaint::Text);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.first().text, QStringLiteral("Tracker"));
+    QCOMPARE(texts.first().pen.color(), QColor(Qt::black));
+    const QRectF textRect = texts.first().rect;
+    if (where == "above")
+        QVERIFY(textRect.bottom() <= symbolRect.top() && qAbs(textRect.center().x() - 200.0) <= 1.0);
+    else if (where == "below")
+        QVERIFY(textRect.top() >= symbolRect.bottom() && qAbs(textRect.center().x() - 200.0) <= 1.0);
+    else if (where == "left")
+        QVERIFY(textRect.right() <= symbolRect.left());
+    else
+        QVERIFY(textRect.left() >= symbolRect.right());
+
+    bool background = false;
+    for (const RecordedPaint &item : device.items()) {
+        if (item.brush.color() == QColor(0, 0, 255, 50) && item.rect.intersects(textRect))
+            background = true;
+    }
+    QVERIFY(background);
+}
+
+void TestQwtPolarMarker::addsNothingToScales()
+{
+    QwtPolarMarker marker;
+    marker.setPosition(QwtPointPolar(10.0, 20.0));
+    QVERIFY(!marker.boundingInterval(QwtPolar::Azimuth).isValid());
+    QVERIFY(!marker.boundingInterval(QwtPolar::Radius).isValid());
+    QVERIFY(!marker.testItemAttribute(QwtPolarItem::AutoScale));
+    QCOMPARE(marker.rtti(), int(QwtPolarItem::Rtti_PolarMarker));
+    QCOMPARE(marker.position(), QwtPointPolar(10.0, 20.0));
+}
+
+void TestQwtPolarMarker::ownsItsSymbol()
+{
+    bool firstDeleted = false;
+    bool secondDeleted = false;
+    {
+        QwtPolarMarker marker;
+        marker.setSymbol(new FlaggedSymbol(&firstDeleted));
+        marker.setSymbol(new FlaggedSymbol(&secondDeleted));
+        QVERIFY(firstDeleted);
+        QVERIFY(!secondDeleted);
+    }
+    QVERIFY(secondDeleted);
+}
+
+KESSA_TEST_MAIN(TestQwtPolarMarker)
+#include "tst_qwtpolarmarker.moc"

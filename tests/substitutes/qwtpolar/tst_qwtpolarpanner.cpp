@@ -1,0 +1,101 @@
+#include "kessatest.h"
+
+#include <qwt_polar_canvas.h>
+#include <qwt_polar_panner.h>
+#include <qwt_polar_plot.h>
+
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace {
+
+// A shown 400 x 400 plot: pole (200, 200), radius 200, azimuth 0..360 from east, radius 0..100.
+std::unique_ptr<QwtPolarPlot> makePlot()
+{
+    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
+    plot->resize(400, 400);
+    plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
+    plot->setScale(QwtPolar::Radius, 0.0, 100.0);
+    plot->show();
+    QCoreApplication::processEvents();
+    return plot;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TestQwtPolarPanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void movePlotShiftsTheContent_data();
+    void movePlotShiftsTheContent();
+    void dragWithItsButtonPans();
+};
+
+void TestQwtPolarPanner::movePlotShiftsTheContent_data()
+{
+    QTest::addColumn<double>("zoomFactor");
+    QTest::addColumn<QPoint>("delta");
+
+    QTest::newRow("unzoomed") << 1.0 << QPoint(30, -20);
+    QTest::newRow("zoomed in") << 0.5 << QPoint(-40, 10);
+    QTest::newRow("zoomed in, twice the way") << 0.25 << QPoint(0, 60);
+}
+
+void TestQwtPolarPanner::movePlotShiftsTheContent()
+{
+    QFETCH(double, zoomFactor);
+    QFETCH(QPoint, delta);
+
+    auto plot = makePlot();
+    QwtPolarPanner *panner = new QwtPolarPanner(plot->canvas());
+    QCOMPARE(panner->plot(), plot.get());
+    plot->zoom(QwtPointPolar(0.3, 20.0), zoomFactor);
+
+    const QwtPointPolar sample(45.0, 30.0);
+    const QPoint before = plot->canvas()->transform(sample);
+    const QPointF poleBefore = plot->plotRect().center();
+
+    panner->movePlot(delta.x(), delta.y());
+
+    QCOMPARE(plot->zoomFactor(), zoomFactor);
+    const QPointF poleAfter = plot->plotRect().center();
+    QVERIFY(qAbs(poleAfter.x() - poleBefore.x() - delta.x()) < 1e-6);
+    QVERIFY(qAbs(poleAfter.y() - poleBefore.y() - delta.y()) < 1e-6);
+    QCOMPARE(plot->canvas()->transform(sample), before + delta);
+}
+
+void TestQwtPolarPanner::dragWithItsButtonPans()
+{
+    auto plot = makePlot();
+    QwtPolarCanvas *canvas = plot->canvas();
+    QwtPolarPanner *panner = new QwtPolarPanner(canvas);
+    panner->setMouseButton(Qt::RightButton);
+    const QPointF poleBefore = plot->plotRect().center();
+
+    // Another button does nothing.
+    sendMouse(canvas, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseMove, QPoint(150, 120), Qt::NoButton, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(150, 120), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(plot->plotRect().center(), poleBefore);
+
+    sendMouse(canvas, QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton, Qt::RightButton);
+    sendMouse(canvas, QEvent::MouseMove, QPoint(150, 120), Qt::NoButton, Qt::RightButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(150, 120), Qt::RightButton, Qt::NoButton);
+
+    const QPointF poleAfter = plot->plotRect().center();
+    QVERIFY(qAbs(poleAfter.x() - poleBefore.x() - 50.0) < 1e-6);
+    QVERIFY(qAbs(poleAfter.y() - poleBefore.y() - 20.0) < 1e-6);
+}
+
+KESSA_TEST_MAIN(TestQwtPolarPanner)
+#include "tst_qwtpolarpanner.moc"
