@@ -1,0 +1,39 @@
+#include "kessafileprotobufwriter.h"
+
+#include "kessafile.h"
+#include "kessapbfile.h"
+#include "kessapbfileaccess.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+KessaFileProtoBufWriter::KessaFileProtoBufWriter() = default;
+
+KessaFileProtoBufWriter::KessaFileProtoBufWriter(const QString &filepath)
+    : KessaFileWriter(filepath)
+{
+}
+
+KessaFileProtoBufWriter::~KessaFileProtoBufWriter() = default;
+
+bool KessaFileProtoBufWriter::writeFile(QSharedPointer<KessaFile> file)
+{
+    return writeFile(*file);
+}
+
+QString KessaFileProtoBufWriter::getLastError()
+{
+    return m_lastError;
+}
+
+bool KessaFileProtoBufWriter::writeFile(const KessaFile &file)
+{
+    // When the folder cannot be made, opening the file reports it.
+    if (m_createPath)
+        QDir().mkpath(QFileInfo(m_filepath).absolutePath());
+
+    const KessaPBFile message(file);
+    KessaPBFileAccess::save(m_filepath, message, QStringLiteral("Opening file to write failed"),
+                            m_lastError);
+    return m_lastError.isEmpty();
+}

@@ -1,0 +1,6 @@
+#include "kessafilereader.h"
+
+KessaFileReader::KessaFileReader(const QString &filepath)
+    : m_filepath(filepath)
+{
+}

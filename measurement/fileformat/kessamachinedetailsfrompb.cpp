@@ -1,0 +1,18 @@
+#include "kessamachinedetailsfrompb.h"
+
+#include "kessafiletext.h"
+#include "kessa14fileformat.pb.h"
+
+KessaMachineDetailsFromPB::KessaMachineDetailsFromPB(const Kessa14FileFormat::MachineDetails &message)
+{
+    setName(KessaFileText::fromFile(message.name()));
+    if (message.has_manufacturer())
+        setManufacturer(KessaFileText::fromFile(message.manufacturer()));
+    if (message.has_model())
+        setModel(KessaFileText::fromFile(message.model()));
+    if (message.has_diameter())
+        setDiameter(message.diameter());
+    setMeasuredDiameter(message.measureddiameter());
+    if (message.has_filterenabled())
+        setFilterEnabled(message.filterenabled());
+}

@@ -1,0 +1,28 @@
+#ifndef KESSAMEASUREMENTFILEWRITER_H
+#define KESSAMEASUREMENTFILEWRITER_H
+
+#include "kessawidgets_export.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+class KessaMeasurement;
+
+// Writes one measurement to a file. Callers set the path and whether a missing
+// folder is created before they write.
+class KESSAWIDGETS_EXPORT KessaMeasurementFileWriter
+{
+public:
+    KessaMeasurementFileWriter();
+    explicit KessaMeasurementFileWriter(const QString &filepath);
+    virtual ~KessaMeasurementFileWriter();
+
+    // The pointer must not be null.
+    virtual bool writeMeasurement(QSharedPointer<KessaMeasurement> measurement) = 0;
+    virtual QString getLastError() = 0;
+
+    QString m_filepath;
+    bool m_createPath = false;
+};
+
+#endif // KESSAMEASUREMENTFILEWRITER_H

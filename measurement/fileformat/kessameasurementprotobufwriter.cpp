@@ -1,0 +1,56 @@
+#include "kessameasurementprotobufwriter.h"
+
+#include "kessafile.h"
+#include "kessapbfile.h"
+#include "kessapbfileaccess.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+KessaMeasurementProtoBufWriter::KessaMeasurementProtoBufWriter() = default;
+
+KessaMeasurementProtoBufWriter::KessaMeasurementProtoBufWriter(const QString &filepath)
+    : KessaMeasurementFileWriter(filepath)
+{
+}
+
+KessaMeasurementProtoBufWriter::~KessaMeasurementProtoBufWriter() = default;
+
+bool KessaMeasurementProtoBufWriter::writeMeasurement(QSharedPointer<KessaMeasurement> measurement)
+{
+    return writeMeasurement(*measurement);
+}
+
+QString KessaMeasurementProtoBufWriter::getLastError()
+{
+    return m_lastError;
+}
+
+bool KessaMeasurementProtoBufWriter::writeMeasurement(const KessaMeasurement &measurement)
+{
+    if (m_createPath) {
+        const QString folder = QFileInfo(m_filepath).absolutePath();
+        if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+            m_lastError = QStringLiteral("Writing file failed");
+            return false;
+        }
+    }
+
+    // The record shares the data objects; take them through the getters so a
+    // subclass that supplies its own series gets those written.
+    KessaFile record;
+    record.version = 0;
+    record.measurement = measurement;
+    record.measurement.rawData = measurement.getRawData();
+    record.measurement.shapeData = measurement.getShapeData();
+    record.measurement.barData = measurement.getBarData();
+    record.measurement.triggerData = measurement.getTriggerData();
+    record.measurement.errorData = measurement.getErrorData();
+    record.measurement.sensorUtils = measurement.getSensorUtils();
+    record.measurement.vtirData = measurement.getVtirData();
+
+    const KessaPBFile message(record);
+    KessaPBFileAccess::save(m_filepath, message, QStringLiteral("Writing file failed"),
+                            m_lastError);
+    return m_lastError.isEmpty();
+}

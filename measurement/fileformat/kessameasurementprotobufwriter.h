@@ -1,0 +1,25 @@
+#ifndef KESSAMEASUREMENTPROTOBUFWRITER_H
+#define KESSAMEASUREMENTPROTOBUFWRITER_H
+
+#include "kessawidgets_export.h"
+#include "kessameasurementfilewriter.h"
+
+// Writes a measurement as a measurement file of version 0. A failed write
+// leaves an existing file untouched. The result is true exactly when the
+// last-error text is empty, so a writer that failed once keeps failing.
+class KESSAWIDGETS_EXPORT KessaMeasurementProtoBufWriter : public KessaMeasurementFileWriter
+{
+public:
+    KessaMeasurementProtoBufWriter();
+    explicit KessaMeasurementProtoBufWriter(const QString &filepath);
+    ~KessaMeasurementProtoBufWriter() override;
+
+    bool writeMeasurement(QSharedPointer<KessaMeasurement> measurement) override;
+    QString getLastError() override;
+    virtual bool writeMeasurement(const KessaMeasurement &measurement);
+
+private:
+    QString m_lastError;
+};
+
+#endif // KESSAMEASUREMENTPROTOBUFWRITER_H

@@ -1,0 +1,17 @@
+#include "kessapbgeneralinfo.h"
+
+#include "kessafiletext.h"
+#include "kessapblinearcalibrationdata.h"
+#include "kessapbversion.h"
+
+KessaPBGeneralInfo::KessaPBGeneralInfo(const KessaGeneralInfo &value)
+{
+    set_boxserial(KessaFileText::toFile(value.boxSerial));
+    set_sensorserial(KessaFileText::toFile(value.sensorSerial));
+    set_sensormileage(value.sensorMileage);
+    set_allocated_boxswversion(new KessaPBVersion(value.boxSwVersion));
+    set_sensorrollerdiameter(value.sensorRollerDiameter);
+    if (value.hasSensorCalibrationData)
+        set_allocated_sensorcalibrationdata(
+            new KessaPBLinearCalibrationData(value.sensorCalibrationData));
+}

@@ -1,0 +1,7 @@
+#include "kessapblinearcalibrationdata.h"
+
+KessaPBLinearCalibrationData::KessaPBLinearCalibrationData(const KessaLinearCalibrationData &value)
+{
+    set_ax(value.ax);
+    set_b(value.b);
+}

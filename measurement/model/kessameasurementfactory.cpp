@@ -1,0 +1,15 @@
+#include "kessameasurementfactory.h"
+
+#include "kessameasurementfromcsv.h"
+#include "kessameasurementfrompb.h"
+
+QSharedPointer<KessaMeasurement> KessaMeasurementFactory::buildFromProtoBuf(
+    const Kessa14FileFormat::Measurement &message)
+{
+    return QSharedPointer<KessaMeasurement>(new KessaMeasurementFromPB(message));
+}
+
+QSharedPointer<KessaMeasurement> KessaMeasurementFactory::buildFromCSV(const KessaCSVMeasurement &csv)
+{
+    return QSharedPointer<KessaMeasurement>(new KessaMeasurementFromCSV(csv));
+}
