@@ -1,0 +1,45 @@
+#ifndef KESSAPLOTTRACKER_H
+#define KESSAPLOTTRACKER_H
+
+#include "kessawidgets_export.h"
+
+#include "fnwqwtplottracker.h"
+
+#include <QColor>
+
+#include <qwt_plot_marker.h>
+
+class FNWPlot;
+class KessaPlot;
+
+// Shows a dashed cross with the coordinates of the curve sample near the mouse.
+// While it is shown the plot offers no context menu.
+class KESSAWIDGETS_EXPORT KessaPlotTracker : public FNWQwtPlotTracker
+{
+    Q_OBJECT
+
+public:
+    KessaPlotTracker(QColor colour, FNWPlot *plot);
+    ~KessaPlotTracker() override;
+
+    void enableTracker(bool enable) override;
+    void updateTrackerPosition(FNWQwtPlotCurvePointGetter::PlotCurvePoint point) override;
+
+    void updateMarker(const FNWQwtPlotCurvePointGetter::PlotCurvePoint &point);
+
+    void setDecimalPlacesForXMarker(int places);
+    void setDecimalPlacesForYMarker(int places);
+
+private:
+    // The plot detaches the marker before it deletes its remaining items.
+    friend class KessaPlot;
+
+    QWidget *plotWidget() const;
+
+    FNWPlot *m_plot;
+    QwtPlotMarker m_marker;
+    int m_decimalPlacesX;
+    int m_decimalPlacesY;
+};
+
+#endif // KESSAPLOTTRACKER_H

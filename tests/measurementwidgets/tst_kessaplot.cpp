@@ -1,0 +1,430 @@
+#include "kessatest.h"
+
+#include "kessaplotfixture.h"
+
+#include "kessaclassicplotstyler.h"
+#include "kessalinearscaleengine.h"
+
+#include "fnwplotzoomeradvanced.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+
+#include <qwt_scale_div.h>
+#include <qwt_scale_engine.h>
+
+class TestKessaPlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void freshPlot();
+    void keysPassOn();
+    void markerAFromClick();
+    void markerBFirst();
+    void keysStepTheActiveMarker_data();
+    void keysStepTheActiveMarker();
+    void keyOnTheCanvasStepsOnce();
+    void slotsStepTheActiveMarker();
+    void escapeCancels();
+    void removingCurves();
+    void addCurveKeepsZoomBase();
+    void axisSettings();
+    void bottomAutoscaleFloats();
+    void zoomFollowsSettings();
+    void resetZoomAnnounces();
+    void decimalPlaces();
+    void statisticPlacement();
+    void ownTouchStyler();
+    void destroyWithMarkersShown();
+    void linearScaleEngine_data();
+    void linearScaleEngine();
+
+private:
+    KessaClassicPlotStyler m_styler;
+    KessaTestPlot *m_plot = nullptr;
+    FNWQwtPlotHistogram *m_first = nullptr;
+    FNWQwtPlotHistogram *m_second = nullptr;
+};
+
+void TestKessaPlot::init()
+{
+    m_plot = new KessaTestPlot(&m_styler, nullptr);
+    m_plot->init();
+    m_plot->resize(640, 400);
+    m_first = kessaBarCurve({10, 20, 30, 40, 50, 40, 30, 20, 10, 0});
+    m_second = kessaBarCurve({-10, -20, -30, -40, -50, -40, -30, -20, -10, 0});
+    m_plot->addCurve(m_first);
+    m_plot->addCurve(m_second);
+    m_plot->applyAxisSettings();
+    m_plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot));
+    m_plot->replot();
+}
+
+void TestKessaPlot::cleanup()
+{
+    delete m_plot;
+    m_plot = nullptr;
+}
+
+static void pressKey(QWidget *widget, Qt::Key key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void TestKessaPlot::freshPlot()
+{
+    QVERIFY(kessaAttachedMarkers(*m_plot).isEmpty());
+    QVERIFY(!m_plot->statistic()->isVisible());
+    QVERIFY(!m_plot->active());
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape})
+        pressKey(m_plot, key);
+    QVERIFY(kessaAttachedMarkers(*m_plot).isEmpty());
+    QVERIFY(!m_plot->statistic()->isVisible());
+    QVERIFY(!m_plot->active());
+}
+
+void TestKessaPlot::keysPassOn()
+{
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(2, 30));
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape,
+                        Qt::Key_A}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QVERIFY(!m_plot->eventFilter(m_plot, &event));
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(!m_plot->eventFilter(m_plot, &release));
+}
+
+void TestKessaPlot::markerAFromClick()
+{
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
+    QCOMPARE(m_plot->active(), m_plot->pickerA());
+    QVERIFY(m_plot->statistic()->isVisible());
+    QVERIFY(kessaValueMarker(*m_plot, QStringLiteral("LEFT")));
+    QVERIFY(!kessaValueMarker(*m_plot, QStringLiteral("RIGHT")));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker1XValue"), QStringLiteral("3"));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker1YValue"), QStringLiteral("40.00"));
+
+    // A click on the other curve with the right button sets B; both stay.
+    kessaClick(*m_plot, Qt::RightButton, QPointF(5, -40));
+    QCOMPARE(m_plot->active(), m_plot->pickerB());
+    QVERIFY(kessaValueMarker(*m_plot, QStringLiteral("LEFT")));
+    QVERIFY(kessaValueMarker(*m_plot, QStringLiteral("RIGHT")));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarkerTotalXValue"), QStringLiteral("2"));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarkerTotalYValue"),
+             QStringLiteral("80.00"));
+}
+
+void TestKessaPlot::markerBFirst()
+{
+    kessaClick(*m_plot, Qt::RightButton, QPointF(1, 20));
+    QCOMPARE(m_plot->active(), m_plot->pickerB());
+    pressKey(m_plot, Qt::Key_Right);
+    QCOMPARE(m_plot->pickerB()->getCurrentPoint().index, 2u);
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker2XValue"), QStringLiteral("2"));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker1XValue"), QStringLiteral("--"));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker1YValue"), QStringLiteral("--"));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarkerTotalXValue"), QStringLiteral("--"));
+    QVERIFY(!kessaValueMarker(*m_plot, QStringLiteral("LEFT")));
+}
+
+void TestKessaPlot::keysStepTheActiveMarker_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<unsigned int>("index");
+    // Marker A starts on the first curve at index 4.
+    QTest::newRow("right") << int(Qt::Key_Right) << 0 << 5u;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << 3u;
+    QTest::newRow("up") << int(Qt::Key_Up) << 1 << 4u;
+    QTest::newRow("down stays on the first curve") << int(Qt::Key_Down) << 0 << 4u;
+    QTest::newRow("other key") << int(Qt::Key_Space) << 0 << 4u;
+}
+
+void TestKessaPlot::keysStepTheActiveMarker()
+{
+    QFETCH(int, key);
+    QFETCH(int, curve);
+    QFETCH(unsigned int, index);
+
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(4, 50));
+    QCOMPARE(m_plot->pickerA()->getCurrentPoint().index, 4u);
+    pressKey(m_plot, Qt::Key(key));
+    const FNWQwtPlotCurvePointGetter::PlotCurvePoint p = m_plot->pickerA()->getCurrentPoint();
+    QCOMPARE(p.curve, m_plot->getCurves().at(curve));
+    QCOMPARE(p.index, index);
+    QCOMPARE(kessaValueMarker(*m_plot, QStringLiteral("LEFT"))->value(), p.point);
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker1XValue"),
+             QString::number(index));
+}
+
+void TestKessaPlot::keyOnTheCanvasStepsOnce()
+{
+    // Qwt watches the canvas through the plot's filter; an ignored key press on
+    // the canvas travels on to the plot. It must step once, not twice.
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(2, 30));
+    pressKey(m_plot->canvas(), Qt::Key_Right);
+    QCOMPARE(m_plot->pickerA()->getCurrentPoint().index, 3u);
+}
+
+void TestKessaPlot::slotsStepTheActiveMarker()
+{
+    // Nothing without an active marker.
+    m_plot->pickNextPointForActiveMarker();
+    m_plot->pickPrevCurveForActiveMarker();
+    QVERIFY(kessaAttachedMarkers(*m_plot).isEmpty());
+
+    kessaClick(*m_plot, Qt::RightButton, QPointF(6, 30));
+    m_plot->pickNextPointForActiveMarker();
+    QCOMPARE(m_plot->pickerB()->getCurrentPoint().index, 7u);
+    m_plot->pickPrevPointForActiveMarker();
+    m_plot->pickPrevPointForActiveMarker();
+    QCOMPARE(m_plot->pickerB()->getCurrentPoint().index, 5u);
+    m_plot->pickNextCurveForActiveMarker();
+    QCOMPARE(m_plot->pickerB()->getCurrentPoint().curve, static_cast<QwtPlotCurve *>(m_second));
+    m_plot->pickPrevCurveForActiveMarker();
+    QCOMPARE(m_plot->pickerB()->getCurrentPoint().curve, static_cast<QwtPlotCurve *>(m_first));
+}
+
+void TestKessaPlot::escapeCancels()
+{
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
+    kessaClick(*m_plot, Qt::RightButton, QPointF(5, 40));
+    pressKey(m_plot, Qt::Key_Escape);
+    QVERIFY(kessaAttachedMarkers(*m_plot).isEmpty());
+    QVERIFY(!m_plot->active());
+    QVERIFY(!m_plot->statistic()->isVisible());
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker1XValue"), QStringLiteral("--"));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker2YValue"), QStringLiteral("--"));
+    // Arrows do nothing now.
+    pressKey(m_plot, Qt::Key_Right);
+    QVERIFY(kessaAttachedMarkers(*m_plot).isEmpty());
+
+    // A marker set again shows only its own row.
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(1, 20));
+    QVERIFY(m_plot->statistic()->isVisible());
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker2XValue"), QStringLiteral("--"));
+}
+
+void TestKessaPlot::removingCurves()
+{
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));     // A on the first curve
+    kessaClick(*m_plot, Qt::RightButton, QPointF(3, -40));   // B, active, on the second
+
+    // Only the inactive marker sits on the first curve: nothing but the list changes.
+    m_plot->removeCurve(m_first);
+    QCOMPARE(m_plot->getNumCurves(), 1);
+    QVERIFY(kessaValueMarker(*m_plot, QStringLiteral("LEFT")));
+    QVERIFY(kessaValueMarker(*m_plot, QStringLiteral("RIGHT")));
+    QCOMPARE(m_plot->active(), m_plot->pickerB());
+
+    // The active marker's curve: both markers and the box go.
+    m_plot->removeCurve(m_second);
+    QVERIFY(kessaAttachedMarkers(*m_plot).isEmpty());
+    QVERIFY(!m_plot->active());
+    QVERIFY(!m_plot->statistic()->isVisible());
+    m_plot->addCurve(m_first);
+    m_plot->addCurve(m_second);
+}
+
+void TestKessaPlot::addCurveKeepsZoomBase()
+{
+    const QRectF base = m_plot->zoomer->zoomBase();
+    FNWQwtPlotHistogram *wide = kessaBarCurve({300, -300, 5}, 0.0);
+    m_plot->addCurve(wide);
+    QCOMPARE(m_plot->getNumCurves(), 3);
+    QCOMPARE(m_plot->zoomer->zoomBase(), base);
+    const QwtScaleDiv &y = m_plot->axisScaleDiv(QwtPlot::yLeft);
+    QCOMPARE(m_plot->getYAxisSettings().minimum, y.lowerBound());
+    QCOMPARE(m_plot->getYAxisSettings().maximum, y.upperBound());
+    QCOMPARE(m_plot->getXAxisSettings().maximum,
+             m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound());
+}
+
+void TestKessaPlot::axisSettings()
+{
+    QSignalSpy scaleChanged(m_plot, &KessaPlot::sigScaleChanged);
+    KessaPlot::AxesSettings x{false, 10.0, 20.0};
+    KessaPlot::AxesSettings y{true, 0.0, 0.0};
+    m_plot->setAxisSettings(x, y);
+    QCOMPARE(scaleChanged.count(), 1);
+
+    const QwtScaleDiv &bottom = m_plot->axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(bottom.lowerBound(), 10.0);
+    QCOMPARE(bottom.upperBound(), 20.0);
+    QVERIFY(!m_plot->axisAutoScale(QwtPlot::xBottom));
+    const QwtScaleDiv &left = m_plot->axisScaleDiv(QwtPlot::yLeft);
+    QCOMPARE(left.lowerBound(), -left.upperBound());
+    QVERIFY(left.upperBound() >= 50.0);
+    QVERIFY(m_plot->axisAutoScale(QwtPlot::yLeft));
+    QVERIFY(m_plot->axisScaleEngine(QwtPlot::yLeft)->testAttribute(QwtScaleEngine::Symmetric));
+
+    // Stored settings follow the scales; the flags stay.
+    QCOMPARE(m_plot->getXAxisSettings().autoscale, false);
+    QCOMPARE(m_plot->getYAxisSettings().autoscale, true);
+    QCOMPARE(m_plot->getYAxisSettings().maximum, left.upperBound());
+    QCOMPARE(m_plot->getYAxisSettings().minimum, left.lowerBound());
+
+    // Both are the zoom base.
+    const QRectF base = m_plot->zoomer->zoomBase();
+    QCOMPARE(base.left(), 10.0);
+    QCOMPARE(base.right(), 20.0);
+    QCOMPARE(base.top(), left.lowerBound());
+    QCOMPARE(base.bottom(), left.upperBound());
+    QCOMPARE(m_plot->zoomer->zoomRectIndex(), 0u);
+
+    // A fixed left axis.
+    m_plot->setAxisSettings(KessaPlot::AxesSettings{true, 0, 0}, KessaPlot::AxesSettings{false, -5, 70});
+    QCOMPARE(scaleChanged.count(), 2);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).lowerBound(), -5.0);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), 70.0);
+    QCOMPARE(m_plot->getYAxisSettings().minimum, -5.0);
+}
+
+void TestKessaPlot::bottomAutoscaleFloats()
+{
+    FNWQwtPlotHistogram *shifted = kessaBarCurve({1, 2, 3}, 2.3);
+    m_plot->removeCurve(m_first);
+    m_plot->removeCurve(m_second);
+    m_plot->addCurve(shifted);
+    m_plot->applyAxisSettings();
+    const QwtScaleDiv &bottom = m_plot->axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(bottom.lowerBound(), 2.3);
+    QCOMPARE(bottom.upperBound(), 5.3);
+    QCOMPARE(m_plot->getXAxisSettings().minimum, 2.3);
+    m_plot->removeCurve(shifted);
+    delete shifted;
+    m_plot->addCurve(m_first);
+    m_plot->addCurve(m_second);
+}
+
+void TestKessaPlot::zoomFollowsSettings()
+{
+    QSignalSpy scaleChanged(m_plot, &KessaPlot::sigScaleChanged);
+    const QRectF base = m_plot->zoomer->zoomBase();
+    m_plot->zoomer->zoom(QRectF(2.0, 0.0, 3.0, 20.0));
+    QCOMPARE(scaleChanged.count(), 1);
+    QCOMPARE(m_plot->getXAxisSettings().minimum, m_plot->axisScaleDiv(QwtPlot::xBottom).lowerBound());
+    QVERIFY(m_plot->getXAxisSettings().maximum < base.right());
+
+    // Back at the base, autoscaled axes are scaled again and become the base.
+    m_plot->resetZoom();
+    QCOMPARE(scaleChanged.count(), 2);
+    QCOMPARE(m_plot->zoomer->zoomRectIndex(), 0u);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), base.right());
+    QVERIFY(m_plot->axisAutoScale(QwtPlot::xBottom));
+    QCOMPARE(m_plot->getXAxisSettings().maximum, base.right());
+}
+
+void TestKessaPlot::resetZoomAnnounces()
+{
+    QSignalSpy scaleChanged(m_plot, &KessaPlot::sigScaleChanged);
+    m_plot->resetZoom();
+    QCOMPARE(scaleChanged.count(), 1);
+
+    // A panned view goes back to the zoom base as well.
+    const QRectF base = m_plot->zoomer->zoomBase();
+    m_plot->setAxisScale(QwtPlot::xBottom, base.left() + 3, base.right() + 3);
+    m_plot->replot();
+    m_plot->resetZoom();
+    QCOMPARE(scaleChanged.count(), 2);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).lowerBound(), base.left());
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), base.right());
+}
+
+void TestKessaPlot::decimalPlaces()
+{
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
+    kessaClick(*m_plot, Qt::RightButton, QPointF(5, 40));
+    m_plot->setTrackerDecimalPlacesX(2);
+    m_plot->setTrackerDecimalPlacesY(1);
+    QCOMPARE(kessaValueMarker(*m_plot, QStringLiteral("LEFT"))->decimalPlacesForX(), 2);
+    QCOMPARE(kessaValueMarker(*m_plot, QStringLiteral("RIGHT"))->decimalPlacesForY(), 1);
+
+    m_plot->pickPrevPointForActiveMarker();
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker2XValue"), QStringLiteral("4.00"));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker2YValue"), QStringLiteral("50.0"));
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarkerTotalXValue"), QStringLiteral("1.00"));
+    // Row A keeps its old text until it gets a point again.
+    QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker1XValue"), QStringLiteral("3"));
+
+    kessaHover(*m_plot, QPointF(6, 30));
+    QwtPlotMarker *cross = kessaTrackerMarker(*m_plot);
+    QVERIFY(cross);
+    QCOMPARE(cross->label().text(), QStringLiteral("6.00 : 30.0"));
+}
+
+void TestKessaPlot::statisticPlacement()
+{
+    const QRect box = m_plot->statistic()->geometry();
+    QCOMPARE(box.top(), 2);
+    QCOMPARE(box.right() + 1, m_plot->width() - 2);
+    m_plot->resize(500, 300);
+    QCOMPARE(m_plot->statistic()->geometry().right() + 1, 500 - 2);
+    QCOMPARE(m_plot->statistic()->size(), box.size());
+}
+
+void TestKessaPlot::ownTouchStyler()
+{
+    KessaTestPlot plot(nullptr);
+    plot.init();
+    FNWQwtPlotHistogram *curve = kessaBarCurve({1, 2, 3});
+    plot.addCurve(curve);
+    QCOMPARE(curve->pen().widthF(), 1.0);
+    QCOMPARE(plot.font().pointSize(), 8);
+
+    // Without a styler of the caller the zoom base is not rescaled on a zoom back.
+    plot.applyAxisSettings();
+    plot.zoomer->zoom(QRectF(0.5, 1.0, 1.0, 1.0));
+    plot.setAxisAutoScale(QwtPlot::xBottom, false);
+    plot.zoomer->zoom(0);
+    QVERIFY(!plot.axisAutoScale(QwtPlot::xBottom));
+}
+
+void TestKessaPlot::destroyWithMarkersShown()
+{
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
+    kessaClick(*m_plot, Qt::RightButton, QPointF(5, -40));
+    kessaHover(*m_plot, QPointF(6, 30));
+    QCOMPARE(kessaAttachedMarkers(*m_plot).size(), 3);
+    // The curves are still attached and go with the plot; the markers must not.
+    delete m_plot;
+    m_plot = nullptr;
+}
+
+void TestKessaPlot::linearScaleEngine_data()
+{
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::newRow("below the range") << -50.0 << -20.0 << -50.0 << -20.0;
+    QTest::newRow("above the range") << 120.0 << 180.0 << 120.0 << 180.0;
+    QTest::newRow("inside") << 10.0 << 20.0 << 0.0 << 100.0;
+    QTest::newRow("overlapping") << -30.0 << 30.0 << 0.0 << 100.0;
+}
+
+void TestKessaPlot::linearScaleEngine()
+{
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+
+    KessaLinearScaleEngine engine(0.0, 100.0);
+    engine.setAttribute(QwtScaleEngine::Floating);
+    double step = 0.0;
+    engine.autoScale(5, x1, x2, step);
+    QCOMPARE(x1, lower);
+    QCOMPARE(x2, upper);
+    QVERIFY(step > 0.0);
+}
+
+KESSA_TEST_MAIN(TestKessaPlot)
+#include "tst_kessaplot.moc"
