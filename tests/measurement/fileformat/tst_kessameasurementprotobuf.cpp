@@ -2,6 +2,7 @@
 #include "kessameasurementprotobufreader.h"
 #include "kessameasurementprotobufwriter.h"
 #include "kessasensorutils.h"
+#include "filesizelimit.h"
 #include "measurementdump.h"
 
 #include "kessatest.h"
@@ -10,10 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <csignal>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(KessaMeasurement)
 
@@ -504,22 +501,13 @@ void TestKessaMeasurementProtoBuf::ioFailureKeepsOldFile()
     for (unsigned int i = 0; i < 100000; ++i)
         big.getRawData()->data << i;
 
-    // The size limit applies to the child alone; writing past it fails with
-    // EFBIG instead of a signal.
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const int result = runWithFileSizeLimit(16384, [&] {
         KessaMeasurementProtoBufWriter writer(path("keep.tvr"));
-        const bool ok = writer.writeMeasurement(big);
-        _exit(ok ? 1 : writer.getLastError() == QLatin1String("Writing file failed") ? 0 : 2);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+        if (writer.writeMeasurement(big))
+            return 1;
+        return writer.getLastError() == QLatin1String("Writing file failed") ? 0 : 2;
+    });
+    QCOMPARE(result, 0);
 
     QFile after(path("keep.tvr"));
     QVERIFY(after.open(QIODevice::ReadOnly));
