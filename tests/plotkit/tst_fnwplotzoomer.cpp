@@ -96,6 +96,7 @@ private Q_SLOTS:
     void plainDrawingDrawsCrossOutsideZoomQuadrant_data();
     void plainDrawingDrawsCrossOutsideZoomQuadrant();
     void nullDrawingIsRefused();
+    void marginReachesTheAdvancedDrawing();
     void zoomerOwnsItsDrawing();
     void screenshotShowsRubberBand();
 
@@ -374,6 +375,20 @@ void TestFNWPlotZoomer::nullDrawingIsRefused()
     QTest::ignoreMessage(QtDebugMsg, "Error: NULL pickerDraw provided");
     zoomer.setPickerDraw(nullptr);
     QCOMPARE(zoomer.pickerDraw(), current);
+}
+
+void TestFNWPlotZoomer::marginReachesTheAdvancedDrawing()
+{
+    OpenZoomer zoomer(80, m_plot->canvas(), false);
+    QCOMPARE(zoomer.margin(), 80);
+    auto *draw = dynamic_cast<FNWQwtPickerDrawAdvanced *>(zoomer.pickerDraw());
+    QVERIFY(draw);
+    QCOMPARE(draw->margin(), 80);
+    QCOMPARE(draw->direction(), int(FNWQwtPickerDrawAdvanced::FullWidth));
+    QCOMPARE(draw->origin(), QPoint(0, 0));
+
+    zoomer.setMargin(30);
+    QCOMPARE(draw->margin(), 30);
 }
 
 void TestFNWPlotZoomer::zoomerOwnsItsDrawing()
