@@ -3,6 +3,7 @@
 #include "kessacoordinatetext_p.h"
 #include "ui_kessamarkerstatisticwidget.h"
 
+#include <QLayout>
 #include <QPalette>
 
 #include <cmath>
@@ -29,6 +30,7 @@ KessaMarkerStatisticWidget::KessaMarkerStatisticWidget(QWidget *parent)
     , m_secondPoint(invalidPoint())
 {
     ui->setupUi(this);
+    m_formSize = size();
     m_decimalPlacesX = 0;
     m_decimalPlacesY = 2;
 
@@ -107,4 +109,21 @@ void KessaMarkerStatisticWidget::updateTotal()
         ui->lblMarkerTotalXValue->setText(QLatin1String(kNoValue));
         ui->lblMarkerTotalYValue->setText(QLatin1String(kNoValue));
     }
+    fitToContents();
+}
+
+void KessaMarkerStatisticWidget::fitToContents()
+{
+    // The form's size fits its texts only in small fonts; grow where the values need
+    // more room, keeping the top right corner where the plot placed it. Activating
+    // the layout first refreshes the nested grid's size from the new texts.
+    if (layout())
+        layout()->activate();
+    const QSize wanted = sizeHint().expandedTo(m_formSize);
+    if (wanted == size())
+        return;
+    QRect box = geometry();
+    box.setLeft(box.right() + 1 - wanted.width());
+    box.setHeight(wanted.height());
+    setGeometry(box);
 }

@@ -34,12 +34,14 @@ public:
 
 private:
     static FNWQwtPlotCurvePointGetter::PlotCurvePoint invalidPoint();
+    void fitToContents();
 
     Ui_KessaMarkerStatisticWidget *ui;
     FNWQwtPlotCurvePointGetter::PlotCurvePoint m_firstPoint;
     FNWQwtPlotCurvePointGetter::PlotCurvePoint m_secondPoint;
     int m_decimalPlacesX;
     int m_decimalPlacesY;
+    QSize m_formSize;
 };
 
 #endif // KESSAMARKERSTATISTICWIDGET_H

@@ -44,6 +44,7 @@ private slots:
     void rows();
     void decimalPlacesApplyLater();
     void invalidate();
+    void growsToItsTexts();
 };
 
 void TestKessaMarkerStatisticWidget::freshBox()
@@ -54,7 +55,8 @@ void TestKessaMarkerStatisticWidget::freshBox()
     QCOMPARE(text(box, "lblMarker2Name"), QStringLiteral("B: "));
     QCOMPARE(text(box, "lblMarkerTotal"), QStringLiteral("A - B:"));
     QCOMPARE(values(box), kAllEmpty);
-    QCOMPARE(box.size(), QSize(124, 60));
+    // The form's size, or more where the font needs it.
+    QCOMPARE(box.size(), box.sizeHint().expandedTo(QSize(124, 60)));
     QCOMPARE(box.windowTitle(), QStringLiteral("Form"));
     QVERIFY(box.autoFillBackground());
     QCOMPARE(box.palette().color(QPalette::Inactive, QPalette::Window), QColor(0, 0, 0, 128));
@@ -133,6 +135,33 @@ void TestKessaMarkerStatisticWidget::invalidate()
     // A new A alone leaves the difference empty: B was invalidated too.
     box.setFirstMarkerPoint(point(7, 1));
     QCOMPARE(values(box), (QStringList{"7", "1.00", "--", "--", "--", "--"}));
+}
+
+void TestKessaMarkerStatisticWidget::growsToItsTexts()
+{
+    QWidget parent;
+    parent.resize(600, 300);
+    KessaMarkerStatisticWidget box(&parent);
+    const QSize fresh = box.size();
+    box.setGeometry(600 - fresh.width() - 2, 2, fresh.width(), fresh.height());
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    box.setFirstMarkerPoint(point(123456, -98765.25));
+    box.setSecondMarkerPoint(point(-654321, 12345.75));
+    // Every label gets at least the room its text needs; the top right corner stays.
+    QVERIFY(box.width() > fresh.width());
+    QCOMPARE(box.geometry().right(), 600 - 2 - 1);
+    QCOMPARE(box.geometry().top(), 2);
+    QApplication::processEvents();
+    const QList<QLabel *> labels = box.findChildren<QLabel *>();
+    for (const QLabel *label : labels)
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+
+    // Back to short texts: back to the first size.
+    box.invalidateMarkers();
+    QCOMPARE(box.size(), fresh);
+    QCOMPARE(box.geometry().right(), 600 - 2 - 1);
 }
 
 KESSA_TEST_MAIN(TestKessaMarkerStatisticWidget)
