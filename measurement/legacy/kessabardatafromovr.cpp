@@ -1,5 +1,6 @@
 #include "kessabardatafromovr.h"
 
+#include "kessabarsamplefromovr.h"
 #include "kessaovrmeasurement.h"
 
 #include <limits>
@@ -10,12 +11,8 @@ KessaBarDataFromOVR::KessaBarDataFromOVR(QSharedPointer<KessaSensorUtilsBase> se
     Q_UNUSED(sensorUtils)
 
     if (!barsFromHighRes(recording)) {
-        for (const KessaOVRSample *sample : recording.PeakSamples) {
-            KessaBarSample bar;
-            bar.value = sample->y;
-            bar.position = unsigned(sample->x);
-            data.append(bar);
-        }
+        for (const KessaOVRSample *sample : recording.PeakSamples)
+            data.append(KessaBarSampleFromOVR(*sample));
         return;
     }
 

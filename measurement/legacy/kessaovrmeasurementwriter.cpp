@@ -1,0 +1,88 @@
+#include "kessaovrmeasurementwriter.h"
+
+#include "kessafilefactory.h"
+#include "kessameasurementfactory.h"
+#include "kessameasurementprotobufwriter.h"
+#include "kessaovrmeasurement.h"
+#include "kessaovrmeasurementset.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace {
+
+// Longest file name most file systems take, in bytes of the local encoding.
+const int kMaxFileNameBytes = 255;
+
+QString uniqueFileName(const QString &base, const QString &extension, const QSet<QString> &used)
+{
+    // Compared without case: on FAT and NTFS drives the names would still clash.
+    QString name = base + extension;
+    for (int n = 2; used.contains(name.toLower()); ++n)
+        name = base + QLatin1Char('_') + QString::number(n) + extension;
+    return name;
+}
+
+} // namespace
+
+KessaOVRMeasurementWriter::KessaOVRMeasurementWriter() = default;
+
+QString KessaOVRMeasurementWriter::getSanitizedDatasetID(QString datasetId) const
+{
+    datasetId.replace(QLatin1Char('*'), QLatin1Char('_'));
+    datasetId.replace(QLatin1Char('/'), QLatin1Char('_'));
+    datasetId.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    // A NUL would cut the name short when handed to the file system.
+    for (QChar &c : datasetId) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    return datasetId;
+}
+
+bool KessaOVRMeasurementWriter::writeOVRMeasurements(KessaOVRMeasurementSet *set, const QString &folder,
+                                                     QStringList *renamedFiles)
+{
+    if (renamedFiles)
+        renamedFiles->clear();
+
+    const QList<KessaOVRMeasurement *> recordings = set ? set->Recordings : QList<KessaOVRMeasurement *>();
+    const QString extension = QLatin1Char('.') + KessaFileFactory::fileExtension();
+    KessaMeasurementProtoBufWriter writer(folder);
+    QSet<QString> usedNames;
+
+    for (const KessaOVRMeasurement *recording : recordings) {
+        if (!recording)
+            continue;
+        const QSharedPointer<KessaMeasurement> measurement = KessaMeasurementFactory::buildFromOVR(*recording);
+
+        const QString base = getSanitizedDatasetID(recording->DatasetID) + QLatin1Char('_') + recording->RecordingName;
+        const QString name = uniqueFileName(base, extension, usedNames);
+        if (QFile::encodeName(name).size() > kMaxFileNameBytes) {
+            m_lastError = QStringLiteral("File name too long: ") + name;
+            return false;
+        }
+        usedNames.insert(name.toLower());
+        if (renamedFiles && name != base + extension)
+            renamedFiles->append(name);
+
+        writer.m_filepath = folder + QLatin1Char('/') + name;
+        if (!writer.writeMeasurement(measurement)) {
+            m_lastError = writer.getLastError();
+            return false;
+        }
+    }
+
+    m_lastError.clear();
+    return true;
+}
+
+bool KessaOVRMeasurementWriter::writeOVRMeasurement(KessaOVRMeasurement *recording, const QString &path)
+{
+    const QSharedPointer<KessaMeasurement> measurement = KessaMeasurementFactory::buildFromOVR(*recording);
+    KessaMeasurementProtoBufWriter writer(path);
+    writer.m_filepath = path;
+    const bool written = writer.writeMeasurement(measurement);
+    m_lastError = written ? QString() : writer.getLastError();
+    return written;
+}
