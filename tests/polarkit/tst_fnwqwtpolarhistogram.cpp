@@ -1,0 +1,273 @@
+#include "kessatest.h"
+#include "polarkittestsupport.h"
+#include "recordingpaintdevice.h"
+
+#include <fnwqwtpolarhistogram.h>
+
+#include <qwt_polar_plot.h>
+#include <qwt_scale_map.h>
+
+#include <QPainter>
+#include <QtMath>
+
+#include <cmath>
+
+typedef QVector<QwtPointPolar> PolarList;
+
+namespace {
+
+const QPointF kPole(200.0, 200.0);
+
+// Degrees from east, counter-clockwise; radius s1..s2 on 0..100 pixels.
+QwtScaleMap azimuthMap()
+{
+    QwtScaleMap map;
+    map.setScaleInterval(0.0, 360.0);
+    map.setPaintInterval(0.0, 2.0 * M_PI);
+    return map;
+}
+
+QwtScaleMap radialMap(double s1 = 0.0, double s2 = 10.0)
+{
+    QwtScaleMap map;
+    map.setScaleInterval(s1, s2);
+    map.setPaintInterval(0.0, 100.0);
+    return map;
+}
+
+class Histogram : public FNWQwtPolarHistogram
+{
+public:
+    explicit Histogram(const PolarList &samples) { setSamples(samples); }
+};
+
+// Draws the bars from..to with pen width 1 on a 400 x 400 recording device.
+QList<RecordedPaint> drawBars(const FNWQwtPolarHistogram &curve, const QwtScaleMap &radial, int from, int to)
+{
+    RecordingPaintDevice device(QSize(400, 400));
+    QPainter painter(&device);
+    curve.drawBarCurve(&painter, QwtPolarCurve::UserCurve, azimuthMap(), radial, kPole, from, to);
+    painter.end();
+    return device.items();
+}
+
+// A drawn point back in degrees and radius units of radialMap().
+QwtPointPolar toPolar(const QPointF &pos)
+{
+    const double dx = pos.x() - kPole.x();
+    const double dy = kPole.y() - pos.y();
+    return QwtPointPolar(qRadiansToDegrees(std::atan2(dy, dx)), std::sqrt(dx * dx + dy * dy) / 10.0);
+}
+
+bool sameAngle(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return qMin(d, 360.0 - d) < 1e-6;
+}
+
+void compareRing(const QPolygonF &drawn, const PolarList &expected)
+{
+    QCOMPARE(drawn.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QwtPointPolar got = toPolar(drawn.at(i));
+        QVERIFY2(sameAngle(got.azimuth(), expected.at(i).azimuth())
+                     && std::fabs(got.radius() - expected.at(i).radius()) < 1e-6,
+                 qPrintable(QStringLiteral("point %1: %2, %3").arg(i).arg(got.azimuth()).arg(got.radius())));
+    }
+}
+
+} // namespace
+
+class TestFNWQwtPolarHistogram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void fitCurveRemembersTheStep();
+    void fiveWidgetPointsPerBar();
+    void singleSampleUsesRememberedStep();
+    void dipInsideThePoleSitsOnThePole_data();
+    void dipInsideThePoleSitsOnThePole();
+    void clipRectangleWidensByPen_data();
+    void clipRectangleWidensByPen();
+    void emptyRangeDrawsNothing();
+    void styleChoosesTheDrawing_data();
+    void styleChoosesTheDrawing();
+};
+
+void TestFNWQwtPolarHistogram::init()
+{
+    // The step is shared by every bar curve of the process.
+    FNWQwtPolarHistogram::resetRememberedAzimuthStep();
+}
+
+void TestFNWQwtPolarHistogram::fitCurveRemembersTheStep()
+{
+    FNWQwtPolarHistogram curve;
+    QCOMPARE(FNWQwtPolarHistogram::rememberedAzimuthStep(), 0.0);
+
+    // Backwards with nothing remembered: the arc stands still in azimuth.
+    QCOMPARE(curve.fitCurve(QwtPointPolar(50, 2), QwtPointPolar(45, 8)),
+             (QList<QwtPointPolar>{ { 50, 2 }, { 50, 4 }, { 50, 6 }, { 45, 8 } }));
+
+    QCOMPARE(curve.fitCurve(QwtPointPolar(10, 4), QwtPointPolar(40, 4)),
+             (QList<QwtPointPolar>{ { 10, 4 }, { 20, 4 }, { 30, 4 }, { 40, 4 } }));
+    QCOMPARE(FNWQwtPolarHistogram::rememberedAzimuthStep(), 30.0);
+
+    FNWQwtPolarHistogram other;
+    QCOMPARE(other.fitCurve(QwtPointPolar(50, 2), QwtPointPolar(45, 8)),
+             (QList<QwtPointPolar>{ { 50, 2 }, { 60, 4 }, { 70, 6 }, { 45, 8 } }));
+    QCOMPARE(FNWQwtPolarHistogram::rememberedAzimuthStep(), 30.0);
+}
+
+void TestFNWQwtPolarHistogram::fiveWidgetPointsPerBar()
+{
+    const Histogram curve(PolarList{ { 0, 5 }, { 10, 7 }, { 20, 6 }, { 30, 8 } });
+    const QList<RecordedPaint> items = drawBars(curve, radialMap(), 0, 3);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().kind, RecordedPaint::Polyline);
+
+    const double dip = 10.0 / 30.0;
+    const double third = 10.0 / 3.0;
+    compareRing(items.first().points,
+                PolarList{ { -5, 5 }, { -5 + third, 5 }, { -5 + 2 * third, 5 }, { 5, 5 }, { 5, 5 - dip },
+                           { 5, 7 }, { 5 + third, 7 }, { 5 + 2 * third, 7 }, { 15, 7 }, { 15, 7 - dip },
+                           { 15, 6 }, { 15 + third, 6 }, { 15 + 2 * third, 6 }, { 25, 6 }, { 25, 6 - dip },
+                           // The last bar closes the ring at the first bar's left edge.
+                           { 25, 8 }, { 25 + third, 8 }, { 25 + 2 * third, 8 }, { -5, 8 }, { -5, 8 - dip } });
+}
+
+void TestFNWQwtPolarHistogram::singleSampleUsesRememberedStep()
+{
+    const Histogram curve(PolarList{ { 100, 5 } });
+    curve.fitCurve(QwtPointPolar(0, 0), QwtPointPolar(30, 0));
+
+    const QList<RecordedPaint> items = drawBars(curve, radialMap(), 0, 0);
+    QCOMPARE(items.size(), 1);
+    compareRing(items.first().points,
+                PolarList{ { 100, 5 }, { 110, 5 }, { 120, 5 }, { 100, 5 }, { 100, 5 - 10.0 / 30.0 } });
+}
+
+void TestFNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole_data()
+{
+    QTest::addColumn<double>("s1");
+    QTest::addColumn<double>("s2");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<bool>("onPole");
+
+    // The dip depth is s2 / 30.
+    QTest::newRow("below the scale start") << 4.0 << 10.0 << 4.2 << true;
+    QTest::newRow("above the scale start") << 4.0 << 10.0 << 4.4 << false;
+    // An inverting map puts the larger radii inside the pole; its negative s2 dips outwards.
+    QTest::newRow("inverting map, beyond the start") << 10.0 << -10.0 << 9.8 << true;
+    QTest::newRow("inverting map, before the start") << 10.0 << -10.0 << 9.6 << false;
+}
+
+void TestFNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole()
+{
+    QFETCH(double, s1);
+    QFETCH(double, s2);
+    QFETCH(double, radius);
+    QFETCH(bool, onPole);
+
+    const Histogram curve(PolarList{ { 0, radius }, { 90, radius } });
+    const QList<RecordedPaint> items = drawBars(curve, radialMap(s1, s2), 0, 1);
+    QCOMPARE(items.size(), 1);
+    const QPointF dipPoint = items.first().points.at(4);
+    QCOMPARE(dipPoint == kPole, onPole);
+}
+
+void TestFNWQwtPolarHistogram::clipRectangleWidensByPen_data()
+{
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<bool>("scaled");
+    QTest::addColumn<QRectF>("bounds");
+
+    QTest::newRow("pen 2.5 clipped") << 2.5 << false << QRectF(97, 97, 206, 206);
+    QTest::newRow("pen 0.5 clipped") << 0.5 << false << QRectF(99, 99, 202, 202);
+    QTest::newRow("pen 1 clipped") << 1.0 << false << QRectF(99, 99, 202, 202);
+    // No clipping: the painter's window in logical units, rounded.
+    QTest::newRow("window through the transform") << 1.0 << true << QRectF(-2, -2, 404, 404);
+}
+
+void TestFNWQwtPolarHistogram::clipRectangleWidensByPen()
+{
+    QFETCH(double, penWidth);
+    QFETCH(bool, scaled);
+    QFETCH(QRectF, bounds);
+
+    // A ring far beyond the clip on every side.
+    PolarList samples;
+    for (int i = 0; i < 36; ++i)
+        samples.append(QwtPointPolar(10.0 * i, 9.0));
+    const Histogram curve(samples);
+
+    RecordingPaintDevice device(QSize(400, 400));
+    QPainter painter(&device);
+    painter.setPen(QPen(Qt::black, penWidth));
+    QPointF pole = kPole;
+    if (scaled) {
+        painter.scale(2.0, 2.0);
+        pole = kPole / 2.0;
+    } else {
+        painter.setClipRect(QRect(100, 100, 200, 200));
+    }
+    QwtScaleMap radial = radialMap();
+    radial.setPaintInterval(0.0, 150.0);
+    curve.drawBarCurve(&painter, QwtPolarCurve::UserCurve, azimuthMap(), radial, pole, 0, 35);
+    painter.end();
+
+    const QList<RecordedPaint> polylines = device.items(RecordedPaint::Polyline);
+    QCOMPARE(polylines.size(), 1);
+    QCOMPARE(polylines.first().points.boundingRect(), bounds);
+}
+
+void TestFNWQwtPolarHistogram::emptyRangeDrawsNothing()
+{
+    const Histogram curve(PolarList{ { 0, 5 }, { 10, 7 } });
+    QVERIFY(drawBars(curve, radialMap(), 1, 0).isEmpty());
+}
+
+void TestFNWQwtPolarHistogram::styleChoosesTheDrawing_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("points");
+    QTest::newRow("lines") << int(QwtPolarCurve::Lines) << 6;
+    QTest::newRow("99: the base curve's way") << 99 << 0;
+    QTest::newRow("100: bars") << 100 << 30;
+    QTest::newRow("above 100: bars") << 101 << 30;
+}
+
+void TestFNWQwtPolarHistogram::styleChoosesTheDrawing()
+{
+    QFETCH(int, style);
+    QFETCH(int, points);
+
+    QwtPolarPlot plot;
+    plot.resize(400, 400);
+    plot.setScale(QwtPolar::Radius, 0.0, 10.0);
+    plot.show();
+    QCoreApplication::processEvents();
+
+    PolarList samples;
+    for (int i = 0; i < 6; ++i)
+        samples.append(QwtPointPolar(60.0 * i, 5.0 + i % 2));
+    FNWQwtPolarHistogram *curve = new FNWQwtPolarHistogram;
+    curve->setSamples(samples);
+    curve->setStyle(static_cast<QwtPolarCurve::CurveStyle>(style));
+    curve->setPen(QPen(Qt::magenta, 2));
+    curve->attach(&plot);
+
+    RecordingPaintDevice device(QSize(400, 400));
+    plot.render(&device);
+    const QList<RecordedPaint> polylines = device.items(RecordedPaint::Polyline);
+    QCOMPARE(polylines.size(), points > 0 ? 1 : 0);
+    if (points > 0) {
+        QCOMPARE(polylines.first().points.size(), points);
+        QCOMPARE(polylines.first().pen, QPen(Qt::magenta, 2));
+    }
+}
+
+KESSA_TEST_MAIN(TestFNWQwtPolarHistogram)
+#include "tst_fnwqwtpolarhistogram.moc"
