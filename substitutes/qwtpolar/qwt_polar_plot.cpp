@@ -153,8 +153,7 @@ void QwtPolarPlot::setScaleEngine(int scaleId, QwtScaleEngine *engine)
 
     delete scale.scaleEngine;
     scale.scaleEngine = engine;
-    if (!scale.doAutoScale)
-        rebuildScaleDiv(scaleId);
+    rebuildScaleDiv(scaleId);
     autoRefresh();
 }
 
@@ -194,8 +193,7 @@ void QwtPolarPlot::setScaleMaxMajor(int scaleId, int maxMajor)
     maxMajor = qBound(1, maxMajor, 10000);
     if (maxMajor != scale.maxMajor) {
         scale.maxMajor = maxMajor;
-        if (!scale.doAutoScale)
-            rebuildScaleDiv(scaleId);
+        rebuildScaleDiv(scaleId);
         autoRefresh();
     }
 }
@@ -214,8 +212,7 @@ void QwtPolarPlot::setScaleMaxMinor(int scaleId, int maxMinor)
     maxMinor = qBound(0, maxMinor, 100);
     if (maxMinor != scale.maxMinor) {
         scale.maxMinor = maxMinor;
-        if (!scale.doAutoScale)
-            rebuildScaleDiv(scaleId);
+        rebuildScaleDiv(scaleId);
         autoRefresh();
     }
 }
@@ -392,10 +389,19 @@ void QwtPolarPlot::attachItem(QwtPolarItem *item, bool on)
 
 void QwtPolarPlot::rebuildScaleDiv(int scaleId)
 {
+    // Engines may carry state of their own (ticks placed round an offset),
+    // so the division is made again rather than kept. An autoscaled scale keeps
+    // its last range here; only its items give it a new one.
     ScaleData &scale = d_data->scaleData[scaleId];
-    scale.scaleDiv = scale.scaleEngine->divideScale(scale.minValue, scale.maxValue,
-                                                    scale.maxMajor, scale.maxMinor,
-                                                    scale.stepSize);
+    if (scale.doAutoScale) {
+        scale.scaleDiv = scale.scaleEngine->divideScale(scale.scaleDiv.lowerBound(),
+                                                        scale.scaleDiv.upperBound(),
+                                                        scale.maxMajor, scale.maxMinor, 0.0);
+    } else {
+        scale.scaleDiv = scale.scaleEngine->divideScale(scale.minValue, scale.maxValue,
+                                                        scale.maxMajor, scale.maxMinor,
+                                                        scale.stepSize);
+    }
 }
 
 void QwtPolarPlot::updateScale(int scaleId)
@@ -404,8 +410,10 @@ void QwtPolarPlot::updateScale(int scaleId)
         return;
 
     ScaleData &scale = d_data->scaleData[scaleId];
-    if (!scale.doAutoScale)
+    if (!scale.doAutoScale) {
+        rebuildScaleDiv(scaleId);
         return;
+    }
 
     QwtInterval interval;
     for (const QwtPolarItem *item : d_data->items) {
@@ -413,9 +421,11 @@ void QwtPolarPlot::updateScale(int scaleId)
             interval |= item->boundingInterval(scaleId);
     }
 
-    // Nothing to scale by: the previous division stays.
-    if (!interval.isValid())
+    // Nothing to scale by: the previous range stays.
+    if (!interval.isValid()) {
+        rebuildScaleDiv(scaleId);
         return;
+    }
 
     double minValue = interval.minValue();
     double maxValue = interval.maxValue();

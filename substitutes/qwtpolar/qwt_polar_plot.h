@@ -101,7 +101,9 @@ public:
     bool event(QEvent *event) override;
 
 public Q_SLOTS:
-    // Re-scales, hands the divisions to the items and repaints the canvas.
+    // Re-scales, hands the divisions to the items and repaints the canvas. An
+    // autoscaled scale takes the union of its autoscaled items' intervals; with
+    // none valid it keeps its range. Every division is made by the scale's engine.
     virtual void replot();
     // replot() when auto replot is on.
     void autoRefresh();

@@ -46,6 +46,7 @@ private slots:
     void autoScaleUnitesItemIntervals_data();
     void autoScaleUnitesItemIntervals();
     void noValidIntervalKeepsPreviousDivision();
+    void engineRedividesTheKeptRange();
     void fixedScaleIgnoresItems();
     void divisionsReachItems();
     void itemsDrawnInZOrder();
@@ -191,6 +192,39 @@ void TestQwtPolarPlot::noValidIntervalKeepsPreviousDivision()
 
     QCOMPARE(*plot->scaleDiv(QwtPolar::Radius), scaled);
     QCOMPARE(grid->lastRadialDiv, scaled);
+}
+
+void TestQwtPolarPlot::engineRedividesTheKeptRange()
+{
+    auto plot = makePlot();
+    LoggingScaleEngine *engine = new LoggingScaleEngine;
+    engine->fixedTicks = { 40.0, 50.0 };
+    plot->setScaleEngine(QwtPolar::Radius, engine);
+    LoggingItem *item = new LoggingItem(QStringLiteral("curve"));
+    item->setItemAttribute(QwtPolarItem::AutoScale);
+    item->radiusInterval = QwtInterval(10.0, 90.0);
+    item->attach(plot.get());
+    plot->replot();
+    const QwtScaleDiv scaled = *plot->scaleDiv(QwtPolar::Radius);
+
+    // An engine whose ticks hang on state of its own changes; nothing has an interval.
+    item->radiusInterval = QwtInterval();
+    engine->fixedTicks = { 30.0, 35.0, 25.0 };
+    const int autoScaleCalls = engine->autoScaleCalls.size();
+    plot->replot();
+
+    const QwtScaleDiv &kept = *plot->scaleDiv(QwtPolar::Radius);
+    QCOMPARE(kept.lowerBound(), scaled.lowerBound());
+    QCOMPARE(kept.upperBound(), scaled.upperBound());
+    QCOMPARE(kept.ticks(QwtScaleDiv::MajorTick), (QList<double>{ 30.0, 35.0, 25.0 }));
+    QCOMPARE(engine->autoScaleCalls.size(), autoScaleCalls);
+
+    // A new engine divides the range at once.
+    LoggingScaleEngine *next = new LoggingScaleEngine;
+    next->fixedTicks = { 60.0 };
+    plot->setScaleEngine(QwtPolar::Radius, next);
+    QCOMPARE(plot->scaleDiv(QwtPolar::Radius)->ticks(QwtScaleDiv::MajorTick), QList<double>{ 60.0 });
+    QCOMPARE(plot->scaleDiv(QwtPolar::Radius)->lowerBound(), scaled.lowerBound());
 }
 
 void TestQwtPolarPlot::fixedScaleIgnoresItems()
