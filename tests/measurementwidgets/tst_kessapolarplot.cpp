@@ -1,0 +1,348 @@
+#include "kessatest.h"
+
+#include "kessapolarfixture.h"
+
+#include "kessaclassicpolarstyler.h"
+#include "kessapolarradiusscaledraw.h"
+#include "kessapolarradiusscaleengine.h"
+#include "kessapolarroundscaledraw.h"
+#include "recordingpaintdevice.h"
+
+#include "fnwpolarzoomer.h"
+
+#include <qwt_polar_grid.h>
+#include <qwt_scale_div.h>
+
+#include <cmath>
+
+typedef QList<double> Ticks;
+
+namespace {
+
+Ticks sorted(Ticks ticks)
+{
+    std::sort(ticks.begin(), ticks.end());
+    return ticks;
+}
+
+// Angle in 0 .. 2 pi of an azimuth value as the plot maps it.
+double angleOf(const QwtPolarPlot &plot, double azimuth)
+{
+    double a = std::fmod(plot.scaleMap(QwtPolar::Azimuth).transform(azimuth), 2 * M_PI);
+    if (a < 0)
+        a += 2 * M_PI;
+    if (a > 2 * M_PI - 1e-9)
+        a = 0.0;
+    return a;
+}
+
+// Polar points that are not a point-to-polar adapter.
+class PolarPoints : public QwtArraySeriesData<QwtPointPolar>
+{
+public:
+    explicit PolarPoints(const QVector<QwtPointPolar> &points) { d_samples = points; }
+    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
+};
+
+} // namespace
+
+class TestKessaPolarPlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void afterInit();
+    void scaleCirclesAndLabels();
+    void azimuthScale_data();
+    void azimuthScale();
+    void autoScaledStep_data();
+    void autoScaledStep();
+    void autoScaleWithoutWidthKeepsTheScale_data();
+    void autoScaleWithoutWidthKeepsTheScale();
+    void autoScaleFlagCleared();
+    void radiusScaleReachesBarCurvesOnly();
+    void scaleLinesStepAndMargins();
+    void numberOfScaleLines();
+    void resetZoom();
+    void rightClickPolicy();
+    void ownStyler();
+
+private:
+    KessaClassicPolarStyler m_styler;
+    KessaTestPolarPlot *m_plot = nullptr;
+};
+
+void TestKessaPolarPlot::init()
+{
+    m_plot = new KessaTestPolarPlot(&m_styler, nullptr, 50.0);
+    m_plot->init();
+    m_plot->resize(500, 500);
+    m_plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot));
+}
+
+void TestKessaPolarPlot::cleanup()
+{
+    delete m_plot;
+    m_plot = nullptr;
+}
+
+void TestKessaPolarPlot::afterInit()
+{
+    QCOMPARE(m_plot->getRadiusScale(), 50.0);
+    QCOMPARE(m_plot->getRadiusOffset(), 400.0);
+    QCOMPARE(m_plot->radiusOffsetFromScaleStep(0.3), 2.4);
+    QCOMPARE(m_plot->getAutoScaleScaleStep(), true);
+    QCOMPARE(m_plot->azimuthOrigin(), M_PI / 2);
+    QCOMPARE(m_plot->getNumberOfScaleLines(), 3);
+    QVERIFY(m_plot->scaleEngine(QwtPolar::ScaleRadius) == m_plot->engine());
+    QVERIFY(m_plot->hasAutoScale(QwtPolar::ScaleRadius));
+
+    QwtPolarGrid *grid = m_plot->plotGrid();
+    QCOMPARE(m_plot->draws().size(), 4);
+    const int axes[] = {QwtPolar::AxisLeft, QwtPolar::AxisRight, QwtPolar::AxisTop, QwtPolar::AxisBottom};
+    const QwtScaleDraw::Alignment alignments[] = {QwtScaleDraw::BottomScale, QwtScaleDraw::BottomScale,
+                                                  QwtScaleDraw::LeftScale, QwtScaleDraw::LeftScale};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(static_cast<QwtScaleDraw *>(m_plot->draws().at(i)), grid->scaleDraw(axes[i]));
+        QCOMPARE(grid->scaleDraw(axes[i])->alignment(), alignments[i]);
+    }
+    QVERIFY(dynamic_cast<const KessaPolarRoundScaleDraw *>(grid->azimuthScaleDraw()));
+    QCOMPARE(grid->majorGridPen(QwtPolar::ScaleAzimuth).style(), Qt::NoPen);
+    QCOMPARE(grid->minorGridPen(QwtPolar::ScaleAzimuth).style(), Qt::NoPen);
+    QVERIFY(grid->majorGridPen(QwtPolar::ScaleRadius).style() != Qt::NoPen);
+
+    // Azimuth 0 .. 100 with ticks every 25.
+    const QwtScaleDiv *azimuth = m_plot->scaleDiv(QwtPolar::ScaleAzimuth);
+    QCOMPARE(qMin(azimuth->lowerBound(), azimuth->upperBound()), 0.0);
+    QCOMPARE(qMax(azimuth->lowerBound(), azimuth->upperBound()), 100.0);
+    QCOMPARE(sorted(azimuth->ticks(QwtScaleDiv::MajorTick)), (Ticks{0, 25, 50, 75, 100}));
+}
+
+void TestKessaPolarPlot::scaleCirclesAndLabels()
+{
+    m_plot->setAzimuthScale(0, 10);
+    m_plot->addCurve(kessaPolarBarCurve(*m_plot, {40, -30, 20, 0, 10, -10, 25, 5, -40, 0}));
+    m_plot->replot();
+
+    // From the pole to the largest radius plus one scale.
+    const QwtScaleDiv *radius = m_plot->scaleDiv(QwtPolar::ScaleRadius);
+    QCOMPARE(radius->lowerBound(), 0.0);
+    QCOMPARE(radius->upperBound(), 440.0 + 50.0);
+    QCOMPARE(radius->ticks(QwtScaleDiv::MajorTick), (Ticks{400, 450, 350}));
+
+    RecordingPaintDevice device(m_plot->size());
+    m_plot->render(&device);
+    const QStringList texts = device.texts();
+    QCOMPARE(texts.count(QStringLiteral("0")) >= 4, true);
+    QCOMPARE(texts.count(QLocale().toString(50.0)) >= 4, true);
+    QCOMPARE(texts.count(QLocale().toString(-50.0)), 4);
+    QVERIFY(!texts.contains(QLocale().toString(400.0)));
+}
+
+void TestKessaPolarPlot::azimuthScale_data()
+{
+    QTest::addColumn<double>("end");
+    QTest::addColumn<Ticks>("ticks");
+    QTest::newRow("24") << 24.0 << Ticks{0, 6, 12, 18, 24};
+    QTest::newRow("100") << 100.0 << Ticks{0, 25, 50, 75, 100};
+}
+
+void TestKessaPolarPlot::azimuthScale()
+{
+    QFETCH(double, end);
+    QFETCH(Ticks, ticks);
+
+    m_plot->setAzimuthScale(0, end);
+    const QwtScaleDiv *azimuth = m_plot->scaleDiv(QwtPolar::ScaleAzimuth);
+    // The second value is the lower bound, the first the upper one.
+    QCOMPARE(azimuth->lowerBound(), end);
+    QCOMPARE(azimuth->upperBound(), 0.0);
+    QCOMPARE(sorted(azimuth->ticks(QwtScaleDiv::MajorTick)), ticks);
+
+    // 0 at the top, a quarter at the right, half at the bottom, three quarters left.
+    QCOMPARE(angleOf(*m_plot, 0), M_PI / 2);
+    QVERIFY(qAbs(angleOf(*m_plot, end / 4)) < 1e-9);
+    QCOMPARE(angleOf(*m_plot, end / 2), 3 * M_PI / 2);
+    QCOMPARE(angleOf(*m_plot, 3 * end / 4), M_PI);
+}
+
+void TestKessaPolarPlot::autoScaledStep_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("step");
+    QTest::newRow("0.4: 2.4 up to 3") << 0.4 << 0.3;
+    QTest::newRow("0.45: 2.7 down to 2") << 0.45 << 0.2;
+    QTest::newRow("2.6: 15.6 down to 15") << 2.6 << 1.5;
+    QTest::newRow("2.5: whole 15") << 2.5 << 1.5;
+    QTest::newRow("100") << 100.0 << 60.0;
+}
+
+void TestKessaPolarPlot::autoScaledStep()
+{
+    QFETCH(double, width);
+    QFETCH(double, step);
+
+    // Two curves, each covering part of the width.
+    m_plot->addCurve(kessaPolarBarCurve(*m_plot, {0.0, width / 2}));
+    m_plot->addCurve(kessaPolarBarCurve(*m_plot, {-width / 4, width * 3 / 4}));
+    QCOMPARE(m_plot->getAutoScaledScaleStep(), step);
+
+    m_plot->autoScaleScaleStep();
+    QCOMPARE(m_plot->getRadiusScale(), step);
+    QCOMPARE(m_plot->getRadiusOffset(), 8 * step);
+    for (QwtPolarCurve *curve : m_plot->getCurves())
+        QCOMPARE(kessaAdapter(curve)->getRadiusOffset(), 8 * step);
+    QCOMPARE(m_plot->engine()->upperMargin(), step);
+
+    // The rule's own results are unchanged by the scale it set.
+    QCOMPARE(m_plot->getAutoScaledScaleStep(), step);
+}
+
+void TestKessaPolarPlot::autoScaleWithoutWidthKeepsTheScale_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("ruleResult");
+    QTest::newRow("nothing plotted") << QVector<double>() << -0.6;
+    QTest::newRow("flat curve") << QVector<double>{7.0, 7.0, 7.0} << 0.0;
+}
+
+void TestKessaPolarPlot::autoScaleWithoutWidthKeepsTheScale()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(double, ruleResult);
+
+    FNWQwtPolarHistogram *curve = nullptr;
+    if (!values.isEmpty()) {
+        curve = kessaPolarBarCurve(*m_plot, values);
+        m_plot->addCurve(curve);
+    }
+    // The rule itself stays as it is...
+    QCOMPARE(m_plot->getAutoScaledScaleStep(), ruleResult);
+
+    // ...but the plot keeps its scale instead of taking a useless one.
+    m_plot->autoScaleScaleStep();
+    QCOMPARE(m_plot->getRadiusScale(), 50.0);
+    m_plot->updateScale();
+    QCOMPARE(m_plot->getRadiusScale(), 50.0);
+    QCOMPARE(m_plot->getRadiusOffset(), 400.0);
+    if (curve)
+        QCOMPARE(kessaAdapter(curve)->getRadiusOffset(), 400.0);
+    const QwtScaleDiv *radius = m_plot->scaleDiv(QwtPolar::ScaleRadius);
+    QVERIFY(radius->upperBound() > 0.0);
+}
+
+void TestKessaPolarPlot::autoScaleFlagCleared()
+{
+    FNWQwtPolarHistogram *curve = kessaPolarBarCurve(*m_plot, {0.0, 0.4});
+    m_plot->addCurve(curve);
+    m_plot->setAutoScaleScaleStep(false);
+    QCOMPARE(m_plot->getAutoScaleScaleStep(), false);
+    m_plot->autoScaleScaleStep();
+    QCOMPARE(m_plot->getRadiusScale(), 50.0);
+
+    // updateScale applies the stored scale again.
+    kessaAdapter(curve)->setRadiusOffset(3.0);
+    m_plot->engine()->setRadiusOffset(3.0);
+    m_plot->updateScale();
+    QCOMPARE(m_plot->getRadiusScale(), 50.0);
+    QCOMPARE(kessaAdapter(curve)->getRadiusOffset(), 400.0);
+    m_plot->replot();
+    QCOMPARE(m_plot->scaleDiv(QwtPolar::ScaleRadius)->ticks(QwtScaleDiv::MajorTick).first(), 400.0);
+
+    m_plot->setAutoScaleScaleStep(true);
+    m_plot->updateScale();
+    QCOMPARE(m_plot->getRadiusScale(), 0.3);
+}
+
+void TestKessaPolarPlot::radiusScaleReachesBarCurvesOnly()
+{
+    FNWQwtPolarHistogram *bars = kessaPolarBarCurve(*m_plot, {1.0, 2.0});
+
+    // A plain polar curve over an adapter, and a bar curve over other data.
+    QwtPolarCurve *plain = new QwtPolarCurve;
+    FNWPointToPolarSeriesDataAdapter *plainAdapter = new FNWPointToPolarSeriesDataAdapter(
+        new QwtPointSeriesData(QVector<QPointF>{{0, 1.0}, {1, 2.0}}), 5.0);
+    plain->setData(plainAdapter);
+    FNWQwtPolarHistogram *otherData = new FNWQwtPolarHistogram;
+    otherData->setData(new PolarPoints({QwtPointPolar(0, 3.0), QwtPointPolar(1, 4.0)}));
+
+    m_plot->addCurve(bars);
+    m_plot->addCurve(plain);
+    m_plot->addCurve(otherData);
+    m_plot->setRadiusScale(2.0);
+    QCOMPARE(kessaAdapter(bars)->getRadiusOffset(), 16.0);
+    QCOMPARE(bars->data()->sample(1).radius(), 18.0);
+    QCOMPARE(plainAdapter->getRadiusOffset(), 5.0);
+    QCOMPARE(otherData->data()->sample(1).radius(), 4.0);
+    QCOMPARE(m_plot->getRadiusOffset(), 16.0);
+}
+
+void TestKessaPolarPlot::scaleLinesStepAndMargins()
+{
+    FNWQwtPolarHistogram *curve = kessaPolarBarCurve(*m_plot, {0.0, 10.0});
+    m_plot->addCurve(curve);
+    m_plot->setScaleLinesStep(7);
+    QCOMPARE(m_plot->engine()->upperMargin(), 7.0);
+    QCOMPARE(m_plot->engine()->lowerMargin(), 0.0);
+    QCOMPARE(m_plot->getRadiusScale(), 50.0);
+    QCOMPARE(m_plot->getRadiusOffset(), 400.0);
+    QCOMPARE(kessaAdapter(curve)->getRadiusOffset(), 400.0);
+    m_plot->replot();
+    QCOMPARE(m_plot->scaleDiv(QwtPolar::ScaleRadius)->ticks(QwtScaleDiv::MajorTick),
+             (Ticks{400, 407, 393}));
+
+    m_plot->setScaleLinesMargins(395, 20);
+    QCOMPARE(m_plot->engine()->lowerMargin(), 395.0);
+    QCOMPARE(m_plot->engine()->upperMargin(), 20.0);
+    m_plot->replot();
+    // Circles below the lower margin are left out.
+    QCOMPARE(m_plot->scaleDiv(QwtPolar::ScaleRadius)->ticks(QwtScaleDiv::MajorTick),
+             (Ticks{400, 407, 414}));
+}
+
+void TestKessaPolarPlot::numberOfScaleLines()
+{
+    m_plot->addCurve(kessaPolarBarCurve(*m_plot, {-120.0, 120.0}));
+    m_plot->setNumberOfScaleLines(0);
+    QCOMPARE(m_plot->getNumberOfScaleLines(), 0);
+    QVERIFY(m_plot->scaleDiv(QwtPolar::ScaleRadius)->ticks(QwtScaleDiv::MajorTick).isEmpty());
+    m_plot->setNumberOfScaleLines(5);
+    QCOMPARE(m_plot->scaleDiv(QwtPolar::ScaleRadius)->ticks(QwtScaleDiv::MajorTick),
+             (Ticks{400, 450, 350, 500, 300}));
+}
+
+void TestKessaPolarPlot::resetZoom()
+{
+    m_plot->zoom(QwtPointPolar(25.0, 300.0), 0.5);
+    QCOMPARE(m_plot->zoomFactor(), 0.5);
+    m_plot->resetZoom();
+    QCOMPARE(m_plot->zoomFactor(), 1.0);
+}
+
+void TestKessaPolarPlot::rightClickPolicy()
+{
+    m_plot->setContextMenuPolicy(Qt::DefaultContextMenu);
+    QTest::mousePress(m_plot, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    QCOMPARE(m_plot->contextMenuPolicy(), Qt::CustomContextMenu);
+    QMouseEvent move(QEvent::MouseMove, QPoint(8, 3), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(m_plot, &move);
+    QCOMPARE(m_plot->contextMenuPolicy(), Qt::PreventContextMenu);
+    QTest::mouseRelease(m_plot, Qt::RightButton, Qt::NoModifier, QPoint(8, 3));
+}
+
+void TestKessaPolarPlot::ownStyler()
+{
+    KessaTestPolarPlot plot(nullptr, 2.0);
+    plot.init();
+    QVERIFY(dynamic_cast<KessaClassicPolarStyler *>(plot.getStyler()));
+    QCOMPARE(plot.getRadiusOffset(), 16.0);
+    plot.addCurve(kessaPolarBarCurve(plot, {1.0, 3.0}));
+    plot.restyle();
+}
+
+KESSA_TEST_MAIN(TestKessaPolarPlot)
+#include "tst_kessapolarplot.moc"
