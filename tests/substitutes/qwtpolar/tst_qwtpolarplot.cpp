@@ -22,7 +22,7 @@ std::unique_ptr<QwtPolarPlot> makePlot()
     return plot;
 }
 
-struct ItemSpec
+struct ItemSetup
 {
     double min;
     double max;
@@ -32,7 +32,7 @@ struct ItemSpec
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<ItemSpec>)
+Q_DECLARE_METATYPE(QList<ItemSetup>)
 
 class TestQwtPolarPlot : public QObject
 {
@@ -121,23 +121,23 @@ void TestQwtPolarPlot::zoomFactorMustBePositive()
 
 void TestQwtPolarPlot::autoScaleUnitesItemIntervals_data()
 {
-    QTest::addColumn<QList<ItemSpec>>("items");
+    QTest::addColumn<QList<ItemSetup>>("items");
     QTest::addColumn<double>("expectedMin");
     QTest::addColumn<double>("expectedMax");
 
-    QTest::newRow("two curves") << QList<ItemSpec>{ { 2.0, 5.0, true, true }, { 4.0, 9.0, true, true } }
+    QTest::newRow("two curves") << QList<ItemSetup>{ { 2.0, 5.0, true, true }, { 4.0, 9.0, true, true } }
                                 << 2.0 << 9.0;
     QTest::newRow("not autoscaled adds nothing")
-        << QList<ItemSpec>{ { 2.0, 5.0, true, true }, { -100.0, 100.0, false, true } } << 2.0 << 5.0;
+        << QList<ItemSetup>{ { 2.0, 5.0, true, true }, { -100.0, 100.0, false, true } } << 2.0 << 5.0;
     QTest::newRow("hidden adds nothing")
-        << QList<ItemSpec>{ { 2.0, 5.0, true, true }, { 0.0, 50.0, true, false } } << 2.0 << 5.0;
+        << QList<ItemSetup>{ { 2.0, 5.0, true, true }, { 0.0, 50.0, true, false } } << 2.0 << 5.0;
     QTest::newRow("invalid adds nothing")
-        << QList<ItemSpec>{ { 1.0, -1.0, true, true }, { 3.0, 7.0, true, true } } << 3.0 << 7.0;
+        << QList<ItemSetup>{ { 1.0, -1.0, true, true }, { 3.0, 7.0, true, true } } << 3.0 << 7.0;
 }
 
 void TestQwtPolarPlot::autoScaleUnitesItemIntervals()
 {
-    QFETCH(QList<ItemSpec>, items);
+    QFETCH(QList<ItemSetup>, items);
     QFETCH(double, expectedMin);
     QFETCH(double, expectedMax);
 
@@ -148,11 +148,11 @@ void TestQwtPolarPlot::autoScaleUnitesItemIntervals()
     QVERIFY(plot->hasAutoScale(QwtPolar::Radius));
 
     QList<LoggingItem *> attached;
-    for (const ItemSpec &spec : items) {
+    for (const ItemSetup &setup : items) {
         LoggingItem *item = new LoggingItem(QStringLiteral("item"));
-        item->radiusInterval = QwtInterval(spec.min, spec.max);
-        item->setItemAttribute(QwtPolarItem::AutoScale, spec.autoScale);
-        item->setVisible(spec.visible);
+        item->radiusInterval = QwtInterval(setup.min, setup.max);
+        item->setItemAttribute(QwtPolarItem::AutoScale, setup.autoScale);
+        item->setVisible(setup.visible);
         item->attach(plot.get());
         attached.append(item);
     }
@@ -272,11 +272,11 @@ void TestQwtPolarPlot::itemsDrawnInZOrder()
 {
     auto plot = makePlot();
     QStringList log;
-    const QList<QPair<QString, double>> specs{ { "a", 5.0 }, { "b", 1.0 }, { "c", 3.0 }, { "d", 3.0 } };
+    const QList<QPair<QString, double>> layers{ { "a", 5.0 }, { "b", 1.0 }, { "c", 3.0 }, { "d", 3.0 } };
     QList<LoggingItem *> items;
-    for (const auto &spec : specs) {
-        LoggingItem *item = new LoggingItem(spec.first, &log);
-        item->setZ(spec.second);
+    for (const auto &layer : layers) {
+        LoggingItem *item = new LoggingItem(layer.first, &log);
+        item->setZ(layer.second);
         item->attach(plot.get());
         items.append(item);
     }
