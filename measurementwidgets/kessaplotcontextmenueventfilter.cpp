@@ -24,8 +24,11 @@ bool KessaPlotContextMenuEventFilter::eventFilter(QObject *watched, QEvent *even
     case QEvent::MouseButtonPress: {
         const QMouseEvent *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton) {
+            // The press reaches the plot in the plot's coordinates, the search wants
+            // the canvas's.
+            const QPoint onCanvas = m_plot->canvas()->mapFrom(m_plot, mouse->pos());
             const FNWQwtPlotCurvePointGetter::PlotCurvePoint point =
-                m_curvePointGetter->getCurvePointByWidgetCoords(QPointF(mouse->pos()));
+                m_curvePointGetter->getCurvePointByWidgetCoords(QPointF(onCanvas));
             m_plot->setContextMenuPolicy(point.valid ? Qt::PreventContextMenu
                                                      : Qt::CustomContextMenu);
             m_rightButtonDown = true;

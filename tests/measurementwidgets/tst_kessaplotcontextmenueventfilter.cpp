@@ -21,6 +21,8 @@ private slots:
     void dragPrevents();
     void otherButtonsAndMoves();
     void otherObjectsIgnored();
+    void clickOnTheCanvas_data();
+    void clickOnTheCanvas();
     void polarFilter();
 
 private:
@@ -64,7 +66,7 @@ QMouseEvent TestKessaPlotContextMenuEventFilter::mouse(QEvent::Type type, Qt::Mo
 
 QPoint TestKessaPlotContextMenuEventFilter::onPlot(QPointF plotPos) const
 {
-    return kessaCanvasPixel(*m_plot, plotPos);
+    return m_plot->canvas()->mapTo(m_plot, kessaCanvasPixel(*m_plot, plotPos));
 }
 
 void TestKessaPlotContextMenuEventFilter::rightClick_data()
@@ -135,6 +137,29 @@ void TestKessaPlotContextMenuEventFilter::otherObjectsIgnored()
     // Installed, it lets the events through to the plot.
     QTest::mouseClick(m_plot, Qt::RightButton, Qt::NoModifier, onPlot({4.0, 5.0}));
     QCOMPARE(m_plot->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void TestKessaPlotContextMenuEventFilter::clickOnTheCanvas_data()
+{
+    QTest::addColumn<QPointF>("pos");
+    QTest::addColumn<int>("policy");
+    QTest::newRow("on a sample") << QPointF(2.0, 30.0) << int(Qt::PreventContextMenu);
+    QTest::newRow("on a sample near the left axis") << QPointF(0.2, 10.0)
+                                                     << int(Qt::PreventContextMenu);
+    QTest::newRow("below the samples") << QPointF(2.0, 5.0) << int(Qt::CustomContextMenu);
+}
+
+void TestKessaPlotContextMenuEventFilter::clickOnTheCanvas()
+{
+    QFETCH(QPointF, pos);
+    QFETCH(int, policy);
+
+    // A real click lands on the canvas and travels on to the plot.
+    QVERIFY(m_plot->canvas()->pos().x() > 10);
+    const QPoint pixel = kessaCanvasPixel(*m_plot, pos);
+    QTest::mousePress(m_plot->canvas(), Qt::RightButton, Qt::NoModifier, pixel);
+    QCOMPARE(int(m_plot->contextMenuPolicy()), policy);
+    QTest::mouseRelease(m_plot->canvas(), Qt::RightButton, Qt::NoModifier, pixel);
 }
 
 void TestKessaPlotContextMenuEventFilter::polarFilter()
