@@ -1,0 +1,177 @@
+#include "kessasyntheticmeasurement.h"
+
+#include "kessameasurementprotobufwriter.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+KessaInfoItem item(KessaInfoItem::Type type, unsigned int position, unsigned int length, int value)
+{
+    KessaInfoItem i;
+    i.type = type;
+    i.position = position;
+    i.length = length;
+    i.value = value;
+    i.hasSamplePosition = true;
+    i.samplePosition = position * 250;
+    i.hasSampleLength = true;
+    i.sampleLength = length * 250;
+    return i;
+}
+
+KessaAlarm alarm(unsigned int threshold, bool enable, bool triggered)
+{
+    KessaAlarm a;
+    a.threshold = threshold;
+    a.enable = enable;
+    a.triggered = triggered;
+    return a;
+}
+
+// Everything but the bars and the details of the measured surface.
+KessaMeasurement common(int bars, int shapeSamples, std::mt19937 &random)
+{
+    KessaMeasurement m;
+    m.userDetails.company = QStringLiteral("Northern Rail Services");
+    m.userDetails.operatorName = QStringLiteral("K. Lindqvist");
+    m.hasGeneralInfo = true;
+    m.generalInfo.boxSerial = QStringLiteral("KB14-%1").arg(random() % 10000, 4, 10, QLatin1Char('0'));
+    m.generalInfo.sensorSerial = QStringLiteral("S-%1").arg(random() % 100000);
+    m.generalInfo.sensorMileage = random() % 200000;
+    m.generalInfo.hasBoxSwVersion = true;
+    m.generalInfo.boxSwVersion.major = 2;
+    m.generalInfo.boxSwVersion.minor = 4;
+    m.generalInfo.boxSwVersion.buildNr = 1187;
+    m.generalInfo.hasSensorRollerDiameter = true;
+    m.generalInfo.sensorRollerDiameter = 8.02;
+    m.generalInfo.hasSensorCalibrationData = true;
+    m.generalInfo.sensorCalibrationData.ax = 0.7324;
+    m.generalInfo.sensorCalibrationData.b = -12.5;
+    m.machineDetails.setName(QStringLiteral("Traction motor %1").arg(random() % 500));
+    m.machineDetails.setManufacturer(QStringLiteral("Halvard Elektro"));
+    m.machineDetails.setModel(QStringLiteral("TM-%1").arg(random() % 90 + 10));
+    const double diameter = 150.0 + random() % 650;
+    m.machineDetails.setDiameter(diameter);
+    m.machineDetails.setMeasuredDiameter(diameter + (random() % 100) / 100.0);
+    m.machineDetails.setFilterEnabled(1);
+    m.maxSpeedAlarm = alarm(1500, true, false);
+    m.startOffset = int(random() % 200) - 100;
+    m.sensorSettled = true;
+    m.date = QDateTime(QDate(2023, 1 + int(random() % 12), 1 + int(random() % 28)),
+                       QTime(int(random() % 24), int(random() % 60), int(random() % 60)));
+    m.remark = QStringLiteral("Routine inspection after overhaul");
+    m.hasMaxSpeed = true;
+    m.maxSpeed = 900 + random() % 300;
+
+    std::normal_distribution<double> noise(0.0, 3.0);
+    const double runout = 10.0 + random() % 40;
+    const double phase = (random() % 628) / 100.0;
+    for (int bar = 0; bar < bars; ++bar) {
+        KessaBarSample s;
+        s.value = int(std::lround(runout * std::sin(2.0 * M_PI * bar / bars + phase) + noise(random)));
+        s.position = unsigned(bar) * 40u + random() % 3;
+        s.speed = 1000 + random() % 50;
+        s.isVirtual = random() % 200 == 0;
+        s.hasGapDepth = true;
+        s.gapDepth = -int(random() % 800) - 200;
+        s.width = 30 + random() % 4;
+        s.gapWidth = 8 + random() % 3;
+        m.barData->data.append(s);
+        m.vtirData->data.append(int(std::lround(runout + noise(random))));
+    }
+
+    for (int t = 0; t < 5; ++t)
+        m.triggerData->timestamps.append(unsigned(t) * 60000u + random() % 100);
+    m.errorData->data.append(item(KessaInfoItem::TYPE_HIGH_MICA, random() % unsigned(bars), 1, 12));
+    m.errorData->data.append(item(KessaInfoItem::TYPE_OVERSPEED, 0, unsigned(bars), 1210));
+
+    if (shapeSamples > 0) {
+        m.shapeData->sampleFreq = 20000;
+        m.shapeData->nrSamplesPerTrigger = unsigned(shapeSamples);
+        m.shapeData->data.reserve(shapeSamples);
+        const int perBar = qMax(1, shapeSamples / bars);
+        for (int i = 0; i < shapeSamples; ++i) {
+            const int inBar = i % perBar;
+            // A bar's top with a dip into the gap at its end.
+            const double gap = inBar > perBar * 4 / 5 ? 1200.0 : 0.0;
+            const double base = 2048.0 + runout * 1.4 * std::sin(2.0 * M_PI * i / shapeSamples + phase);
+            m.shapeData->data.append(unsigned(std::lround(base + gap + noise(random) * 4.0)));
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+KessaMeasurement KessaSyntheticMeasurement::commutator(int bars, int shapeSamples, unsigned int seed)
+{
+    std::mt19937 random(seed);
+    KessaMeasurement m = common(bars, shapeSamples, random);
+    KessaCommutatorDetails &c = m.commutatorDetails;
+    m.hasCommutatorDetails = true;
+    c.hasNrBars = true;
+    c.nrBars = unsigned(bars);
+    c.measuredNrBars = unsigned(bars);
+    c.hasBarWidth = true;
+    c.barWidth = 12.5;
+    c.measuredBarWidth = 12.43;
+    c.tirAlarm = alarm(60, true, false);
+    c.mbtbAlarm = alarm(8, true, true);
+    c.tirItem = item(KessaInfoItem::TYPE_TIR, 0, unsigned(bars), 42);
+    c.mbtbItem = item(KessaInfoItem::TYPE_MBTB, unsigned(bars) / 3, 2, 9);
+    c.vtirItem = item(KessaInfoItem::TYPE_VTIR, 0, unsigned(bars), 31);
+    c.hasUnfilteredTir = true;
+    c.unfilteredTir = 47;
+    c.hasFilteredTir = true;
+    c.filteredTir = 42;
+    c.vtirEnabled = true;
+    c.vtirSpan = 6;
+    return m;
+}
+
+KessaMeasurement KessaSyntheticMeasurement::slipRing(int segments, int shapeSamples, unsigned int seed)
+{
+    std::mt19937 random(seed);
+    KessaMeasurement m = common(segments, shapeSamples, random);
+    KessaSlipRingDetails &s = m.slipRingDetails;
+    m.hasSlipRingDetails = true;
+    s.tirAlarm = alarm(80, true, false);
+    s.lowPointAlarm = alarm(20, true, false);
+    s.tirItem = item(KessaInfoItem::TYPE_TIR, 0, unsigned(segments), 38);
+    s.lowPointItem = item(KessaInfoItem::TYPE_LOWPOINT, unsigned(segments) / 2, 30, -14);
+    s.measuredNrSegments = unsigned(segments);
+    return m;
+}
+
+KessaMeasurement KessaSyntheticMeasurement::mixed(int index, int shapeSamples)
+{
+    const unsigned int seed = 7919u * unsigned(index) + 17u;
+    const int shape = index % 2 == 0 ? shapeSamples : 0;
+    if (index % 4 < 3) {
+        // 24 to 400 bars, spread over the range.
+        const int bars = 24 + int((unsigned(index) * 2654435761u) % 377u);
+        return commutator(bars, shape, seed);
+    }
+    // A slip ring of 150 to 800 mm: one segment per distance pulse.
+    const int segments = 500 + int((unsigned(index) * 40503u) % 2100u);
+    return slipRing(segments, shape, seed);
+}
+
+QStringList KessaSyntheticMeasurement::writeFolder(const QString &folder, int count, int shapeSamples)
+{
+    QStringList paths;
+    KessaMeasurementProtoBufWriter writer;
+    writer.m_createPath = true;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QDir(folder).filePath(QStringLiteral("m%1.tvr").arg(i, 4, 10, QLatin1Char('0')));
+        writer.m_filepath = path;
+        if (!writer.writeMeasurement(mixed(i, shapeSamples)))
+            return QStringList();
+        paths.append(path);
+    }
+    return paths;
+}

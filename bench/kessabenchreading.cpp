@@ -1,0 +1,202 @@
+#include "kessabenchreading.h"
+
+#include "kessa14fileformat.pb.h"
+#include "kessabenchreport.h"
+#include "kessabenchtimer.h"
+#include "kessabarsample.h"
+#include "kessafile.h"
+#include "kessainfoitem.h"
+#include "kessameasurementprotobufreader.h"
+#include "kessasyntheticmeasurement.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+const int ShapeSamples = 100000;
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// The lists of one file in plain QLists: what the mapping cannot avoid doing.
+struct PlainLists
+{
+    QList<unsigned int> raw;
+    QList<unsigned int> shape;
+    QList<unsigned int> triggers;
+    QList<int> vtir;
+    QList<KessaBarSample> bars;
+    QList<KessaInfoItem> errors;
+};
+
+template<typename Repeated>
+QList<unsigned int> copyCounts(const Repeated &from)
+{
+    QList<unsigned int> to;
+    to.reserve(from.size());
+    for (uint32_t v : from)
+        to.append(v);
+    return to;
+}
+
+PlainLists copyLists(const Kessa14FileFormat::Measurement &m)
+{
+    PlainLists lists;
+    lists.raw = copyCounts(m.rawdata().data());
+    lists.shape = copyCounts(m.shapedata().data());
+    lists.triggers = copyCounts(m.triggerdata().timestamps());
+    lists.vtir.reserve(m.vtirdata().data_size());
+    for (int32_t v : m.vtirdata().data())
+        lists.vtir.append(v);
+    lists.bars.reserve(m.data().data_size());
+    for (const Kessa14FileFormat::BarSample &b : m.data().data()) {
+        KessaBarSample s;
+        s.value = b.value();
+        s.position = b.position();
+        s.speed = b.speed();
+        s.isVirtual = b.isvirtual();
+        s.gapDepth = b.gapdepth();
+        s.hasGapDepth = b.has_gapdepth();
+        s.width = b.width();
+        s.gapWidth = b.gapwidth();
+        lists.bars.append(s);
+    }
+    lists.errors.reserve(m.errordata().data_size());
+    for (const Kessa14FileFormat::InfoItem &e : m.errordata().data()) {
+        KessaInfoItem i;
+        i.type = KessaInfoItem::Type(e.type());
+        i.position = e.position();
+        i.length = e.length();
+        i.value = e.value();
+        i.hasSamplePosition = e.has_sampleposition();
+        i.samplePosition = e.sampleposition();
+        i.hasSampleLength = e.has_samplelength();
+        i.sampleLength = e.samplelength();
+        lists.errors.append(i);
+    }
+    return lists;
+}
+
+double residentMegabytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0.0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+} // namespace
+
+bool KessaBenchReading::run(const QString &workFolder, int files, int rounds)
+{
+    const QString folder = QDir(workFolder).filePath(QStringLiteral("reading"));
+    QDir(folder).removeRecursively();
+    const QStringList paths = KessaSyntheticMeasurement::writeFolder(folder, files, ShapeSamples);
+    if (paths.size() != files) {
+        std::fprintf(stderr, "writing the input files failed\n");
+        return false;
+    }
+    qint64 bytes = 0;
+    for (const QString &path : paths)
+        bytes += QFileInfo(path).size();
+
+    KessaBenchReport::heading(
+        QStringLiteral("1. Reading %1 measurement files (%2; commutators of 24 to 400 bars and "
+                       "slip rings, half of them with %3 shape samples)")
+            .arg(files).arg(KessaBenchReport::megabytes(bytes)).arg(ShapeSamples));
+
+    bool failed = false;
+    const KessaBenchTimer::Job ours = [&]() {
+        KessaMeasurementProtoBufReader reader(QStringLiteral("placeholder"));
+        for (const QString &path : paths) {
+            reader.setFilepath(path);
+            if (!reader.readMeasurementFile())
+                failed = true;
+        }
+    };
+    const KessaBenchTimer::Job parseOnly = [&]() {
+        for (const QString &path : paths) {
+            const QByteArray data = readBytes(path);
+            Kessa14FileFormat::File message;
+            if (!message.ParseFromArray(data.constData(), data.size()))
+                failed = true;
+        }
+    };
+    const KessaBenchTimer::Job parseAndCopy = [&]() {
+        for (const QString &path : paths) {
+            const QByteArray data = readBytes(path);
+            Kessa14FileFormat::File message;
+            if (!message.ParseFromArray(data.constData(), data.size()))
+                failed = true;
+            const PlainLists lists = copyLists(message.measurement());
+            if (lists.bars.isEmpty())
+                failed = true;
+        }
+    };
+
+    const QList<double> t = KessaBenchTimer(rounds).run({ours, parseOnly, parseAndCopy});
+    if (failed) {
+        std::fprintf(stderr, "a file did not read\n");
+        return false;
+    }
+    KessaBenchReport::figure(QStringLiteral("ours: KessaMeasurementProtoBufReader"), t.at(0));
+    KessaBenchReport::figure(QStringLiteral("reference (a): File::ParseFromArray only"), t.at(1));
+    KessaBenchReport::figure(QStringLiteral("reference (b): (a) plus copying the lists into QLists"), t.at(2));
+    KessaBenchReport::ratio(QStringLiteral("1a ours / parse only"), t.at(0), t.at(1), 0.0);
+    const bool met = KessaBenchReport::ratio(QStringLiteral("1b ours / parse and copy"), t.at(0), t.at(2), 1.1);
+
+    // Peak memory in a fresh process, holding every record as a data set does.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("hold-all"), folder});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::fprintf(stderr, "the memory run failed: %s\n", child.readAllStandardError().constData());
+        return false;
+    }
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    const double before = figures.value(0).toDouble();
+    const double peak = figures.value(1).toDouble();
+    KessaBenchReport::note(QStringLiteral("peak memory (max RSS) holding all %1 records: %2 MB "
+                                          "(%3 MB before reading, %4 MB of files read)")
+                               .arg(files)
+                               .arg(peak, 0, 'f', 1)
+                               .arg(before, 0, 'f', 1)
+                               .arg(double(bytes) / (1024.0 * 1024.0), 0, 'f', 1));
+    QDir(folder).removeRecursively();
+    return met;
+}
+
+int KessaBenchReading::holdAll(const QString &folder)
+{
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.tvr")}, QDir::Files, QDir::Name);
+    const double before = residentMegabytes("VmRSS");
+    QList<QSharedPointer<KessaFile>> records;
+    KessaMeasurementProtoBufReader reader(QStringLiteral("placeholder"));
+    for (const QString &name : names) {
+        reader.setFilepath(QDir(folder).filePath(name));
+        const QSharedPointer<KessaFile> record = reader.readMeasurementFile();
+        if (!record)
+            return 1;
+        records.append(record);
+    }
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.1f %.1f\n", before, double(usage.ru_maxrss) / 1024.0);
+    return records.size() == names.size() ? 0 : 1;
+}

@@ -1,0 +1,40 @@
+#include "kessabenchreport.h"
+
+#include <cstdio>
+
+void KessaBenchReport::heading(const QString &text)
+{
+    std::printf("\n%s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+void KessaBenchReport::figure(const QString &label, double milliseconds)
+{
+    std::printf("    %-52s %10.1f ms\n", qPrintable(label), milliseconds);
+    std::fflush(stdout);
+}
+
+bool KessaBenchReport::ratio(const QString &label, double ours, double reference, double goal)
+{
+    const double value = reference > 0.0 ? ours / reference : 0.0;
+    const bool met = goal <= 0.0 || value <= goal;
+    QString verdict;
+    if (goal > 0.0)
+        verdict = QStringLiteral("goal <= %1  %2").arg(goal, 0, 'f', 2).arg(met ? "met" : "MISSED");
+    else
+        verdict = QStringLiteral("(reported)");
+    std::printf("    ratio %-46s %10.2f    %s\n", qPrintable(label), value, qPrintable(verdict));
+    std::fflush(stdout);
+    return met;
+}
+
+void KessaBenchReport::note(const QString &text)
+{
+    std::printf("    %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+QString KessaBenchReport::megabytes(qint64 bytes)
+{
+    return QStringLiteral("%1 MB").arg(double(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+}

@@ -1,0 +1,20 @@
+#ifndef KESSABENCHREPORT_H
+#define KESSABENCHREPORT_H
+
+#include <QString>
+
+// Prints the benchmark figures in one layout: a heading per case, then one line
+// per figure with our time, the reference's and the ratio against a goal.
+class KessaBenchReport
+{
+public:
+    static void heading(const QString &text);
+    static void figure(const QString &label, double milliseconds);
+    // goal 0 means the ratio is only reported. Returns whether the goal holds.
+    static bool ratio(const QString &label, double ours, double reference, double goal);
+    static void note(const QString &text);
+
+    static QString megabytes(qint64 bytes);
+};
+
+#endif // KESSABENCHREPORT_H

@@ -1,0 +1,55 @@
+#include "kessabenchtimer.h"
+
+#include <algorithm>
+#include <chrono>
+
+KessaBenchTimer::KessaBenchTimer(int rounds)
+    : m_rounds(qMax(1, rounds))
+{
+}
+
+QList<double> KessaBenchTimer::run(QList<Job> jobs) const
+{
+    // For a profiler: KESSA_BENCH_JOB=n runs only the n-th variant (0 is ours).
+    bool only = false;
+    const int chosen = qEnvironmentVariableIntValue("KESSA_BENCH_JOB", &only);
+    if (only) {
+        for (int i = 0; i < jobs.size(); ++i) {
+            if (i != chosen)
+                jobs[i] = []() {};
+        }
+    }
+
+    // One untimed turn first: page cache, allocator and lazy initialisation.
+    for (const Job &job : qAsConst(jobs))
+        job();
+
+    QList<QList<double>> times;
+    for (int i = 0; i < jobs.size(); ++i)
+        times.append(QList<double>());
+    for (int round = 0; round < m_rounds; ++round) {
+        for (int i = 0; i < jobs.size(); ++i)
+            times[i].append(milliseconds(jobs.at(i)));
+    }
+    QList<double> medians;
+    for (const QList<double> &t : qAsConst(times))
+        medians.append(median(t));
+    return medians;
+}
+
+double KessaBenchTimer::milliseconds(const Job &job)
+{
+    const auto start = std::chrono::steady_clock::now();
+    job();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double KessaBenchTimer::median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 == 1 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
+}

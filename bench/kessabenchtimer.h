@@ -1,0 +1,29 @@
+#ifndef KESSABENCHTIMER_H
+#define KESSABENCHTIMER_H
+
+#include <QList>
+
+#include <functional>
+
+// Times several variants of one job in turns (ours, reference, ours, ...), so
+// that a slow moment of the machine hits every variant alike, and keeps the
+// median of each.
+class KessaBenchTimer
+{
+public:
+    using Job = std::function<void()>;
+
+    explicit KessaBenchTimer(int rounds);
+
+    // The medians in milliseconds, in the order of the jobs. KESSA_BENCH_JOB=n
+    // in the environment runs only job n, for a profiler.
+    QList<double> run(QList<Job> jobs) const;
+
+    static double milliseconds(const Job &job);
+    static double median(QList<double> values);
+
+private:
+    int m_rounds;
+};
+
+#endif // KESSABENCHTIMER_H
