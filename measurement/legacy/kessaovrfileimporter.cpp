@@ -39,6 +39,81 @@ int roundHalfUp(double value)
     return int(std::floor(value + 0.5));
 }
 
+// Plain decimals such as "-12.5", "0,5" or "315", nearly every value of a data block,
+// read without Qt's general number parser and to the same double: up to 15
+// digits are an exact integer and 1e15 an exact power of ten, so the one
+// division rounds correctly, as the general parser does. Other text: false.
+bool plainDecimal(const QStringRef &text, double *value)
+{
+    static const double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QChar *c = text.unicode();
+    const int size = text.size();
+    int i = 0;
+    const bool negative = size > 0 && c[0] == QLatin1Char('-');
+    if (negative)
+        ++i;
+    qint64 mantissa = 0;
+    int digits = 0;
+    int integerDigits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (; i < size; ++i) {
+        const ushort u = c[i].unicode();
+        if (u >= '0' && u <= '9') {
+            if (++digits > 15)
+                return false;
+            mantissa = mantissa * 10 + (u - '0');
+            if (point)
+                ++fractionDigits;
+            else
+                ++integerDigits;
+        } else if ((u == '.' || u == ',') && !point) { // a comma reads as a point
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (integerDigits == 0 || (point && fractionDigits == 0))
+        return false;
+    const double magnitude = double(mantissa) / powersOfTen[fractionDigits];
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// parseYUnitsValue on a piece of a line, so that a data line is not copied
+// piece by piece: the micrometres floored, ok false for text that is no number
+// or no int.
+int yUnitsValue(const FNLocaleUnits &units, const QStringRef &text, bool *ok)
+{
+    bool converted = false;
+    double value = 0.0;
+    if (plainDecimal(text, &value)) {
+        converted = true;
+    } else if (text.contains(QLatin1Char(','))) {
+        QString number = text.toString();
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
+        value = number.toDouble(&converted);
+    } else {
+        value = text.toDouble(&converted);
+    }
+    int result = 0;
+    if (converted) {
+        const double micrometres = units.convertInValue(value);
+        // The mil factor leaves exact values a hair below the integer (315 mil
+        // comes out as 8000.9999...): snap to 1e-6 before flooring.
+        const double floored = std::floor(std::round(micrometres * 1e6) / 1e6);
+        if (floored >= double(std::numeric_limits<int>::min())
+            && floored <= double(std::numeric_limits<int>::max()))
+            result = int(floored);
+        else
+            converted = false; // not a number we can hold (out of range, inf or nan)
+    }
+    if (ok)
+        *ok = converted;
+    return result;
+}
+
 } // namespace
 
 const char *const KessaOVRFileImporter::kOVRMagic = "OVR-7100 Datafolder.  Edit with Trazer OVR only";
@@ -263,26 +338,7 @@ int KessaOVRFileImporter::parseXUnits(const QString &text) const
 
 int KessaOVRFileImporter::parseYUnitsValue(const QString &text, bool *ok) const
 {
-    QString number = text;
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-
-    bool converted = false;
-    const double value = number.toDouble(&converted);
-    int result = 0;
-    if (converted) {
-        const double micrometres = units.convertInValue(value);
-        // The mil factor leaves exact values a hair below the integer (315 mil
-        // comes out as 8000.9999...): snap to 1e-6 before flooring.
-        const double floored = std::floor(std::round(micrometres * 1e6) / 1e6);
-        if (floored >= double(std::numeric_limits<int>::min())
-            && floored <= double(std::numeric_limits<int>::max()))
-            result = int(floored);
-        else
-            converted = false; // not a number we can hold (out of range, inf or nan)
-    }
-    if (ok)
-        *ok = converted;
-    return result;
+    return yUnitsValue(units, QStringRef(&text), ok);
 }
 
 QString KessaOVRFileImporter::normalizeRecordingName(QString name) const
@@ -304,12 +360,15 @@ bool KessaOVRFileImporter::parseRawData(KessaOVRMeasurementSet *set, QTextStream
         int i = 0;
         int x = 0;
         bool ok = true;
+        QString line;
         while (!stream.atEnd() && i < recording->Count && ok) {
-            const QStringList pieces = stream.readLine().trimmed().split(QLatin1Char(' '), Qt::KeepEmptyParts);
-            for (const QString &piece : pieces) {
-                const int value = parseYUnitsValue(piece, &ok);
+            stream.readLineInto(&line);
+            const QVector<QStringRef> pieces =
+                QStringRef(&line).trimmed().split(QLatin1Char(' '), Qt::KeepEmptyParts);
+            for (const QStringRef &piece : pieces) {
+                const int value = yUnitsValue(units, piece, &ok);
                 if (!ok) {
-                    lastError = convertError(piece);
+                    lastError = convertError(piece.toString());
                     break;
                 }
                 auto *sample = new KessaOVRSample{x, value};
