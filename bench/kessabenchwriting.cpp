@@ -22,7 +22,9 @@ namespace {
 
 const int ShapeSamples = 100000;
 
-// The writer's file steps by hand, with one buffer and one write call.
+// The writer's file steps by hand, with one buffer and one write call, and the
+// temporary file made as QSaveFile makes it on Linux: unnamed (O_TMPFILE), given
+// a temporary name once written and synced, then renamed over the target.
 bool writeByHand(const QByteArray &target, const google::protobuf::Message &message,
                  std::vector<char> &buffer, bool sync)
 {
@@ -30,8 +32,9 @@ bool writeByHand(const QByteArray &target, const google::protobuf::Message &mess
     buffer.resize(size);
     if (!message.SerializeToArray(buffer.data(), int(size)))
         return false;
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
+    const int slash = target.lastIndexOf('/');
+    const int fd = open(slash < 0 ? "." : target.left(slash).constData(),
+                        O_RDWR | O_CLOEXEC | O_TMPFILE, 0600);
     if (fd < 0)
         return false;
     fchmod(fd, 0644);
@@ -45,6 +48,12 @@ bool writeByHand(const QByteArray &target, const google::protobuf::Message &mess
         done += size_t(n);
     }
     if (sync && fdatasync(fd) != 0) {
+        close(fd);
+        return false;
+    }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray temporary = target + ".tmp";
+    if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) != 0) {
         close(fd);
         return false;
     }
@@ -95,7 +104,18 @@ bool KessaBenchWriting::run(const QString &workFolder, int files, int rounds)
         };
     };
 
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, byHand(true), byHand(false)});
+    // The part of ours that no file step does: the model mapped into the message.
+    const KessaBenchTimer::Job mapping = [&]() {
+        for (int i = 0; i < files; ++i) {
+            KessaFile record;
+            record.measurement = measurements.at(i);
+            const KessaPBFile message(record);
+            if (!message.has_measurement())
+                failed = true;
+        }
+    };
+
+    const QList<double> t = KessaBenchTimer(rounds).run({ours, byHand(true), byHand(false), mapping});
     if (failed) {
         std::fprintf(stderr, "a file did not write\n");
         return false;
@@ -109,6 +129,7 @@ bool KessaBenchWriting::run(const QString &workFolder, int files, int rounds)
     KessaBenchReport::figure(QStringLiteral("ours: KessaMeasurementProtoBufWriter"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: temporary file, one write, fdatasync, rename"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("the reference without the fdatasync"), t.at(2));
+    KessaBenchReport::figure(QStringLiteral("part of ours: mapping the measurements into messages"), t.at(3));
     const bool met = KessaBenchReport::ratio(QStringLiteral("2 ours / reference"), t.at(0), t.at(1), 1.3);
     const double syncShare = t.at(1) > 0.0 ? (t.at(1) - t.at(2)) / t.at(1) : 0.0;
     KessaBenchReport::note(QStringLiteral("the sync's share of the reference: %1 % (%2 ms of %3 ms); "

@@ -93,14 +93,19 @@ QByteArray dataBlock(const Recording &r, bool highResolution, std::mt19937 &rand
     return text;
 }
 
+QByteArray header(int recordings)
+{
+    return "OVR-7100 Datafolder.  Edit with Trazer OVR only\r\n"
+           "Saved on:12/03/2010 10:15\r\n"
+           "Filename:C:\\OVR\\DEPOT.OVR\r\n"
+           "Fileversion:2.1\r\n"
+           "Items:" + QByteArray::number(recordings) + "\r\n";
+}
+
 QByteArray assemble(const QList<Recording> &recordings, bool highResolution, unsigned int seed)
 {
     std::mt19937 random(seed);
-    QByteArray text = "OVR-7100 Datafolder.  Edit with Trazer OVR only\r\n"
-                      "Saved on:12/03/2010 10:15\r\n"
-                      "Filename:C:\\OVR\\DEPOT.OVR\r\n"
-                      "Fileversion:2.1\r\n"
-                      "Items:" + QByteArray::number(recordings.size()) + "\r\n";
+    QByteArray text = header(recordings.size());
     for (int i = 0; i < recordings.size(); ++i)
         text += keyLines(recordings.at(i), i, highResolution);
     for (const Recording &r : recordings)
@@ -148,16 +153,16 @@ QByteArray KessaSyntheticOvr::file(int recordings, int samplesPerRecording, bool
 
 QByteArray KessaSyntheticOvr::fileOfSize(qint64 bytes, unsigned int seed)
 {
-    // About 5.7 bytes per high-resolution sample.
+    std::mt19937 random(seed);
     const int samples = 100000;
-    const int recordings = int(qMax<qint64>(1, bytes / (samples * 57 / 10)));
-    QList<Recording> list;
-    for (int i = 0; i < recordings; ++i)
-        list.append(recording(i, samples, true));
-    QByteArray text = assemble(list, true, seed);
-    while (text.size() < bytes) {
-        list.append(recording(list.size(), samples, true));
-        text = assemble(list, true, seed);
+    QByteArray keys;
+    QByteArray data;
+    int recordings = 0;
+    while (header(recordings).size() + keys.size() + data.size() < bytes) {
+        const Recording r = recording(recordings, samples, true);
+        keys += keyLines(r, recordings, true);
+        data += dataBlock(r, true, random);
+        ++recordings;
     }
-    return text;
+    return header(recordings) + keys + data;
 }
