@@ -7,6 +7,24 @@
 #include <QPainter>
 #include <QPolygonF>
 
+namespace {
+
+// Every point strictly inside: neither side of the rectangle can cut the outline.
+bool liesInside(const QPolygonF &polygon, const QRectF &rect)
+{
+    const double left = rect.left();
+    const double right = rect.right();
+    const double top = rect.top();
+    const double bottom = rect.bottom();
+    for (const QPointF &p : polygon) {
+        if (!(p.x() > left && p.x() < right && p.y() > top && p.y() < bottom))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 FNWQwtPlotHistogram::FNWQwtPlotHistogram()
     : QwtPlotCurve(QString())
     , barHeight(kDefaultTailLength)
@@ -63,8 +81,14 @@ void FNWQwtPlotHistogram::drawBarCurve(QPainter *painter, int style, const QwtSc
     if (testPaintAttribute(QwtPlotCurve::ClipPolygons)) {
         const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
         const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
-        const QPolygonF clipped = QwtClipper::clipPolygonF(clipRect, outline, false);
-        QwtPainter::drawPolyline(painter, clipped);
+        // Clipping leaves an outline that lies wholly inside as it is; the clipper
+        // would still copy the whole outline once per side (the unzoomed view).
+        if (liesInside(outline, clipRect)) {
+            QwtPainter::drawPolyline(painter, outline);
+        } else {
+            const QPolygonF clipped = QwtClipper::clipPolygonF(clipRect, outline, false);
+            QwtPainter::drawPolyline(painter, clipped);
+        }
     } else {
         QwtPainter::drawPolyline(painter, outline);
     }

@@ -33,6 +33,33 @@ double roundHalfUp(double value)
     return std::floor(value + 0.5);
 }
 
+// fitCurve's four points into an array, so that drawing builds no list per bar.
+void fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *points)
+{
+    if (q.azimuth() > p.azimuth())
+        s_azimuthStep = qAbs(q.azimuth() - p.azimuth());
+    const double azimuthStep = s_azimuthStep / 3.0;
+    const double radiusStep = (q.radius() - p.radius()) / 3.0;
+    points[0] = p;
+    points[1] = QwtPointPolar(p.azimuth() + azimuthStep, p.radius() + radiusStep);
+    points[2] = QwtPointPolar(p.azimuth() + 2.0 * azimuthStep, p.radius() + 2.0 * radiusStep);
+    points[3] = q;
+}
+
+// Every point strictly inside: clipping would give the polygon back unchanged.
+bool liesInside(const QPolygonF &polygon, const QRectF &rect)
+{
+    const double left = rect.left();
+    const double right = rect.right();
+    const double top = rect.top();
+    const double bottom = rect.bottom();
+    for (const QPointF &p : polygon) {
+        if (!(p.x() > left && p.x() < right && p.y() > top && p.y() < bottom))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FNWQwtPolarHistogram::FNWQwtPolarHistogram() = default;
@@ -61,7 +88,8 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
     const double dipDepth = radialMap.s2() / 30.0;
     double halfWidth = 0.0;
 
-    QList<QwtPointPolar> points;
+    // The arc's four points and the dip, filled anew for every bar.
+    QwtPointPolar points[5];
     for (int i = from; i <= to; ++i) {
         const QwtPointPolar s = sample(i);
         QwtPointPolar t;
@@ -75,13 +103,12 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
 
         const double left = s.azimuth() - halfWidth;
         const double right = t.azimuth() - halfWidth;
-        points = fitCurve(QwtPointPolar(left, s.radius()), QwtPointPolar(right, s.radius()));
-        points.append(QwtPointPolar(right, s.radius() - dipDepth));
+        fitPoints(QwtPointPolar(left, s.radius()), QwtPointPolar(right, s.radius()), points);
+        points[4] = QwtPointPolar(right, s.radius() - dipDepth);
 
         const int base = 5 * (i - from);
-        for (int j = 0; j < points.size(); ++j)
-            polygon[base + j] = toWidget(points.at(j), azimuthMap, radialMap, pole);
-        points.clear();
+        for (int j = 0; j < 5; ++j)
+            polygon[base + j] = toWidget(points[j], azimuthMap, radialMap, pole);
     }
 
     QRectF clipRect;
@@ -97,8 +124,9 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         const double margin = qMax(1, qCeil(painter->pen().widthF()));
         const QRectF rounded(roundHalfUp(clipRect.left()), roundHalfUp(clipRect.top()),
                              roundHalfUp(clipRect.width()), roundHalfUp(clipRect.height()));
-        polygon = QwtClipper::clipPolygonF(rounded.adjusted(-margin, -margin, margin, margin),
-                                           polygon, false);
+        const QRectF clip = rounded.adjusted(-margin, -margin, margin, margin);
+        if (!liesInside(polygon, clip))
+            polygon = QwtClipper::clipPolygonF(clip, polygon, false);
     }
 
     painter->drawPolyline(polygon);
@@ -106,18 +134,9 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
 
 QList<QwtPointPolar> FNWQwtPolarHistogram::fitCurve(QwtPointPolar p, QwtPointPolar q) const
 {
-    if (q.azimuth() > p.azimuth())
-        s_azimuthStep = qAbs(q.azimuth() - p.azimuth());
-
-    const double azimuthStep = s_azimuthStep / 3.0;
-    const double radiusStep = (q.radius() - p.radius()) / 3.0;
-
-    return QList<QwtPointPolar>{
-        p,
-        QwtPointPolar(p.azimuth() + azimuthStep, p.radius() + radiusStep),
-        QwtPointPolar(p.azimuth() + 2.0 * azimuthStep, p.radius() + 2.0 * radiusStep),
-        q,
-    };
+    QwtPointPolar points[4];
+    fitPoints(p, q, points);
+    return QList<QwtPointPolar>{points[0], points[1], points[2], points[3]};
 }
 
 double FNWQwtPolarHistogram::rememberedAzimuthStep()
