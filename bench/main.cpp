@@ -1,10 +1,11 @@
-// kessa-bench [all|reading|writing|legacy ...]: runs the named benchmark cases
+// kessa-bench [all|reading|writing|legacy|plot|polar ...]: runs the named benchmark cases
 // (all of them by default) and prints our figure, the reference's and their
 // ratio for each. Exits with 1 when a goal is missed.
 //
 // Environment: KESSA_BENCH_DIR, the folder for the generated inputs (a
 // temporary folder by default); KESSA_BENCH_ROUNDS, timed rounds per case.
 #include "kessabenchlegacy.h"
+#include "kessabenchplots.h"
 #include "kessabenchreading.h"
 #include "kessabenchwriting.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char **argv)
 
     QStringList cases = app.arguments().mid(1);
     if (cases.isEmpty() || cases.contains(QStringLiteral("all")))
-        cases = QStringList{"reading", "writing", "legacy"};
+        cases = QStringList{"reading", "writing", "legacy", "plot", "polar"};
 
     QTemporaryDir temporary;
     QString work = qEnvironmentVariable("KESSA_BENCH_DIR");
@@ -59,6 +60,10 @@ int main(int argc, char **argv)
             met &= KessaBenchWriting::run(work, 1000, rounds(3));
         else if (name == QLatin1String("legacy"))
             met &= KessaBenchLegacy::run(work, 50LL * 1024 * 1024, rounds(3));
+        else if (name == QLatin1String("plot"))
+            met &= KessaBenchPlots::linear(rounds(5));
+        else if (name == QLatin1String("polar"))
+            met &= KessaBenchPlots::polar(rounds(20));
         else {
             std::fprintf(stderr, "unknown case: %s\n", qPrintable(name));
             return 2;
