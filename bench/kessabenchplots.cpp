@@ -82,11 +82,17 @@ struct Polyline
     QPolygonF points;
 };
 
-// One drawPolyline per curve, into the image the plot renders into.
-void drawReference(QImage &image, const QList<Polyline> &polylines, const QColor &background)
+// One drawPolyline per curve, into the image the plot renders into. With
+// `clipped` the painter gets a clip as large as the image: no pixel changes,
+// but Qt's raster engine strokes on a faster path then, as it does in the
+// plots' own pixmaps.
+void drawReference(QImage &image, const QList<Polyline> &polylines, const QColor &background,
+                   bool clipped = false)
 {
     image.fill(background);
     QPainter painter(&image);
+    if (clipped)
+        painter.setClipRect(image.rect());
     for (const Polyline &p : polylines) {
         painter.setPen(p.pen);
         painter.drawPolyline(p.points);
@@ -166,8 +172,11 @@ bool KessaBenchPlots::linear(int rounds)
     };
     plainCurves();
     keep(image, "plot-plain");
+    const KessaBenchTimer::Job clippedReference = [&]() {
+        drawReference(image, polylines, background, true);
+    };
 
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference, plainCurves});
+    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference, plainCurves, clippedReference});
     drawReference(image, polylines, background);
     const int referencePixels = drawnPixels(image);
     keep(image, "plot-reference");
@@ -179,8 +188,10 @@ bool KessaBenchPlots::linear(int rounds)
     KessaBenchReport::figure(QStringLiteral("ours: KessaPlot replot with FNWQwtPlotHistogram"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: one drawPolyline per curve"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("for reference: 10 plain curves, point filtering"), t.at(2));
+    KessaBenchReport::figure(QStringLiteral("for reference: the polylines with an image-sized clip"), t.at(3));
     const bool met = KessaBenchReport::ratio(QStringLiteral("4 ours / reference"), t.at(0), t.at(1), 1.5);
     KessaBenchReport::ratio(QStringLiteral("4 plain filtered curves / reference"), t.at(2), t.at(1), 0.0);
+    KessaBenchReport::ratio(QStringLiteral("4 ours / clipped polylines"), t.at(0), t.at(3), 0.0);
     if (oursPixels == 0 || referencePixels == 0) {
         std::fprintf(stderr, "an image stayed empty\n");
         return false;
@@ -258,7 +269,11 @@ bool KessaBenchPlots::polar(int rounds)
             curve->setVisible(true);
     };
 
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference, withoutCurves});
+    const KessaBenchTimer::Job clippedReference = [&]() {
+        drawReference(image, polylines, background, true);
+    };
+
+    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference, withoutCurves, clippedReference});
     drawReference(image, polylines, background);
     const int referencePixels = drawnPixels(image);
     keep(image, "polar-reference");
@@ -270,8 +285,10 @@ bool KessaBenchPlots::polar(int rounds)
     KessaBenchReport::figure(QStringLiteral("ours: KessaPolarPlot replot with FNWQwtPolarHistogram"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: one drawPolyline per curve"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("for reference: the same replot, curves hidden"), t.at(2));
+    KessaBenchReport::figure(QStringLiteral("for reference: the polylines with an image-sized clip"), t.at(3));
     const bool met = KessaBenchReport::ratio(QStringLiteral("5 ours / reference"), t.at(0), t.at(1), 1.5);
     KessaBenchReport::ratio(QStringLiteral("5 the curves' own part / reference"), t.at(0) - t.at(2), t.at(1), 0.0);
+    KessaBenchReport::ratio(QStringLiteral("5 ours / clipped polylines"), t.at(0), t.at(3), 0.0);
     if (oursPixels == 0 || referencePixels == 0) {
         std::fprintf(stderr, "an image stayed empty\n");
         return false;

@@ -14,19 +14,96 @@ namespace {
 double s_azimuthStep = 0.0;
 
 // Radii inside the pole (on the far side of the radial scale's start) sit on the pole.
-QPointF toWidget(const QwtPointPolar &point, const QwtScaleMap &azimuthMap,
-                 const QwtScaleMap &radialMap, const QPointF &pole)
+// Neighbouring points of a bar curve share their angle (an arc's end and the
+// dip, one bar's end and the next one's start), so the last angle's cosine and
+// sine are kept: the same angle gives the same numbers without a second sincos.
+class WidgetMapper
 {
-    const double s1 = radialMap.s1();
-    const bool inverting = (radialMap.s2() > s1) != (radialMap.p2() > radialMap.p1());
-    const double radius = point.radius();
-    if ((inverting && radius > s1) || (!inverting && radius < s1))
-        return pole;
+public:
+    WidgetMapper(const QwtScaleMap &azimuthMap, const QwtScaleMap &radialMap, const QPointF &pole)
+        : m_azimuthMap(azimuthMap)
+        , m_radialMap(radialMap)
+        , m_pole(pole)
+        , m_inverting((radialMap.s2() > radialMap.s1()) != (radialMap.p2() > radialMap.p1()))
+        , m_linearAzimuth(!azimuthMap.transformation() && azimuthMap.s2() != azimuthMap.s1())
+        , m_azimuthFactor(m_linearAzimuth ? (azimuthMap.p2() - azimuthMap.p1())
+                                                / (azimuthMap.s2() - azimuthMap.s1())
+                                          : 0.0)
+    {
+    }
 
-    const double r = radialMap.transform(radius);
-    const double a = azimuthMap.transform(point.azimuth());
-    return QPointF(pole.x() + r * std::cos(a), pole.y() - r * std::sin(a));
-}
+    QPointF operator()(const QwtPointPolar &point)
+    {
+        if (onPole(point.radius()))
+            return m_pole;
+        const double r = m_radialMap.transform(point.radius());
+        turnTo(m_azimuthMap.transform(point.azimuth()));
+        return QPointF(m_pole.x() + r * m_cos, m_pole.y() - r * m_sin);
+    }
+
+    // An arc of four points at one radius, `step` apart in azimuth: the inner
+    // two are the first one turned by the step, one sincos per step width
+    // instead of one per point (they differ from their own sincos in the last
+    // bits only).
+    void mapArc(const QwtPointPolar *points, double step, QPointF *out)
+    {
+        if (!m_linearAzimuth || onPole(points[0].radius())) {
+            for (int j = 0; j < 4; ++j)
+                out[j] = (*this)(points[j]);
+            return;
+        }
+        const double r = m_radialMap.transform(points[0].radius());
+        turnTo(m_azimuthMap.transform(points[0].azimuth()));
+        if (!m_hasStep || step != m_step) {
+            m_step = step;
+            m_stepCos = std::cos(step * m_azimuthFactor);
+            m_stepSin = std::sin(step * m_azimuthFactor);
+            m_hasStep = true;
+        }
+        double c = m_cos;
+        double sn = m_sin;
+        out[0] = QPointF(m_pole.x() + r * c, m_pole.y() - r * sn);
+        for (int j = 1; j < 3; ++j) {
+            const double turnedCos = c * m_stepCos - sn * m_stepSin;
+            sn = sn * m_stepCos + c * m_stepSin;
+            c = turnedCos;
+            out[j] = QPointF(m_pole.x() + r * c, m_pole.y() - r * sn);
+        }
+        out[3] = (*this)(points[3]);
+    }
+
+private:
+    bool onPole(double radius) const
+    {
+        const double s1 = m_radialMap.s1();
+        return (m_inverting && radius > s1) || (!m_inverting && radius < s1);
+    }
+
+    void turnTo(double angle)
+    {
+        if (!m_hasAngle || angle != m_angle) {
+            m_angle = angle;
+            m_cos = std::cos(angle);
+            m_sin = std::sin(angle);
+            m_hasAngle = true;
+        }
+    }
+
+    const QwtScaleMap &m_azimuthMap;
+    const QwtScaleMap &m_radialMap;
+    const QPointF m_pole;
+    const bool m_inverting;
+    const bool m_linearAzimuth;
+    const double m_azimuthFactor;
+    bool m_hasAngle = false;
+    double m_angle = 0.0;
+    double m_cos = 1.0;
+    double m_sin = 0.0;
+    bool m_hasStep = false;
+    double m_step = 0.0;
+    double m_stepCos = 1.0;
+    double m_stepSin = 0.0;
+};
 
 double roundHalfUp(double value)
 {
@@ -34,7 +111,8 @@ double roundHalfUp(double value)
 }
 
 // fitCurve's four points into an array, so that drawing builds no list per bar.
-void fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *points)
+// Returns the azimuth step between them.
+double fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *points)
 {
     if (q.azimuth() > p.azimuth())
         s_azimuthStep = qAbs(q.azimuth() - p.azimuth());
@@ -44,6 +122,7 @@ void fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *po
     points[1] = QwtPointPolar(p.azimuth() + azimuthStep, p.radius() + radiusStep);
     points[2] = QwtPointPolar(p.azimuth() + 2.0 * azimuthStep, p.radius() + 2.0 * radiusStep);
     points[3] = q;
+    return azimuthStep;
 }
 
 // Every point strictly inside: clipping would give the polygon back unchanged.
@@ -85,13 +164,15 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         return;
 
     QPolygonF polygon(5 * count);
+    QPointF *polygonData = polygon.data();
     const double dipDepth = radialMap.s2() / 30.0;
     double halfWidth = 0.0;
 
     // The arc's four points and the dip, filled anew for every bar.
+    WidgetMapper toWidget(azimuthMap, radialMap, pole);
     QwtPointPolar points[5];
+    QwtPointPolar s = sample(from);
     for (int i = from; i <= to; ++i) {
-        const QwtPointPolar s = sample(i);
         QwtPointPolar t;
         if (i < to) {
             t = sample(i + 1);
@@ -103,12 +184,14 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
 
         const double left = s.azimuth() - halfWidth;
         const double right = t.azimuth() - halfWidth;
-        fitPoints(QwtPointPolar(left, s.radius()), QwtPointPolar(right, s.radius()), points);
+        const double step = fitPoints(QwtPointPolar(left, s.radius()),
+                                      QwtPointPolar(right, s.radius()), points);
         points[4] = QwtPointPolar(right, s.radius() - dipDepth);
 
-        const int base = 5 * (i - from);
-        for (int j = 0; j < 5; ++j)
-            polygon[base + j] = toWidget(points[j], azimuthMap, radialMap, pole);
+        QPointF *out = polygonData + 5 * (i - from);
+        toWidget.mapArc(points, step, out);
+        out[4] = toWidget(points[4]);
+        s = t;
     }
 
     QRectF clipRect;

@@ -14,7 +14,10 @@ class QwtPolarCanvas::PrivateData
 {
 public:
     QwtPolarCanvas::PaintAttributes attributes = QwtPolarCanvas::BackingStore;
-    QPixmap *backingStore = nullptr;
+    // Kept allocated across replots, so that a replot only clears it instead
+    // of allocating a canvas-sized pixmap anew.
+    QPixmap backingStore;
+    bool backingStoreValid = false;
 };
 
 QwtPolarCanvas::QwtPolarCanvas(QwtPolarPlot *plot)
@@ -25,7 +28,6 @@ QwtPolarCanvas::QwtPolarCanvas(QwtPolarPlot *plot)
 
 QwtPolarCanvas::~QwtPolarCanvas()
 {
-    delete d_data->backingStore;
     delete d_data;
 }
 
@@ -45,8 +47,11 @@ void QwtPolarCanvas::setPaintAttribute(PaintAttribute attribute, bool on)
         return;
 
     d_data->attributes.setFlag(attribute, on);
-    if (attribute == BackingStore)
+    if (attribute == BackingStore) {
         invalidateBackingStore();
+        if (!on)
+            d_data->backingStore = QPixmap();
+    }
 }
 
 bool QwtPolarCanvas::testPaintAttribute(PaintAttribute attribute) const
@@ -56,13 +61,12 @@ bool QwtPolarCanvas::testPaintAttribute(PaintAttribute attribute) const
 
 const QPixmap *QwtPolarCanvas::backingStore() const
 {
-    return d_data->backingStore;
+    return d_data->backingStoreValid ? &d_data->backingStore : nullptr;
 }
 
 void QwtPolarCanvas::invalidateBackingStore()
 {
-    delete d_data->backingStore;
-    d_data->backingStore = nullptr;
+    d_data->backingStoreValid = false;
 }
 
 QwtPointPolar QwtPolarCanvas::invTransform(const QPoint &pos) const
@@ -120,18 +124,24 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
         if (useStore) {
             const qreal ratio = devicePixelRatioF();
             const QSize pixmapSize = size() * ratio;
-            if (!d_data->backingStore || d_data->backingStore->size() != pixmapSize) {
-                delete d_data->backingStore;
-                d_data->backingStore = new QPixmap(pixmapSize);
-                d_data->backingStore->setDevicePixelRatio(ratio);
-                d_data->backingStore->fill(Qt::transparent);
+            QPixmap &store = d_data->backingStore;
+            if (!d_data->backingStoreValid || store.size() != pixmapSize
+                || store.devicePixelRatio() != ratio) {
+                if (store.size() != pixmapSize)
+                    store = QPixmap(pixmapSize);
+                store.setDevicePixelRatio(ratio);
+                store.fill(Qt::transparent);
 
-                QPainter storePainter(d_data->backingStore);
+                QPainter storePainter(&store);
+                // A clip as large as the pixmap changes no pixel, but lets the
+                // raster engine stroke lines on its faster clipped path.
+                storePainter.setClipRect(rect());
                 storePainter.setFont(font());
                 storePainter.setPen(palette().color(foregroundRole()));
                 plt->drawCanvas(&storePainter, QRectF(contentsRect()));
+                d_data->backingStoreValid = true;
             }
-            painter.drawPixmap(0, 0, *d_data->backingStore);
+            painter.drawPixmap(0, 0, store);
         } else {
             plt->drawCanvas(&painter, QRectF(contentsRect()));
         }

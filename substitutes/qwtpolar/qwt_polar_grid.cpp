@@ -73,6 +73,14 @@ QwtScaleDiv withoutTick(const QwtScaleDiv &div, double value)
 // origin is an angle in radians counter-clockwise from 3 o'clock. The round
 // scale draw leaves out the label a full turn away from its start angle, so
 // the smaller end of the scale must sit at the start angle.
+// Setting a division drops the scale draw's label cache; replots keep the
+// division, so the labels are laid out again only when it changes.
+void setDivision(QwtAbstractScaleDraw *scaleDraw, const QwtScaleDiv &div)
+{
+    if (scaleDraw->scaleDiv() != div)
+        scaleDraw->setScaleDiv(div);
+}
+
 void setAzimuthDivision(QwtRoundScaleDraw *scaleDraw, const QwtScaleDiv &div, double azimuthOrigin)
 {
     double start = std::fmod(90.0 - qRadiansToDegrees(azimuthOrigin), 360.0);
@@ -80,10 +88,10 @@ void setAzimuthDivision(QwtRoundScaleDraw *scaleDraw, const QwtScaleDiv &div, do
         start += 360.0;
 
     if (div.lowerBound() > div.upperBound()) {
-        scaleDraw->setScaleDiv(div.inverted());
+        setDivision(scaleDraw, div.inverted());
         scaleDraw->setAngleRange(start - 360.0, start);
     } else {
-        scaleDraw->setScaleDiv(div);
+        setDivision(scaleDraw, div);
         scaleDraw->setAngleRange(start, start - 360.0);
     }
 }
@@ -515,19 +523,19 @@ void QwtPolarGrid::updateScaleDraws(const QwtScaleMap &azimuthMap, const QwtScal
         switch (axisId) {
         case QwtPolar::AxisLeft:
             scaleDraw->move(pole.x() - radius, pole.y());
-            scaleDraw->setScaleDiv(div.inverted());
+            setDivision(scaleDraw, div.inverted());
             break;
         case QwtPolar::AxisRight:
             scaleDraw->move(pole);
-            scaleDraw->setScaleDiv(div);
+            setDivision(scaleDraw, div);
             break;
         case QwtPolar::AxisTop:
             scaleDraw->move(pole.x(), pole.y() - radius);
-            scaleDraw->setScaleDiv(div);
+            setDivision(scaleDraw, div);
             break;
         default:
             scaleDraw->move(pole);
-            scaleDraw->setScaleDiv(div.inverted());
+            setDivision(scaleDraw, div.inverted());
             break;
         }
     }

@@ -87,6 +87,8 @@ private slots:
     void fitCurveRemembersTheStep();
     void fiveWidgetPointsPerBar();
     void singleSampleUsesRememberedStep();
+    void arcPointsLieAtTheirAngles_data();
+    void arcPointsLieAtTheirAngles();
     void dipInsideThePoleSitsOnThePole_data();
     void dipInsideThePoleSitsOnThePole();
     void clipRectangleWidensByPen_data();
@@ -147,6 +149,66 @@ void TestFNWQwtPolarHistogram::singleSampleUsesRememberedStep()
     QCOMPARE(items.size(), 1);
     compareRing(items.first().points,
                 PolarList{ { 100, 5 }, { 110, 5 }, { 120, 5 }, { 100, 5 }, { 100, 5 - 10.0 / 30.0 } });
+}
+
+void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles_data()
+{
+    QTest::addColumn<double>("p1");
+    QTest::addColumn<double>("p2");
+    QTest::addColumn<bool>("uneven");
+
+    QTest::newRow("counter-clockwise") << 0.0 << 2.0 * M_PI << false;
+    QTest::newRow("clockwise from the top") << M_PI_2 << M_PI_2 - 2.0 * M_PI << false;
+    QTest::newRow("uneven steps") << 0.0 << 2.0 * M_PI << true;
+}
+
+// Inner arc points are turned from the arc's start; over a full ring of many
+// bars they stay where their own angle puts them.
+void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles()
+{
+    QFETCH(double, p1);
+    QFETCH(double, p2);
+    QFETCH(bool, uneven);
+
+    PolarList samples;
+    double azimuth = 0.0;
+    for (int i = 0; i < 400; ++i) {
+        samples.append(QwtPointPolar(azimuth, 3.0 + (i % 7)));
+        azimuth += uneven ? 0.5 + (i % 3) * 0.3 : 0.9;
+    }
+    const Histogram curve(samples);
+    QwtScaleMap azimuthScale = azimuthMap();
+    azimuthScale.setPaintInterval(p1, p2);
+    const QwtScaleMap radial = radialMap();
+
+    RecordingPaintDevice device(QSize(400, 400));
+    QPainter painter(&device);
+    curve.drawBarCurve(&painter, QwtPolarCurve::UserCurve, azimuthScale, radial, kPole, 0, 399);
+    painter.end();
+    const QList<RecordedPaint> polylines = device.items(RecordedPaint::Polyline);
+    QCOMPARE(polylines.size(), 1);
+    const QPolygonF drawn = polylines.first().points;
+    QCOMPARE(drawn.size(), 5 * 400);
+
+    double worst = 0.0;
+    double halfWidth = 0.0;
+    double step = 0.0;
+    for (int i = 0; i < 400; ++i) {
+        // The last bar keeps the previous bar's width and step.
+        if (i < 399) {
+            halfWidth = (samples.at(i + 1).azimuth() - samples.at(i).azimuth()) / 2.0;
+            step = (samples.at(i + 1).azimuth() - samples.at(i).azimuth()) / 3.0;
+        }
+        const double left = samples.at(i).azimuth() - halfWidth;
+        const double r = radial.transform(samples.at(i).radius());
+        for (int j = 0; j < 3; ++j) {
+            const double a = azimuthScale.transform(left + j * step);
+            const QPointF expected(kPole.x() + r * std::cos(a), kPole.y() - r * std::sin(a));
+            const QPointF d = drawn.at(5 * i + j) - expected;
+            worst = qMax(worst, qMax(std::fabs(d.x()), std::fabs(d.y())));
+        }
+    }
+    QVERIFY2(worst < 1e-9, qPrintable(QString::number(worst)));
 }
 
 void TestFNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole_data()

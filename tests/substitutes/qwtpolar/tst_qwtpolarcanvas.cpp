@@ -3,7 +3,12 @@
 #include "recordingpaintdevice.h"
 
 #include <qwt_polar_canvas.h>
+#include <qwt_polar_curve.h>
+#include <qwt_polar_grid.h>
 #include <qwt_polar_plot.h>
+
+#include <QImage>
+#include <QPixmap>
 
 #include <QtMath>
 
@@ -22,6 +27,23 @@ std::unique_ptr<QwtPolarPlot> makePlot()
     return plot;
 }
 
+// A star of lines around the pole, long enough to leave the canvas.
+class StarSeries : public QwtSeriesData<QwtPointPolar>
+{
+public:
+    size_t size() const override { return 200; }
+    QwtPointPolar sample(size_t i) const override
+    {
+        return QwtPointPolar(i * 360.0 / 200.0, i % 2 ? 150.0 : 30.0);
+    }
+    QRectF boundingRect() const override { return QRectF(0.0, 30.0, 360.0, 120.0); }
+};
+
+QImage grabbed(QwtPolarPlot *plot)
+{
+    return plot->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 class TestQwtPolarCanvas : public QObject
@@ -35,6 +57,7 @@ private slots:
     void azimuthStaysInScaleRange();
     void backingStoreServesScreenPainting();
     void otherDevicesGetItemsDrawn();
+    void backingStoreLooksLikeDirectPainting();
 };
 
 void TestQwtPolarCanvas::transformAndBack_data()
@@ -160,6 +183,40 @@ void TestQwtPolarCanvas::otherDevicesGetItemsDrawn()
     plot->render(&device);
     QVERIFY(device.items(RecordedPaint::Pixmap).isEmpty());
     QCOMPARE(device.items(RecordedPaint::Ellipse).size(), 1);
+}
+
+// The kept pixmap is cleared for every replot and gives the same pixels as
+// painting the items straight onto the widget.
+void TestQwtPolarCanvas::backingStoreLooksLikeDirectPainting()
+{
+    auto plot = makePlot();
+    plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
+    QwtPolarGrid *grid = new QwtPolarGrid;
+    grid->setMajorGridPen(QPen(Qt::darkGray, 0, Qt::DashLine));
+    grid->attach(plot.get());
+    QwtPolarCurve *curve = new QwtPolarCurve;
+    curve->setPen(QPen(Qt::red, 1.0));
+    curve->setData(new StarSeries);
+    curve->attach(plot.get());
+    QwtPolarCanvas *canvas = plot->canvas();
+
+    plot->replot();
+    const QImage stored = grabbed(plot.get());
+    QVERIFY(canvas->backingStore());
+    canvas->setPaintAttribute(QwtPolarCanvas::BackingStore, false);
+    QCOMPARE(grabbed(plot.get()), stored);
+
+    curve->setVisible(false);
+    plot->replot();
+    const QImage direct = grabbed(plot.get());
+    QVERIFY(direct != stored);
+    canvas->setPaintAttribute(QwtPolarCanvas::BackingStore, true);
+    curve->setVisible(true);
+    plot->replot();
+    grabbed(plot.get());
+    curve->setVisible(false);
+    plot->replot();
+    QCOMPARE(grabbed(plot.get()), direct);
 }
 
 KESSA_TEST_MAIN(TestQwtPolarCanvas)

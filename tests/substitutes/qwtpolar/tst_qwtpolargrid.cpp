@@ -143,6 +143,7 @@ private slots:
     void spokesAtAzimuthTicks_data();
     void spokesAtAzimuthTicks();
     void azimuthLabelsRoundTheCircle();
+    void labelsFollowTheScalesAcrossReplots();
     void axesDrawThroughScaleDrawVirtuals();
     void axisPenColoursLabelsAndTicks();
     void smartOriginLabel_data();
@@ -290,6 +291,31 @@ void TestQwtPolarGrid::azimuthLabelsRoundTheCircle()
         else
             QVERIFY(c.x() < rect.left() && qAbs(c.y() - 200.0) < 2.0);
     }
+}
+
+// Replots keep the scale draws' label cache while a division stays; a
+// changed division must still bring new labels.
+void TestQwtPolarGrid::labelsFollowTheScalesAcrossReplots()
+{
+    Fixture f = makeFixture();
+    f.plot->setScale(QwtPolar::Azimuth, 0.0, 24.0, 6.0);
+    f.grid->showAxis(QwtPolar::AxisAzimuth);
+    f.grid->showAxis(QwtPolar::AxisRight);
+
+    auto sortedTexts = [&f]() {
+        QStringList texts = textsOf(render(f.plot.get()));
+        texts.sort();
+        return texts;
+    };
+    const QStringList first{"0", "0", "100", "12", "18", "50", "6"};
+    QCOMPARE(sortedTexts(), first);
+    QCOMPARE(sortedTexts(), first);
+
+    f.plot->setScale(QwtPolar::Radius, 0.0, 40.0, 20.0);
+    f.plot->setScale(QwtPolar::Azimuth, 0.0, 12.0, 4.0);
+    const QStringList second{"0", "0", "20", "4", "40", "8"};
+    QCOMPARE(sortedTexts(), second);
+    QCOMPARE(sortedTexts(), second);
 }
 
 void TestQwtPolarGrid::axesDrawThroughScaleDrawVirtuals()
