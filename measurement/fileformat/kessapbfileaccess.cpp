@@ -5,6 +5,8 @@
 
 #include <google/protobuf/message.h>
 
+#include <limits>
+
 bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
                               QString &lastError)
 {
@@ -40,7 +42,16 @@ void KessaPBFileAccess::save(const QString &path, const google::protobuf::Messag
         file.cancelWriting();
         return;
     }
-    if (!message.SerializeToFileDescriptor(fd)) {
+    // One buffer and one write: streaming to the descriptor writes 8 KB blocks,
+    // dozens of system calls for a file with shape data.
+    const size_t size = message.ByteSizeLong();
+    if (size > size_t(std::numeric_limits<int>::max())) {
+        lastError = QStringLiteral("Writing file failed");
+        file.cancelWriting();
+        return;
+    }
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    if (!message.SerializeToArray(bytes.data(), bytes.size()) || file.write(bytes) != bytes.size()) {
         lastError = QStringLiteral("Writing file failed");
         file.cancelWriting();
         return;
