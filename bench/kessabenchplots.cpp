@@ -22,6 +22,7 @@
 #include <qwt_scale_map.h>
 
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <random>
 
@@ -81,6 +82,23 @@ struct Polyline
     QPen pen;
     QPolygonF points;
 };
+
+// The polygon a curve draws, as `draw` paints it onto the canvas, joined into
+// one polyline and placed where the canvas sits in the plot.
+Polyline recorded(const QWidget *canvas, const QPen &pen, const std::function<void(QPainter *)> &draw)
+{
+    KessaPolylineRecorder recorder(canvas->size());
+    {
+        QPainter painter(&recorder);
+        painter.setPen(pen);
+        draw(&painter);
+    }
+    QPolygonF joined;
+    for (const QPolygonF &part : recorder.polylines())
+        joined += part;
+    joined.translate(canvas->pos());
+    return Polyline{pen, joined};
+}
 
 // One drawPolyline per curve, into the image the plot renders into. With
 // `clipped` the painter gets a clip as large as the image: no pixel changes,
@@ -151,18 +169,10 @@ bool KessaBenchPlots::linear(int rounds)
     const QwtScaleMap yMap = plot.canvasMap(QwtPlot::yLeft);
     int points = 0;
     for (FNWQwtPlotHistogram *curve : qAsConst(barCurves)) {
-        KessaPolylineRecorder recorder(canvas->size());
-        {
-            QPainter painter(&recorder);
-            painter.setPen(curve->pen());
-            curve->draw(&painter, xMap, yMap, canvasRect);
-        }
-        QPolygonF joined;
-        for (const QPolygonF &part : recorder.polylines())
-            joined += part;
-        joined.translate(canvas->pos());
-        points += joined.size();
-        polylines.append(Polyline{curve->pen(), joined});
+        polylines.append(recorded(canvas, curve->pen(), [&](QPainter *painter) {
+            curve->draw(painter, xMap, yMap, canvasRect);
+        }));
+        points += polylines.last().points.size();
     }
     const QColor background = image.pixelColor(0, 0);
     const KessaBenchTimer::Job reference = [&]() { drawReference(image, polylines, background); };
@@ -244,18 +254,10 @@ bool KessaBenchPlots::polar(int rounds)
     const QwtScaleMap radialMap = plot.scaleMap(QwtPolar::Radius, radius);
     int points = 0;
     for (FNWQwtPolarHistogram *curve : qAsConst(barCurves)) {
-        KessaPolylineRecorder recorder(canvas->size());
-        {
-            QPainter painter(&recorder);
-            painter.setPen(curve->pen());
-            curve->draw(&painter, azimuthMap, radialMap, rect.center(), radius, canvasRect);
-        }
-        QPolygonF joined;
-        for (const QPolygonF &part : recorder.polylines())
-            joined += part;
-        joined.translate(canvas->pos());
-        points += joined.size();
-        polylines.append(Polyline{curve->pen(), joined});
+        polylines.append(recorded(canvas, curve->pen(), [&](QPainter *painter) {
+            curve->draw(painter, azimuthMap, radialMap, rect.center(), radius, canvasRect);
+        }));
+        points += polylines.last().points.size();
     }
     const QColor background = image.pixelColor(0, 0);
     const KessaBenchTimer::Job reference = [&]() { drawReference(image, polylines, background); };
