@@ -6,8 +6,8 @@
 #include "kessaclassicplotstyler.h"
 #include "kessaplot.h"
 #include "kessapolarplot.h"
-#include "kessapolylinerecorder.h"
 #include "kessaseriesbardata.h"
+#include "recordingpaintdevice.h"
 
 #include "fnwpointtopolarseriesdataadapter.h"
 #include "fnwqwtplothistogram.h"
@@ -87,15 +87,15 @@ struct Polyline
 // one polyline and placed where the canvas sits in the plot.
 Polyline recorded(const QWidget *canvas, const QPen &pen, const std::function<void(QPainter *)> &draw)
 {
-    KessaPolylineRecorder recorder(canvas->size());
+    RecordingPaintDevice recorder(canvas->size());
     {
         QPainter painter(&recorder);
         painter.setPen(pen);
         draw(&painter);
     }
     QPolygonF joined;
-    for (const QPolygonF &part : recorder.polylines())
-        joined += part;
+    for (const RecordedPaint &part : recorder.items(RecordedPaint::Polyline))
+        joined += part.points;
     joined.translate(canvas->pos());
     return Polyline{pen, joined};
 }
