@@ -1,29 +1,13 @@
 #include "fnwqwtplothistogram.h"
 
+#include "fnwpolygonclip_p.h"
+
 #include <qwt_clipper.h>
 #include <qwt_painter.h>
 #include <qwt_scale_map.h>
 
 #include <QPainter>
 #include <QPolygonF>
-
-namespace {
-
-// Every point strictly inside: neither side of the rectangle can cut the outline.
-bool liesInside(const QPolygonF &polygon, const QRectF &rect)
-{
-    const double left = rect.left();
-    const double right = rect.right();
-    const double top = rect.top();
-    const double bottom = rect.bottom();
-    for (const QPointF &p : polygon) {
-        if (!(p.x() > left && p.x() < right && p.y() > top && p.y() < bottom))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 FNWQwtPlotHistogram::FNWQwtPlotHistogram()
     : QwtPlotCurve(QString())
@@ -83,7 +67,7 @@ void FNWQwtPlotHistogram::drawBarCurve(QPainter *painter, int style, const QwtSc
         const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
         // Clipping leaves an outline that lies wholly inside as it is; the clipper
         // would still copy the whole outline once per side (the unzoomed view).
-        if (liesInside(outline, clipRect)) {
+        if (fnwLiesInside(outline, clipRect)) {
             QwtPainter::drawPolyline(painter, outline);
         } else {
             const QPolygonF clipped = QwtClipper::clipPolygonF(clipRect, outline, false);

@@ -1,5 +1,7 @@
 #include "fnwqwtpolarhistogram.h"
 
+#include "fnwpolygonclip_p.h"
+
 #include <qwt_clipper.h>
 #include <qwt_scale_map.h>
 
@@ -125,20 +127,6 @@ double fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *
     return azimuthStep;
 }
 
-// Every point strictly inside: clipping would give the polygon back unchanged.
-bool liesInside(const QPolygonF &polygon, const QRectF &rect)
-{
-    const double left = rect.left();
-    const double right = rect.right();
-    const double top = rect.top();
-    const double bottom = rect.bottom();
-    for (const QPointF &p : polygon) {
-        if (!(p.x() > left && p.x() < right && p.y() > top && p.y() < bottom))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 FNWQwtPolarHistogram::FNWQwtPolarHistogram() = default;
@@ -208,7 +196,7 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         const QRectF rounded(roundHalfUp(clipRect.left()), roundHalfUp(clipRect.top()),
                              roundHalfUp(clipRect.width()), roundHalfUp(clipRect.height()));
         const QRectF clip = rounded.adjusted(-margin, -margin, margin, margin);
-        if (!liesInside(polygon, clip))
+        if (!fnwLiesInside(polygon, clip))
             polygon = QwtClipper::clipPolygonF(clip, polygon, false);
     }
 
