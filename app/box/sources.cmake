@@ -1,0 +1,3 @@
+# Box synchronisation and the update check (part of kessa14-pc-lib).
+set(sources
+)

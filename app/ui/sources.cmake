@@ -1,0 +1,3 @@
+# Start-up, windows, views and printing (part of kessa14-pc-lib).
+set(sources
+)

@@ -1,0 +1,5 @@
+# qd-fenwacore (core services).
+set(sources
+    fnlocaleunits.h
+    fnlocaleunits.cpp
+)

@@ -1,0 +1,27 @@
+# Plot base of qd-fenwawidgets.
+set(sources
+    fnwplotstyler.h
+    fnwplot.h
+    fnwplot.cpp
+    fnwqwtplotcurvepointgetter.h
+    fnwqwtplotcurvepointgetter.cpp
+    fnwtrackerpickermachine.h
+    fnwtrackerpickermachine.cpp
+    fnwqwtplotpointpicker.h
+    fnwqwtplotpointpicker.cpp
+    fnwqwtplottracker.h
+    fnwqwtplottracker.cpp
+    fnwqwtplotmarker.h
+    fnwqwtplotmarker.cpp
+    fnwqwtpickerdraw.h
+    fnwqwtpickerdraw.cpp
+    fnwqwtpickerdrawadvanced.h
+    fnwqwtpickerdrawadvanced.cpp
+    fnwplotzoomer.h
+    fnwplotzoomer.cpp
+    fnwplotzoomeradvanced.h
+    fnwplotzoomeradvanced.cpp
+    fnwqwtplothistogram.h
+    fnwqwtplothistogram.cpp
+    fnwpolygonclip_p.h
+)
