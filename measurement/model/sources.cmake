@@ -1,6 +1,7 @@
-# The measurement model: plain classes defined in their headers, so that the
-# program can compile them too; only the class constants live in the library.
-target_sources(kessawidgets PRIVATE
+# The measurement model (part of kessawidgets).
+set(sources
+    # The measurement model: plain classes defined in their headers, so that the
+    # program can compile them too; only the class constants live in the library.
     kessaalarm.h
     kessabardata.h
     kessabarsample.h
@@ -20,13 +21,10 @@ target_sources(kessawidgets PRIVATE
     kessauserdetails.h
     kessaversion.h
     kessavtirdata.h
-)
 
-# Measurement factories, the observed measurement and CSV raw samples.
-target_sources(kessawidgets PRIVATE
+    # Measurement factories, the observed measurement and CSV raw samples.
     kessacsvmeasurement.h kessacsvmeasurement.cpp
     kessameasurementfactory.h kessameasurementfactory.cpp
     kessameasurementfromcsv.h kessameasurementfromcsv.cpp
     kessaobservedmeasurement.h kessaobservedmeasurement.cpp
 )
-target_include_directories(kessawidgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,8 +1,6 @@
-# Part of kessawidgets (defined in ../measurement).
-target_include_directories(kessawidgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-
-# Measurement plots: linear and polar plots, markers, stylers, scales, series adapters.
-target_sources(kessawidgets PRIVATE
+# Measurement plots and table helpers (part of kessawidgets).
+set(sources
+    # Measurement plots: linear and polar plots, markers, stylers, scales, series adapters.
     kessaazimuthscaledraw.cpp kessaazimuthscaledraw.h
     kessaclassicplotstyler.cpp kessaclassicplotstyler.h
     kessaclassicpolarstyler.cpp kessaclassicpolarstyler.h
@@ -30,10 +28,8 @@ target_sources(kessawidgets PRIVATE
     kessaseriesrawdata.cpp kessaseriesrawdata.h
     kessatouchplotstyler.cpp kessatouchplotstyler.h
     kessatouchpolarstyler.cpp kessatouchpolarstyler.h
-)
 
-# Table and file helpers: hierarchical header view, data-set folder dialog, icon provider.
-target_sources(kessawidgets PRIVATE
+    # Table and file helpers: hierarchical header view, data-set folder dialog, icon provider.
     hierarchicalheaderview.h
     hierarchicalheaderview.cpp
     proxymodelwithheadermodels.h

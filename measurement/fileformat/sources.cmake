@@ -1,35 +1,5 @@
-# The measurement file: its protobuf schema, the mapping between the messages
-# and the model, the readers and writers and the file round-trip self-check.
-
-# protoc runs with this folder as its proto path, so that the schema registers
-# as "kessa14fileformat.proto". Its output is adjusted so that the message
-# classes can serve as bases and are exported like the rest of the library.
-set(KESSA_PROTO_OUT ${CMAKE_CURRENT_BINARY_DIR}/generated)
-set(KESSA_PROTO_RAW ${CMAKE_CURRENT_BINARY_DIR}/protoc)
-add_custom_command(
-    OUTPUT ${KESSA_PROTO_OUT}/kessa14fileformat.pb.h ${KESSA_PROTO_OUT}/kessa14fileformat.pb.cc
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${KESSA_PROTO_RAW} ${KESSA_PROTO_OUT}
-    COMMAND protobuf::protoc
-        --cpp_out=dllexport_decl=KESSAWIDGETS_EXPORT:${KESSA_PROTO_RAW}
-        --proto_path=${CMAKE_CURRENT_SOURCE_DIR}
-        ${CMAKE_CURRENT_SOURCE_DIR}/kessa14fileformat.proto
-    COMMAND ${CMAKE_COMMAND} -DIN=${KESSA_PROTO_RAW} -DOUT=${KESSA_PROTO_OUT}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/derivablemessages.cmake
-    DEPENDS kessa14fileformat.proto derivablemessages.cmake protobuf::protoc
-    COMMENT "Generating the measurement-file messages"
-    VERBATIM
-)
-# The library is defined one folder up, where this rule is not seen: a target
-# of this folder runs it, and the generated files stay out of moc's scan.
-add_custom_target(kessa14fileformat_messages
-    DEPENDS ${KESSA_PROTO_OUT}/kessa14fileformat.pb.h ${KESSA_PROTO_OUT}/kessa14fileformat.pb.cc)
-add_dependencies(kessawidgets kessa14fileformat_messages)
-set_source_files_properties(
-    ${KESSA_PROTO_OUT}/kessa14fileformat.pb.h ${KESSA_PROTO_OUT}/kessa14fileformat.pb.cc
-    TARGET_DIRECTORY kessawidgets
-    PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
-
-target_sources(kessawidgets PRIVATE
+# The measurement file (part of kessawidgets); the messages come from protobuf.cmake.
+set(sources
     kessa14fileformat.proto
     ${KESSA_PROTO_OUT}/kessa14fileformat.pb.h
     ${KESSA_PROTO_OUT}/kessa14fileformat.pb.cc
@@ -92,4 +62,3 @@ target_sources(kessawidgets PRIVATE
     # Round-trip self-check.
     kessafileiounittest.h kessafileiounittest.cpp
 )
-target_include_directories(kessawidgets PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${KESSA_PROTO_OUT})

@@ -1,0 +1,35 @@
+# Legacy OVR-7100 import: parsing data folders and writing them as measurement files.
+set(sources
+    # Legacy OVR-7100 import: parsing data folders and writing them as measurement files.
+    kessaovrsample.h
+    kessaovrbarsamples.h
+    kessaovrbarsamples.cpp
+    kessaovrmeasurement.h
+    kessaovrmeasurement.cpp
+    kessaovrmeasurementset.h
+    kessaovrmeasurementset.cpp
+    kessaovrfileimporter.h
+    kessaovrfileimporter.cpp
+    kessageneralinfofromovr.h
+    kessageneralinfofromovr.cpp
+    kessauserdetailsfromovr.h
+    kessauserdetailsfromovr.cpp
+    kessamachinedetailsfromovr.h
+    kessamachinedetailsfromovr.cpp
+    kessacommutatordetailsfromovr.h
+    kessacommutatordetailsfromovr.cpp
+    kessaslipringdetailsfromovr.h
+    kessaslipringdetailsfromovr.cpp
+    kessabarsamplefromovr.h
+    kessabarsamplefromovr.cpp
+    kessabardatafromovr.h
+    kessabardatafromovr.cpp
+    kessarawdatafromovr.h
+    kessarawdatafromovr.cpp
+    kessashapedatafromovr.h
+    kessashapedatafromovr.cpp
+    kessameasurementfromovr.h
+    kessameasurementfromovr.cpp
+    kessaovrmeasurementwriter.h
+    kessaovrmeasurementwriter.cpp
+)

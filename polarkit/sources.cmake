@@ -1,0 +1,22 @@
+# qd-fenwapolarwidgets: polar plot widgets.
+set(sources
+    fnwpolarstyler.h
+    fnwpolarplot.h
+    fnwpolarplot.cpp
+    fnwqwtpolarpicker.h
+    fnwqwtpolarpicker.cpp
+    fnwpolarzoomer.h
+    fnwpolarzoomer.cpp
+    fnwqwtpolarcurvepointgetter.h
+    fnwqwtpolarcurvepointgetter.cpp
+    fnwqwtpolarhistogram.h
+    fnwqwtpolarhistogram.cpp
+    fnwqwttrackerdraw.h
+    fnwqwttrackerdraw.cpp
+    fnwqwtpolartracker.h
+    fnwqwtpolartracker.cpp
+    fnwqwtpolarpointpicker.h
+    fnwqwtpolarpointpicker.cpp
+    fnwpointtopolarseriesdataadapter.h
+    fnwpointtopolarseriesdataadapter.cpp
+)
