@@ -7,7 +7,6 @@
 #include "kessalowpointprocessor.h"
 #include "kessamachinedetailsfromovr.h"
 #include "kessamaxbtbprocessor.h"
-#include "kessameasurementfactory.h"
 #include "kessaovrmeasurement.h"
 #include "kessarawdatafromovr.h"
 #include "kessashapedatafromovr.h"
@@ -67,9 +66,4 @@ QDateTime KessaMeasurementFromOVR::convertDateTime(QString text)
     // Legacy files write English month names; the C locale reads them on any machine.
     const QString compact = text.simplified().remove(QLatin1Char(' '));
     return QLocale::c().toDateTime(compact, QStringLiteral("dMMMyyyy(h:mm:ssap)"));
-}
-
-QSharedPointer<KessaMeasurement> KessaMeasurementFactory::buildFromOVR(const KessaOVRMeasurement &recording)
-{
-    return QSharedPointer<KessaMeasurement>(new KessaMeasurementFromOVR(recording));
 }

@@ -2,6 +2,7 @@
 
 #include "kessaovrmeasurement.h"
 #include "kessaovrmeasurementset.h"
+#include "kessasensorutilsbase.h"
 
 #include <QDebug>
 #include <QFile>
@@ -425,7 +426,7 @@ void KessaOVRFileImporter::resampleSlipringShapeData(KessaOVRMeasurement *record
     // Legacy high-resolution samples lie 0.52125 mm apart; regroup them into
     // segments of one distance pulse. The spacing stays single precision, as
     // the legacy device held it.
-    static const double segmentSize = 0.9690605031457746;
+    const double segmentSize = KessaSensorUtilsBase::segmentSize();
     static const float shapeSpacing = 0.52125f;
 
     KessaOVRBarSamples &old = recording->BarSamples;
@@ -454,8 +455,7 @@ void KessaOVRFileImporter::resampleSlipringPeakData(KessaOVRMeasurement *recordi
 {
     // Legacy peak values lie 4.17 mm apart; expand them to one value per
     // distance pulse by linear interpolation towards the next value.
-    static const double segmentSize = 0.9690605031457746;
-    static const double factor = double(4.17f) / segmentSize;
+    const double factor = double(4.17f) / KessaSensorUtilsBase::segmentSize();
 
     const QList<KessaOVRSample *> old = recording->PeakSamples;
     QList<KessaOVRSample *> expanded;

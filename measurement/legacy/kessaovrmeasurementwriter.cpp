@@ -1,7 +1,7 @@
 #include "kessaovrmeasurementwriter.h"
 
 #include "kessafilefactory.h"
-#include "kessameasurementfactory.h"
+#include "kessameasurementfromovr.h"
 #include "kessameasurementprotobufwriter.h"
 #include "kessaovrmeasurement.h"
 #include "kessaovrmeasurementset.h"
@@ -54,7 +54,7 @@ bool KessaOVRMeasurementWriter::writeOVRMeasurements(KessaOVRMeasurementSet *set
     for (const KessaOVRMeasurement *recording : recordings) {
         if (!recording)
             continue;
-        const QSharedPointer<KessaMeasurement> measurement = KessaMeasurementFactory::buildFromOVR(*recording);
+        const QSharedPointer<KessaMeasurement> measurement = QSharedPointer<KessaMeasurement>(new KessaMeasurementFromOVR(*recording));
 
         const QString base = getSanitizedDatasetID(recording->DatasetID) + QLatin1Char('_') + recording->RecordingName;
         const QString name = uniqueFileName(base, extension, usedNames);
@@ -79,7 +79,7 @@ bool KessaOVRMeasurementWriter::writeOVRMeasurements(KessaOVRMeasurementSet *set
 
 bool KessaOVRMeasurementWriter::writeOVRMeasurement(KessaOVRMeasurement *recording, const QString &path)
 {
-    const QSharedPointer<KessaMeasurement> measurement = KessaMeasurementFactory::buildFromOVR(*recording);
+    const QSharedPointer<KessaMeasurement> measurement = QSharedPointer<KessaMeasurement>(new KessaMeasurementFromOVR(*recording));
     KessaMeasurementProtoBufWriter writer(path);
     writer.m_filepath = path;
     const bool written = writer.writeMeasurement(measurement);

@@ -25,7 +25,7 @@
 class KESSAWIDGETS_EXPORT KessaMeasurement
 {
 public:
-    // Millimetres along the surface between two distance pulses: pi * 8.02 / 26.
+    // KessaSensorUtilsBase::segmentSize().
     static const double s_segmentSize;
     // Diameter of the sensor's measuring roller in millimetres.
     static const double s_rollerDiameter;

@@ -21,10 +21,11 @@ set(sources
     kessauserdetails.h
     kessaversion.h
     kessavtirdata.h
+    kessasensorutilsbase.h
+    kessasensorutilsbase.cpp
 
-    # Measurement factories, the observed measurement and CSV raw samples.
+    # The observed measurement and CSV raw samples.
     kessacsvmeasurement.h kessacsvmeasurement.cpp
-    kessameasurementfactory.h kessameasurementfactory.cpp
     kessameasurementfromcsv.h kessameasurementfromcsv.cpp
     kessaobservedmeasurement.h kessaobservedmeasurement.cpp
 )

@@ -1,8 +1,6 @@
-# Sensor conversions and bar-data evaluations.
+# Sensor conversions and bar-data evaluations (part of kessawidgets).
 set(sources
-    # Sensor conversions.
-    kessasensorutilsbase.h
-    kessasensorutilsbase.cpp
+    # The process-wide sensor conversions.
     kessasensorutils.h
     kessasensorutils.cpp
 

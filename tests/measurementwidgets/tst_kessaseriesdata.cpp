@@ -3,6 +3,7 @@
 #include "kessabardata.h"
 #include "kessarawdata.h"
 #include "kessaseriesbardata.h"
+#include "messagecapture.h"
 #include "kessaseriesrawdata.h"
 
 #include <cmath>
@@ -34,23 +35,6 @@ Values drawn(const KessaSeriesBarData &series)
     }
     return byX;
 }
-
-QStringList s_messages;
-void collect(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    s_messages.append(message);
-}
-
-struct MessageCollector
-{
-    MessageCollector()
-    {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(collect);
-    }
-    ~MessageCollector() { qInstallMessageHandler(m_previous); }
-    QtMessageHandler m_previous;
-};
 
 } // namespace
 
@@ -126,24 +110,24 @@ void TestKessaSeriesData::storedOffset()
     QFETCH(int, requested);
     QFETCH(int, stored);
     KessaSeriesBarData series(bars({10, 11, 12, 13, 14}), true);
-    MessageCollector messages;
+    MessageCapture messages;
     series.setDataOffset(requested);
     QCOMPARE(series.getDataOffset(), stored);
-    QCOMPARE(s_messages.size(), 3);
-    QVERIFY(s_messages.at(0).startsWith("KessaSeriesBarData::::setDataOffset "));
-    QVERIFY(s_messages.at(1).startsWith("SAMPLE: "));
-    QVERIFY(s_messages.at(1).contains(QString::number(4 - stored)));
-    QVERIFY(s_messages.at(2).startsWith("YOffset: "));
-    QVERIFY(s_messages.at(2).contains(QString::number(10 + stored)));
+    QCOMPARE(messages.texts().size(), 3);
+    QVERIFY(messages.texts().at(0).startsWith("KessaSeriesBarData::::setDataOffset "));
+    QVERIFY(messages.texts().at(1).startsWith("SAMPLE: "));
+    QVERIFY(messages.texts().at(1).contains(QString::number(4 - stored)));
+    QVERIFY(messages.texts().at(2).startsWith("YOffset: "));
+    QVERIFY(messages.texts().at(2).contains(QString::number(10 + stored)));
 }
 
 void TestKessaSeriesData::emptyBarList()
 {
     KessaSeriesBarData series(bars({}), true);
     {
-        MessageCollector messages;
+        MessageCapture messages;
         series.setDataOffset(3);
-        QVERIFY(s_messages.isEmpty());
+        QVERIFY(messages.texts().isEmpty());
     }
     QCOMPARE(series.getDataOffset(), 0);
     QCOMPARE(series.size(), size_t(0));

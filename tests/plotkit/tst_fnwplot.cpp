@@ -348,7 +348,7 @@ void TestFNWPlot::screenshotShowsStyledCurve()
     plot.replot();
 
     const QImage shot = plot.grab().toImage();
-    shot.save(QStringLiteral("/tmp/plotkit-fnwplot.png"));
+    kessaSaveScreenshot(shot, QStringLiteral("plotkit-fnwplot.png"));
 
     const QPoint canvasOrigin = plot.canvas()->geometry().topLeft();
     const int y = canvasOrigin.y() + qRound(plot.transform(QwtPlot::yLeft, 50));

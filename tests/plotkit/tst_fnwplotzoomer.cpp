@@ -418,7 +418,7 @@ void TestFNWPlotZoomer::screenshotShowsRubberBand()
     QCoreApplication::processEvents();
 
     const QImage shot = canvas->grab().toImage();
-    shot.save(QStringLiteral("/tmp/plotkit-zoomer-band.png"));
+    kessaSaveScreenshot(shot, QStringLiteral("plotkit-zoomer-band.png"));
 
     // On screen the band is an overlay widget; its mask must let the band through.
     // (QwtWidgetOverlay has no meta object of its own: find it by Qwt's name.)

@@ -251,7 +251,7 @@ void TestFNWQwtPlotHistogram::screenshotShowsBars()
     plot.replot();
 
     const QImage shot = plot.canvas()->grab().toImage();
-    shot.save(QStringLiteral("/tmp/plotkit-bars.png"));
+    kessaSaveScreenshot(shot, QStringLiteral("plotkit-bars.png"));
 
     const auto blueNear = [&](const QPointF &plotPos) {
         const QPoint p = pixelOf(plot, plotPos);

@@ -154,7 +154,7 @@ void TestFNWQwtPlotMarker::screenshotShowsLinesAndLabels()
     plot.replot();
 
     const QImage shot = plot.canvas()->grab().toImage();
-    shot.save(QStringLiteral("/tmp/plotkit-marker.png"));
+    kessaSaveScreenshot(shot, QStringLiteral("plotkit-marker.png"));
     plot.removeMarker(&marker);
 
     const QPoint at = pixelOf(plot, QPointF(200, 150));

@@ -71,32 +71,4 @@ inline void sendEnter(QWidget *widget)
     QApplication::sendEvent(widget, &event);
 }
 
-// Collects the debug lines written while it lives.
-class DebugCapture
-{
-public:
-    DebugCapture()
-    {
-        s_lines = &lines;
-        m_previous = qInstallMessageHandler(&DebugCapture::handler);
-    }
-    ~DebugCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-
-    QStringList lines;
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtDebugMsg && s_lines)
-            s_lines->append(message);
-    }
-
-    static inline QStringList *s_lines = nullptr;
-    QtMessageHandler m_previous;
-};
-
 #endif // POLARKITTESTSUPPORT_H

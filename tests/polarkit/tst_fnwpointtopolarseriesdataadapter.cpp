@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "flagondelete.h"
 
 #include <fnwpointtopolarseriesdataadapter.h>
 #include <fnwqwtpolarhistogram.h>
@@ -6,20 +7,6 @@
 #include <qwt_series_data.h>
 
 namespace {
-
-class FlaggedPoints : public QwtPointSeriesData
-{
-public:
-    FlaggedPoints(const QVector<QPointF> &points, bool *deleted)
-        : QwtPointSeriesData(points)
-        , m_deleted(deleted)
-    {
-    }
-    ~FlaggedPoints() override { *m_deleted = true; }
-
-private:
-    bool *m_deleted;
-};
 
 const QVector<QPointF> kBars{ { 0.5, 10.0 }, { 1.5, 12.0 }, { 2.5, 9.0 } };
 
@@ -88,13 +75,13 @@ void TestFNWPointToPolarSeriesDataAdapter::boundingRectFollowsTheOffset()
 void TestFNWPointToPolarSeriesDataAdapter::ownsItsSourceAndGoesWithTheCurve()
 {
     bool sourceDeleted = false;
-    delete new FNWPointToPolarSeriesDataAdapter(new FlaggedPoints(kBars, &sourceDeleted), 0.0);
+    delete new FNWPointToPolarSeriesDataAdapter(new FlagOnDelete<QwtPointSeriesData>(&sourceDeleted, kBars), 0.0);
     QVERIFY(sourceDeleted);
 
     sourceDeleted = false;
     {
         FNWQwtPolarHistogram curve;
-        curve.setData(new FNWPointToPolarSeriesDataAdapter(new FlaggedPoints(kBars, &sourceDeleted), 8.0));
+        curve.setData(new FNWPointToPolarSeriesDataAdapter(new FlagOnDelete<QwtPointSeriesData>(&sourceDeleted, kBars), 8.0));
         QCOMPARE(curve.dataSize(), size_t(3));
         QVERIFY(dynamic_cast<FNWPointToPolarSeriesDataAdapter *>(curve.data()));
     }

@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "flagondelete.h"
 #include "polarkittestsupport.h"
 
 #include <fnwpolarzoomer.h>
@@ -10,20 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-class FlaggedCurve : public QwtPolarCurve
-{
-public:
-    FlaggedCurve(const QString &title, bool *deleted)
-        : QwtPolarCurve(title)
-        , m_deleted(deleted)
-    {
-    }
-    ~FlaggedCurve() override { *m_deleted = true; }
-
-private:
-    bool *m_deleted;
-};
 
 // Counts the plot's replots.
 class ReplotCounter : public QwtPolarItem
@@ -113,8 +100,8 @@ void TestFNWPolarPlot::clearCurvesDeletesAndResets()
     auto plot = makePolarPlot(&styler);
     bool aDeleted = false;
     bool bDeleted = false;
-    plot->addCurve(new FlaggedCurve("a", &aDeleted));
-    plot->addCurve(new FlaggedCurve("b", &bDeleted));
+    plot->addCurve(new FlagOnDelete<QwtPolarCurve>(&aDeleted, QStringLiteral("a")));
+    plot->addCurve(new FlagOnDelete<QwtPolarCurve>(&bDeleted, QStringLiteral("b")));
     ReplotCounter *counter = new ReplotCounter;
     counter->attach(plot.get());
 
@@ -215,10 +202,10 @@ void TestFNWPolarPlot::attachedCurvesGoWithThePlot()
     LoggingPolarStyler styler;
     bool kept = false;
     bool removed = false;
-    FlaggedCurve *removedCurve = new FlaggedCurve("removed", &removed);
+    QwtPolarCurve *removedCurve = new FlagOnDelete<QwtPolarCurve>(&removed, QStringLiteral("removed"));
     {
         auto plot = makePolarPlot(&styler);
-        plot->addCurve(new FlaggedCurve("kept", &kept));
+        plot->addCurve(new FlagOnDelete<QwtPolarCurve>(&kept, QStringLiteral("kept")));
         plot->addCurve(removedCurve);
         plot->removeCurve(removedCurve);
     }

@@ -155,9 +155,7 @@ void TestFNWPolarPlotRendering::gridScalesAndTwoBarCurves()
     }
 
     const QImage image = plot->grab().toImage();
-    const QByteArray dir = qgetenv("KESSA_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("fnwpolarplot.png")));
+    kessaSaveScreenshot(image, QStringLiteral("fnwpolarplot.png"));
 
     // The first bar's arc mid point shows the curve colour on screen.
     for (int c = 0; c < 2; ++c) {

@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "messagecapture.h"
 #include "polarkittestsupport.h"
 
 #include <fnwpolarzoomer.h>
@@ -176,13 +177,13 @@ void TestFNWPolarZoomer::zoomFactorFollowsRectHeight()
     plot->zoom(QwtPointPolar(), 0.8);
     plot->setAutoReplot(true);
 
-    DebugCapture debug;
+    MessageCapture debug;
     plot->getZoomer()->zoom(rect);
 
     QVERIFY(qAbs(plot->zoomFactor() - 0.8 * factor) < 1e-12);
     QVERIFY(plot->autoReplot());
-    QCOMPARE(debug.lines.size(), 1);
-    QVERIFY(debug.lines.first().startsWith(QStringLiteral("QRect(")));
+    QCOMPARE(debug.texts(QtDebugMsg).size(), 1);
+    QVERIFY(debug.texts(QtDebugMsg).first().startsWith(QStringLiteral("QRect(")));
 }
 
 void TestFNWPolarZoomer::dragToUpperRightKeepsZoomingPossible()
@@ -250,9 +251,9 @@ void TestFNWPolarZoomer::pickerDrawDrawsTheBand()
     QCOMPARE(log, QStringList{ "band" });
 
     {
-        DebugCapture debug;
+        MessageCapture debug;
         zoomer->setPickerDraw(nullptr);
-        QCOMPARE(debug.lines, QStringList{ "Error: NULL pickerDraw provided" });
+        QCOMPARE(debug.texts(QtDebugMsg), QStringList{ "Error: NULL pickerDraw provided" });
     }
     zoomer->drawRubberBand(noPainter);
     QCOMPARE(log.size(), 2);

@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "messagecapture.h"
 #include "polarkittestsupport.h"
 
 #include <fnwqwtpolarcurvepointgetter.h>
@@ -176,11 +177,11 @@ void TestFNWQwtPolarCurvePointGetter::toPolarPointFollowsZoom()
     plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
     FNWQwtPolarCurvePointGetter getter(plot.get());
 
-    DebugCapture debug;
+    MessageCapture debug;
     const QwtPointPolar east = getter.toPolarPoint(QPoint(300, 200));
     QVERIFY(qAbs(east.azimuth()) < 1e-9 && qAbs(east.radius() - 50.0) < 1e-9);
-    QCOMPARE(debug.lines.size(), 1);
-    QCOMPARE(debug.lines.first(),
+    QCOMPARE(debug.texts(QtDebugMsg).size(), 1);
+    QCOMPARE(debug.texts(QtDebugMsg).first(),
              QStringLiteral("FNWQwtPolarCurvePointGetter::toPolarPoint QPoint(300,200) -> QwtPointPolar(0,50)"));
 
     plot->zoom(QwtPointPolar(0.0, 50.0), 0.5);

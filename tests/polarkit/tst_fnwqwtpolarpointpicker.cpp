@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "messagecapture.h"
 #include "polarkittestsupport.h"
 
 #include <fnwqwtpolarpointpicker.h>
@@ -53,16 +54,16 @@ void TestFNWQwtPolarPointPicker::clickReportsThePolarPosition()
     QSignalSpy spy(picker, SIGNAL(selected(QwtPointPolar)));
 
     sendEnter(canvas);
-    DebugCapture debug;
+    MessageCapture debug;
     click(canvas, QPoint(200, 100), Qt::LeftButton);
 
     QCOMPARE(spy.count(), 1);
     const QwtPointPolar pos = spy.first().first().value<QwtPointPolar>();
     QVERIFY(qAbs(pos.azimuth() - 90.0) < 1e-9 && qAbs(pos.radius() - 50.0) < 1e-9);
 
-    QCOMPARE(debug.lines.size(), 2);
-    QCOMPARE(debug.lines.at(0), QStringLiteral("\"LeftMousePicker \" end: true"));
-    QVERIFY(debug.lines.at(1).startsWith(QStringLiteral("FNWQwtPolarCurvePointGetter::toPolarPoint QPoint(200,100) -> ")));
+    QCOMPARE(debug.texts(QtDebugMsg).size(), 2);
+    QCOMPARE(debug.texts(QtDebugMsg).at(0), QStringLiteral("\"LeftMousePicker \" end: true"));
+    QVERIFY(debug.texts(QtDebugMsg).at(1).startsWith(QStringLiteral("FNWQwtPolarCurvePointGetter::toPolarPoint QPoint(200,100) -> ")));
 }
 
 void TestFNWQwtPolarPointPicker::dragReportsNothing()
@@ -75,13 +76,13 @@ void TestFNWQwtPolarPointPicker::dragReportsNothing()
     QSignalSpy spy(picker, SIGNAL(selected(QwtPointPolar)));
 
     sendEnter(canvas);
-    DebugCapture debug;
+    MessageCapture debug;
     sendMouse(canvas, QEvent::MouseButtonPress, QPoint(200, 100), Qt::LeftButton, Qt::LeftButton);
     sendMouse(canvas, QEvent::MouseMove, QPoint(230, 120), Qt::NoButton, Qt::LeftButton);
     sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(230, 120), Qt::LeftButton, Qt::NoButton);
 
     QCOMPARE(spy.count(), 0);
-    QVERIFY(!debug.lines.contains(QStringLiteral("\"LeftMousePicker \" end: true")));
+    QVERIFY(!debug.texts(QtDebugMsg).contains(QStringLiteral("\"LeftMousePicker \" end: true")));
 
     // The next click without movement selects again.
     click(canvas, QPoint(300, 200), Qt::LeftButton);

@@ -2,6 +2,8 @@
 #define KESSATEST_H
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -23,6 +25,17 @@
 inline QString kessaTestData(const QString &relativePath)
 {
     return QStringLiteral(KESSA_TEST_DATA_DIR "/") + relativePath;
+}
+
+// Saves a screenshot for a person to look at: into the test's own temporary
+// folder, or into the folder KESSA_SCREENSHOT_DIR names when it is set (to keep
+// them). Returns the path written, empty on failure.
+inline QString kessaSaveScreenshot(const QImage &image, const QString &fileName)
+{
+    const QString keep = qEnvironmentVariable("KESSA_SCREENSHOT_DIR");
+    const QDir dir(keep.isEmpty() ? QDir::tempPath() : keep);
+    const QString path = dir.filePath(fileName);
+    return image.save(path) ? path : QString();
 }
 
 #endif // KESSATEST_H

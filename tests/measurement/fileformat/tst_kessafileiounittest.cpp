@@ -2,39 +2,12 @@
 #include "kessasensorutils.h"
 
 #include "kessatest.h"
+#include "messagecapture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 namespace {
-QStringList *s_lines = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (s_lines && type == QtDebugMsg)
-        s_lines->append(text);
-}
-
-// Collects the debug lines written while it lives.
-class DebugLines
-{
-public:
-    DebugLines()
-    {
-        s_lines = &lines;
-        m_previous = qInstallMessageHandler(collect);
-    }
-    ~DebugLines()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    QStringList lines;
-
-private:
-    QtMessageHandler m_previous;
-};
-
 // Runs in a folder of its own: the self-check writes "test.tst" where it runs.
 class CurrentFolder
 {
@@ -63,7 +36,7 @@ void TestKessaFileIOUnitTest::thirteenPasses()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     KessaSensorUtils::setCalibrationData(2.0, 3.0);
-    DebugLines output;
+    MessageCapture output;
     {
         CurrentFolder folder(dir.path());
         KessaFileIOUnitTest check;
@@ -76,7 +49,7 @@ void TestKessaFileIOUnitTest::thirteenPasses()
     QStringList expected;
     for (const QString &label : labels)
         expected << "PASS -  \"" + label + "\" ";
-    QCOMPARE(output.lines, expected);
+    QCOMPARE(output.texts(QtDebugMsg), expected);
     QVERIFY(QFileInfo(dir.filePath("test.tst")).isFile());
 
     // The file has no calibration, so reading it reset the shared one.
@@ -91,12 +64,12 @@ void TestKessaFileIOUnitTest::unreadableFileEndsTheRun()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir("test.tst")); // neither writable nor readable as a file
-    DebugLines output;
+    MessageCapture output;
     {
         CurrentFolder folder(dir.path());
         KessaFileIOUnitTest check;
     }
-    QCOMPARE(output.lines,
+    QCOMPARE(output.texts(QtDebugMsg),
              QStringList({"FAIL - reading back failed:  \"Opening file failed\" "}));
 }
 
@@ -124,7 +97,7 @@ void TestKessaFileIOUnitTest::checks()
     QVERIFY(dir.isValid());
     CurrentFolder folder(dir.path());
     KessaFileIOUnitTest unit;
-    DebugLines output;
+    MessageCapture output;
     switch (check) {
     case 0: unit.testTrue(true, "T"); break;
     case 1: unit.testTrue(false, "T"); break;
@@ -138,8 +111,8 @@ void TestKessaFileIOUnitTest::checks()
     case 9: unit.testEqual(QString(), QString(""), "S"); break;
     case 10: unit.testEqual(QString("a"), QString("b"), "S"); break;
     }
-    QCOMPARE(output.lines.size(), 1);
-    QTEST(output.lines.first(), "line");
+    QCOMPARE(output.texts(QtDebugMsg).size(), 1);
+    QTEST(output.texts(QtDebugMsg).first(), "line");
 }
 
 KESSA_TEST_MAIN(TestKessaFileIOUnitTest)

@@ -162,27 +162,16 @@ void TestKessaFileProtoBuf::failedWriteKeepsFailing()
 void TestKessaFileProtoBuf::ioFailureKeepsOldFile()
 {
     QVERIFY(KessaFileProtoBufWriter(path("keep.tvr")).writeFile(KessaFileFactory::create()));
-    QFile before(path("keep.tvr"));
-    QVERIFY(before.open(QIODevice::ReadOnly));
-    const QByteArray oldBytes = before.readAll();
-    before.close();
-
     const QSharedPointer<KessaFile> big = KessaFileFactory::create();
     for (unsigned int i = 0; i < 50000; ++i)
         big->measurement.getShapeData()->data << i;
-    const int result = runWithFileSizeLimit(8192, [&] {
+    const QString failure = failedWriteKeepsFile(path("keep.tvr"), 8192, [&] {
         KessaFileProtoBufWriter writer(path("keep.tvr"));
         if (writer.writeFile(big))
             return 1;
         return writer.getLastError() == QLatin1String("Writing file failed") ? 0 : 2;
     });
-    QCOMPARE(result, 0);
-
-    QFile after(path("keep.tvr"));
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), oldBytes);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList({"keep.tvr"}));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 KESSA_TEST_MAIN(TestKessaFileProtoBuf)

@@ -492,28 +492,17 @@ void TestKessaMeasurementProtoBuf::ioFailureKeepsOldFile()
     KessaMeasurement old;
     old.remark = "the user's measurement";
     QVERIFY(KessaMeasurementProtoBufWriter(path("keep.tvr")).writeMeasurement(old));
-    QFile before(path("keep.tvr"));
-    QVERIFY(before.open(QIODevice::ReadOnly));
-    const QByteArray oldBytes = before.readAll();
-    before.close();
 
     KessaMeasurement big;
     for (unsigned int i = 0; i < 100000; ++i)
         big.getRawData()->data << i;
-
-    const int result = runWithFileSizeLimit(16384, [&] {
+    const QString failure = failedWriteKeepsFile(path("keep.tvr"), 16384, [&] {
         KessaMeasurementProtoBufWriter writer(path("keep.tvr"));
         if (writer.writeMeasurement(big))
             return 1;
         return writer.getLastError() == QLatin1String("Writing file failed") ? 0 : 2;
     });
-    QCOMPARE(result, 0);
-
-    QFile after(path("keep.tvr"));
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), oldBytes);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList({"keep.tvr"}));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 KESSA_TEST_MAIN(TestKessaMeasurementProtoBuf)

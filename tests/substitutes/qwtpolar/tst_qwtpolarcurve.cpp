@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "flagondelete.h"
 #include "polartestitems.h"
 #include "recordingpaintdevice.h"
 
@@ -10,35 +11,14 @@
 
 namespace {
 
-class FlaggedSeries : public QwtSeriesData<QwtPointPolar>
+class EmptySeries : public QwtSeriesData<QwtPointPolar>
 {
 public:
-    explicit FlaggedSeries(bool *deleted)
-        : m_deleted(deleted)
-    {
-    }
-    ~FlaggedSeries() override { *m_deleted = true; }
     size_t size() const override { return 0; }
     QwtPointPolar sample(size_t) const override { return QwtPointPolar(); }
     QRectF boundingRect() const override { return QRectF(1.0, 1.0, -2.0, -2.0); }
-
-private:
-    bool *m_deleted;
 };
-
-class FlaggedSymbol : public QwtSymbol
-{
-public:
-    explicit FlaggedSymbol(bool *deleted)
-        : QwtSymbol(QwtSymbol::NoSymbol)
-        , m_deleted(deleted)
-    {
-    }
-    ~FlaggedSymbol() override { *m_deleted = true; }
-
-private:
-    bool *m_deleted;
-};
+using FlaggedSeries = FlagOnDelete<EmptySeries>;
 
 // Logs what the base curve hands to its drawing steps.
 class LoggingCurve : public QwtPolarCurve
@@ -144,11 +124,11 @@ void TestQwtPolarCurve::ownsDataAndSymbol()
         curve.setData(new FlaggedSeries(&secondSeries));
         QVERIFY(firstSeries);
 
-        FlaggedSymbol *symbol = new FlaggedSymbol(&firstSymbol);
+        QwtSymbol *symbol = new FlagOnDelete<QwtSymbol>(&firstSymbol, QwtSymbol::NoSymbol);
         curve.setSymbol(symbol);
         curve.setSymbol(symbol);
         QVERIFY(!firstSymbol);
-        curve.setSymbol(new FlaggedSymbol(&secondSymbol));
+        curve.setSymbol(new FlagOnDelete<QwtSymbol>(&secondSymbol, QwtSymbol::NoSymbol));
         QVERIFY(firstSymbol);
         QVERIFY(!secondSeries && !secondSymbol);
     }

@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "flagondelete.h"
 #include "recordingpaintdevice.h"
 
 #include <qwt_polar_marker.h>
@@ -8,20 +9,6 @@
 #include <memory>
 
 namespace {
-
-class FlaggedSymbol : public QwtSymbol
-{
-public:
-    explicit FlaggedSymbol(bool *deleted)
-        : QwtSymbol(QwtSymbol::Ellipse)
-        , m_deleted(deleted)
-    {
-    }
-    ~FlaggedSymbol() override { *m_deleted = true; }
-
-private:
-    bool *m_deleted;
-};
 
 // A shown 400 x 400 plot: pole (200, 200), radius 200, azimuth 0..360 from east, radius 0..100.
 std::unique_ptr<QwtPolarPlot> makePlot()
@@ -126,8 +113,8 @@ void TestQwtPolarMarker::ownsItsSymbol()
     bool secondDeleted = false;
     {
         QwtPolarMarker marker;
-        marker.setSymbol(new FlaggedSymbol(&firstDeleted));
-        marker.setSymbol(new FlaggedSymbol(&secondDeleted));
+        marker.setSymbol(new FlagOnDelete<QwtSymbol>(&firstDeleted, QwtSymbol::Ellipse));
+        marker.setSymbol(new FlagOnDelete<QwtSymbol>(&secondDeleted, QwtSymbol::Ellipse));
         QVERIFY(firstDeleted);
         QVERIFY(!secondDeleted);
     }

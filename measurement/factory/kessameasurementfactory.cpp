@@ -2,6 +2,7 @@
 
 #include "kessameasurementfromcsv.h"
 #include "kessameasurementfrompb.h"
+#include "kessameasurementfromovr.h"
 
 QSharedPointer<KessaMeasurement> KessaMeasurementFactory::buildFromProtoBuf(
     const Kessa14FileFormat::Measurement &message)
@@ -12,4 +13,9 @@ QSharedPointer<KessaMeasurement> KessaMeasurementFactory::buildFromProtoBuf(
 QSharedPointer<KessaMeasurement> KessaMeasurementFactory::buildFromCSV(const KessaCSVMeasurement &csv)
 {
     return QSharedPointer<KessaMeasurement>(new KessaMeasurementFromCSV(csv));
+}
+
+QSharedPointer<KessaMeasurement> KessaMeasurementFactory::buildFromOVR(const KessaOVRMeasurement &recording)
+{
+    return QSharedPointer<KessaMeasurement>(new KessaMeasurementFromOVR(recording));
 }

@@ -23,7 +23,9 @@ public:
     int umDelta2adc(int delta) const;
 
     static int getAdcOffset();
-    static double segmentSize();
+    // One distance pulse along the surface in millimetres: the measuring roller's
+    // circumference over its pulses per turn, pi * 8.02 / 26.
+    static constexpr double segmentSize() { return 0.9690605031457746; }
     static int mm2pulses(double mm);
     static double pulses2mm(unsigned int pulses);
     static double pulses2mm_precise(double pulses);

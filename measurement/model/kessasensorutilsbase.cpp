@@ -12,8 +12,6 @@ const double DefaultOffset = -0.336;
 const int AdcOffset = 2048;
 const int AdcMin = 0;
 const int AdcMax = 4095;
-// pi * 40.1 / 130: one encoder pulse along the surface, in millimetres.
-const double SegmentSize = 0.9690605031457746;
 
 // qRound (halves toward positive infinity), made safe for values that do not
 // fit an int: a zero gain divides to infinity, which must not become UB.
@@ -102,22 +100,17 @@ int KessaSensorUtilsBase::getAdcOffset()
     return AdcOffset;
 }
 
-double KessaSensorUtilsBase::segmentSize()
-{
-    return SegmentSize;
-}
-
 int KessaSensorUtilsBase::mm2pulses(double mm)
 {
-    return roundToInt(mm / SegmentSize);
+    return roundToInt(mm / segmentSize());
 }
 
 double KessaSensorUtilsBase::pulses2mm(unsigned int pulses)
 {
-    return double(pulses) * SegmentSize;
+    return double(pulses) * segmentSize();
 }
 
 double KessaSensorUtilsBase::pulses2mm_precise(double pulses)
 {
-    return pulses * SegmentSize;
+    return pulses * segmentSize();
 }
