@@ -10,4 +10,8 @@ set(sources
     fnsettingobject.cpp
     fnsettingsmanager.h
     fnsettingsmanager.cpp
+    xmlnode.h
+    xmlnode.cpp
+    fnsettingsmanagerxml.h
+    fnsettingsmanagerxml.cpp
 )
