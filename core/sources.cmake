@@ -14,4 +14,6 @@ set(sources
     xmlnode.cpp
     fnsettingsmanagerxml.h
     fnsettingsmanagerxml.cpp
+    logger.h
+    logger.cpp
 )
