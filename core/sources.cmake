@@ -16,4 +16,10 @@ set(sources
     fnsettingsmanagerxml.cpp
     logger.h
     logger.cpp
+    fnerror.h
+    fnerror.cpp
+    errorinterface.h
+    errorinterface.cpp
+    tracer.h
+    tracer.cpp
 )
