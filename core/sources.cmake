@@ -22,4 +22,6 @@ set(sources
     errorinterface.cpp
     tracer.h
     tracer.cpp
+    commandline.h
+    commandline.cpp
 )
