@@ -24,4 +24,8 @@ set(sources
     tracer.cpp
     commandline.h
     commandline.cpp
+    salt.h
+    salt.cpp
+    securepassword.h
+    securepassword.cpp
 )
