@@ -28,4 +28,8 @@ set(sources
     salt.cpp
     securepassword.h
     securepassword.cpp
+    fnuserrecord.h
+    fngrouprecord.h
+    fnusermanagement.h
+    fnusermanagement.cpp
 )
