@@ -64,6 +64,7 @@ private Q_SLOTS:
     void cleanup();
 
     void freshPathCreatesTheDatabase();
+    void failedOpenIsLogged();
     void unknownNamesGetStableSubstituteSalts();
     void challengeLogin();
     void wrongResponseKeepsSalt2();
@@ -147,6 +148,21 @@ void TestFNUserManagement::freshPathCreatesTheDatabase()
     QCOMPARE(column(logPath(), entries), logged);
     for (const QString &text : capture.texts())
         QVERIFY2(!text.startsWith("ERROR"), qPrintable(text));
+}
+
+void TestFNUserManagement::failedOpenIsLogged()
+{
+    MessageCapture capture;
+    FNUserManagement users(nullptr, m_dir->filePath("missing/folder/users.db"));
+    const QStringList logged =
+        column(logPath(), "SELECT type || ' ' || subject || ' ' || message FROM logdata ORDER BY rowid");
+    QCOMPARE(logged.size(), 2);
+    QVERIFY2(logged.at(0).startsWith("10 UserManagement Open of database failed: "), qPrintable(logged.at(0)));
+    QCOMPARE(logged.at(1), QString("40 UserManagement Database does not exist, creating it"));
+    // The object stays usable as far as the connection goes: every statement fails.
+    QVERIFY(!users.userAdd("alice", ""));
+    QVERIFY(users.userList().isEmpty());
+    QVERIFY(capture.texts().filter("ERROR: executing query: ").size() >= 2);
 }
 
 void TestFNUserManagement::unknownNamesGetStableSubstituteSalts()

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -107,12 +108,14 @@ private Q_SLOTS:
     void failedEventsFollowInOrder();
     void entryDroppedAfterSixRetries();
     void retryListIsBounded();
+    void unopenableFileFailsEveryInsert();
 };
 
 void TestLogger::cleanup()
 {
     Logger::destroy();
     QFile::remove(logPath());
+    QDir().rmdir(logPath());
 }
 
 void TestLogger::newFileGetsItsSchema()
@@ -267,6 +270,19 @@ void TestLogger::retryListIsBounded()
     for (int i = 1; i <= limit; ++i)
         expected << QString::number(i);
     QCOMPARE(reader.messages(), expected);
+}
+
+void TestLogger::unopenableFileFailsEveryInsert()
+{
+    // A folder where the file should be.
+    QVERIFY(QDir().mkpath(logPath()));
+    MessageCapture capture;
+    Logger *logger = Logger::instance();
+    QVERIFY(!logger->information("s", "m"));
+    QVERIFY(!logger->warning("s", "m"));
+    QVERIFY(capture.texts().filter(QRegularExpression("^(Open of logger database failed: |ERROR: executing query: )"))
+                .size() >= 2);
+    QCOMPARE(countOf(capture.texts(), "Adding record to transactionlog"), 2);
 }
 
 QTEST_GUILESS_MAIN(TestLogger)
