@@ -2,4 +2,34 @@
 set(sources
     fnlocaleunits.h
     fnlocaleunits.cpp
+    fncorelogging_p.h
+    fncorelogging.cpp
+    fnsettingobject_ro.h
+    fnsettingvalue_p.h
+    fnsettingobject.h
+    fnsettingobject.cpp
+    fnsettingsmanager.h
+    fnsettingsmanager.cpp
+    xmlnode.h
+    xmlnode.cpp
+    fnsettingsmanagerxml.h
+    fnsettingsmanagerxml.cpp
+    logger.h
+    logger.cpp
+    fnerror.h
+    fnerror.cpp
+    errorinterface.h
+    errorinterface.cpp
+    tracer.h
+    tracer.cpp
+    commandline.h
+    commandline.cpp
+    salt.h
+    salt.cpp
+    securepassword.h
+    securepassword.cpp
+    fnuserrecord.h
+    fngrouprecord.h
+    fnusermanagement.h
+    fnusermanagement.cpp
 )

@@ -1,0 +1,3 @@
+#include "fnerror.h"
+
+Error::Error() = default;

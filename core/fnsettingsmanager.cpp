@@ -1,0 +1,220 @@
+#include "fnsettingsmanager.h"
+
+#include "fnsettingobject.h"
+#include "fnsettingvalue_p.h"
+
+#include <QEvent>
+#include <QThread>
+
+namespace {
+const int kSyncIntervalMs = 5000;
+}
+
+FNSettingsManager::FNSettingsManager(const QString &fileName, bool global, QObject *parent)
+    : QObject(parent)
+    , m_settings(new QSettings(fileName, QSettings::IniFormat))
+    , m_global(global)
+{
+    m_settings->installEventFilter(this);
+    m_lastSync.start();
+    setup();
+}
+
+FNSettingsManager::FNSettingsManager(bool global, QObject *parent)
+    : QObject(parent)
+    , m_global(global)
+{
+    setup();
+}
+
+FNSettingsManager::~FNSettingsManager()
+{
+    // The settings object writes what is unsaved; the objects go with the children.
+    m_settings.reset();
+}
+
+int FNSettingsManager::syncInterval()
+{
+    return kSyncIntervalMs;
+}
+
+void FNSettingsManager::setSettings(QSettings *settings)
+{
+    m_settings.reset(settings);
+    m_settings->installEventFilter(this);
+}
+
+bool FNSettingsManager::eventFilter(QObject *watched, QEvent *event)
+{
+    // QSettings writes on its own at the next turn of the event loop; the manager
+    // keeps writes back until its timer, a stale read or an explicit sync.
+    if (watched == m_settings.get() && event->type() == QEvent::UpdateRequest)
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+void FNSettingsManager::setup()
+{
+    qRegisterMetaType<FNSettingObject *>("FNSettingObject *");
+    m_syncTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early.
+    m_syncTimer.setTimerType(Qt::PreciseTimer);
+    m_syncTimer.setInterval(kSyncIntervalMs);
+    connect(&m_syncTimer, &QTimer::timeout, this, &FNSettingsManager::sync);
+}
+
+bool FNSettingsManager::isGlobal() const
+{
+    return m_global;
+}
+
+void FNSettingsManager::registerSettings()
+{
+    Q_EMIT registerSettings(this);
+}
+
+void FNSettingsManager::sync() const
+{
+    m_syncTimer.stop();
+    m_settings->sync();
+    m_lastSync.start();
+}
+
+void FNSettingsManager::syncBeforeRead() const
+{
+    // A clock never started counts as old, so a manager that did not start it
+    // synchronises on its first read.
+    if (!m_lastSync.isValid() || m_lastSync.elapsed() > kSyncIntervalMs)
+        sync();
+}
+
+void FNSettingsManager::syncAfterWrite() const
+{
+    if (!m_syncTimer.isActive())
+        m_syncTimer.start();
+}
+
+QVariant FNSettingsManager::value(const QString &key, const QVariant &defaultValue) const
+{
+    syncBeforeRead();
+    return m_settings->value(key, defaultValue);
+}
+
+bool FNSettingsManager::getValue(const QString &key, bool &value) const
+{
+    return FNSettingValue::convert(this->value(key), value);
+}
+
+bool FNSettingsManager::getValue(const QString &key, int &value) const
+{
+    return FNSettingValue::convert(this->value(key), value);
+}
+
+bool FNSettingsManager::getValue(const QString &key, unsigned int &value) const
+{
+    return FNSettingValue::convert(this->value(key), value);
+}
+
+bool FNSettingsManager::getValue(const QString &key, double &value) const
+{
+    return FNSettingValue::convert(this->value(key), value);
+}
+
+QString FNSettingsManager::getValue(const QString &key) const
+{
+    return value(key).toString();
+}
+
+int FNSettingsManager::beginReadArray(const QString &prefix)
+{
+    return m_settings->beginReadArray(prefix);
+}
+
+void FNSettingsManager::beginWriteArray(const QString &prefix, int size)
+{
+    m_settings->beginWriteArray(prefix, size);
+}
+
+void FNSettingsManager::setArrayIndex(int i)
+{
+    m_settings->setArrayIndex(i);
+}
+
+void FNSettingsManager::endArray()
+{
+    m_settings->endArray();
+}
+
+void FNSettingsManager::beginGroup(const QString &prefix)
+{
+    m_settings->beginGroup(prefix);
+}
+
+void FNSettingsManager::endGroup()
+{
+    m_settings->endGroup();
+}
+
+QStringList FNSettingsManager::allKeys() const
+{
+    return m_settings->allKeys();
+}
+
+bool FNSettingsManager::contains(const QString &key) const
+{
+    return m_objects.contains(key);
+}
+
+void FNSettingsManager::clear()
+{
+    m_objects.clear();
+    m_settings->clear();
+}
+
+FNSettingObject *FNSettingsManager::object(const QString &key)
+{
+    return objectFromAnyThread(key, false);
+}
+
+FNSettingObject *FNSettingsManager::volatileObject(const QString &key)
+{
+    return objectFromAnyThread(key, true);
+}
+
+FNSettingObject *FNSettingsManager::objectFromAnyThread(const QString &key, bool isVolatile)
+{
+    if (QThread::currentThread() == thread())
+        return internalObject(key, isVolatile);
+    FNSettingObject *result = nullptr;
+    const bool invoked = QMetaObject::invokeMethod(this, "internalObject", Qt::BlockingQueuedConnection,
+                                                   Q_RETURN_ARG(FNSettingObject *, result),
+                                                   Q_ARG(QString, key), Q_ARG(bool, isVolatile));
+    if (!invoked)
+        qFatal("Unable to execute FNSettingsManager::internalObject via invokeMethod");
+    return result;
+}
+
+FNSettingObject *FNSettingsManager::internalObject(const QString &key, bool isVolatile)
+{
+    FNSettingObject *&object = m_objects[key];
+    if (!object)
+        object = new FNSettingObject(this, key, isVolatile);
+    return object;
+}
+
+void FNSettingsManager::setValue(const QString &key, const QVariant &value)
+{
+    syncBeforeRead();
+    if (m_settings->value(key) == value)
+        return;
+    m_settings->setValue(key, value);
+    syncAfterWrite();
+    internalObject(key, false)->changed();
+}
+
+void FNSettingsManager::setDefaultValue(const QString &key, const QVariant &value)
+{
+    syncBeforeRead();
+    if (!m_settings->value(key).isValid())
+        setValue(key, value);
+}

@@ -1,0 +1,28 @@
+#ifndef FNSETTINGSMANAGERXML_H
+#define FNSETTINGSMANAGERXML_H
+
+#include "fnsettingsmanager.h"
+#include "qdfenwacore_export.h"
+
+#include <QSettings>
+
+class QIODevice;
+
+// The settings manager with its file in the library's XML form: every key path
+// is a chain of nested elements below the root element "settings".
+class QD_FENWACORE_EXPORT FNSettingsManagerXML : public FNSettingsManager
+{
+    Q_OBJECT
+
+public:
+    FNSettingsManagerXML(const QString &fileName, bool global, QObject *parent = nullptr);
+    ~FNSettingsManagerXML() override;
+
+    // The format's callbacks, registered with QSettings under the extension "xml".
+    static bool readXmlFile(QIODevice &device, QSettings::SettingsMap &map);
+    static bool writeXmlFile(QIODevice &device, const QSettings::SettingsMap &map);
+
+    static QSettings::Format format();
+};
+
+#endif // FNSETTINGSMANAGERXML_H

@@ -1,0 +1,209 @@
+#include "fnsettingobject.h"
+#include "fnsettingsmanagerxml.h"
+#include "messagecapture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using SettingsMap = QSettings::SettingsMap;
+Q_DECLARE_METATYPE(SettingsMap)
+
+namespace {
+
+QByteArray written(const SettingsMap &map)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FNSettingsManagerXML::writeXmlFile(buffer, map);
+    return buffer.data();
+}
+
+bool read(const QByteArray &document, SettingsMap &map)
+{
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    return FNSettingsManagerXML::readXmlFile(buffer, map);
+}
+
+const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+} // namespace
+
+class TestFNSettingsManagerXML : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writeFormat_data();
+    void writeFormat();
+    void readRules_data();
+    void readRules();
+    void roundTripThroughTheManager();
+    void invalidNamesAreEncoded();
+    void firstReadSynchronises();
+    void manyManagersInOneProcess();
+};
+
+void TestFNSettingsManagerXML::writeFormat_data()
+{
+    QTest::addColumn<SettingsMap>("map");
+    QTest::addColumn<QByteArray>("document");
+
+    QTest::newRow("empty map") << SettingsMap() << QByteArray(kDeclaration + "<settings></settings>\n");
+    QTest::newRow("siblings reversed, digit escaped")
+        << SettingsMap{{"a/1", "x"}, {"b", 2}}
+        << QByteArray(kDeclaration + "<settings>\n\t<b>2</b>\n\t<a>\n\t\t<_1>x</_1>\n\t</a>\n</settings>\n");
+    QTest::newRow("shared prefix")
+        << SettingsMap{{"a/x", 1}, {"a/y", 2}}
+        << QByteArray(kDeclaration + "<settings>\n\t<a>\n\t\t<y>2</y>\n\t\t<x>1</x>\n\t</a>\n</settings>\n");
+    QTest::newRow("array entry") << SettingsMap{{"list/10/name", "n"}}
+                                 << QByteArray(kDeclaration
+                                               + "<settings>\n\t<list>\n\t\t<_10>\n\t\t\t<name>n</name>\n"
+                                                 "\t\t</_10>\n\t</list>\n</settings>\n");
+    QTest::newRow("value that is also a prefix is lost")
+        << SettingsMap{{"a", 1}, {"a/b", 2}}
+        << QByteArray(kDeclaration + "<settings>\n\t<a>\n\t\t<b>2</b>\n\t</a>\n</settings>\n");
+    QTest::newRow("text escaped, empty parts dropped")
+        << SettingsMap{{"//k//", "<&>"}, {"/", "none"}}
+        << QByteArray(kDeclaration + "<settings>\n\t<k>&lt;&amp;&gt;</k>\n</settings>\n");
+}
+
+void TestFNSettingsManagerXML::writeFormat()
+{
+    QFETCH(SettingsMap, map);
+    QFETCH(QByteArray, document);
+    QCOMPARE(written(map), document);
+}
+
+void TestFNSettingsManagerXML::readRules_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<SettingsMap>("map");
+
+    QTest::newRow("empty root") << QByteArray(kDeclaration + "<settings/>") << true << SettingsMap();
+    QTest::newRow("digit escape removed")
+        << QByteArray("<settings><list><_10><name>n</name></_10><_1>one</_1></list></settings>") << true
+        << SettingsMap{{"list/10/name", "n"}, {"list/1", "one"}};
+    QTest::newRow("underscore without digit stays")
+        << QByteArray("<settings><_x>1</_x></settings>") << true << SettingsMap{{"_x", "1"}};
+    QTest::newRow("empty value is absent")
+        << QByteArray("<settings><a></a><b/><c> \n\t</c></settings>") << true << SettingsMap();
+    QTest::newRow("reading stops at the end of the root")
+        << QByteArray("<settings><a>1</a></settings><b>2</b>") << true << SettingsMap{{"a", "1"}};
+    QTest::newRow("text inside the root")
+        << QByteArray("<settings>top<a>1</a></settings>") << true << SettingsMap{{"", "top"}, {"a", "1"}};
+    QTest::newRow("later text replaces")
+        << QByteArray("<settings><a>1<!-- c -->2</a></settings>") << true << SettingsMap{{"a", "2"}};
+    QTest::newRow("other root") << QByteArray("<config><a>1</a></config>") << false
+                                << SettingsMap{{"kept", "yes"}};
+    QTest::newRow("root not closed") << QByteArray("<settings><a>1</a>") << false << SettingsMap();
+    QTest::newRow("not well-formed") << QByteArray("<settings><a>1</b></settings>") << false << SettingsMap();
+    QTest::newRow("empty file") << QByteArray() << false << SettingsMap();
+}
+
+void TestFNSettingsManagerXML::readRules()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, result);
+    QFETCH(SettingsMap, map);
+    // The reader adds to the map it is given; a failure at the end empties it.
+    SettingsMap readBack{{"kept", "yes"}};
+    if (result)
+        map.insert("kept", "yes");
+    QCOMPARE(read(document, readBack), result);
+    QCOMPARE(readBack, map);
+}
+
+void TestFNSettingsManagerXML::roundTripThroughTheManager()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.xml");
+    {
+        FNSettingsManagerXML manager(path, false);
+        manager.setValue("device/name", "Kessa");
+        manager.setValue("device/serial", 1234);
+        manager.setValue("ratio", 0.25);
+        manager.beginWriteArray("sensors");
+        for (int i = 0; i < 12; ++i) {
+            manager.setArrayIndex(i);
+            manager.setValue("id", QString("s%1").arg(i));
+        }
+        manager.endArray();
+    }
+    QVERIFY(QFile(path).size() > 0);
+
+    FNSettingsManagerXML manager(path, false);
+    QCOMPARE(manager.value("device/name"), QVariant("Kessa"));
+    // Values come back as text; the typed reads convert them.
+    QCOMPARE(manager.value("device/serial"), QVariant("1234"));
+    int serial = 0;
+    QVERIFY(manager.getValue("device/serial", serial));
+    QCOMPARE(serial, 1234);
+    double ratio = 0;
+    QVERIFY(manager.getValue("ratio", ratio));
+    QCOMPARE(ratio, 0.25);
+    QCOMPARE(manager.beginReadArray("sensors"), 12);
+    for (int i = 0; i < 12; ++i) {
+        manager.setArrayIndex(i);
+        QCOMPARE(manager.getValue("id"), QString("s%1").arg(i));
+    }
+    manager.endArray();
+}
+
+void TestFNSettingsManagerXML::invalidNamesAreEncoded()
+{
+    // Parts that are no XML names used to make a file the reader rejects, losing all.
+    const SettingsMap map{{"my key/x", "1"}, {"-dash", "2"}, {".dot", "3"}, {"ns:name", "4"},
+                          {"1 a", "5"}, {"a<b>&c", "6"}, {"plain", "7"}, {"m\u00fcller", "8"},
+                          {"9", "9"}};
+    const QByteArray document = written(map);
+    QVERIFY2(document.contains("<plain>7</plain>"), document.constData());
+    QVERIFY2(document.contains("<_9>9</_9>"), document.constData());
+    QVERIFY2(document.contains("<m\xc3\xbcller>8</m\xc3\xbcller>"), document.constData());
+    QVERIFY2(document.contains("<_ key=\"my key\">"), document.constData());
+    SettingsMap readBack;
+    QVERIFY2(read(document, readBack), document.constData());
+    QCOMPARE(readBack, map);
+}
+
+void TestFNSettingsManagerXML::firstReadSynchronises()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<settings><k>1</k></settings>");
+    file.close();
+
+    FNSettingsManagerXML manager(path, false);
+    // Changed after the settings object has read the file, before the first read.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<settings><k>22</k></settings>");
+    file.close();
+    QCOMPARE(manager.getValue("k"), QString("22"));
+}
+
+void TestFNSettingsManagerXML::manyManagersInOneProcess()
+{
+    // Qt allows 16 custom formats per process; the format is registered once.
+    QTemporaryDir dir;
+    for (int i = 0; i < 20; ++i) {
+        const QString path = dir.filePath(QString("s%1.xml").arg(i));
+        {
+            FNSettingsManagerXML manager(path, false);
+            manager.setValue("index", i);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().contains(QString("<index>%1</index>").arg(i).toLatin1()), qPrintable(path));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFNSettingsManagerXML)
+#include "tst_fnsettingsmanagerxml.moc"
