@@ -1,0 +1,3 @@
+#include "fnservicelogging_p.h"
+
+Q_LOGGING_CATEGORY(lcFenwaServices, "kessa.core")
