@@ -15,4 +15,10 @@ set(sources
     fnretrytimer.cpp
     fntimeoutmanagerbase.h
     fntimeoutmanagerbase.cpp
+    driveinfo.h
+    driveinfo.cpp
+    usbstoragemanager.h
+    usbstoragemanager.cpp
+    fnrtcmanager.h
+    fnrtcmanager.cpp
 )
