@@ -21,4 +21,8 @@ set(sources
     usbstoragemanager.cpp
     fnrtcmanager.h
     fnrtcmanager.cpp
+    fnupdatemanager.h
+    fnupdatemanager.cpp
+    fnupdatemanagerinternet.h
+    fnupdatemanagerinternet.cpp
 )
