@@ -25,4 +25,8 @@ set(sources
     fnupdatemanager.cpp
     fnupdatemanagerinternet.h
     fnupdatemanagerinternet.cpp
+    fnapplicationwatchdog.h
+    fnapplicationwatchdog.cpp
+    fnapplicationwatchdogworker.h
+    fnapplicationwatchdogworker.cpp
 )
