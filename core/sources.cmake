@@ -32,4 +32,29 @@ set(sources
     fngrouprecord.h
     fnusermanagement.h
     fnusermanagement.cpp
+    fncore.h
+    fncore.cpp
+    fnnetwork.h
+    fnnetwork.cpp
+    fnversion.h
+    fnsyncedtimer.h
+    fnsyncedtimer.cpp
+    fnretrytimer.h
+    fnretrytimer.cpp
+    fntimeoutmanagerbase.h
+    fntimeoutmanagerbase.cpp
+    driveinfo.h
+    driveinfo.cpp
+    usbstoragemanager.h
+    usbstoragemanager.cpp
+    fnrtcmanager.h
+    fnrtcmanager.cpp
+    fnupdatemanager.h
+    fnupdatemanager.cpp
+    fnupdatemanagerinternet.h
+    fnupdatemanagerinternet.cpp
+    fnapplicationwatchdog.h
+    fnapplicationwatchdog.cpp
+    fnapplicationwatchdogworker.h
+    fnapplicationwatchdogworker.cpp
 )

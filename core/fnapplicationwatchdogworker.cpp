@@ -1,0 +1,45 @@
+#include "fnapplicationwatchdogworker.h"
+
+#include "fncorelogging_p.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+
+const QString kMarkerFile = QStringLiteral("we.gotit");
+
+} // namespace
+
+FNApplicationWatchdogWorker::FNApplicationWatchdogWorker(const QString &runFilePath, QMutex *mutex,
+                                                         int checkInterval)
+    : m_checkTimer(new QTimer(this))
+    , m_runFilePath(runFilePath)
+    , m_mutex(mutex)
+{
+    connect(m_checkTimer, &QTimer::timeout, this, &FNApplicationWatchdogWorker::slotCheckWatchdog);
+    m_checkTimer->start(checkInterval);
+}
+
+void FNApplicationWatchdogWorker::slotCheckWatchdog()
+{
+    QMutexLocker locker(m_mutex);
+    if (QFile::exists(m_runFilePath)) {
+        const QString backup = m_runFilePath + QStringLiteral(".bak");
+        QFile::remove(backup);
+        QFile::rename(m_runFilePath, backup);
+        m_missCount = 0;
+        return;
+    }
+    if (++m_missCount <= kMaxMisses)
+        return;
+    QFile marker(kMarkerFile);
+    if (marker.open(QIODevice::WriteOnly))
+        marker.close();
+    qCDebug(lcCore) << "Missed Watchdog trigger";
+    // The C library's exit, so that the process's exit handlers still run.
+    std::exit(1);
+}

@@ -1,0 +1,174 @@
+#include "fnapplicationwatchdog.h"
+#include "fnapplicationwatchdogworker.h"
+
+#include "messagecapture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFNApplicationWatchdog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runFileInTheRuntimeFolder();
+    void checkConsumesTheRunFile();
+    void threeMissesAFindThreeMisses();
+    void liveOwnerKeepsTheFileFresh();
+    void plantedLinkIsNotFollowed();
+    void destroyWithAndWithoutStart();
+    void blockedOwner_data();
+    void blockedOwner();
+
+private:
+    static void check(FNApplicationWatchdogWorker &worker);
+};
+
+void TestFNApplicationWatchdog::check(FNApplicationWatchdogWorker &worker)
+{
+    QVERIFY(QMetaObject::invokeMethod(&worker, "slotCheckWatchdog", Qt::DirectConnection));
+}
+
+void TestFNApplicationWatchdog::runFileInTheRuntimeFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    FNApplicationWatchdog first(QStringLiteral("first"));
+    FNApplicationWatchdog second(QStringLiteral("second"));
+    QCOMPARE(first.getRunFilePath(), runtime + QStringLiteral("/first.run"));
+    QCOMPARE(second.getRunFilePath(), runtime + QStringLiteral("/second.run"));
+    QVERIFY(QFileInfo::exists(first.getRunFilePath()));
+    QVERIFY(QFileInfo::exists(second.getRunFilePath()));
+    QCOMPARE(QFileInfo(first.getRunFilePath()).size(), qint64(0));
+    QCOMPARE(QFile::permissions(first.getRunFilePath()) & (QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+}
+
+void TestFNApplicationWatchdog::checkConsumesTheRunFile()
+{
+    QTemporaryDir tmp;
+    const QString run = tmp.filePath(QStringLiteral("app.run"));
+    QFile file(run);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFile old(run + QStringLiteral(".bak"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("stale");
+    old.close();
+    QMutex mutex;
+    FNApplicationWatchdogWorker worker(run, &mutex);
+    check(worker);
+    QVERIFY(!QFileInfo::exists(run));
+    QCOMPARE(QFileInfo(run + QStringLiteral(".bak")).size(), qint64(0));
+}
+
+void TestFNApplicationWatchdog::threeMissesAFindThreeMisses()
+{
+    // A fourth miss in a row would end this test program.
+    QTemporaryDir tmp;
+    const QString run = tmp.filePath(QStringLiteral("app.run"));
+    QMutex mutex;
+    FNApplicationWatchdogWorker worker(run, &mutex);
+    for (int i = 0; i < 3; ++i)
+        check(worker);
+    QFile file(run);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    check(worker);
+    for (int i = 0; i < 3; ++i)
+        check(worker);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("we.gotit")));
+}
+
+void TestFNApplicationWatchdog::liveOwnerKeepsTheFileFresh()
+{
+    // Two or three checks per trigger: never four misses in a row.
+    FNApplicationWatchdog watchdog(QStringLiteral("live"), 500, 200);
+    const QString run = watchdog.getRunFilePath();
+    const QString bak = run + QStringLiteral(".bak");
+    QFile::remove(bak);
+    QVERIFY(QFileInfo::exists(run));
+    QTest::qWait(300);
+    QVERIFY2(!QFileInfo::exists(bak), "no check before start()");
+    watchdog.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(bak) && !QFileInfo::exists(run), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run), 2000);
+}
+
+void TestFNApplicationWatchdog::plantedLinkIsNotFollowed()
+{
+    QTemporaryDir tmp;
+    const QString victim = tmp.filePath(QStringLiteral("victim"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+    file.close();
+    const QString run = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+        + QStringLiteral("/planted.run");
+    QFile::remove(run);
+    QVERIFY(QFile::link(victim, run));
+
+    MessageCapture capture;
+    {
+        FNApplicationWatchdog watchdog(QStringLiteral("planted"));
+    }
+    QFile::remove(run);
+    QCOMPARE(capture.texts(QtDebugMsg),
+             QStringList{QStringLiteral("FATAL: unable to create watchdog file: \"%1\"").arg(run)});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("precious"));
+}
+
+void TestFNApplicationWatchdog::destroyWithAndWithoutStart()
+{
+    // The sanitizers watch the worker's deletion on its own thread and the mutex after it.
+    // Checks come often but far apart enough that four misses in a row cannot occur.
+    for (int i = 0; i < 20; ++i) {
+        FNApplicationWatchdog idle(QStringLiteral("idle"));
+        FNApplicationWatchdog busy(QStringLiteral("busy"), 1, 200);
+        busy.start();
+        QTest::qWait(10);
+    }
+    QVERIFY(!QFileInfo::exists(QStringLiteral("we.gotit")));
+}
+
+void TestFNApplicationWatchdog::blockedOwner_data()
+{
+    QTest::addColumn<int>("blockMs");
+    QTest::addColumn<int>("exitCode");
+    // Checks every 400 ms: a block of 2.5 periods leaves at most three misses.
+    QTest::newRow("short block survives") << 1000 << 0;
+    QTest::newRow("long block ends the process") << 60000 << 1;
+}
+
+void TestFNApplicationWatchdog::blockedOwner()
+{
+    QFETCH(int, blockMs);
+    QFETCH(int, exitCode);
+    QTemporaryDir work;
+    QProcess helper;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The process ends by exit() from another thread: its objects are not freed.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    helper.setProcessEnvironment(env);
+    helper.setWorkingDirectory(work.path());
+    helper.setProcessChannelMode(QProcess::MergedChannels);
+    helper.start(QStringLiteral(KESSA_WATCHDOG_HELPER),
+                 {QStringLiteral("helper"), QStringLiteral("50"), QStringLiteral("400"),
+                  QString::number(blockMs), QString::number(blockMs + 1600)});
+    QVERIFY(helper.waitForFinished(30000));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    const QByteArray output = helper.readAll();
+    QVERIFY2(helper.exitCode() == exitCode, output.constData());
+    QCOMPARE(output.contains("Missed Watchdog trigger"), exitCode == 1);
+    const QFileInfo marker(work.filePath(QStringLiteral("we.gotit")));
+    QCOMPARE(marker.exists(), exitCode == 1);
+    if (marker.exists())
+        QCOMPARE(marker.size(), qint64(0));
+}
+
+QTEST_GUILESS_MAIN(TestFNApplicationWatchdog)
+#include "tst_fnapplicationwatchdog.moc"
