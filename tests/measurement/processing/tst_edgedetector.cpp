@@ -48,6 +48,7 @@ private Q_SLOTS:
     void processWaitsForAKernel();
     void incrementalEqualsOneRun();
     void newExtremeFindsListAgain();
+    void extremesCountSumsNotKept();
     void hintWindowsOverlap();
     void profileShorterThanKernel_data();
     void profileShorterThanKernel();
@@ -182,6 +183,19 @@ void TestEdgeDetector::newExtremeFindsListAgain()
         raw->data.append(i >= 200 && i < 250 ? 3000u : 1000u);
     detector.processEnd(raw, nullptr);
     QCOMPARE(detector.getEdgeList()->edges(), Edges() << 600 << 601 << -650 << -651);
+}
+
+// A pulse at sample 2 peaks in a sum before the kept values start (scale 4: the
+// values begin at sum 11, the pulse's peak is sum 10). That peak still sets the
+// normaliser: the later, smaller step reaches only 0.954 of it and is no edge.
+void TestEdgeDetector::extremesCountSumsNotKept()
+{
+    QSharedPointer<KessaRawData> raw(new KessaRawData);
+    for (int i = 0; i < 400; ++i)
+        raw->data.append(i == 2 ? 3000u : (i >= 200 ? 1293u : 1000u));
+    EdgeDetector detector(4, 0.98);
+    detector.processEnd(raw, nullptr);
+    QCOMPARE(detector.getEdgeList()->edges(), Edges() << -7);
 }
 
 void TestEdgeDetector::hintWindowsOverlap()
