@@ -26,9 +26,8 @@ struct History
 };
 History s_history;
 
-int step(const StageCoefficients &c, int sample)
+inline int step(History &h, const StageCoefficients &c, int sample)
 {
-    History &h = s_history;
     h.x0 = h.x1;
     h.x1 = h.x2;
     h.x2 = sample / kInputGain;
@@ -38,47 +37,56 @@ int step(const StageCoefficients &c, int sample)
     return int(h.y2);
 }
 
-// Runs one stage over the list in place, after the warm-up passes on the same data.
-template <typename List>
-void runStage(KessaButterworthFilter &filter, int (KessaButterworthFilter::*stage)(int), List &list)
+// Runs one stage from input into output (which may be the same list), after the
+// warm-up passes on the same data. The history is worked on in a local copy (it
+// stays in registers) and left in the shared one, as the steps one by one would
+// leave it. Samples are read as ints: between the stages a negative result stays
+// negative.
+template <typename Input, typename Output>
+void runStage(const StageCoefficients &c, const Input &input, Output &output)
 {
-    s_history = History();
-    const int n = list.size();
+    History h;
+    const int n = input.size();
     for (int fed = 0; fed < kWarmUpSamples; fed += n) {
-        for (int i = 0; i < n; ++i)
-            (filter.*stage)(int(list[i]));
+        for (auto it = input.constBegin(); it != input.constEnd(); ++it)
+            step(h, c, int(*it));
     }
-    for (int i = 0; i < n; ++i)
-        list[i] = unsigned((filter.*stage)(int(list[i])));
+    auto target = output.begin(); // detaches before input is read
+    for (auto it = input.constBegin(); it != input.constEnd(); ++it, ++target)
+        *target = unsigned(step(h, c, int(*it)));
+    s_history = h;
 }
 } // namespace
 
 int KessaButterworthFilter::filter1Hz(int sample)
 {
-    return step(k1HzStage, sample);
+    return step(s_history, k1HzStage, sample);
 }
 
 int KessaButterworthFilter::filter2Hz(int sample)
 {
-    return step(k2HzStage, sample);
+    return step(s_history, k2HzStage, sample);
 }
 
 void KessaButterworthFilter::filter(QSharedPointer<KessaRawData> in, QSharedPointer<KessaRawData> out)
 {
-    auto working = in->data;
-    if (working.size() < kMinimumSamples || (m_flags & (Filter1Hz | Filter2Hz)) == 0) {
-        out->data = working;
+    const auto &samples = in->data;
+    if (samples.size() < kMinimumSamples || (m_flags & (Filter1Hz | Filter2Hz)) == 0) {
+        out->data = samples;
         return;
     }
+    // Written in place when out already has the length: no allocation per call.
+    auto &result = out->data;
+    if (result.size() != samples.size())
+        result = samples;
     if (m_flags & Filter1Hz)
-        runStage(*this, &KessaButterworthFilter::filter1Hz, working);
+        runStage(k1HzStage, samples, result);
     if (m_flags & Filter2Hz)
-        runStage(*this, &KessaButterworthFilter::filter2Hz, working);
-    // A negative count is no sample; as an unsigned bit pattern it would wreck the
-    // later stages. Between the stages it stays negative.
-    for (auto &sample : working) {
+        runStage(k2HzStage, (m_flags & Filter1Hz) ? result : samples, result);
+    // A negative count is no sample; as an unsigned bit pattern it would read as a
+    // count near 4.29e9 in the later stages of the chain.
+    for (auto &sample : result) {
         if (int(sample) < 0)
             sample = 0;
     }
-    out->data = working;
 }
