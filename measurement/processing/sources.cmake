@@ -13,4 +13,40 @@ set(sources
     kessamaxbtbprocessor.cpp
     kessalowpointprocessor.h
     kessalowpointprocessor.cpp
+
+    # Raw-profile chain: sample sources, trigger and Butterworth filters, edge, bar and
+    # segment detection, bar processing and VTIR.
+    kessarawdatasource.h
+    kessarawdatasource.cpp
+    kessarawdatasourcecsvfile.h
+    kessarawdatasourcecsvfile.cpp
+    kessarawdatasourcebinaryfile.h
+    kessarawdatasourcebinaryfile.cpp
+    kessarawdatafilter.h
+    kessarawdatafilter.cpp
+    kessarawdatafilterwithouttrigger.h
+    kessarawdatafilterwithouttrigger.cpp
+    kessabutterworthfilter.h
+    kessabutterworthfilter.cpp
+    gaussiankernel1d.h
+    gaussiankernel1d.cpp
+    edgelist.h
+    edgelist.cpp
+    edgedetector.h
+    edgedetector.cpp
+    cannyedgedetector.h
+    cannyedgedetector.cpp
+    bar.h
+    histogram.h
+    histogram.cpp
+    bardetector.h
+    bardetector.cpp
+    segmentdetector.h
+    segmentdetector.cpp
+    vtirvalue.h
+    vtirvalue.cpp
+    vtirprocessor.h
+    vtirprocessor.cpp
+    barprocessor.h
+    barprocessor.cpp
 )

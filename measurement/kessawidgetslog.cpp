@@ -1,0 +1,3 @@
+#include "kessawidgetslog.h"
+
+Q_LOGGING_CATEGORY(lcKessaWidgets, "kessa.widgets")
