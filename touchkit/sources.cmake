@@ -1,6 +1,41 @@
 # Touch kit of qd-fenwawidgets. Each sub-folder (keyboard/, histogram/, tiles/,
 # lists/) keeps its own sources.cmake and is named once in source_lists.
 set(sources
+    graphics/touchkit.qrc
+    fnwtouchkitlogging_p.h
+    fnwtouchkitlogging.cpp
+    fnwstyle.h
+    fnwstyle.cpp
+    fnwpixmapcache.h
+    fnwpixmapcache.cpp
+    fnwpixmap.h
+    fnwpixmap.cpp
+    fnwtextlabel.h
+    fnwtextlabel.cpp
+    fnwlabel.h
+    fnwlabel.cpp
+    fnwlabel.ui
+    fnwwidgetlabel.h
+    fnwwidgetlabel.cpp
+    fnwwidgetlabel.ui
+    fnwnotificationicon.h
+    fnwnotificationicon.cpp
+    fnwbutton.h
+    fnwbutton.cpp
+    fnwbutton.ui
+    fnwradiobutton.h
+    fnwradiobutton.cpp
+    fnwlabeledbutton.h
+    fnwlabeledbutton.cpp
+    fnwlabeledbutton.ui
+    fnwnotificationbutton.h
+    fnwnotificationbutton.cpp
+    fnwprofilebutton.h
+    fnwprofilebutton.cpp
+    fnwprofilebutton.ui
+    fnwpagebackground.h
+    fnwpagebackground.cpp
+    fnwpagebackground.ui
 )
 set(source_lists
 )
