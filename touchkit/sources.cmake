@@ -36,6 +36,30 @@ set(sources
     fnwpagebackground.h
     fnwpagebackground.cpp
     fnwpagebackground.ui
+    fnwpageindicator.h
+    fnwpageindicator.cpp
+    fnwpageheaderinterface.h
+    fnwpageheaderbutton.h
+    fnwpageheaderbutton.cpp
+    fnwpageheaderbutton.ui
+    fnwpageheader.h
+    fnwpageheader.cpp
+    fnwpageheader.ui
+    fnwmenuoverlay.h
+    fnwmenuoverlay.cpp
+    fnwmenuoverlay.ui
+    fnwthrobber.h
+    fnwthrobber.cpp
+    fnwdialogpopup.h
+    fnwdialogpopup.cpp
+    fnwdialogpopup.ui
+    fnwlayoutmargins_p.h
+    fnwlineedit.h
+    fnwlineedit.cpp
+    fnwlineedit.ui
+    fnwlineeditbutton.h
+    fnwlineeditbutton.cpp
+    fnwlineeditbutton.ui
 )
 set(source_lists
 )
