@@ -38,6 +38,7 @@ void FNWProfileButton::updateCheckMark()
     m_ui->iconChecker->setVisible(m_activated || isChecked());
 }
 
+// The check mark is already up to date (updateCheckMark), so this only paints.
 void FNWProfileButton::paintEvent(QPaintEvent *event)
 {
     FNWButton::paintEvent(event);

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void notificationBadge();
     void notificationWithoutImage();
     void profileCheckMark();
+    void profileTitleFollowsEnabledState();
 };
 
 void TestFNWButton::paintMatrix_data()
@@ -308,6 +309,17 @@ void TestFNWButton::profileCheckMark()
     QVERIFY(mark->isChecked());
     profile.setTitle(QStringLiteral("Zomer"));
     QCOMPARE(profile.getTitle(), QStringLiteral("Zomer"));
+}
+
+void TestFNWButton::profileTitleFollowsEnabledState()
+{
+    FNWProfileButton profile;
+    auto *title = profile.findChild<QWidget *>(QStringLiteral("lblTitle"));
+    QVERIFY(title);
+    profile.setEnabled(false);
+    QCOMPARE(title->palette().currentColorGroup(), QPalette::Disabled);
+    profile.setEnabled(true);
+    QCOMPARE(title->palette().currentColorGroup(), QPalette::Active);
 }
 
 KESSA_TEST_MAIN(TestFNWButton)
