@@ -61,9 +61,10 @@ void FNWDialogPopup::info()
 
 void FNWDialogPopup::info(bool disableAcceptButton)
 {
+    // The flag disables the accept button outright: left as it was, a fresh
+    // popup's enabled button would end a wait that only reset() may end.
     m_ui->btnRejected->setEnabled(false);
-    if (!disableAcceptButton)
-        m_ui->btnAccepted->setEnabled(true);
+    m_ui->btnAccepted->setEnabled(!disableAcceptButton);
     QPointer<FNWDialogPopup> self(this);
     showModalAndWait();
     if (self)

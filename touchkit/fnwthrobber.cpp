@@ -1,5 +1,7 @@
 #include "fnwthrobber.h"
 
+#include "fnwpixmapcache.h"
+
 namespace {
 const char kDefaultStrip[] = ":/fnw/graphics/icons/throbber.png";
 const int kDefaultFrameCount = 12;
@@ -26,7 +28,8 @@ void FNWThrobber::setImage(const QString &path, int frames)
 
 void FNWThrobber::init()
 {
-    const QPixmap strip(m_path);
+    QPixmap strip;
+    FNWPixmapCache::load(strip, m_path);
     m_frames.clear();
     // No frames for a count of 0 or less, and no division by it.
     if (m_frameCount > 0) {

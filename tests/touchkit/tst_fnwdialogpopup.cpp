@@ -80,7 +80,6 @@ void TestFNWDialogPopup::infoWithDisabledAcceptEndsOnlyByReset()
         rejected(popup)->click();
         QTimer::singleShot(50, &popup, &FNWDialogPopup::reset);
     });
-    accepted(popup)->setEnabled(false);
     popup.info(true);
     QVERIFY(bothDisabled);
     QVERIFY(popup.isHidden());
