@@ -1,6 +1,65 @@
 # Touch kit of qd-fenwawidgets. Each sub-folder (keyboard/, histogram/, tiles/,
 # lists/) keeps its own sources.cmake and is named once in source_lists.
 set(sources
+    graphics/touchkit.qrc
+    fnwtouchkitlogging_p.h
+    fnwtouchkitlogging.cpp
+    fnwstyle.h
+    fnwstyle.cpp
+    fnwpixmapcache.h
+    fnwpixmapcache.cpp
+    fnwpixmap.h
+    fnwpixmap.cpp
+    fnwtextlabel.h
+    fnwtextlabel.cpp
+    fnwlabel.h
+    fnwlabel.cpp
+    fnwlabel.ui
+    fnwwidgetlabel.h
+    fnwwidgetlabel.cpp
+    fnwwidgetlabel.ui
+    fnwnotificationicon.h
+    fnwnotificationicon.cpp
+    fnwbutton.h
+    fnwbutton.cpp
+    fnwbutton.ui
+    fnwradiobutton.h
+    fnwradiobutton.cpp
+    fnwlabeledbutton.h
+    fnwlabeledbutton.cpp
+    fnwlabeledbutton.ui
+    fnwnotificationbutton.h
+    fnwnotificationbutton.cpp
+    fnwprofilebutton.h
+    fnwprofilebutton.cpp
+    fnwprofilebutton.ui
+    fnwpagebackground.h
+    fnwpagebackground.cpp
+    fnwpagebackground.ui
+    fnwpageindicator.h
+    fnwpageindicator.cpp
+    fnwpageheaderinterface.h
+    fnwpageheaderbutton.h
+    fnwpageheaderbutton.cpp
+    fnwpageheaderbutton.ui
+    fnwpageheader.h
+    fnwpageheader.cpp
+    fnwpageheader.ui
+    fnwmenuoverlay.h
+    fnwmenuoverlay.cpp
+    fnwmenuoverlay.ui
+    fnwthrobber.h
+    fnwthrobber.cpp
+    fnwdialogpopup.h
+    fnwdialogpopup.cpp
+    fnwdialogpopup.ui
+    fnwlayoutmargins_p.h
+    fnwlineedit.h
+    fnwlineedit.cpp
+    fnwlineedit.ui
+    fnwlineeditbutton.h
+    fnwlineeditbutton.cpp
+    fnwlineeditbutton.ui
 )
 set(source_lists
 )

@@ -1,0 +1,3 @@
+#include "fnwtouchkitlogging_p.h"
+
+Q_LOGGING_CATEGORY(lcTouchKit, "fenwa.touchkit")
