@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 const QString kReleaseFileName = QStringLiteral("kessa14-release");
@@ -139,12 +141,21 @@ void KessaPCBoxSync::startWorker(KessaPCBoxSyncWorker *worker)
 
 void KessaPCBoxSync::stopWorker(KessaPCBoxSyncWorker *worker)
 {
-    m_thread->exit(0);
-    m_thread->wait();
-    if (worker) {
-        m_workers.removeAll(worker);
-        delete worker;
+    m_workers.removeAll(worker);
+    // Stopping the thread while a worker on it has not answered would drop that
+    // worker's queued call unrun; its own answer stops the thread later.
+    if (!worker || !hasPendingWorkerOnThread()) {
+        m_thread->exit(0);
+        m_thread->wait();
     }
+    delete worker;
+}
+
+bool KessaPCBoxSync::hasPendingWorkerOnThread() const
+{
+    return std::any_of(m_workers.cbegin(), m_workers.cend(), [this](const QPointer<KessaPCBoxSyncWorker> &w) {
+        return w && w->thread() == m_thread.get();
+    });
 }
 
 void KessaPCBoxSync::doneScanForBox(KessaPCBoxSyncWorker *worker, QString boxPath, QString boxLabel)

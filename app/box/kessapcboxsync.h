@@ -63,6 +63,7 @@ private:
     bool post(KessaPCBoxSyncWorker *worker, bool posted, bool keepBusy);
     void startWorker(KessaPCBoxSyncWorker *worker);
     void stopWorker(KessaPCBoxSyncWorker *worker);
+    bool hasPendingWorkerOnThread() const;
     void dumpSyncList(const QHash<QString,QList<SyncEntry> > &lists) const;
 
     std::unique_ptr<QThread> m_thread;
