@@ -11,4 +11,7 @@ set(sources
     kessapcboxsyncworker.cpp
     kessapcboxsync.h
     kessapcboxsync.cpp
+    kessapcboxsyncwidget.h
+    kessapcboxsyncwidget.cpp
+    kessapcboxsyncwidget.ui
 )
