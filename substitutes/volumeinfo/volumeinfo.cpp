@@ -21,9 +21,11 @@ TestVolumes &testVolumes()
     return s_volumes;
 }
 
+} // namespace
+
 // udev names labels in /dev/disk/by-label with blanks and other bytes escaped as
-// "\xHH"; older Qt hands the escaped form on.
-QString decodeLabel(const QString &name)
+// "\xHH"; Qt may hand that form on.
+QString VolumeInfo::decodeLabel(const QString &name)
 {
     static const QRegularExpression kEscape(QStringLiteral("\\\\x([0-9a-fA-F]{2})"));
     if (!name.contains(kEscape))
@@ -44,8 +46,6 @@ QString decodeLabel(const QString &name)
     }
     return QString::fromUtf8(bytes);
 }
-
-} // namespace
 
 QStringList VolumeInfo::drives()
 {

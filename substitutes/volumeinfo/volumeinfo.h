@@ -18,6 +18,9 @@ public:
     // The label of the volume at root; empty when it has none or it cannot be read.
     static QString label(const QString &root);
 
+    // A label as udev writes it into a device name, "\xHH" escapes decoded.
+    static QString decodeLabel(const QString &name);
+
     static void setTestVolumes(const QList<QPair<QString, QString>> &volumes);
     static void clearTestVolumes();
 

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void overrideAnswersBoth();
     void overrideIsSeenOnOtherThreads();
     void systemVolumesMatchStorageInfo();
+    void decodeLabel_data();
+    void decodeLabel();
 };
 
 void tst_VolumeInfo::overrideAnswersBoth()
@@ -50,6 +52,24 @@ void tst_VolumeInfo::systemVolumesMatchStorageInfo()
     QCOMPARE(VolumeInfo::drives(), expected);
     QVERIFY(VolumeInfo::drives().contains(QStringLiteral("/")));
     QCOMPARE(VolumeInfo::label(QStringLiteral("/")), QStorageInfo(QStringLiteral("/")).name());
+}
+
+void tst_VolumeInfo::decodeLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("plain") << "KES" << "KES";
+    QTest::newRow("escaped blank") << "KES\\x20Box" << "KES Box";
+    QTest::newRow("already decoded blank") << "KES Box" << "KES Box";
+    QTest::newRow("escaped UTF-8") << "K\\xc3\\xa4s" << QString::fromUtf8("K\xc3\xa4s");
+    QTest::newRow("escape at the end") << "KES\\x20" << "KES ";
+    QTest::newRow("incomplete escape stays") << "KES\\x2" << "KES\\x2";
+}
+
+void tst_VolumeInfo::decodeLabel()
+{
+    QFETCH(QString, name);
+    QTEST(VolumeInfo::decodeLabel(name), "label");
 }
 
 QTEST_GUILESS_MAIN(tst_VolumeInfo)
