@@ -1,0 +1,393 @@
+#include "kessapcboxsyncwidget.h"
+#include "ui_kessapcboxsyncwidget.h"
+
+#include "kessaboxlog.h"
+#include "kessapcsettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+
+namespace {
+
+const int kUploadMode = 0;
+const int kDownloadMode = 1;
+const int kDeleteMode = 2;
+const int kColumnPadding = 20;
+const QString kBoxScanText = QStringLiteral("KES");
+
+QString importDir()
+{
+    QSettings settings;
+    settings.sync();
+    return settings.value(kImportDirKey, QVariant()).toString();
+}
+
+bool fileExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+// The machine folder that holds a file, the last component of its directory.
+QString machineFolderOf(const QString &path)
+{
+    return QFileInfo(path).dir().dirName();
+}
+
+} // namespace
+
+bool caseInsensitiveLessThan(const QString &a, const QString &b)
+{
+    return a.toLower() < b.toLower();
+}
+
+KessaPCBoxSyncWidget::KessaPCBoxSyncWidget(QWidget *parent, int mode)
+    : QDialog(parent)
+    , m_ui(new Ui_KessaPCBoxSyncWidget)
+    , m_mode(mode)
+{
+    m_ui->setupUi(this);
+    // Designer gives a tree one column; it has none until a list arrives.
+    m_ui->measurementTree->setColumnCount(0);
+    setDirSpecific();
+    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint);
+    setWindowFlags((windowFlags() & ~Qt::WindowMinimizeButtonHint) | Qt::CustomizeWindowHint);
+    setSizeGripEnabled(false);
+    disableControls();
+    setBusy(false);
+
+    connect(m_ui->btnAct, &QPushButton::clicked, this, &KessaPCBoxSyncWidget::sync);
+    connect(m_ui->btnSelectAll, &QPushButton::clicked, this, &KessaPCBoxSyncWidget::selectAll);
+    connect(m_ui->btnDeselectAll, &QPushButton::clicked, this, &KessaPCBoxSyncWidget::deSelectAll);
+    connect(m_ui->measurementTree, &QTreeWidget::itemChanged, this, &KessaPCBoxSyncWidget::slotItemChanged);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &KessaPCBoxSyncWidget::close);
+    connect(&m_sync, &KessaPCBoxSync::scanDone, this, &KessaPCBoxSyncWidget::scanDone);
+    connect(&m_sync, &KessaPCBoxSync::syncListDone, this, &KessaPCBoxSyncWidget::syncListDone);
+    connect(&m_sync, &KessaPCBoxSync::syncDone, this, &KessaPCBoxSyncWidget::doneSync);
+    connect(&m_sync, &KessaPCBoxSync::deleteRemotesDone, this, &KessaPCBoxSyncWidget::doneDelete);
+}
+
+KessaPCBoxSyncWidget::~KessaPCBoxSyncWidget()
+{
+    m_ui.reset();
+}
+
+void KessaPCBoxSyncWidget::setDirSpecific()
+{
+    if (m_mode == kDownloadMode) {
+        setWindowTitle(tr("Download measurements from Box"));
+        setWindowIcon(QIcon(QStringLiteral(":/kessa14pc/graphics/icons/down_64.png")));
+        m_ui->btnAct->setText(tr("Download"));
+        m_ui->grpMeasurements->setTitle(tr("Measurements on Box"));
+    } else if (m_mode == kDeleteMode) {
+        setWindowTitle(tr("Delete measurements on Box"));
+        setWindowIcon(QIcon(QStringLiteral(":/kessa14pc/graphics/icons/clean_64.png")));
+        m_ui->btnAct->setText(tr("Delete"));
+        m_ui->grpMeasurements->setTitle(tr("Measurements on Box"));
+    } else if (m_mode == kUploadMode) {
+        setWindowTitle(QStringLiteral("Upload measurements to Box"));
+        setWindowIcon(QIcon(QStringLiteral(":/kessa14pc/graphics/icons/up_64.png")));
+        m_ui->btnAct->setText(tr("Upload"));
+        m_ui->grpMeasurements->setTitle(tr("Local measurements"));
+    }
+    m_ui->lblImportPath->setText(tr("%1 directory: \"%2\"").arg(m_ui->btnAct->text(), importDir()));
+}
+
+void KessaPCBoxSyncWidget::disableControls()
+{
+    m_ui->measurementTree->setEnabled(false);
+    m_ui->btnAct->setEnabled(false);
+    m_ui->btnDeselectAll->setEnabled(false);
+    m_ui->btnSelectAll->setEnabled(false);
+    m_ui->btnCancel->setEnabled(false);
+}
+
+void KessaPCBoxSyncWidget::enableControls()
+{
+    m_ui->measurementTree->setEnabled(true);
+    m_ui->btnAct->setEnabled(true);
+    m_ui->grpMeasurements->setEnabled(true);
+    m_ui->btnDeselectAll->setEnabled(true);
+    m_ui->btnSelectAll->setEnabled(true);
+    m_ui->btnCancel->setEnabled(true);
+}
+
+void KessaPCBoxSyncWidget::setBusy(bool busy)
+{
+    if (busy)
+        disableControls();
+    else
+        enableControls();
+    m_ui->progressBar->setValue(0);
+    m_ui->progressBar->setMaximum(busy ? 0 : 100);
+}
+
+void KessaPCBoxSyncWidget::setProgressComplete()
+{
+    m_ui->progressBar->setMaximum(100);
+    m_ui->progressBar->setValue(100);
+}
+
+void KessaPCBoxSyncWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    setBusy(false);
+    m_sync.scanForBox(kBoxScanText);
+}
+
+void KessaPCBoxSyncWidget::setStatus(const QString &text, Qt::GlobalColor colour)
+{
+    m_ui->lblBoxStatus->setText(text);
+    QPalette palette = m_ui->lblBoxStatus->palette();
+    palette.setBrush(QPalette::All, m_ui->lblBoxStatus->foregroundRole(), QBrush(colour, Qt::SolidPattern));
+    m_ui->lblBoxStatus->setPalette(palette);
+}
+
+void KessaPCBoxSyncWidget::scanDone(bool boxFound)
+{
+    qCDebug(lcBox).nospace() << "Scan done " << boxFound;
+    m_ui->measurementTree->clear();
+    if (!boxFound) {
+        setStatus(tr("No Measurement Box connected!"), Qt::darkRed);
+        disableControls();
+        m_ui->btnCancel->setEnabled(true);
+        return;
+    }
+    enableControls();
+    const KessaBoxDriveInfo info = m_sync.getBoxDriveInfo();
+    setStatus(tr("Box connected: %1").arg(info.boxLabel), Qt::darkGreen);
+    m_sync.createSyncList(importDir(), info.boxPath);
+}
+
+QString KessaPCBoxSyncWidget::testedFile(const SyncEntry &entry) const
+{
+    return m_mode == kUploadMode ? entry.remotePath : entry.localPath;
+}
+
+QTreeWidgetItem *KessaPCBoxSyncWidget::measurementRow(const SyncEntry &entry) const
+{
+    auto *row = new QTreeWidgetItem;
+    row->setText(1, entry.getFileName());
+    const bool exists = fileExists(testedFile(entry));
+    if (m_mode == kDeleteMode) {
+        row->setCheckState(0, exists ? Qt::Checked : Qt::Unchecked);
+        row->setText(2, exists ? tr("Yes - Remove From Box") : tr("No - Keep On Box"));
+    } else {
+        row->setCheckState(0, exists ? Qt::Unchecked : Qt::Checked);
+        row->setText(2, exists ? tr("Yes") : tr("No"));
+    }
+    row->setData(0, Qt::UserRole, QVariant::fromValue(entry));
+    return row;
+}
+
+void KessaPCBoxSyncWidget::syncListDone()
+{
+    QTreeWidget *tree = m_ui->measurementTree;
+    tree->clear();
+    tree->setColumnCount(3);
+    QHash<QString,QList<SyncEntry> > lists;
+    if (m_mode == kDownloadMode) {
+        lists = m_sync.getSyncListDownload();
+        tree->setHeaderLabels({tr("Machine"), QStringLiteral("Measurement"), QStringLiteral("On PC?")});
+    } else if (m_mode == kDeleteMode) {
+        lists = m_sync.getSyncListDownload();
+        tree->setHeaderLabels({tr("Machine"), tr("Measurement"), tr("On PC?")});
+    } else if (m_mode == kUploadMode) {
+        lists = m_sync.getSyncListUpload();
+        tree->setHeaderLabels({tr("Machine"), tr("Measurement"), tr("On Box?")});
+    }
+    QStringList machines = lists.keys();
+    std::stable_sort(machines.begin(), machines.end(), caseInsensitiveLessThan);
+    QList<QTreeWidgetItem *> rows;
+    for (const QString &machine : qAsConst(machines)) {
+        auto *machineRow = new QTreeWidgetItem(QStringList(machine));
+        for (const SyncEntry &entry : lists.value(machine))
+            machineRow->addChild(measurementRow(entry));
+        rows.append(machineRow);
+    }
+    tree->insertTopLevelItems(0, rows);
+    tree->expandAll();
+    for (int column = 0; column < 3; ++column) {
+        tree->resizeColumnToContents(column);
+        tree->setColumnWidth(column, tree->columnWidth(column) + kColumnPadding);
+    }
+}
+
+void KessaPCBoxSyncWidget::slotItemChanged(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (!item || !item->parent())
+        return;
+    const SyncEntry entry = item->data(0, Qt::UserRole).value<SyncEntry>();
+    const bool checked = item->checkState(0) != Qt::Unchecked;
+    const bool exists = fileExists(testedFile(entry));
+    if (m_mode == kDownloadMode || m_mode == kUploadMode) {
+        if (exists)
+            item->setText(2, checked ? tr("Yes - Overwrite") : tr("Yes"));
+    } else if (m_mode == kDeleteMode) {
+        if (exists)
+            item->setText(2, checked ? tr("Yes - Remove From Box") : tr("Yes - Keep On Box"));
+        else
+            item->setText(2, checked ? tr("No - Remove Anyway") : tr("No - Keep On Box"));
+    }
+}
+
+void KessaPCBoxSyncWidget::selectAll()
+{
+    for (QTreeWidgetItemIterator it(m_ui->measurementTree); *it; ++it) {
+        if ((*it)->parent() && (*it)->checkState(0) == Qt::Unchecked)
+            (*it)->setCheckState(0, Qt::Checked);
+    }
+}
+
+void KessaPCBoxSyncWidget::deSelectAll()
+{
+    for (QTreeWidgetItemIterator it(m_ui->measurementTree); *it; ++it) {
+        if ((*it)->parent() && (*it)->checkState(0) != Qt::Unchecked)
+            (*it)->setCheckState(0, Qt::Unchecked);
+    }
+}
+
+// Where the copy of an entry will be written: the data folder for a download, the
+// box for an upload, in the machine folder of the source.
+QString KessaPCBoxSyncWidget::copyTarget(const SyncEntry &entry) const
+{
+    const QString source = m_mode == kDownloadMode ? entry.remotePath : entry.localPath;
+    const QString root = m_mode == kDownloadMode ? importDir() : m_sync.getBoxDriveInfo().boxPath;
+    if (source.isEmpty() || root.isEmpty())
+        return QString();
+    return QDir(QDir(root).filePath(machineFolderOf(source))).filePath(QFileInfo(source).fileName());
+}
+
+// Besides the other side's copy, a file already lying where the copy goes (another
+// letter case on a FAT box, a file that appeared since the lists were built) is
+// overwritten too, so it asks as well.
+bool KessaPCBoxSyncWidget::needsConfirmation(const SyncEntry &entry) const
+{
+    if (m_mode == kDeleteMode)
+        return !fileExists(entry.localPath);
+    if (m_mode == kDownloadMode || m_mode == kUploadMode)
+        return fileExists(testedFile(entry)) || fileExists(copyTarget(entry));
+    return false;
+}
+
+int KessaPCBoxSyncWidget::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                      QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, this, Qt::FramelessWindowHint);
+    return box.exec();
+}
+
+bool KessaPCBoxSyncWidget::confirmAct(bool confirmationNeeded)
+{
+    const QMessageBox::StandardButtons okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+    if (!confirmationNeeded) {
+        if (m_mode != kDeleteMode)
+            return true;
+        return showMessage(QMessageBox::Warning, tr("Delete measurements"),
+                           tr("This action will remove measurements from the Measurement Box.\nAre you sure?"),
+                           okCancel) == QMessageBox::Ok;
+    }
+    QString title = tr("Overwrite existing measurements?");
+    QString text;
+    if (m_mode == kDownloadMode) {
+        text = tr("Some measurements do already exist on your PC. Do you want to overwrite them with "
+                  "measurements from the Box?");
+    } else if (m_mode == kUploadMode) {
+        text = tr("Some measurements do already exist on the Measurement Box. Do you want to overwrite "
+                  "them with measurements from the PC?");
+    } else {
+        title = tr("Delete measurements from Box not present on PC?");
+        text = tr("Some measurements are not downloaded to this PC. Are you sure you want to delete these "
+                  "measurements from the Measurement Box?");
+    }
+    return showMessage(QMessageBox::Warning, title, text, okCancel) == QMessageBox::Ok;
+}
+
+void KessaPCBoxSyncWidget::sync()
+{
+    QList<SyncEntry> chosen;
+    bool confirmationNeeded = false;
+    for (QTreeWidgetItemIterator it(m_ui->measurementTree); *it; ++it) {
+        if (!(*it)->parent() || (*it)->checkState(0) == Qt::Unchecked)
+            continue;
+        const SyncEntry entry = (*it)->data(0, Qt::UserRole).value<SyncEntry>();
+        chosen.append(entry);
+        confirmationNeeded = confirmationNeeded || needsConfirmation(entry);
+        qCDebug(lcBox).nospace() << "Adding " << entry.getFileName() << " to download list";
+    }
+    if (!confirmAct(confirmationNeeded))
+        return;
+    if (chosen.isEmpty()) {
+        showMessage(QMessageBox::Information, tr("Select measurements"), tr("Please select measurements first."),
+                    QMessageBox::Ok);
+        return;
+    }
+    setBusy(true);
+    if (m_mode == kDownloadMode || m_mode == kUploadMode)
+        m_sync.sync(chosen, static_cast<SyncDirection>(m_mode));
+    else if (m_mode == kDeleteMode)
+        m_sync.deleteRemote(chosen);
+    m_pending = chosen;
+}
+
+void KessaPCBoxSyncWidget::showFailure(const QStringList &errorList)
+{
+    showMessage(QMessageBox::Warning, tr("Synchronisation failed"),
+                tr("Some measurements were not processed:") + QLatin1Char('\n') + errorList.join(QLatin1Char('\n')),
+                QMessageBox::Ok);
+}
+
+void KessaPCBoxSyncWidget::doneSync(bool success, QStringList errorList)
+{
+    setBusy(false);
+    setProgressComplete();
+    if (!success) {
+        showFailure(errorList);
+        return;
+    }
+    if (m_mode == kDownloadMode) {
+        showMessage(QMessageBox::Information, tr("Download successful"),
+                    tr("Measurements successfully downloaded to:\n\"%1\"").arg(importDir()), QMessageBox::Ok);
+    } else {
+        showMessage(QMessageBox::Information, tr("Upload successful"), tr("Measurements successfully uploaded."),
+                    QMessageBox::Ok);
+    }
+    if (m_mode == kDownloadMode && !m_pending.isEmpty()
+            && showMessage(QMessageBox::Question, tr("Measurements downloaded"),
+                           tr("Do you want to add the downloaded measurement sets?"),
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        emit openMeasurements(getDatasetFolders(m_pending));
+    close();
+}
+
+void KessaPCBoxSyncWidget::doneDelete(bool success, QStringList errorList)
+{
+    setBusy(false);
+    setProgressComplete();
+    if (!success) {
+        showFailure(errorList);
+        return;
+    }
+    showMessage(QMessageBox::Information, tr("Delete successful"),
+                tr("Measurements successfully deleted from Measurement Box."), QMessageBox::Ok);
+    close();
+}
+
+QStringList KessaPCBoxSyncWidget::getDatasetFolders(QList<SyncEntry> entries)
+{
+    QString prefix = importDir();
+    if (!prefix.endsWith(QLatin1Char('/')))
+        prefix += QLatin1Char('/');
+    QStringList folders;
+    for (const SyncEntry &entry : qAsConst(entries)) {
+        const QString folder = prefix + machineFolderOf(entry.remotePath);
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    qCDebug(lcBox) << folders;
+    return folders;
+}

@@ -1,0 +1,274 @@
+#include "kessapcboxsyncworker.h"
+#include "kessaboxlog.h"
+
+#include "volumeinfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QStringList kMeasurementFilters = {QStringLiteral("*.kes"), QStringLiteral("*.tvr")};
+const qint64 kCopyChunk = 1 << 20;
+
+// An empty root would name the current folder: it counts as missing.
+QString canonicalRoot(const QString &root)
+{
+    return root.isEmpty() ? QString() : QFileInfo(root).canonicalFilePath();
+}
+
+bool liesInside(const QString &path, const QString &canonicalRootPath)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty() || canonicalRootPath.isEmpty())
+        return false;
+    const QString prefix = canonicalRootPath.endsWith(QLatin1Char('/'))
+            ? canonicalRootPath : canonicalRootPath + QLatin1Char('/');
+    return canonical.startsWith(prefix);
+}
+
+QFileInfoList machineFolders(const QString &root)
+{
+    if (root.isEmpty())
+        return {};
+    return QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+// An empty root lists nothing, so neither does a machine folder under it.
+QString machineFolder(const QString &root, const QString &folder)
+{
+    return root.isEmpty() ? QString() : QDir(root).filePath(folder);
+}
+
+QFileInfoList measurementFiles(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryInfoList(kMeasurementFilters,
+                                      QDir::Files | QDir::NoSymLinks | QDir::Readable,
+                                      QDir::Name | QDir::IgnoreCase);
+}
+
+bool copyBytes(QFile &source, QFile &target)
+{
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kCopyChunk);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+            return false;
+    }
+    return source.error() == QFileDevice::NoError;
+}
+
+// Writes the copy to a temporary file of bounded name beside the target and renames
+// it over the target only when every byte is on disk, so a failed copy leaves the old
+// file as it was, and a source that is the target itself survives.
+bool replaceWithCopy(const QString &sourcePath, const QString &targetPath)
+{
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QTemporaryFile temporary(QFileInfo(targetPath).absolutePath() + QStringLiteral("/.kessa-XXXXXX.tmp"));
+    if (!temporary.open())
+        return false;
+    if (!copyBytes(source, temporary) || !temporary.flush() || ::fsync(temporary.handle()) != 0)
+        return false;
+    temporary.setPermissions(source.permissions());
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                    QFile::encodeName(targetPath).constData()) != 0)
+        return false;
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+} // namespace
+
+KessaPCBoxSyncWorker::KessaPCBoxSyncWorker()
+{
+    qRegisterMetaType<MachineEntry>("MachineEntry");
+    qRegisterMetaType<QList<MachineEntry>>("QList<MachineEntry>");
+    qRegisterMetaType<QList<SyncEntry>>("QList<SyncEntry>");
+    qRegisterMetaType<SyncDirection>("SyncDirection");
+}
+
+KessaPCBoxSyncWorker::~KessaPCBoxSyncWorker() = default;
+
+bool KessaPCBoxSyncWorker::removeFile(const QString &path)
+{
+    return QFile::remove(path);
+}
+
+void KessaPCBoxSyncWorker::scanForBox(QString boxName)
+{
+    qCDebug(lcBox).nospace() << "scanForBox " << boxName;
+    const QStringList drives = VolumeInfo::drives();
+    qCDebug(lcBox).nospace() << "Found " << drives.size() << " drives";
+    QString path;
+    QString label;
+    for (const QString &drive : drives) {
+        const QString driveLabel = getVolumeLabel(drive);
+        if (driveLabel.contains(boxName, Qt::CaseSensitive)) {
+            path = drive;
+            label = driveLabel;
+        }
+    }
+    emit doneScanForBox(this, path, label);
+}
+
+QString KessaPCBoxSyncWorker::getVolumeLabel(const QString &root) const
+{
+    return VolumeInfo::label(root).trimmed();
+}
+
+void KessaPCBoxSyncWorker::createAllSyncLists(QString rootLocalPath, QString rootRemotePath,
+                                              QList<MachineEntry> machines)
+{
+    const auto download = createSyncList(rootLocalPath, rootRemotePath, machines, Download);
+    const auto upload = createSyncList(rootLocalPath, rootRemotePath, machines, Upload);
+    emit doneCreatingSyncList(this, download, upload);
+}
+
+void KessaPCBoxSyncWorker::createDownloadSyncLists(QString rootLocalPath, QString rootRemotePath,
+                                                   QList<MachineEntry> machines)
+{
+    emit doneCreatingSyncList(this, createSyncList(rootLocalPath, rootRemotePath, machines, Download), {});
+}
+
+void KessaPCBoxSyncWorker::createUploadSyncLists(QString rootLocalPath, QString rootRemotePath,
+                                                 QList<MachineEntry> machines)
+{
+    emit doneCreatingSyncList(this, {}, createSyncList(rootLocalPath, rootRemotePath, machines, Upload));
+}
+
+QHash<QString, QList<SyncEntry>> KessaPCBoxSyncWorker::createSyncList(
+        const QString &local, const QString &remote, const QList<MachineEntry> &machines,
+        SyncDirection direction) const
+{
+    qCDebug(lcBox).nospace() << "createSyncList: local - " << local << " remote - " << remote;
+    const QString canonicalLocal = canonicalRoot(local);
+    // One folder written two ways (a trailing "/", a link) is still one folder.
+    if (local == remote || (!canonicalLocal.isEmpty() && canonicalLocal == canonicalRoot(remote))) {
+        qCDebug(lcBox) << "Error: local and remote are equel. Aborting.";
+        return {};
+    }
+    QStringList folders;
+    if (machines.isEmpty()) {
+        const QString source = direction == Download ? remote : local;
+        const QString boxRoot = canonicalRoot(remote);
+        const QFileInfoList listed = machineFolders(source);
+        for (const QFileInfo &folder : listed) {
+            // A link on the box must not lead the synchronisation off the box.
+            if (direction == Download && !liesInside(folder.absoluteFilePath(), boxRoot))
+                continue;
+            qCDebug(lcBox).nospace() << "Preparing : " << folder.fileName();
+            folders.append(folder.fileName());
+        }
+    } else {
+        for (const MachineEntry &machine : machines)
+            folders.append(machine.folderName);
+    }
+    QHash<QString, QList<SyncEntry>> lists;
+    for (const QString &folder : qAsConst(folders)) {
+        qCDebug(lcBox).nospace() << "createSyncListForDir: " << folder;
+        const QList<SyncEntry> entries = createSyncListForDir(machineFolder(local, folder),
+                                                              machineFolder(remote, folder), direction);
+        if (!entries.isEmpty())
+            lists.insert(folder, entries);
+    }
+    return lists;
+}
+
+QList<SyncEntry> KessaPCBoxSyncWorker::createSyncListForDir(const QString &localDir,
+                                                            const QString &remoteDir,
+                                                            SyncDirection direction) const
+{
+    const QString boxRoot = canonicalRoot(QFileInfo(remoteDir).absolutePath());
+    const QFileInfoList localFiles = measurementFiles(localDir);
+    const QFileInfoList remoteFiles = liesInside(remoteDir, boxRoot) ? measurementFiles(remoteDir)
+                                                                    : QFileInfoList();
+    const bool download = direction == Download;
+    const QFileInfoList &sources = download ? remoteFiles : localFiles;
+    const QFileInfoList &targets = download ? localFiles : remoteFiles;
+    QList<SyncEntry> entries;
+    for (const QFileInfo &source : sources) {
+        const QString sourcePath = source.absoluteFilePath();
+        qCDebug(lcBox).nospace() << "Checking: " << source.fileName();
+        auto match = std::find_if(targets.cbegin(), targets.cend(), [&source](const QFileInfo &target) {
+            return target.dir().dirName() == source.dir().dirName() && target.fileName() == source.fileName();
+        });
+        SyncEntry entry;
+        QString &own = download ? entry.remotePath : entry.localPath;
+        QString &other = download ? entry.localPath : entry.remotePath;
+        own = sourcePath;
+        if (match != targets.cend()) {
+            qCDebug(lcBox).nospace() << "QList<QFileInfo>::iterator i: " << match->filePath();
+            other = match->absoluteFilePath();
+        }
+        entries.append(entry);
+        if (match == targets.cend())
+            qCDebug(lcBox) << "not found";
+    }
+    return entries;
+}
+
+void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir, SyncDirection direction)
+{
+    QStringList errorList;
+    for (const SyncEntry &entry : qAsConst(entries)) {
+        const QString sourcePath = direction == Download ? entry.remotePath : entry.localPath;
+        const QFileInfo source(sourcePath);
+        if (sourcePath.isEmpty() || !source.exists()) {
+            errorList.append(entry.getFileName() + QStringLiteral(" no source file path specified"));
+            continue;
+        }
+        const QString targetDir = targetRootDir.isEmpty()
+                ? QString() : QDir(targetRootDir).filePath(source.dir().dirName());
+        // A link on the box must not lead an upload off the box.
+        const bool offBox = direction != Download && QFileInfo::exists(targetDir)
+                && !liesInside(targetDir, canonicalRoot(targetRootDir));
+        if (offBox || !copyFile(source.absoluteFilePath(), targetDir, source.fileName(), true))
+            errorList.append(QStringLiteral("Copy of ") + entry.getFileName() + QStringLiteral(" failed"));
+    }
+    emit doneSync(this, errorList);
+}
+
+bool KessaPCBoxSyncWorker::copyFile(const QString &source, const QString &targetDir,
+                                    const QString &targetName, bool overwrite) const
+{
+    // An empty root names no folder (QDir("") would be the current one).
+    if (targetDir.isEmpty())
+        return false;
+    if (!QFileInfo::exists(targetDir))
+        QDir().mkdir(targetDir);
+    const QString target = QDir(targetDir).filePath(targetName);
+    if (!overwrite && QFileInfo::exists(target))
+        return false;
+    return replaceWithCopy(source, target);
+}
+
+void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
+{
+    QStringList errorList;
+    for (const SyncEntry &entry : qAsConst(entries)) {
+        const QFileInfo remote(entry.remotePath);
+        if (entry.remotePath.isEmpty() || !remote.exists()) {
+            errorList.append(entry.getFileName() + QStringLiteral(" no remote file path specified"));
+            continue;
+        }
+        if (!QFile::remove(remote.absoluteFilePath()))
+            errorList.append(entry.getFileName() + QStringLiteral(" could not be deleted."));
+        const QDir folder = remote.absoluteDir();
+        const QStringList rest = folder.entryList(QDir::Files | QDir::Readable | QDir::Writable
+                                                  | QDir::NoDotAndDotDot);
+        if (rest.isEmpty()) {
+            qCDebug(lcBox).nospace() << "Deleting empty dir: " << folder.path();
+            QDir().rmdir(folder.path());
+        }
+    }
+    emit doneDeleteRemotes(this, errorList);
+}

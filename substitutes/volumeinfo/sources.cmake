@@ -1,0 +1,6 @@
+set(sources
+    volumeinfo.h
+    volumeinfo.cpp
+    volumeinfolog.h
+    volumeinfolog.cpp
+)

@@ -1,0 +1,105 @@
+#include "volumeinfo.h"
+#include "volumeinfolog.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QStorageInfo>
+
+namespace {
+
+struct TestVolumes
+{
+    QMutex mutex;
+    bool active = false;
+    QList<QPair<QString, QString>> volumes;
+};
+
+TestVolumes &testVolumes()
+{
+    static TestVolumes s_volumes;
+    return s_volumes;
+}
+
+} // namespace
+
+// udev names labels in /dev/disk/by-label with blanks and other bytes escaped as
+// "\xHH"; Qt may hand that form on.
+QString VolumeInfo::decodeLabel(const QString &name)
+{
+    static const QRegularExpression kEscape(QStringLiteral("\\\\x([0-9a-fA-F]{2})"));
+    if (!name.contains(kEscape))
+        return name;
+    QByteArray bytes;
+    const QByteArray raw = name.toUtf8();
+    for (int i = 0; i < raw.size(); ++i) {
+        if (raw.at(i) == '\\' && i + 3 < raw.size() && raw.at(i + 1) == 'x') {
+            bool ok = false;
+            const char value = char(raw.mid(i + 2, 2).toInt(&ok, 16));
+            if (ok) {
+                bytes.append(value);
+                i += 3;
+                continue;
+            }
+        }
+        bytes.append(raw.at(i));
+    }
+    return QString::fromUtf8(bytes);
+}
+
+QStringList VolumeInfo::drives()
+{
+    TestVolumes &test = testVolumes();
+    {
+        QMutexLocker lock(&test.mutex);
+        if (test.active) {
+            QStringList roots;
+            for (const auto &volume : qAsConst(test.volumes))
+                roots.append(volume.first);
+            return roots;
+        }
+    }
+    QStringList roots;
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes) {
+        if (volume.isValid() && volume.isReady())
+            roots.append(volume.rootPath());
+    }
+    qCDebug(lcVolumeInfo) << "mounted volumes" << roots;
+    return roots;
+}
+
+QString VolumeInfo::label(const QString &root)
+{
+    TestVolumes &test = testVolumes();
+    {
+        QMutexLocker lock(&test.mutex);
+        if (test.active) {
+            for (const auto &volume : qAsConst(test.volumes)) {
+                if (volume.first == root)
+                    return volume.second;
+            }
+            return QString();
+        }
+    }
+    const QStorageInfo volume(root);
+    if (!volume.isValid() || !volume.isReady())
+        return QString();
+    return decodeLabel(volume.name());
+}
+
+void VolumeInfo::setTestVolumes(const QList<QPair<QString, QString>> &volumes)
+{
+    TestVolumes &test = testVolumes();
+    QMutexLocker lock(&test.mutex);
+    test.active = true;
+    test.volumes = volumes;
+}
+
+void VolumeInfo::clearTestVolumes()
+{
+    TestVolumes &test = testVolumes();
+    QMutexLocker lock(&test.mutex);
+    test.active = false;
+    test.volumes.clear();
+}

@@ -1,0 +1,12 @@
+#ifndef VOLUMEINFO_EXPORT_H
+#define VOLUMEINFO_EXPORT_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(VOLUMEINFO_LIBRARY)
+#  define VOLUMEINFO_EXPORT Q_DECL_EXPORT
+#else
+#  define VOLUMEINFO_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // VOLUMEINFO_EXPORT_H

@@ -1,0 +1,3 @@
+#include "volumeinfolog.h"
+
+Q_LOGGING_CATEGORY(lcVolumeInfo, "kessa.volumeinfo")

@@ -1,0 +1,319 @@
+#include "kessapcboxsync.h"
+#include "kessapcsettings.h"
+
+#include "boxfixture.h"
+#include "messagecapture.h"
+#include "temporarysettings.h"
+#include "volumeinfo.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> s_workerLinesOnGuiThread{0};
+std::atomic<int> s_workerLinesElsewhere{0};
+QtMessageHandler s_previousHandler = nullptr;
+QThread *s_guiThread = nullptr;
+
+// Notes on which thread the worker's own debug lines are written.
+void threadNotingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    static const QStringList kWorkerLines = {"scanForBox ", "createSyncList: ", "Deleting empty dir: "};
+    for (const QString &start : kWorkerLines) {
+        if (text.startsWith(start)) {
+            if (QThread::currentThread() == s_guiThread)
+                ++s_workerLinesOnGuiThread;
+            else
+                ++s_workerLinesElsewhere;
+        }
+    }
+    s_previousHandler(type, context, text);
+}
+
+void setImportDir(const QString &folder)
+{
+    QSettings settings;
+    settings.setValue(kImportDirKey, folder);
+    settings.sync();
+}
+
+SyncEntry entry(const QString &local, const QString &remote)
+{
+    SyncEntry e;
+    e.localPath = local;
+    e.remotePath = remote;
+    return e;
+}
+
+} // namespace
+
+class tst_KessaPCBoxSync : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup() { VolumeInfo::clearTestVolumes(); }
+
+    void secondScanIsRefused();
+    void deleteWhileScanPendingIsRefused();
+    void scanResults_data();
+    void scanResults();
+    void listsReplaceEarlierLists();
+    void downloadGoesToImportDirAtRequestTime();
+    void failuresAreNoSuccess();
+    void requestWhileThreadRunsStillAnswers();
+    void workerSlotsRunOffGuiThread();
+    void destroyedWhileWorking();
+
+    void releaseFile_data();
+    void releaseFile();
+    void releaseFileWithoutBox();
+
+private:
+    void scanBox(KessaPCBoxSync &sync, const QString &root, const QString &label = "KES box");
+};
+
+void tst_KessaPCBoxSync::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Ulmar");
+    QCoreApplication::setApplicationName("Tovrin14");
+}
+
+void tst_KessaPCBoxSync::scanBox(KessaPCBoxSync &sync, const QString &root, const QString &label)
+{
+    VolumeInfo::setTestVolumes({{root, label}});
+    QSignalSpy done(&sync, &KessaPCBoxSync::scanDone);
+    QVERIFY(sync.scanForBox("KES"));
+    QVERIFY(done.wait());
+}
+
+void tst_KessaPCBoxSync::secondScanIsRefused()
+{
+    BoxFixture f;
+    VolumeInfo::setTestVolumes({{f.box(), "KES"}});
+    KessaPCBoxSync sync;
+    QSignalSpy done(&sync, &KessaPCBoxSync::scanDone);
+    QVERIFY(sync.scanForBox("KES"));
+    QTest::ignoreMessage(QtDebugMsg, "invalid state! (scanForBox)");
+    QVERIFY(!sync.scanForBox("KES"));
+    QVERIFY(done.wait());
+    QTest::qWait(100);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), true);
+}
+
+void tst_KessaPCBoxSync::deleteWhileScanPendingIsRefused()
+{
+    KessaPCBoxSync sync;
+    VolumeInfo::setTestVolumes({});
+    QSignalSpy done(&sync, &KessaPCBoxSync::scanDone);
+    QSignalSpy deleted(&sync, &KessaPCBoxSync::deleteRemotesDone);
+    QVERIFY(sync.scanForBox("KES"));
+    QTest::ignoreMessage(QtDebugMsg, "invalid state! (deleteRemote)");
+    QVERIFY(!sync.deleteRemote({}));
+    QVERIFY(done.wait());
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(deleted.count(), 0);
+}
+
+void tst_KessaPCBoxSync::scanResults_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("scanText");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<bool>("pathStored");
+    QTest::newRow("box found") << "KES-7" << "KES" << true << true;
+    QTest::newRow("no box") << "other" << "KES" << false << false;
+    QTest::newRow("path without label") << "" << "" << true << false;
+}
+
+void tst_KessaPCBoxSync::scanResults()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, scanText);
+    QFETCH(bool, pathStored);
+    BoxFixture f;
+    KessaPCBoxSync sync;
+    QVERIFY(sync.getBoxDriveInfo().boxPath.isNull());
+    VolumeInfo::setTestVolumes({{f.box(), label}});
+    QSignalSpy done(&sync, &KessaPCBoxSync::scanDone);
+    QVERIFY(sync.scanForBox(scanText));
+    QVERIFY(done.wait());
+    QTEST(done.at(0).at(0).toBool(), "found");
+    const KessaBoxDriveInfo info = sync.getBoxDriveInfo();
+    QCOMPARE(info.boxPath, pathStored ? f.box() : QString(""));
+    QCOMPARE(info.boxLabel, pathStored ? label : QString(""));
+    QVERIFY(!info.boxPath.isNull());
+}
+
+void tst_KessaPCBoxSync::listsReplaceEarlierLists()
+{
+    BoxFixture f;
+    BoxFixture::write(f.box(), "M/a.tvr");
+    BoxFixture::write(f.data(), "P/b.tvr");
+    KessaPCBoxSync sync;
+    QSignalSpy done(&sync, &KessaPCBoxSync::syncListDone);
+    QVERIFY(sync.createSyncList(f.data(), f.box()));
+    QVERIFY(done.wait());
+    QCOMPARE(sync.getSyncListDownload().keys(), QStringList("M"));
+    QCOMPARE(sync.getSyncListUpload().keys(), QStringList("P"));
+
+    QVERIFY(sync.createSyncList(f.box(), f.box()));
+    QVERIFY(done.wait());
+    QVERIFY(sync.getSyncListDownload().isEmpty());
+    QVERIFY(sync.getSyncListUpload().isEmpty());
+}
+
+void tst_KessaPCBoxSync::downloadGoesToImportDirAtRequestTime()
+{
+    TemporarySettings settings;
+    BoxFixture f;
+    QTemporaryDir later;
+    setImportDir(f.data());
+    KessaPCBoxSync sync;
+    const QString source = BoxFixture::write(f.box(), "M/a.tvr", "box");
+    setImportDir(later.path());
+    QSignalSpy done(&sync, &KessaPCBoxSync::syncDone);
+    QVERIFY(sync.download({entry(QString(), source)}));
+    QVERIFY(done.wait());
+    QCOMPARE(done.at(0).at(0).toBool(), true);
+    QCOMPARE(done.at(0).at(1).toStringList(), QStringList());
+    QCOMPARE(BoxFixture::read(QDir(later.path()).filePath("M/a.tvr")), QByteArray("box"));
+    QCOMPARE(BoxFixture::entries(f.data()), QStringList());
+}
+
+void tst_KessaPCBoxSync::failuresAreNoSuccess()
+{
+    TemporarySettings settings;
+    BoxFixture f;
+    setImportDir(f.data());
+    KessaPCBoxSync sync;
+    QSignalSpy synced(&sync, &KessaPCBoxSync::syncDone);
+    QVERIFY(sync.download({entry(QString(), "/gone/a.tvr")}));
+    QVERIFY(synced.wait());
+    QCOMPARE(synced.at(0).at(0).toBool(), false);
+    QCOMPARE(synced.at(0).at(1).toStringList(), QStringList("UNINITIALIZED no source file path specified"));
+
+    QSignalSpy deleted(&sync, &KessaPCBoxSync::deleteRemotesDone);
+    QVERIFY(sync.deleteRemote({entry(QString(), "/gone/a.tvr")}));
+    QVERIFY(deleted.wait());
+    QCOMPARE(deleted.at(0).at(0).toBool(), false);
+    QCOMPARE(deleted.at(0).at(1).toStringList(), QStringList("UNINITIALIZED no remote file path specified"));
+}
+
+void tst_KessaPCBoxSync::requestWhileThreadRunsStillAnswers()
+{
+    BoxFixture f;
+    const QString boxFile = BoxFixture::write(f.box(), "M/a.tvr");
+    KessaPCBoxSync sync;
+    QSignalSpy lists(&sync, &KessaPCBoxSync::syncListDone);
+    QSignalSpy deleted(&sync, &KessaPCBoxSync::deleteRemotesDone);
+    QVERIFY(sync.createSyncList(f.data(), f.box()));
+    QTest::ignoreMessage(QtDebugMsg, "Worker thread still running, new worker not started");
+    QVERIFY(sync.deleteRemote({entry(QString(), boxFile)}));
+    QTRY_COMPARE(lists.count() + deleted.count(), 2);
+    QCOMPARE(deleted.at(0).at(0).toBool(), true);
+    QVERIFY(!QFileInfo::exists(boxFile));
+}
+
+void tst_KessaPCBoxSync::workerSlotsRunOffGuiThread()
+{
+    BoxFixture f;
+    BoxFixture::write(f.box(), "M/a.tvr");
+    const QString gone = BoxFixture::write(f.box(), "N/b.tvr");
+    s_guiThread = QThread::currentThread();
+    s_workerLinesOnGuiThread = 0;
+    s_workerLinesElsewhere = 0;
+    s_previousHandler = qInstallMessageHandler(threadNotingHandler);
+    {
+        KessaPCBoxSync sync;
+        scanBox(sync, f.box());
+        QSignalSpy lists(&sync, &KessaPCBoxSync::syncListDone);
+        QVERIFY(sync.createSyncList(f.data(), f.box()));
+        QVERIFY(lists.wait());
+        QSignalSpy deleted(&sync, &KessaPCBoxSync::deleteRemotesDone);
+        QVERIFY(sync.deleteRemote({entry(QString(), gone)}));
+        QVERIFY(deleted.wait());
+    }
+    qInstallMessageHandler(s_previousHandler);
+    QCOMPARE(s_workerLinesOnGuiThread.load(), 0);
+    QCOMPARE(s_workerLinesElsewhere.load(), 4); // scan, two list builds, one empty folder
+}
+
+void tst_KessaPCBoxSync::destroyedWhileWorking()
+{
+    // The worker that has not answered is deleted with its controller (leak check).
+    BoxFixture f;
+    BoxFixture::write(f.box(), "M/a.tvr");
+    KessaPCBoxSync sync;
+    QVERIFY(sync.createSyncList(f.data(), f.box()));
+    QVERIFY(sync.createSyncList(f.data(), f.box()));
+}
+
+void tst_KessaPCBoxSync::releaseFile_data()
+{
+    QTest::addColumn<bool>("writeFile");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("result");
+
+    QTest::newRow("one word") << true << QByteArray("Kessa release 2.1") << "Kessa" << "2.1" << true;
+    QTest::newRow("line break stays in the version")
+            << true << QByteArray("Kessa release 2.1\n") << "Kessa" << "2.1\n" << true;
+    QTest::newRow("two words") << true << QByteArray("Kessa Box release 3") << "Kessa Box" << "3" << true;
+    QTest::newRow("two blanks stay") << true << QByteArray("Kessa  Box release 3") << "Kessa  Box" << "3" << true;
+    QTest::newRow("upper-case Release is a word")
+            << true << QByteArray("Kessa Release 3") << "Kessa Release 3" << QString() << false;
+    QTest::newRow("release last") << true << QByteArray("Kessa release") << "Kessa" << QString() << false;
+    QTest::newRow("release first") << true << QByteArray("release 3") << QString() << "3" << false;
+    QTest::newRow("tokens after the version ignored")
+            << true << QByteArray("Kessa release 3 release 4 x") << "Kessa" << "3" << true;
+    QTest::newRow("text ends at NUL") << true << QByteArray("Kessa release 3\0junk", 20) << "Kessa" << "3" << true;
+    QTest::newRow("UTF-8") << true << QString("Kessä release 1").toUtf8() << "Kessä" << "1" << true;
+    QTest::newRow("empty file") << true << QByteArray() << QString() << QString() << false;
+    QTest::newRow("missing file") << false << QByteArray() << QString() << QString() << false;
+}
+
+void tst_KessaPCBoxSync::releaseFile()
+{
+    QFETCH(bool, writeFile);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, product);
+    QFETCH(QString, version);
+    BoxFixture f;
+    if (writeFile)
+        BoxFixture::write(f.box(), "kessa14-release", content);
+    KessaPCBoxSync sync;
+    scanBox(sync, f.box());
+    QString readProduct = "stale";
+    QString readVersion = "stale";
+    QTEST(sync.getBoxVersion(readProduct, readVersion), "result");
+    QCOMPARE(readProduct, product);
+    QCOMPARE(readVersion, version);
+    QCOMPARE(readProduct.isNull(), product.isNull());
+    QCOMPARE(readVersion.isNull(), version.isNull());
+}
+
+void tst_KessaPCBoxSync::releaseFileWithoutBox()
+{
+    BoxFixture f;
+    BoxFixture::write(f.box(), "kessa14-release", "Kessa release 1");
+    KessaPCBoxSync sync;
+    QString product = "stale";
+    QString version = "stale";
+    QVERIFY(!sync.getBoxVersion(product, version));
+    QVERIFY(product.isNull() && version.isNull());
+    scanBox(sync, f.box(), "no match");
+    QVERIFY(!sync.getBoxVersion(product, version));
+    QVERIFY(product.isNull() && version.isNull());
+}
+
+QTEST_GUILESS_MAIN(tst_KessaPCBoxSync)
+#include "tst_kessapcboxsync.moc"

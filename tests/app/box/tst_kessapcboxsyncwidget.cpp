@@ -1,0 +1,439 @@
+#include "kessapcboxsyncwidget.h"
+#include "kessapcsettings.h"
+
+#include "boxfixture.h"
+#include "kessatest.h"
+#include "modaldialoganswerer.h"
+#include "temporarysettings.h"
+#include "volumeinfo.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+const int kUpload = 0;
+const int kDownload = 1;
+const int kDelete = 2;
+
+void setImportDir(const QString &folder)
+{
+    QSettings settings;
+    settings.setValue(kImportDirKey, folder);
+    settings.sync();
+}
+
+// Answers the message boxes in turn from a list of buttons (Ok when it runs out) and
+// keeps what each one showed; the dialog under test is modal too and left alone.
+class MessageAnswers
+{
+public:
+    explicit MessageAnswers(std::deque<QMessageBox::StandardButton> buttons = {})
+        : m_buttons(std::move(buttons))
+        , m_answerer([this](QWidget *widget) { answer(widget); })
+    {
+    }
+
+    QStringList titles;
+    QStringList texts;
+    bool allFrameless = true;
+
+private:
+    void answer(QWidget *widget)
+    {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (!box)
+            return;
+        titles.append(box->windowTitle());
+        texts.append(box->text());
+        allFrameless = allFrameless && box->windowFlags().testFlag(Qt::FramelessWindowHint);
+        QMessageBox::StandardButton button = QMessageBox::Ok;
+        if (!m_buttons.empty()) {
+            button = m_buttons.front();
+            m_buttons.pop_front();
+        }
+        box->button(button)->click();
+    }
+
+    std::deque<QMessageBox::StandardButton> m_buttons;
+    ModalDialogAnswerer m_answerer;
+};
+
+} // namespace
+
+class tst_KessaPCBoxSyncWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void form_data();
+    void form();
+    void noBox();
+    void boxFound();
+    void machinesSorted();
+    void answers_data();
+    void answers();
+    void nothingChosen_data();
+    void nothingChosen();
+    void cancelChangesNothing();
+    void deleteWithoutComputerCopyAsks();
+    void downloadOffersDatasets_data();
+    void downloadOffersDatasets();
+    void uploadAndDeleteClose();
+    void failureIsShown();
+    void fileAppearingAtTargetAsks();
+
+private:
+    std::unique_ptr<KessaPCBoxSyncWidget> openDialog(int mode);
+    QTreeWidgetItem *row(KessaPCBoxSyncWidget &dialog, const QString &fileName);
+    template<typename T> static T *child(QWidget &dialog, const char *name)
+    {
+        return dialog.findChild<T *>(QLatin1String(name));
+    }
+
+    std::unique_ptr<TemporarySettings> m_settings;
+    std::unique_ptr<BoxFixture> m_fixture;
+};
+
+void tst_KessaPCBoxSyncWidget::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Ulmar");
+    QCoreApplication::setApplicationName("Tovrin14");
+}
+
+void tst_KessaPCBoxSyncWidget::init()
+{
+    m_settings.reset(new TemporarySettings);
+    m_fixture.reset(new BoxFixture);
+    setImportDir(m_fixture->data());
+    VolumeInfo::setTestVolumes({{"/", "system"}, {m_fixture->box(), "KES Box"}});
+    BoxFixture::write(m_fixture->box(), "M/both.tvr", "box");
+    BoxFixture::write(m_fixture->data(), "M/both.tvr", "pc");
+    BoxFixture::write(m_fixture->box(), "M/boxonly.tvr", "box only");
+    BoxFixture::write(m_fixture->data(), "P/pconly.tvr", "pc only");
+}
+
+void tst_KessaPCBoxSyncWidget::cleanup()
+{
+    VolumeInfo::clearTestVolumes();
+    m_fixture.reset();
+    m_settings.reset();
+}
+
+std::unique_ptr<KessaPCBoxSyncWidget> tst_KessaPCBoxSyncWidget::openDialog(int mode)
+{
+    std::unique_ptr<KessaPCBoxSyncWidget> dialog(new KessaPCBoxSyncWidget(nullptr, mode));
+    QSignalSpy listed(child<QTreeWidget>(*dialog, "measurementTree")->model(),
+                      &QAbstractItemModel::columnsInserted);
+    dialog->show();
+    if (!listed.wait())
+        qWarning("no list arrived");
+    return dialog;
+}
+
+QTreeWidgetItem *tst_KessaPCBoxSyncWidget::row(KessaPCBoxSyncWidget &dialog, const QString &fileName)
+{
+    QTreeWidget *tree = child<QTreeWidget>(dialog, "measurementTree");
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->parent() && (*it)->text(1) == fileName)
+            return *it;
+    }
+    return nullptr;
+}
+
+void tst_KessaPCBoxSyncWidget::form_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("download") << kDownload << "Download measurements from Box" << "Download"
+                              << "Measurements on Box" << "On PC?";
+    QTest::newRow("upload") << kUpload << "Upload measurements to Box" << "Upload"
+                            << "Local measurements" << "On Box?";
+    QTest::newRow("delete") << kDelete << "Delete measurements on Box" << "Delete"
+                            << "Measurements on Box" << "On PC?";
+    QTest::newRow("other mode keeps the form") << 7 << "Synchronize with Measurement Box" << "Act"
+                                               << "Measurements" << "";
+}
+
+void tst_KessaPCBoxSyncWidget::form()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, act);
+    KessaPCBoxSyncWidget dialog(nullptr, mode);
+    QCOMPARE(dialog.objectName(), QStringLiteral("KessaPCBoxSyncWidget"));
+    QTEST(dialog.windowTitle(), "title");
+    QCOMPARE(dialog.size(), QSize(730, 478));
+    QCOMPARE(dialog.minimumSize(), QSize(376, 0));
+    QCOMPARE(dialog.sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    QVERIFY(!dialog.isSizeGripEnabled());
+    QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::CustomizeWindowHint));
+    QCOMPARE(child<QPushButton>(dialog, "btnAct")->text(), act);
+    QTEST(child<QGroupBox>(dialog, "grpMeasurements")->title(), "group");
+    QCOMPARE(child<QLabel>(dialog, "lblImportPath")->text(),
+             QStringLiteral("%1 directory: \"%2\"").arg(act, m_fixture->data()));
+    QCOMPARE(child<QLabel>(dialog, "lblBoxStatus")->text(), QStringLiteral("No Measurement Box connected"));
+    QCOMPARE(child<QTreeWidget>(dialog, "measurementTree")->columnCount(), 0);
+    QProgressBar *bar = child<QProgressBar>(dialog, "progressBar");
+    QVERIFY(!bar->isTextVisible());
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(child<QPushButton>(dialog, "btnAct")->isEnabled());
+
+    if (mode == 7)
+        return;
+    QSignalSpy listed(child<QTreeWidget>(dialog, "measurementTree")->model(), &QAbstractItemModel::columnsInserted);
+    dialog.show();
+    QVERIFY(listed.wait());
+    QTreeWidgetItem *header = child<QTreeWidget>(dialog, "measurementTree")->headerItem();
+    QCOMPARE(header->text(0), QStringLiteral("Machine"));
+    QCOMPARE(header->text(1), QStringLiteral("Measurement"));
+    QTEST(header->text(2), "heading");
+}
+
+void tst_KessaPCBoxSyncWidget::noBox()
+{
+    VolumeInfo::setTestVolumes({{m_fixture->box(), "kes lower case"}});
+    KessaPCBoxSyncWidget dialog(nullptr, kDownload);
+    QLabel *status = child<QLabel>(dialog, "lblBoxStatus");
+    dialog.show();
+    QTRY_COMPARE(status->text(), QStringLiteral("No Measurement Box connected!"));
+    QCOMPARE(status->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::darkRed));
+    QCOMPARE(status->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(Qt::darkRed));
+    QCOMPARE(child<QTreeWidget>(dialog, "measurementTree")->columnCount(), 0);
+    QVERIFY(child<QPushButton>(dialog, "btnCancel")->isEnabled());
+    for (const char *name : {"btnAct", "btnSelectAll", "btnDeselectAll"})
+        QVERIFY2(!child<QPushButton>(dialog, name)->isEnabled(), name);
+    QVERIFY(!child<QTreeWidget>(dialog, "measurementTree")->isEnabled());
+}
+
+void tst_KessaPCBoxSyncWidget::boxFound()
+{
+    auto dialog = openDialog(kDownload);
+    QLabel *status = child<QLabel>(*dialog, "lblBoxStatus");
+    QCOMPARE(status->text(), QStringLiteral("Box connected: KES Box"));
+    QCOMPARE(status->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::darkGreen));
+    QTreeWidget *tree = child<QTreeWidget>(*dialog, "measurementTree");
+    QCOMPARE(tree->topLevelItemCount(), 1); // the computer-only machine is not on the box
+    QVERIFY(tree->isEnabled());
+}
+
+void tst_KessaPCBoxSyncWidget::machinesSorted()
+{
+    BoxFixture::write(m_fixture->box(), "beta/2.tvr");
+    BoxFixture::write(m_fixture->box(), "beta/1.tvr");
+    BoxFixture::write(m_fixture->box(), "Alpha/a.tvr");
+    BoxFixture::write(m_fixture->box(), "gamma/g.tvr");
+    auto dialog = openDialog(kDelete);
+    QTreeWidget *tree = child<QTreeWidget>(*dialog, "measurementTree");
+    QStringList machines;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        machines.append(tree->topLevelItem(i)->text(0));
+    QCOMPARE(machines, QStringList({"Alpha", "beta", "gamma", "M"}));
+    QTreeWidgetItem *beta = tree->topLevelItem(1);
+    QCOMPARE(beta->childCount(), 2);
+    QCOMPARE(beta->child(0)->text(1), QStringLiteral("1.tvr"));
+    QVERIFY(beta->isExpanded());
+    QVERIFY(beta->data(0, Qt::CheckStateRole).isNull());
+}
+
+void tst_KessaPCBoxSyncWidget::answers_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("toggled");
+
+    QTest::newRow("download, on both sides") << kDownload << "both.tvr" << false << "Yes" << "Yes - Overwrite";
+    QTest::newRow("download, only on the box") << kDownload << "boxonly.tvr" << true << "No" << "No";
+    QTest::newRow("upload, on both sides") << kUpload << "both.tvr" << false << "Yes" << "Yes - Overwrite";
+    QTest::newRow("upload, only on the computer") << kUpload << "pconly.tvr" << true << "No" << "No";
+    QTest::newRow("delete, on both sides")
+            << kDelete << "both.tvr" << true << "Yes - Remove From Box" << "Yes - Keep On Box";
+    QTest::newRow("delete, only on the box")
+            << kDelete << "boxonly.tvr" << false << "No - Keep On Box" << "No - Remove Anyway";
+}
+
+void tst_KessaPCBoxSyncWidget::answers()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, file);
+    QFETCH(bool, checked);
+    QFETCH(QString, answer);
+    auto dialog = openDialog(mode);
+    QTreeWidgetItem *item = row(*dialog, file);
+    QVERIFY(item);
+    QCOMPARE(item->checkState(0), checked ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(item->text(2), answer);
+    QVERIFY(!item->data(0, Qt::UserRole).value<SyncEntry>().getFileName().isEmpty());
+
+    if (checked)
+        dialog->deSelectAll();
+    else
+        dialog->selectAll();
+    QCOMPARE(item->checkState(0), checked ? Qt::Unchecked : Qt::Checked);
+    QTEST(item->text(2), "toggled");
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(item->text(2), answer);
+}
+
+void tst_KessaPCBoxSyncWidget::nothingChosen_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("download") << kDownload << QStringList("Select measurements");
+    QTest::newRow("upload") << kUpload << QStringList("Select measurements");
+    QTest::newRow("delete asks first") << kDelete << QStringList({"Delete measurements", "Select measurements"});
+}
+
+void tst_KessaPCBoxSyncWidget::nothingChosen()
+{
+    QFETCH(int, mode);
+    auto dialog = openDialog(mode);
+    dialog->deSelectAll();
+    MessageAnswers answers;
+    dialog->sync();
+    QTEST(answers.titles, "titles");
+    QCOMPARE(answers.texts.last(), QStringLiteral("Please select measurements first."));
+    QVERIFY(answers.allFrameless);
+    QVERIFY(child<QPushButton>(*dialog, "btnAct")->isEnabled());
+}
+
+void tst_KessaPCBoxSyncWidget::cancelChangesNothing()
+{
+    {
+        auto dialog = openDialog(kDownload);
+        dialog->selectAll();
+        MessageAnswers answers({QMessageBox::Cancel});
+        dialog->sync();
+        QCOMPARE(answers.titles, QStringList("Overwrite existing measurements?"));
+        QCOMPARE(child<QProgressBar>(*dialog, "progressBar")->maximum(), 100);
+        QVERIFY(child<QPushButton>(*dialog, "btnAct")->isEnabled());
+        QCOMPARE(row(*dialog, "both.tvr")->text(2), QStringLiteral("Yes - Overwrite"));
+        QCOMPARE(row(*dialog, "boxonly.tvr")->checkState(0), Qt::Checked);
+        QCOMPARE(BoxFixture::read(QDir(m_fixture->data()).filePath("M/both.tvr")), QByteArray("pc"));
+    }
+    auto deleting = openDialog(kDelete);
+    deleting->deSelectAll();
+    MessageAnswers answers({QMessageBox::Cancel});
+    deleting->sync();
+    QCOMPARE(answers.titles, QStringList("Delete measurements"));
+    QCOMPARE(child<QProgressBar>(*deleting, "progressBar")->maximum(), 100);
+}
+
+void tst_KessaPCBoxSyncWidget::deleteWithoutComputerCopyAsks()
+{
+    auto dialog = openDialog(kDelete);
+    row(*dialog, "boxonly.tvr")->setCheckState(0, Qt::Checked);
+    MessageAnswers answers({QMessageBox::Cancel});
+    dialog->sync();
+    QCOMPARE(answers.titles, QStringList("Delete measurements from Box not present on PC?"));
+    QVERIFY(QFileInfo::exists(QDir(m_fixture->box()).filePath("M/boxonly.tvr")));
+}
+
+void tst_KessaPCBoxSyncWidget::downloadOffersDatasets_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("add");
+    QTest::newRow("answered yes") << "" << true;
+    QTest::newRow("trailing slash, answered yes") << "/" << true;
+    QTest::newRow("answered no") << "" << false;
+}
+
+void tst_KessaPCBoxSyncWidget::downloadOffersDatasets()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, add);
+    BoxFixture::write(m_fixture->box(), "Z/z1.tvr");
+    BoxFixture::write(m_fixture->box(), "A/a1.tvr");
+    BoxFixture::write(m_fixture->box(), "A/a2.tvr");
+    setImportDir(m_fixture->data() + suffix);
+    auto dialog = openDialog(kDownload);
+    QSignalSpy opened(dialog.get(), &KessaPCBoxSyncWidget::openMeasurements);
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    MessageAnswers answers({QMessageBox::Ok, add ? QMessageBox::Yes : QMessageBox::No});
+    dialog->sync();
+    QVERIFY(finished.wait());
+    QCOMPARE(answers.titles, QStringList({"Download successful", "Measurements downloaded"}));
+    QCOMPARE(answers.texts.first(),
+             QStringLiteral("Measurements successfully downloaded to:\n\"%1\"").arg(m_fixture->data() + suffix));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(BoxFixture::read(QDir(m_fixture->data()).filePath("A/a2.tvr")), QByteArray("x"));
+    if (!add) {
+        QCOMPARE(opened.count(), 0);
+        return;
+    }
+    QCOMPARE(opened.count(), 1);
+    const QString data = m_fixture->data();
+    QCOMPARE(opened.at(0).at(0).value<QList<QString>>(), QList<QString>({data + "/A", data + "/M", data + "/Z"}));
+}
+
+void tst_KessaPCBoxSyncWidget::uploadAndDeleteClose()
+{
+    auto upload = openDialog(kUpload);
+    QSignalSpy uploaded(upload.get(), &QDialog::finished);
+    MessageAnswers answers;
+    upload->sync();
+    QVERIFY(uploaded.wait());
+    QCOMPARE(BoxFixture::read(QDir(m_fixture->box()).filePath("P/pconly.tvr")), QByteArray("pc only"));
+
+    auto deleting = openDialog(kDelete);
+    QSignalSpy deleted(deleting.get(), &QDialog::finished);
+    deleting->sync();
+    QVERIFY(deleted.wait());
+    QCOMPARE(answers.titles, QStringList({"Upload successful", "Delete measurements", "Delete successful"}));
+    QVERIFY(!QFileInfo::exists(QDir(m_fixture->box()).filePath("M/both.tvr")));
+    QVERIFY(QFileInfo::exists(QDir(m_fixture->box()).filePath("M/boxonly.tvr")));
+}
+
+void tst_KessaPCBoxSyncWidget::failureIsShown()
+{
+    auto dialog = openDialog(kDownload);
+    QVERIFY(QFile::remove(QDir(m_fixture->box()).filePath("M/boxonly.tvr")));
+    QProgressBar *bar = child<QProgressBar>(*dialog, "progressBar");
+    QSignalSpy progress(bar, &QProgressBar::valueChanged);
+    MessageAnswers answers;
+    dialog->sync();
+    QVERIFY(progress.wait());
+    QCOMPARE(answers.titles, QStringList("Synchronisation failed"));
+    QCOMPARE(answers.texts, QStringList("Some measurements were not processed:\n"
+                                        "UNINITIALIZED no source file path specified"));
+    QVERIFY(answers.allFrameless);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(child<QPushButton>(*dialog, "btnAct")->isEnabled());
+}
+
+void tst_KessaPCBoxSyncWidget::fileAppearingAtTargetAsks()
+{
+    auto dialog = openDialog(kDownload);
+    QTreeWidgetItem *item = row(*dialog, "boxonly.tvr");
+    QCOMPARE(item->text(2), QStringLiteral("No"));
+    BoxFixture::write(m_fixture->data(), "M/boxonly.tvr", "written meanwhile");
+    MessageAnswers answers({QMessageBox::Cancel});
+    dialog->sync();
+    QCOMPARE(answers.titles, QStringList("Overwrite existing measurements?"));
+    QCOMPARE(BoxFixture::read(QDir(m_fixture->data()).filePath("M/boxonly.tvr")), QByteArray("written meanwhile"));
+}
+
+KESSA_TEST_MAIN(tst_KessaPCBoxSyncWidget)
+#include "tst_kessapcboxsyncwidget.moc"

@@ -1,0 +1,450 @@
+#include "kessapcboxsyncworker.h"
+
+#include "boxfixture.h"
+#include "filesizelimit.h"
+#include "messagecapture.h"
+#include "volumeinfo.h"
+
+#include <QScopeGuard>
+#include <QThread>
+#include <QtTest>
+
+#include <unistd.h>
+
+using SyncLists = QHash<QString,QList<SyncEntry> >;
+using Volumes = QList<QPair<QString, QString>>;
+
+Q_DECLARE_METATYPE(Volumes)
+
+namespace {
+
+struct Lists
+{
+    SyncLists download;
+    SyncLists upload;
+};
+
+Lists buildLists(const QString &local, const QString &remote, const QList<MachineEntry> &machines = {})
+{
+    KessaPCBoxSyncWorker worker;
+    Lists lists;
+    QObject::connect(&worker, &KessaPCBoxSyncWorker::doneCreatingSyncList,
+                     [&lists](KessaPCBoxSyncWorker *, SyncLists download, SyncLists upload) {
+                         lists.download = download;
+                         lists.upload = upload;
+                     });
+    worker.createAllSyncLists(local, remote, machines);
+    return lists;
+}
+
+QStringList runSync(const QList<SyncEntry> &entries, const QString &root, SyncDirection direction)
+{
+    KessaPCBoxSyncWorker worker;
+    QStringList errors{QStringLiteral("<no answer>")};
+    QObject::connect(&worker, &KessaPCBoxSyncWorker::doneSync,
+                     [&errors](KessaPCBoxSyncWorker *, QStringList list) { errors = list; });
+    worker.sync(entries, root, direction);
+    return errors;
+}
+
+QStringList runDelete(const QList<SyncEntry> &entries)
+{
+    KessaPCBoxSyncWorker worker;
+    QStringList errors{QStringLiteral("<no answer>")};
+    QObject::connect(&worker, &KessaPCBoxSyncWorker::doneDeleteRemotes,
+                     [&errors](KessaPCBoxSyncWorker *, QStringList list) { errors = list; });
+    worker.deleteRemotes(entries);
+    return errors;
+}
+
+QStringList fileNames(const QList<SyncEntry> &entries)
+{
+    QStringList names;
+    for (const SyncEntry &entry : entries)
+        names.append(entry.getFileName());
+    return names;
+}
+
+SyncEntry entry(const QString &local, const QString &remote)
+{
+    SyncEntry e;
+    e.localPath = local;
+    e.remotePath = remote;
+    return e;
+}
+
+} // namespace
+
+// Receives each record type by a queued call on another thread.
+class RecordProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList received;
+
+public Q_SLOTS:
+    void takeEntry(SyncEntry e) { received.append(e.localPath); }
+    void takeMachine(MachineEntry m) { received.append(m.folderName); }
+    void takeMachines(QList<MachineEntry> m) { received.append(m.value(0).folderName); }
+    void takeEntries(QList<SyncEntry> e) { received.append(e.value(0).remotePath); }
+    void takeDirection(SyncDirection d) { received.append(QString::number(d)); }
+    void takeLists(QHash<QString,QList<SyncEntry> > lists) { received.append(lists.keys().value(0)); }
+};
+
+class tst_KessaPCBoxSyncWorker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { VolumeInfo::clearTestVolumes(); }
+
+    void fileNameOfEntry();
+    void recordsCrossThreads();
+
+    void scanForBox_data();
+    void scanForBox();
+
+    void listingRules();
+    void caseDifferentNamesAreTwoFiles();
+    void machinesListRestrictsFolders();
+    void equalRoots_data();
+    void equalRoots();
+    void emptyLocalRootListsNothingOnThatSide();
+    void boxLinkLeavingTheBoxIsSkipped();
+
+    void downloadReplacesAndCreatesMachineFolder();
+    void uploadCreatesMachineFolderOnBox();
+    void missingSources();
+    void uploadThroughBoxLinkFails();
+    void copyFailingMidwayKeepsOldTarget();
+    void longNameCopiedOverItself();
+    void readOnlyTargetFolderKeepsOldFile();
+    void emptyTargetRootFails();
+
+    void deleteRemotes();
+    void deleteKeepsFolderWithOtherFile();
+};
+
+void tst_KessaPCBoxSyncWorker::fileNameOfEntry()
+{
+    BoxFixture f;
+    const QString boxFile = BoxFixture::write(f.box(), QStringLiteral("M/b.tvr"));
+    QCOMPARE(entry(QString(), boxFile).getFileName(), QStringLiteral("b.tvr"));
+    const QString localFile = BoxFixture::write(f.data(), QStringLiteral("M/a.tvr"));
+    QCOMPARE(entry(localFile, boxFile).getFileName(), QStringLiteral("a.tvr"));
+    QFile::remove(localFile);
+    QCOMPARE(entry(localFile, boxFile).getFileName(), QStringLiteral("b.tvr"));
+    QFile::remove(boxFile);
+    QCOMPARE(entry(localFile, boxFile).getFileName(), QStringLiteral("UNINITIALIZED"));
+    QCOMPARE(SyncEntry().getFileName(), QStringLiteral("UNINITIALIZED"));
+}
+
+void tst_KessaPCBoxSyncWorker::recordsCrossThreads()
+{
+    KessaPCBoxSyncWorker registering;
+    qRegisterMetaType<QHash<QString,QList<SyncEntry> > >("QHash<QString,QList<SyncEntry> >");
+    for (const char *name : {"SyncEntry", "MachineEntry", "QList<MachineEntry>", "QList<SyncEntry>",
+                             "SyncDirection", "QHash<QString,QList<SyncEntry> >"})
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+
+    QThread thread;
+    RecordProbe probe;
+    probe.moveToThread(&thread);
+    thread.start();
+    const auto stop = qScopeGuard([&thread] { thread.quit(); thread.wait(); });
+    const SyncEntry e = entry(QStringLiteral("l"), QStringLiteral("r"));
+    MachineEntry m;
+    m.folderName = QStringLiteral("M");
+    const SyncLists lists{{QStringLiteral("K"), {e}}};
+    QVERIFY(QMetaObject::invokeMethod(&probe, "takeEntry", Qt::QueuedConnection, Q_ARG(SyncEntry, e)));
+    QVERIFY(QMetaObject::invokeMethod(&probe, "takeMachine", Qt::QueuedConnection, Q_ARG(MachineEntry, m)));
+    QVERIFY(QMetaObject::invokeMethod(&probe, "takeMachines", Qt::QueuedConnection,
+                                      Q_ARG(QList<MachineEntry>, {m})));
+    QVERIFY(QMetaObject::invokeMethod(&probe, "takeEntries", Qt::QueuedConnection,
+                                      Q_ARG(QList<SyncEntry>, {e})));
+    QVERIFY(QMetaObject::invokeMethod(&probe, "takeDirection", Qt::QueuedConnection,
+                                      Q_ARG(SyncDirection, Download)));
+    QVERIFY(QMetaObject::invokeMethod(&probe, "takeLists", Qt::QueuedConnection,
+                                      QGenericArgument("QHash<QString,QList<SyncEntry> >", &lists)));
+    QMetaObject::invokeMethod(&probe, [&thread] { thread.quit(); }, Qt::QueuedConnection);
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(probe.thread(), &thread);
+    QCOMPARE(probe.received, QStringList({"l", "M", "M", "r", "1", "K"}));
+}
+
+void tst_KessaPCBoxSyncWorker::scanForBox_data()
+{
+    QTest::addColumn<Volumes>("volumes");
+    QTest::addColumn<QString>("scanText");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("label");
+
+    const Volumes two{{"/", "root"}, {"/media/a", "KES-A"}, {"/media/b", "KES-B"}, {"/media/c", "other"}};
+    QTest::newRow("last matching volume wins") << two << "KES" << "/media/b" << "KES-B";
+    QTest::newRow("other letter case does not match")
+            << Volumes{{"/media/a", "kes box"}} << "KES" << "" << "";
+    QTest::newRow("label is trimmed") << Volumes{{"/media/a", "  KES 1 \n"}} << "KES" << "/media/a" << "KES 1";
+    QTest::newRow("empty text matches the last volume, unreadable label too")
+            << Volumes{{"/media/a", "KES"}, {"/media/b", ""}} << "" << "/media/b" << "";
+    QTest::newRow("no volumes") << Volumes{} << "KES" << "" << "";
+}
+
+void tst_KessaPCBoxSyncWorker::scanForBox()
+{
+    QFETCH(Volumes, volumes);
+    QFETCH(QString, scanText);
+    VolumeInfo::setTestVolumes(volumes);
+    KessaPCBoxSyncWorker worker;
+    QString path = QStringLiteral("<none>");
+    QString label;
+    KessaPCBoxSyncWorker *sender = nullptr;
+    connect(&worker, &KessaPCBoxSyncWorker::doneScanForBox,
+            [&](KessaPCBoxSyncWorker *w, QString p, QString l) { sender = w; path = p; label = l; });
+    worker.scanForBox(scanText);
+    QCOMPARE(sender, &worker);
+    QTEST(path, "path");
+    QTEST(label, "label");
+}
+
+void tst_KessaPCBoxSyncWorker::listingRules()
+{
+    BoxFixture f;
+    BoxFixture::write(f.box(), "OnlyBox/b.KES");
+    BoxFixture::write(f.box(), "OnlyBox/a.tvr");
+    const QString shared = BoxFixture::write(f.box(), "Both/shared.tvr");
+    const QString sharedLocal = BoxFixture::write(f.data(), "Both/shared.tvr");
+    const QString localOnly = BoxFixture::write(f.data(), "Both/local.tvr");
+    BoxFixture::write(f.data(), "OnlyPc/p.kes");
+    BoxFixture::write(f.box(), "Both/.hidden.tvr");
+    BoxFixture::write(f.box(), "Both/sub/deep.tvr");
+    BoxFixture::write(f.box(), "Both/notes.txt");
+    BoxFixture::write(f.box(), "root.tvr");
+    BoxFixture::write(f.box(), ".Hidden/h.tvr");
+    BoxFixture::write(f.box(), "Empty/readme.txt");
+
+    const Lists lists = buildLists(f.data(), f.box());
+    QCOMPARE(lists.download.keys().size(), 2);
+    QCOMPARE(fileNames(lists.download.value("OnlyBox")), QStringList({"a.tvr", "b.KES"}));
+    for (const SyncEntry &e : lists.download.value("OnlyBox"))
+        QVERIFY(e.localPath.isEmpty());
+    const QList<SyncEntry> both = lists.download.value("Both");
+    QCOMPARE(both.size(), 1);
+    QCOMPARE(both.at(0).remotePath, shared);
+    QCOMPARE(both.at(0).localPath, sharedLocal);
+
+    QCOMPARE(lists.upload.keys().size(), 2);
+    QVERIFY(!lists.upload.contains("OnlyBox"));
+    QCOMPARE(fileNames(lists.upload.value("OnlyPc")), QStringList({"p.kes"}));
+    const QList<SyncEntry> up = lists.upload.value("Both");
+    QCOMPARE(up.size(), 2);
+    QCOMPARE(up.at(0).localPath, localOnly);
+    QVERIFY(up.at(0).remotePath.isEmpty());
+    QCOMPARE(up.at(1).localPath, sharedLocal);
+    QCOMPARE(up.at(1).remotePath, shared);
+}
+
+void tst_KessaPCBoxSyncWorker::caseDifferentNamesAreTwoFiles()
+{
+    BoxFixture f;
+    BoxFixture::write(f.box(), "M/Case.tvr");
+    BoxFixture::write(f.data(), "M/case.tvr");
+    const Lists lists = buildLists(f.data(), f.box());
+    QCOMPARE(lists.download.value("M").size(), 1);
+    QVERIFY(lists.download.value("M").at(0).localPath.isEmpty());
+    QCOMPARE(lists.upload.value("M").size(), 1);
+    QVERIFY(lists.upload.value("M").at(0).remotePath.isEmpty());
+}
+
+void tst_KessaPCBoxSyncWorker::machinesListRestrictsFolders()
+{
+    BoxFixture f;
+    BoxFixture::write(f.box(), "A/a.tvr");
+    BoxFixture::write(f.box(), "B/b.tvr");
+    MachineEntry b;
+    b.folderName = "B";
+    MachineEntry nowhere;
+    nowhere.folderName = "Nowhere";
+    const Lists lists = buildLists(f.data(), f.box(), {nowhere, b});
+    QCOMPARE(lists.download.keys(), QStringList("B"));
+    QVERIFY(lists.upload.isEmpty());
+}
+
+void tst_KessaPCBoxSyncWorker::equalRoots_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("same text") << "" << false;
+    QTest::newRow("trailing slash") << "/" << false;
+    QTest::newRow("through a link") << "" << true;
+}
+
+void tst_KessaPCBoxSyncWorker::equalRoots()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, throughLink);
+    BoxFixture f;
+    BoxFixture::write(f.box(), "M/a.tvr");
+    QString other = f.box() + suffix;
+    if (throughLink) {
+        other = QDir(f.data()).filePath("link");
+        QVERIFY(QFile::link(f.box(), other));
+    }
+    QTest::ignoreMessage(QtDebugMsg, "Error: local and remote are equel. Aborting.");
+    QTest::ignoreMessage(QtDebugMsg, "Error: local and remote are equel. Aborting.");
+    const Lists lists = buildLists(other, f.box());
+    QVERIFY(lists.download.isEmpty());
+    QVERIFY(lists.upload.isEmpty());
+}
+
+void tst_KessaPCBoxSyncWorker::emptyLocalRootListsNothingOnThatSide()
+{
+    BoxFixture f;
+    BoxFixture::write(f.box(), "M/a.tvr");
+    // The current folder holds a machine folder of the same name: it must not count.
+    QVERIFY(QDir::setCurrent(f.data()));
+    BoxFixture::write(f.data(), "M/a.tvr");
+    const Lists lists = buildLists(QString(), f.box());
+    QCOMPARE(lists.download.value("M").size(), 1);
+    QVERIFY(lists.download.value("M").at(0).localPath.isEmpty());
+    QVERIFY(lists.upload.isEmpty());
+}
+
+void tst_KessaPCBoxSyncWorker::boxLinkLeavingTheBoxIsSkipped()
+{
+    BoxFixture f;
+    QTemporaryDir outside;
+    BoxFixture::write(outside.path(), "a.tvr");
+    QVERIFY(QFile::link(outside.path(), QDir(f.box()).filePath("Linked")));
+    BoxFixture::write(f.data(), "Linked/a.tvr");
+    QVERIFY(QFile::link(QDir(f.box()).filePath("Inner"), QDir(f.box()).filePath("Alias")));
+    BoxFixture::write(f.box(), "Inner/i.tvr");
+
+    const Lists lists = buildLists(f.data(), f.box());
+    QVERIFY(!lists.download.contains("Linked"));
+    QVERIFY(lists.download.contains("Alias"));
+    QVERIFY(lists.upload.value("Linked").value(0).remotePath.isEmpty());
+}
+
+void tst_KessaPCBoxSyncWorker::downloadReplacesAndCreatesMachineFolder()
+{
+    BoxFixture f;
+    const QString both = BoxFixture::write(f.box(), "M/both.tvr", "new content");
+    const QString old = BoxFixture::write(f.data(), "M/both.tvr", "old");
+    const QString fresh = BoxFixture::write(f.box(), "NewMachine/fresh.kes", "fresh");
+    QCOMPARE(runSync({entry(old, both), entry(QString(), fresh)}, f.data(), Download), QStringList());
+    QCOMPARE(BoxFixture::read(old), QByteArray("new content"));
+    QCOMPARE(BoxFixture::read(QDir(f.data()).filePath("NewMachine/fresh.kes")), QByteArray("fresh"));
+    QCOMPARE(BoxFixture::entries(QDir(f.data()).filePath("M")), QStringList("both.tvr"));
+}
+
+void tst_KessaPCBoxSyncWorker::uploadCreatesMachineFolderOnBox()
+{
+    BoxFixture f;
+    const QString local = BoxFixture::write(f.data(), "M/up.tvr", "up");
+    QCOMPARE(runSync({entry(local, QString())}, f.box(), Upload), QStringList());
+    QCOMPARE(BoxFixture::read(QDir(f.box()).filePath("M/up.tvr")), QByteArray("up"));
+}
+
+void tst_KessaPCBoxSyncWorker::missingSources()
+{
+    BoxFixture f;
+    const QString local = BoxFixture::write(f.data(), "M/only.tvr");
+    QCOMPARE(runSync({entry(local, QString()), entry("/gone/a.tvr", "/gone/b.tvr")}, f.data(), Download),
+             QStringList({"only.tvr no source file path specified",
+                          "UNINITIALIZED no source file path specified"}));
+    QCOMPARE(runSync({}, f.data(), Download), QStringList());
+}
+
+void tst_KessaPCBoxSyncWorker::uploadThroughBoxLinkFails()
+{
+    BoxFixture f;
+    QTemporaryDir outside;
+    QVERIFY(QFile::link(outside.path(), QDir(f.box()).filePath("Linked")));
+    const QString local = BoxFixture::write(f.data(), "Linked/a.tvr");
+    QCOMPARE(runSync({entry(local, QString())}, f.box(), Upload), QStringList("Copy of a.tvr failed"));
+    QCOMPARE(BoxFixture::entries(outside.path()), QStringList());
+}
+
+void tst_KessaPCBoxSyncWorker::copyFailingMidwayKeepsOldTarget()
+{
+    BoxFixture f;
+    const QByteArray oldContent = "old measurement";
+    const QString target = BoxFixture::write(f.data(), "M/big.tvr", oldContent);
+    const QString source = BoxFixture::write(f.box(), "M/big.tvr", QByteArray(256 * 1024, 'n'));
+    const int code = runWithFileSizeLimit(64 * 1024, [&] {
+        const QStringList errors = runSync({entry(target, source)}, f.data(), Download);
+        return errors == QStringList("Copy of big.tvr failed") ? 0 : 1;
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(BoxFixture::read(target), oldContent);
+    QCOMPARE(BoxFixture::entries(QDir(f.data()).filePath("M")), QStringList("big.tvr"));
+}
+
+void tst_KessaPCBoxSyncWorker::longNameCopiedOverItself()
+{
+    BoxFixture f;
+    const QString name = QString(251, QLatin1Char('n')) + ".tvr";
+    QCOMPARE(name.toUtf8().size(), 255);
+    const QString path = BoxFixture::write(f.data(), "M/" + name, "self");
+    for (int pass = 0; pass < 2; ++pass) {
+        QCOMPARE(runSync({entry(path, path)}, f.data(), Download), QStringList());
+        QCOMPARE(BoxFixture::read(path), QByteArray("self"));
+    }
+    QCOMPARE(BoxFixture::entries(QDir(f.data()).filePath("M")), QStringList(name));
+}
+
+void tst_KessaPCBoxSyncWorker::readOnlyTargetFolderKeepsOldFile()
+{
+    if (::geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    BoxFixture f;
+    const QString target = BoxFixture::write(f.data(), "M/a.tvr", "old");
+    const QString source = BoxFixture::write(f.box(), "M/a.tvr", "new");
+    const QString folder = QDir(f.data()).filePath("M");
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QStringList errors = runSync({entry(target, source)}, f.data(), Download);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(errors, QStringList("Copy of a.tvr failed"));
+    QCOMPARE(BoxFixture::read(target), QByteArray("old"));
+}
+
+void tst_KessaPCBoxSyncWorker::emptyTargetRootFails()
+{
+    BoxFixture f;
+    QVERIFY(QDir::setCurrent(f.data()));
+    const QString local = BoxFixture::write(f.box(), "M/a.tvr");
+    QCOMPARE(runSync({entry(QString(), local)}, QString(), Download), QStringList("Copy of a.tvr failed"));
+    QCOMPARE(BoxFixture::entries(f.data()), QStringList());
+}
+
+void tst_KessaPCBoxSyncWorker::deleteRemotes()
+{
+    BoxFixture f;
+    const QString last = BoxFixture::write(f.box(), "Last/a.tvr");
+    const QString hiddenLeft = BoxFixture::write(f.box(), "Hidden/a.tvr");
+    BoxFixture::write(f.box(), "Hidden/.rest");
+    MessageCapture capture;
+    QCOMPARE(runDelete({entry(QString(), last), entry(QString(), hiddenLeft), entry("/gone/x", "/gone/y")}),
+             QStringList("UNINITIALIZED no remote file path specified"));
+    QVERIFY(!QFileInfo::exists(QDir(f.box()).filePath("Last")));
+    QVERIFY(QFileInfo::exists(QDir(f.box()).filePath("Hidden/.rest")));
+    const QString line = QStringLiteral("Deleting empty dir: \"%1\"");
+    QVERIFY(capture.contains(line.arg(QDir(f.box()).filePath("Last"))));
+    QVERIFY(capture.contains(line.arg(QDir(f.box()).filePath("Hidden"))));
+}
+
+void tst_KessaPCBoxSyncWorker::deleteKeepsFolderWithOtherFile()
+{
+    BoxFixture f;
+    const QString a = BoxFixture::write(f.box(), "M/a.tvr");
+    BoxFixture::write(f.box(), "M/other.bin");
+    MessageCapture capture;
+    QCOMPARE(runDelete({entry(QString(), a)}), QStringList());
+    QCOMPARE(BoxFixture::entries(QDir(f.box()).filePath("M")), QStringList("other.bin"));
+    for (const QString &text : capture.texts())
+        QVERIFY2(!text.startsWith("Deleting empty dir"), qPrintable(text));
+}
+
+QTEST_GUILESS_MAIN(tst_KessaPCBoxSyncWorker)
+#include "tst_kessapcboxsyncworker.moc"
