@@ -1,7 +1,8 @@
 #include "kessapbfileaccess.h"
 
+#include "kessasafefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <google/protobuf/message.h>
 
@@ -31,31 +32,26 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
 void KessaPBFileAccess::save(const QString &path, const google::protobuf::Message &message,
                              const QString &openFailedText, QString &lastError)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastError = openFailedText;
-        return;
-    }
-    const int fd = file.handle();
-    if (fd <= 0) {
-        lastError = QStringLiteral("Invalid file handle");
-        file.cancelWriting();
-        return;
-    }
     // One buffer and one write: streaming to the descriptor writes 8 KB blocks,
     // dozens of system calls for a file with shape data.
     const size_t size = message.ByteSizeLong();
     if (size > size_t(std::numeric_limits<int>::max())) {
         lastError = QStringLiteral("Writing file failed");
-        file.cancelWriting();
         return;
     }
     QByteArray bytes(int(size), Qt::Uninitialized);
-    if (!message.SerializeToArray(bytes.data(), bytes.size()) || file.write(bytes) != bytes.size()) {
+    if (!message.SerializeToArray(bytes.data(), bytes.size())) {
         lastError = QStringLiteral("Writing file failed");
-        file.cancelWriting();
         return;
     }
-    if (!file.commit())
+    switch (KessaSafeFile::replace(path, bytes)) {
+    case KessaSafeFile::Result::Saved:
+        break;
+    case KessaSafeFile::Result::CreateFailed:
+        lastError = openFailedText;
+        break;
+    case KessaSafeFile::Result::WriteFailed:
         lastError = QStringLiteral("Writing file failed");
+        break;
+    }
 }
