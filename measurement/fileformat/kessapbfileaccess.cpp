@@ -7,6 +7,26 @@
 #include <google/protobuf/message.h>
 
 #include <limits>
+#include <memory>
+
+namespace {
+
+// Room for a file of about a million samples; larger ones add heap blocks.
+const size_t kReadingBufferSize = 8 * 1024 * 1024;
+
+struct ReadingBuffer
+{
+    std::unique_ptr<char[]> bytes;
+    bool inUse = false;
+};
+
+ReadingBuffer &readingBuffer()
+{
+    thread_local ReadingBuffer buffer;
+    return buffer;
+}
+
+} // namespace
 
 bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
                               QString &lastError)
@@ -27,6 +47,33 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
     }
     file.close();
     return true;
+}
+
+KessaPBFileAccess::ReadingArena::ReadingArena()
+    : m_usesBuffer(!readingBuffer().inUse)
+    , m_arena(options(m_usesBuffer))
+{
+}
+
+KessaPBFileAccess::ReadingArena::~ReadingArena()
+{
+    m_arena.Reset();
+    if (m_usesBuffer)
+        readingBuffer().inUse = false;
+}
+
+google::protobuf::ArenaOptions KessaPBFileAccess::ReadingArena::options(bool useBuffer)
+{
+    google::protobuf::ArenaOptions options;
+    if (!useBuffer)
+        return options;
+    ReadingBuffer &buffer = readingBuffer();
+    if (!buffer.bytes)
+        buffer.bytes.reset(new char[kReadingBufferSize]);
+    buffer.inUse = true;
+    options.initial_block = buffer.bytes.get();
+    options.initial_block_size = kReadingBufferSize;
+    return options;
 }
 
 void KessaPBFileAccess::save(const QString &path, const google::protobuf::Message &message,
