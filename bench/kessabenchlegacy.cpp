@@ -71,7 +71,7 @@ bool KessaBenchLegacy::run(const QString &workFolder, qint64 bytes, int rounds)
         pieces = count;
     };
 
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference});
     if (failed) {
         std::fprintf(stderr, "the legacy import failed\n");
         return false;
@@ -83,7 +83,7 @@ bool KessaBenchLegacy::run(const QString &workFolder, qint64 bytes, int rounds)
                                   .arg(samples));
     KessaBenchReport::figure(QStringLiteral("ours: KessaOVRFileImporter::importOVRFile"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: reading the lines and splitting them"), t.at(1));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("3 ours / reference"), t.at(0), t.at(1), 3.0);
+    const bool met = KessaBenchReport::ratio(QStringLiteral("3 ours / reference"), t.at(0).median, t.at(1).median, 3.0);
     Q_UNUSED(pieces);
     QFile::remove(path);
     return met;

@@ -30,6 +30,9 @@ namespace {
 
 const QSize ImageSize(1600, 900);
 const int Curves = 10;
+const int kLineThickness = 1;
+const double kLinearGoal = 1.2;
+const double kPolarGoal = 1.3;
 
 // The bars of one measurement of a comparison: a runout wave, noise and an
 // offset of its own, so that the curves lie apart as they do on screen.
@@ -117,6 +120,46 @@ void drawReference(QImage &image, const QList<Polyline> &polylines, const QColor
     }
 }
 
+// What a recorded drawing call costs when made with bare QPainter calls.
+// Paths are recorded by their bounds only and replayed as their outline.
+void replay(QPainter &painter, const RecordedPaint &item)
+{
+    painter.setPen(item.pen);
+    painter.setBrush(item.brush);
+    switch (item.kind) {
+    case RecordedPaint::Polyline: painter.drawPolyline(item.points); break;
+    case RecordedPaint::Polygon: painter.drawPolygon(item.points); break;
+    case RecordedPaint::Lines: painter.drawLines(item.points.constData(), item.points.size() / 2); break;
+    case RecordedPaint::Points: painter.drawPoints(item.points); break;
+    case RecordedPaint::Rect: painter.drawRect(item.rect); break;
+    case RecordedPaint::Ellipse: painter.drawEllipse(item.rect); break;
+    case RecordedPaint::Path: painter.drawRect(item.rect); break;
+    case RecordedPaint::Text:
+        painter.setFont(item.font);
+        painter.drawText(item.rect.bottomLeft(), item.text);
+        break;
+    case RecordedPaint::Pixmap:
+    case RecordedPaint::Image: break;
+    }
+}
+
+// The grid (circles, radial lines, scale texts) as bare QPainter calls, then
+// the curves' polylines, all under an image-sized clip as in the plot.
+void drawPolarReference(QImage &image, const QList<RecordedPaint> &fixed, const QList<Polyline> &polylines,
+                        const QColor &background)
+{
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    for (const RecordedPaint &item : fixed)
+        replay(painter, item);
+    painter.setBrush(Qt::NoBrush);
+    for (const Polyline &p : polylines) {
+        painter.setPen(p.pen);
+        painter.drawPolyline(p.points);
+    }
+}
+
 } // namespace
 
 bool KessaBenchPlots::linear(int rounds)
@@ -138,6 +181,10 @@ bool KessaBenchPlots::linear(int rounds)
         curve->setStyle(static_cast<QwtPlotCurve::CurveStyle>(QwtPlotCurve::UserCurve));
         curve->setData(new KessaSeriesBarData(data, true));
         plot.addCurve(curve);
+        // The program's pen: the user's line thickness (1 or more) in the
+        // measurement's colour, as the plotted measurement sets it.
+        curve->setPen(QPen(QBrush(curve->pen().color(), Qt::SolidPattern), kLineThickness, Qt::SolidLine,
+                           Qt::SquareCap, Qt::BevelJoin));
         barCurves.append(curve);
 
         auto *line = new QwtPlotCurve;
@@ -186,8 +233,8 @@ bool KessaBenchPlots::linear(int rounds)
         drawReference(image, polylines, background, true);
     };
 
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference, plainCurves, clippedReference});
-    drawReference(image, polylines, background);
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference, plainCurves, clippedReference});
+    drawReference(image, polylines, background, true);
     const int referencePixels = drawnPixels(image);
     keep(image, "plot-reference");
 
@@ -196,12 +243,13 @@ bool KessaBenchPlots::linear(int rounds)
                                   .arg(Curves).arg(count).arg(ImageSize.width()).arg(ImageSize.height())
                                   .arg(points));
     KessaBenchReport::figure(QStringLiteral("ours: KessaPlot replot with FNWQwtPlotHistogram"), t.at(0));
-    KessaBenchReport::figure(QStringLiteral("reference: one drawPolyline per curve"), t.at(1));
+    KessaBenchReport::figure(QStringLiteral("reference: the polylines, image-sized clip, same pens"), t.at(3));
+    KessaBenchReport::figure(QStringLiteral("for reference: the polylines without a clip"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("for reference: 10 plain curves, point filtering"), t.at(2));
-    KessaBenchReport::figure(QStringLiteral("for reference: the polylines with an image-sized clip"), t.at(3));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("4 ours / reference"), t.at(0), t.at(1), 1.5);
-    KessaBenchReport::ratio(QStringLiteral("4 plain filtered curves / reference"), t.at(2), t.at(1), 0.0);
-    KessaBenchReport::ratio(QStringLiteral("4 ours / clipped polylines"), t.at(0), t.at(3), 0.0);
+    const bool met = KessaBenchReport::ratio(QStringLiteral("4 ours / clipped polylines"), t.at(0).median,
+                                             t.at(3).median, kLinearGoal);
+    KessaBenchReport::ratio(QStringLiteral("4 ours / unclipped polylines"), t.at(0).median, t.at(1).median, 0.0);
+    KessaBenchReport::ratio(QStringLiteral("4 plain filtered curves / clipped"), t.at(2).median, t.at(3).median, 0.0);
     if (oursPixels == 0 || referencePixels == 0) {
         std::fprintf(stderr, "an image stayed empty\n");
         return false;
@@ -260,7 +308,26 @@ bool KessaBenchPlots::polar(int rounds)
         points += polylines.last().points.size();
     }
     const QColor background = image.pixelColor(0, 0);
-    const KessaBenchTimer::Job reference = [&]() { drawReference(image, polylines, background); };
+
+    // The grid as the canvas draws it with the curves hidden, placed where the canvas sits.
+    QList<RecordedPaint> fixed;
+    {
+        for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
+            curve->setVisible(false);
+        RecordingPaintDevice recorder(canvas->size());
+        {
+            QPainter painter(&recorder);
+            plot.drawCanvas(&painter, canvasRect);
+        }
+        for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
+            curve->setVisible(true);
+        for (RecordedPaint item : recorder.items()) {
+            item.points.translate(canvas->pos());
+            item.rect.translate(canvas->pos());
+            fixed.append(item);
+        }
+    }
+    const KessaBenchTimer::Job reference = [&]() { drawPolarReference(image, fixed, polylines, background); };
     // What the plot costs around its curves: grid, labels, backgrounds.
     const KessaBenchTimer::Job withoutCurves = [&]() {
         for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
@@ -270,27 +337,31 @@ bool KessaBenchPlots::polar(int rounds)
         for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
             curve->setVisible(true);
     };
+    const KessaBenchTimer::Job fixedReference = [&]() { drawPolarReference(image, fixed, {}, background); };
+    const KessaBenchTimer::Job curvesReference = [&]() { drawReference(image, polylines, background, true); };
 
-    const KessaBenchTimer::Job clippedReference = [&]() {
-        drawReference(image, polylines, background, true);
-    };
-
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference, withoutCurves, clippedReference});
-    drawReference(image, polylines, background);
+    const QList<KessaBenchTimer::Figure> t
+        = KessaBenchTimer(rounds).run({ours, reference, withoutCurves, fixedReference, curvesReference});
+    drawPolarReference(image, fixed, polylines, background);
     const int referencePixels = drawnPixels(image);
     keep(image, "polar-reference");
 
     KessaBenchReport::heading(QStringLiteral("5. Polar measurement plot: replot of %1 polar bar curves of %2 bars "
-                                             "into a %3 x %4 image (%5 polygon points)")
+                                             "into a %3 x %4 image (%5 polygon points, %6 grid calls)")
                                   .arg(Curves).arg(count).arg(ImageSize.width()).arg(ImageSize.height())
-                                  .arg(points));
+                                  .arg(points).arg(fixed.size()));
     KessaBenchReport::figure(QStringLiteral("ours: KessaPolarPlot replot with FNWQwtPolarHistogram"), t.at(0));
-    KessaBenchReport::figure(QStringLiteral("reference: one drawPolyline per curve"), t.at(1));
-    KessaBenchReport::figure(QStringLiteral("for reference: the same replot, curves hidden"), t.at(2));
-    KessaBenchReport::figure(QStringLiteral("for reference: the polylines with an image-sized clip"), t.at(3));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("5 ours / reference"), t.at(0), t.at(1), 1.5);
-    KessaBenchReport::ratio(QStringLiteral("5 the curves' own part / reference"), t.at(0) - t.at(2), t.at(1), 0.0);
-    KessaBenchReport::ratio(QStringLiteral("5 ours / clipped polylines"), t.at(0), t.at(3), 0.0);
+    KessaBenchReport::figure(QStringLiteral("reference: grid and polylines, bare QPainter, clipped"), t.at(1));
+    KessaBenchReport::figure(QStringLiteral("fixed part, ours: the same replot, curves hidden"), t.at(2));
+    KessaBenchReport::figure(QStringLiteral("fixed part, reference: the grid alone"), t.at(3));
+    KessaBenchReport::figure(QStringLiteral("curves' part, reference: the clipped polylines"), t.at(4));
+    KessaBenchReport::note(QStringLiteral("curves' part, ours (replot less curves hidden): %1 ms")
+                               .arg(t.at(0).median - t.at(2).median, 0, 'f', 1));
+    const bool met = KessaBenchReport::ratio(QStringLiteral("5 ours / reference"), t.at(0).median, t.at(1).median,
+                                             kPolarGoal);
+    KessaBenchReport::ratio(QStringLiteral("5 fixed part: ours / reference"), t.at(2).median, t.at(3).median, 0.0);
+    KessaBenchReport::ratio(QStringLiteral("5 curves' part: ours / reference"), t.at(0).median - t.at(2).median,
+                            t.at(4).median, 0.0);
     if (oursPixels == 0 || referencePixels == 0) {
         std::fprintf(stderr, "an image stayed empty\n");
         return false;

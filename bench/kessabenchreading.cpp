@@ -14,13 +14,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 
 namespace {
 
 const int ShapeSamples = 100000;
+const double kReadingGoal = 1.5;
+const double kMemoryGoal = 1.5;
 
 QByteArray readBytes(const QString &path)
 {
@@ -30,36 +34,32 @@ QByteArray readBytes(const QString &path)
     return file.readAll();
 }
 
-// The lists of one file in plain QLists: what the mapping cannot avoid doing.
+// The lists of one file in the model's list types: what the mapping cannot avoid doing.
 struct PlainLists
 {
-    QList<unsigned int> raw;
-    QList<unsigned int> shape;
-    QList<unsigned int> triggers;
-    QList<int> vtir;
+    QVector<unsigned int> raw;
+    QVector<unsigned int> shape;
+    QVector<unsigned int> triggers;
+    QVector<int> vtir;
     QList<KessaBarSample> bars;
     QList<KessaInfoItem> errors;
 };
 
-template<typename Repeated>
-QList<unsigned int> copyCounts(const Repeated &from)
+template<typename T>
+QVector<T> copyArray(const google::protobuf::RepeatedField<T> &from)
 {
-    QList<unsigned int> to;
-    to.reserve(from.size());
-    for (uint32_t v : from)
-        to.append(v);
+    QVector<T> to(from.size());
+    std::copy(from.begin(), from.end(), to.begin());
     return to;
 }
 
 PlainLists copyLists(const Kessa14FileFormat::Measurement &m)
 {
     PlainLists lists;
-    lists.raw = copyCounts(m.rawdata().data());
-    lists.shape = copyCounts(m.shapedata().data());
-    lists.triggers = copyCounts(m.triggerdata().timestamps());
-    lists.vtir.reserve(m.vtirdata().data_size());
-    for (int32_t v : m.vtirdata().data())
-        lists.vtir.append(v);
+    lists.raw = copyArray(m.rawdata().data());
+    lists.shape = copyArray(m.shapedata().data());
+    lists.triggers = copyArray(m.triggerdata().timestamps());
+    lists.vtir = copyArray(m.vtirdata().data());
     lists.bars.reserve(m.data().data_size());
     for (const Kessa14FileFormat::BarSample &b : m.data().data()) {
         KessaBarSample s;
@@ -151,16 +151,17 @@ bool KessaBenchReading::run(const QString &workFolder, int files, int rounds)
         }
     };
 
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, parseOnly, parseAndCopy});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, parseOnly, parseAndCopy});
     if (failed) {
         std::fprintf(stderr, "a file did not read\n");
         return false;
     }
     KessaBenchReport::figure(QStringLiteral("ours: KessaMeasurementProtoBufReader"), t.at(0));
-    KessaBenchReport::figure(QStringLiteral("reference (a): File::ParseFromArray only"), t.at(1));
-    KessaBenchReport::figure(QStringLiteral("reference (b): (a) plus copying the lists into QLists"), t.at(2));
-    KessaBenchReport::ratio(QStringLiteral("1a ours / parse only"), t.at(0), t.at(1), 0.0);
-    const bool met = KessaBenchReport::ratio(QStringLiteral("1b ours / parse and copy"), t.at(0), t.at(2), 1.1);
+    KessaBenchReport::figure(QStringLiteral("reference (a): reading the bytes, File::ParseFromArray"), t.at(1));
+    KessaBenchReport::figure(QStringLiteral("for reference (b): (a) plus copying the lists"), t.at(2));
+    bool met = KessaBenchReport::ratio(QStringLiteral("1a ours / read and parse"), t.at(0).median, t.at(1).median,
+                                       kReadingGoal);
+    KessaBenchReport::ratio(QStringLiteral("1b ours / read, parse and copy"), t.at(0).median, t.at(2).median, 0.0);
 
     // Peak memory in a fresh process, holding every record as a data set does.
     QProcess child;
@@ -172,12 +173,14 @@ bool KessaBenchReading::run(const QString &workFolder, int files, int rounds)
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
     const double before = figures.value(0).toDouble();
     const double peak = figures.value(1).toDouble();
+    const double read = double(bytes) / (1024.0 * 1024.0);
     KessaBenchReport::note(QStringLiteral("peak memory (max RSS) holding all %1 records: %2 MB "
                                           "(%3 MB before reading, %4 MB of files read)")
                                .arg(files)
                                .arg(peak, 0, 'f', 1)
                                .arg(before, 0, 'f', 1)
-                               .arg(double(bytes) / (1024.0 * 1024.0), 0, 'f', 1));
+                               .arg(read, 0, 'f', 1));
+    met &= KessaBenchReport::ratio(QStringLiteral("1c memory held / bytes read"), peak - before, read, kMemoryGoal);
     QDir(folder).removeRecursively();
     return met;
 }

@@ -14,12 +14,22 @@ void KessaBenchReport::figure(const QString &label, double milliseconds)
     std::fflush(stdout);
 }
 
+void KessaBenchReport::figure(const QString &label, const KessaBenchTimer::Figure &figure)
+{
+    const double spread = figure.median > 0.0 ? 100.0 * (figure.slowest - figure.fastest) / figure.median : 0.0;
+    std::printf("    %-52s %10.1f ms  (%.1f .. %.1f, spread %.0f %%)\n", qPrintable(label), figure.median,
+                figure.fastest, figure.slowest, spread);
+    std::fflush(stdout);
+}
+
 bool KessaBenchReport::ratio(const QString &label, double ours, double reference, double goal)
 {
     const double value = reference > 0.0 ? ours / reference : 0.0;
-    const bool met = goal <= 0.0 || value <= goal;
+    const bool met = reference > 0.0 && (goal <= 0.0 || value <= goal);
     QString verdict;
-    if (goal > 0.0)
+    if (reference <= 0.0)
+        verdict = QStringLiteral("FAILED: the reference took no time");
+    else if (goal > 0.0)
         verdict = QStringLiteral("goal <= %1  %2").arg(goal, 0, 'f', 2).arg(met ? "met" : "MISSED");
     else
         verdict = QStringLiteral("(reported)");

@@ -1,6 +1,8 @@
 #ifndef KESSABENCHREPORT_H
 #define KESSABENCHREPORT_H
 
+#include "kessabenchtimer.h"
+
 #include <QString>
 
 // Prints the benchmark figures in one layout: a heading per case, then one line
@@ -9,8 +11,10 @@ class KessaBenchReport
 {
 public:
     static void heading(const QString &text);
+    static void figure(const QString &label, const KessaBenchTimer::Figure &figure);
     static void figure(const QString &label, double milliseconds);
-    // goal 0 means the ratio is only reported. Returns whether the goal holds.
+    // goal 0 means the ratio is only reported. Returns whether the goal holds;
+    // a reference of no time measured nothing, and fails whatever the goal.
     static bool ratio(const QString &label, double ours, double reference, double goal);
     static void note(const QString &text);
 

@@ -8,7 +8,7 @@ KessaBenchTimer::KessaBenchTimer(int rounds)
 {
 }
 
-QList<double> KessaBenchTimer::run(QList<Job> jobs) const
+QList<KessaBenchTimer::Figure> KessaBenchTimer::run(QList<Job> jobs) const
 {
     // For a profiler: KESSA_BENCH_JOB=n runs only the n-th variant (0 is ours).
     bool only = false;
@@ -31,10 +31,10 @@ QList<double> KessaBenchTimer::run(QList<Job> jobs) const
         for (int i = 0; i < jobs.size(); ++i)
             times[i].append(milliseconds(jobs.at(i)));
     }
-    QList<double> medians;
+    QList<Figure> figures;
     for (const QList<double> &t : qAsConst(times))
-        medians.append(median(t));
-    return medians;
+        figures.append(Figure{median(t), *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end())});
+    return figures;
 }
 
 double KessaBenchTimer::milliseconds(const Job &job)

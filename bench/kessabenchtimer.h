@@ -13,11 +13,20 @@ class KessaBenchTimer
 public:
     using Job = std::function<void()>;
 
+    // One job's rounds in milliseconds: the median and the range around it,
+    // so that a noisy run shows as one.
+    struct Figure
+    {
+        double median = 0.0;
+        double fastest = 0.0;
+        double slowest = 0.0;
+    };
+
     explicit KessaBenchTimer(int rounds);
 
-    // The medians in milliseconds, in the order of the jobs. KESSA_BENCH_JOB=n
-    // in the environment runs only job n, for a profiler.
-    QList<double> run(QList<Job> jobs) const;
+    // The figures in the order of the jobs. KESSA_BENCH_JOB=n in the
+    // environment runs only job n, for a profiler.
+    QList<Figure> run(QList<Job> jobs) const;
 
     static double milliseconds(const Job &job);
     static double median(QList<double> values);

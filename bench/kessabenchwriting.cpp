@@ -115,7 +115,7 @@ bool KessaBenchWriting::run(const QString &workFolder, int files, int rounds)
         }
     };
 
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, byHand(true), byHand(false), mapping});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, byHand(true), byHand(false), mapping});
     if (failed) {
         std::fprintf(stderr, "a file did not write\n");
         return false;
@@ -130,14 +130,14 @@ bool KessaBenchWriting::run(const QString &workFolder, int files, int rounds)
     KessaBenchReport::figure(QStringLiteral("reference: temporary file, one write, fdatasync, rename"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("the reference without the fdatasync"), t.at(2));
     KessaBenchReport::figure(QStringLiteral("part of ours: mapping the measurements into messages"), t.at(3));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("2 ours / reference"), t.at(0), t.at(1), 1.3);
-    const double syncShare = t.at(1) > 0.0 ? (t.at(1) - t.at(2)) / t.at(1) : 0.0;
+    const bool met = KessaBenchReport::ratio(QStringLiteral("2 ours / reference"), t.at(0).median, t.at(1).median, 1.1);
+    const double syncShare = t.at(1).median > 0.0 ? (t.at(1).median - t.at(2).median) / t.at(1).median : 0.0;
     KessaBenchReport::note(QStringLiteral("the sync's share of the reference: %1 % (%2 ms of %3 ms); "
                                           "without it ours would take about %4 ms")
                                .arg(100.0 * syncShare, 0, 'f', 1)
-                               .arg(t.at(1) - t.at(2), 0, 'f', 1)
-                               .arg(t.at(1), 0, 'f', 1)
-                               .arg(t.at(0) - (t.at(1) - t.at(2)), 0, 'f', 1));
+                               .arg(t.at(1).median - t.at(2).median, 0, 'f', 1)
+                               .arg(t.at(1).median, 0, 'f', 1)
+                               .arg(t.at(0).median - (t.at(1).median - t.at(2).median), 0, 'f', 1));
     QDir(folder).removeRecursively();
     return met;
 }

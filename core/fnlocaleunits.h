@@ -15,6 +15,7 @@ class QD_FENWACORE_EXPORT FNLocaleUnits : public QObject
 
 public:
     // The numeric values are stored and exchanged between deliverables: never renumber.
+    // Fixed to int so that any stored number, -1 included, is a value of the type.
     enum Units : int {
         UNITS_UM = 0,
         UNITS_MM = 1,

@@ -18,7 +18,9 @@ size_t KessaOVRSeriesHistogramData::size() const
 QwtIntervalSample KessaOVRSeriesHistogramData::sample(size_t i) const
 {
     const KessaOVRSample *s = m_measurement->PeakSamples.at(static_cast<int>(i));
-    return QwtIntervalSample(s->y, QwtInterval(s->x, s->x + 1, QwtInterval::IncludeBorders));
+    // The bar's end in double: x + 1 in int would overflow at the largest index.
+    const double from = s->x;
+    return QwtIntervalSample(s->y, QwtInterval(from, from + 1.0, QwtInterval::IncludeBorders));
 }
 
 QRectF KessaOVRSeriesHistogramData::boundingRect() const

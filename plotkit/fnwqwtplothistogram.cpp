@@ -39,27 +39,32 @@ void FNWQwtPlotHistogram::drawBarCurve(QPainter *painter, int style, const QwtSc
     // One connected outline: for each bar its left side up, its top and its
     // right side down, then on to the next bar's lower left corner.
     QPolygonF outline(4 * count);
+    QPointF *corner = outline.data();
+    // Each sample is read once: it is this bar's and the previous bar's right end.
+    const double spacing = dataSize() > 1 ? this->sample(1).x() - this->sample(0).x() : 0.0;
+    QPointF next = this->sample(from);
     for (int i = from; i <= to; ++i) {
-        const QPointF sample = this->sample(i);
-        const double x = sample.x();
-        const double y = sample.y();
+        const double x = next.x();
+        const double y = next.y();
 
         double nextX = x;
-        if (i < to)
-            nextX = this->sample(i + 1).x();
-        else if (i > 1)
-            nextX = x + (this->sample(1).x() - this->sample(0).x());  // spacing of the first two
+        if (i < to) {
+            next = this->sample(i + 1);
+            nextX = next.x();
+        } else if (i > 1) {
+            nextX = x + spacing;  // spacing of the first two
+        }
 
         const double half = (nextX - x) * 0.5;
-        const double left = x - half;
-        const double right = nextX - half;
-        const double bottomY = y - barHeight;
+        const double left = xMap.transform(x - half);
+        const double right = xMap.transform(nextX - half);
+        const double top = yMap.transform(y);
+        const double bottom = yMap.transform(y - barHeight);
 
-        const int k = 4 * (i - from);
-        outline[k] = QPointF(xMap.transform(left), yMap.transform(bottomY));
-        outline[k + 1] = QPointF(xMap.transform(left), yMap.transform(y));
-        outline[k + 2] = QPointF(xMap.transform(right), yMap.transform(y));
-        outline[k + 3] = QPointF(xMap.transform(right), yMap.transform(bottomY));
+        *corner++ = QPointF(left, bottom);
+        *corner++ = QPointF(left, top);
+        *corner++ = QPointF(right, top);
+        *corner++ = QPointF(right, bottom);
     }
 
     if (testPaintAttribute(QwtPlotCurve::ClipPolygons)) {

@@ -16,11 +16,12 @@ KessaMeasurementProtoBufReader::~KessaMeasurementProtoBufReader() = default;
 
 QSharedPointer<KessaFile> KessaMeasurementProtoBufReader::readMeasurementFile()
 {
-    Kessa14FileFormat::File message;
-    if (!readPBMeasurementFile(message))
+    KessaPBFileAccess::ReadingArena arena;
+    auto *message = google::protobuf::Arena::CreateMessage<Kessa14FileFormat::File>(arena.arena());
+    if (!readPBMeasurementFile(*message))
         return QSharedPointer<KessaFile>();
 
-    QSharedPointer<KessaFile> file = KessaFileFactory::buildFromProtoBuf(message);
+    QSharedPointer<KessaFile> file = KessaFileFactory::buildFromProtoBuf(*message);
     const QFileInfo info(m_filepath);
     file->measurement.fileName = info.fileName();
     file->measurement.filePath = info.absoluteFilePath();

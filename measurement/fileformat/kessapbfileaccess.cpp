@@ -1,11 +1,32 @@
 #include "kessapbfileaccess.h"
 
+#include "kessasafefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <google/protobuf/message.h>
 
 #include <limits>
+#include <memory>
+
+namespace {
+
+// Room for a file of about a million samples; larger ones add heap blocks.
+const size_t kReadingBufferSize = 8 * 1024 * 1024;
+
+struct ReadingBuffer
+{
+    std::unique_ptr<char[]> bytes;
+    bool inUse = false;
+};
+
+ReadingBuffer &readingBuffer()
+{
+    thread_local ReadingBuffer buffer;
+    return buffer;
+}
+
+} // namespace
 
 bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
                               QString &lastError)
@@ -28,34 +49,56 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
     return true;
 }
 
+KessaPBFileAccess::ReadingArena::ReadingArena()
+    : m_usesBuffer(!readingBuffer().inUse)
+    , m_arena(options(m_usesBuffer))
+{
+}
+
+KessaPBFileAccess::ReadingArena::~ReadingArena()
+{
+    m_arena.Reset();
+    if (m_usesBuffer)
+        readingBuffer().inUse = false;
+}
+
+google::protobuf::ArenaOptions KessaPBFileAccess::ReadingArena::options(bool useBuffer)
+{
+    google::protobuf::ArenaOptions options;
+    if (!useBuffer)
+        return options;
+    ReadingBuffer &buffer = readingBuffer();
+    if (!buffer.bytes)
+        buffer.bytes.reset(new char[kReadingBufferSize]);
+    buffer.inUse = true;
+    options.initial_block = buffer.bytes.get();
+    options.initial_block_size = kReadingBufferSize;
+    return options;
+}
+
 void KessaPBFileAccess::save(const QString &path, const google::protobuf::Message &message,
                              const QString &openFailedText, QString &lastError)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastError = openFailedText;
-        return;
-    }
-    const int fd = file.handle();
-    if (fd <= 0) {
-        lastError = QStringLiteral("Invalid file handle");
-        file.cancelWriting();
-        return;
-    }
     // One buffer and one write: streaming to the descriptor writes 8 KB blocks,
     // dozens of system calls for a file with shape data.
     const size_t size = message.ByteSizeLong();
     if (size > size_t(std::numeric_limits<int>::max())) {
         lastError = QStringLiteral("Writing file failed");
-        file.cancelWriting();
         return;
     }
     QByteArray bytes(int(size), Qt::Uninitialized);
-    if (!message.SerializeToArray(bytes.data(), bytes.size()) || file.write(bytes) != bytes.size()) {
+    if (!message.SerializeToArray(bytes.data(), bytes.size())) {
         lastError = QStringLiteral("Writing file failed");
-        file.cancelWriting();
         return;
     }
-    if (!file.commit())
+    switch (KessaSafeFile::replace(path, bytes)) {
+    case KessaSafeFile::Result::Saved:
+        break;
+    case KessaSafeFile::Result::CreateFailed:
+        lastError = openFailedText;
+        break;
+    case KessaSafeFile::Result::WriteFailed:
         lastError = QStringLiteral("Writing file failed");
+        break;
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <google/protobuf/arena.h>
+
 namespace google {
 namespace protobuf {
 class Message;
@@ -16,6 +18,27 @@ class KessaPBFileAccess
 public:
     static bool parse(const QString &path, google::protobuf::Message &message,
                       QString &lastError);
+
+    // Holds a message while it is read. Its first block is a buffer kept per
+    // thread for the next read, so that the parser's growing arrays leave no
+    // holes in the heap among the records that are kept (and touch warm
+    // memory). A read nested in another takes the heap.
+    class ReadingArena
+    {
+    public:
+        ReadingArena();
+        ~ReadingArena();
+        ReadingArena(const ReadingArena &) = delete;
+        ReadingArena &operator=(const ReadingArena &) = delete;
+
+        google::protobuf::Arena *arena() { return &m_arena; }
+
+    private:
+        static google::protobuf::ArenaOptions options(bool useBuffer);
+
+        bool m_usesBuffer;
+        google::protobuf::Arena m_arena;
+    };
 
     // Writes next to the target and replaces it only once the whole message is
     // on disk, so a failed save leaves the old file as it was.

@@ -4,8 +4,6 @@ KessaPBRawData::KessaPBRawData(const KessaRawData &value)
 {
     set_samplefreq(value.sampleFreq);
     set_nrsamplespertrigger(value.nrSamplesPerTrigger);
-    google::protobuf::RepeatedField<uint32_t> *samples = mutable_data();
-    samples->Reserve(value.data.size());
-    for (unsigned int sample : value.data)
-        samples->AddAlreadyReserved(sample);
+    // One bulk copy: the range's size is known, so the field reserves once and copies the array.
+    mutable_data()->Add(value.data.cbegin(), value.data.cend());
 }

@@ -2,8 +2,5 @@
 
 KessaPBTriggerData::KessaPBTriggerData(const KessaTriggerData &value)
 {
-    google::protobuf::RepeatedField<uint32_t> *stamps = mutable_timestamps();
-    stamps->Reserve(value.timestamps.size());
-    for (unsigned int stamp : value.timestamps)
-        stamps->AddAlreadyReserved(stamp);
+    mutable_timestamps()->Add(value.timestamps.cbegin(), value.timestamps.cend());
 }

@@ -2,8 +2,5 @@
 
 KessaPBVtirData::KessaPBVtirData(const KessaVTIRData &value)
 {
-    google::protobuf::RepeatedField<int32_t> *values = mutable_data();
-    values->Reserve(value.data.size());
-    for (int v : value.data)
-        values->AddAlreadyReserved(v);
+    mutable_data()->Add(value.data.cbegin(), value.data.cend());
 }

@@ -2,9 +2,10 @@
 
 #include "kessa14fileformat.pb.h"
 
+#include <algorithm>
+
 KessaTriggerDataFromPB::KessaTriggerDataFromPB(const Kessa14FileFormat::TriggerData &message)
 {
-    timestamps.reserve(message.timestamps_size());
-    for (uint32_t stamp : message.timestamps())
-        timestamps.append(stamp);
+    timestamps.resize(message.timestamps_size());
+    std::copy(message.timestamps().begin(), message.timestamps().end(), timestamps.begin());
 }

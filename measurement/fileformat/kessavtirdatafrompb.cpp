@@ -2,9 +2,10 @@
 
 #include "kessa14fileformat.pb.h"
 
+#include <algorithm>
+
 KessaVTIRDataFromPB::KessaVTIRDataFromPB(const Kessa14FileFormat::VTIRData &message)
 {
-    data.reserve(message.data_size());
-    for (int32_t value : message.data())
-        data.append(value);
+    data.resize(message.data_size());
+    std::copy(message.data().begin(), message.data().end(), data.begin());
 }

@@ -6,6 +6,7 @@ set(sources
 
     kessafiletext.h kessafiletext.cpp
     kessapbfileaccess.h kessapbfileaccess.cpp
+    kessasafefile.h kessasafefile.cpp
 
     # Writing: one class per message.
     kessapbalarm.h kessapbalarm.cpp

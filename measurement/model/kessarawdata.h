@@ -3,7 +3,7 @@
 
 #include "kessawidgets_export.h"
 
-#include <QList>
+#include <QVector>
 
 // Raw sensor samples (counts) in recording order.
 class KESSAWIDGETS_EXPORT KessaRawData
@@ -18,7 +18,7 @@ public:
 
     unsigned int sampleFreq = 0;
     unsigned int nrSamplesPerTrigger = 0;
-    QList<unsigned int> data;
+    QVector<unsigned int> data;
 };
 
 #endif // KESSARAWDATA_H

@@ -3,7 +3,7 @@
 
 #include "kessawidgets_export.h"
 
-#include <QList>
+#include <QVector>
 
 // High-resolution shape samples (counts); a type of its own beside KessaRawData.
 class KESSAWIDGETS_EXPORT KessaShapeData
@@ -18,7 +18,7 @@ public:
 
     unsigned int sampleFreq = 0;
     unsigned int nrSamplesPerTrigger = 0;
-    QList<unsigned int> data;
+    QVector<unsigned int> data;
 };
 
 #endif // KESSASHAPEDATA_H

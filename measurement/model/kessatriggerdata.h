@@ -3,7 +3,7 @@
 
 #include "kessawidgets_export.h"
 
-#include <QList>
+#include <QVector>
 
 // One timestamp per trigger.
 class KESSAWIDGETS_EXPORT KessaTriggerData
@@ -12,7 +12,7 @@ public:
     bool operator==(const KessaTriggerData &other) const { return timestamps == other.timestamps; }
     bool operator!=(const KessaTriggerData &other) const { return !(*this == other); }
 
-    QList<unsigned int> timestamps;
+    QVector<unsigned int> timestamps;
 };
 
 #endif // KESSATRIGGERDATA_H

@@ -3,7 +3,7 @@
 
 #include "kessawidgets_export.h"
 
-#include <QList>
+#include <QVector>
 
 // One VTIR value per bar.
 class KESSAWIDGETS_EXPORT KessaVTIRData
@@ -12,7 +12,7 @@ public:
     bool operator==(const KessaVTIRData &other) const { return data == other.data; }
     bool operator!=(const KessaVTIRData &other) const { return !(*this == other); }
 
-    QList<int> data;
+    QVector<int> data;
 };
 
 #endif // KESSAVTIRDATA_H

@@ -4,7 +4,12 @@
 
 #include <QSignalSpy>
 
+#include <type_traits>
+
 using U = FNLocaleUnits::Units;
+
+// Without a fixed type, U(-1) or U(22) would be outside the enum's values (undefined behaviour).
+static_assert(std::is_same<std::underlying_type<U>::type, int>::value, "Units must be held in an int");
 Q_DECLARE_METATYPE(FNLocaleUnits::Units)
 
 class TestFNLocaleUnits : public QObject
@@ -19,6 +24,8 @@ private Q_SLOTS:
     void customUnitsString();
     void convertValue_data();
     void convertValue();
+    void feetFactorsAreExact_data();
+    void feetFactorsAreExact();
     void newObjectPassesValuesUnrounded();
     void multipleRounding_data();
     void multipleRounding();
@@ -147,6 +154,29 @@ void TestFNLocaleUnits::convertValue()
     QFETCH(double, expected);
     FNLocaleUnits units;
     QCOMPARE(units.convertValue(U(from), U(to), value), expected);
+}
+
+// QCOMPARE's relative tolerance cannot tell 304.80000000029014 from 304.8.
+void TestFNLocaleUnits::feetFactorsAreExact_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("ft->mm") << 17 << 1 << 1.0 << 304.80000000029014;
+    QTest::newRow("ft/sec->mm/sec") << 18 << 4 << 1.0 << 304.80000000029014;
+    QTest::newRow("mm->ft") << 1 << 17 << 1.0 << 3.28083989501 / 1000.0;
+}
+
+void TestFNLocaleUnits::feetFactorsAreExact()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    FNLocaleUnits units;
+    const double actual = units.convertValue(U(from), U(to), value);
+    QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1 != %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)));
 }
 
 void TestFNLocaleUnits::newObjectPassesValuesUnrounded()

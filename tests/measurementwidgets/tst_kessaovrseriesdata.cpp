@@ -4,6 +4,8 @@
 #include "kessaovrseriesdata.h"
 #include "kessaovrserieshistogramdata.h"
 
+#include <limits>
+
 // Both legacy adapters over one hand-made recording.
 class TestKessaOVRSeriesData : public QObject
 {
@@ -14,6 +16,7 @@ private slots:
     void sizeIsBoundedByTheSampleList_data();
     void sizeIsBoundedByTheSampleList();
     void boundingRectIsCached();
+    void largestIndexHasItsBar();
 };
 
 static void fill(KessaOVRMeasurement &m, int count, const QList<QPoint> &samples)
@@ -95,6 +98,16 @@ void TestKessaOVRSeriesData::boundingRectIsCached()
     QCOMPARE(points.sample(1).y(), 100.0);
     QCOMPARE(points.boundingRect(), first);
     QCOMPARE(bars.boundingRect(), firstBars);
+}
+
+// The bar's end was x + 1 in int, which overflows here (UBSan reports it).
+void TestKessaOVRSeriesData::largestIndexHasItsBar()
+{
+    KessaOVRMeasurement m;
+    fill(m, 1, {{std::numeric_limits<int>::max(), 3}});
+    const QwtIntervalSample bar = KessaOVRSeriesHistogramData(&m).sample(0);
+    QCOMPARE(bar.interval.minValue(), double(std::numeric_limits<int>::max()));
+    QCOMPARE(bar.interval.maxValue(), double(std::numeric_limits<int>::max()) + 1.0);
 }
 
 KESSA_TEST_MAIN(TestKessaOVRSeriesData)

@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 #include <qwt_scale_div.h>
 #include <qwt_text.h>
 
@@ -182,6 +184,11 @@ void TestKessaPolarScales::roundDrawLabels_data()
     QTest::newRow("-0.5 rounds up") << -0.5 << "0";
     QTest::newRow("-1.6") << -1.6 << "-2";
     QTest::newRow("large") << 12345.0 << "12345";
+    QTest::newRow("largest qlonglong range") << -9223372036854775808.0 << "-9223372036854775808";
+    QTest::newRow("beyond qlonglong") << 1e20 << "100000000000000000000";
+    QTest::newRow("beyond qlonglong, negative") << -1e19 << "-10000000000000000000";
+    QTest::newRow("not a number has no label") << std::nan("") << "";
+    QTest::newRow("infinity has no label") << HUGE_VAL << "";
 }
 
 void TestKessaPolarScales::roundDrawLabels()

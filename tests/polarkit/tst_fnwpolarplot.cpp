@@ -27,6 +27,22 @@ public:
     int replots = 0;
 };
 
+// Notes whether a curve was already listed or attached when it was styled.
+class OrderCheckingStyler : public LoggingPolarStyler
+{
+public:
+    void styleCurve(QwtPolarCurve *curve, int index) override
+    {
+        LoggingPolarStyler::styleCurve(curve, index);
+        attachedWhenStyled |= curve->plot() != nullptr;
+        listedWhenStyled |= plot && plot->getCurves().contains(curve);
+    }
+
+    const FNWPolarPlot *plot = nullptr;
+    bool attachedWhenStyled = false;
+    bool listedWhenStyled = false;
+};
+
 } // namespace
 
 class TestFNWPolarPlot : public QObject
@@ -46,19 +62,22 @@ private slots:
 
 void TestFNWPolarPlot::curvesGetIndicesByCounter()
 {
-    LoggingPolarStyler styler;
+    OrderCheckingStyler styler;
     auto plot = makePolarPlot(&styler);
+    styler.plot = plot.get();
     styler.log.clear();
 
     QList<QwtPolarCurve *> added;
     for (const QString &title : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }) {
         QwtPolarCurve *curve = makeCurve(title, { { 0.0, 1.0 } });
         plot->addCurve(curve);
-        // Styled before it is listed or attached.
         QCOMPARE(curve->plot(), plot.get());
         added.append(curve);
     }
 
+    // Styled before it is listed or attached.
+    QVERIFY(!styler.attachedWhenStyled);
+    QVERIFY(!styler.listedWhenStyled);
     QCOMPARE(styler.log, (QStringList{ "curve a 0", "curve b 1", "curve c 2" }));
     QCOMPARE(plot->getCurves(), added);
     QCOMPARE(&plot->getCurves(), &plot->getCurves());

@@ -65,7 +65,7 @@ inline QStringList dumpMeasurement(const KessaMeasurement &m)
     l << QStringLiteral("startOffset %1 settled %2").arg(m.startOffset).arg(m.sensorSettled);
     l << "date " + (m.date.isNull() ? QStringLiteral("null") : m.date.toString(Qt::ISODateWithMs))
              + QStringLiteral(" valid %1").arg(m.date.isValid());
-    auto list = [](const QList<unsigned int> &v) {
+    auto list = [](const QVector<unsigned int> &v) {
         QStringList s;
         for (unsigned int x : v)
             s << QString::number(x);

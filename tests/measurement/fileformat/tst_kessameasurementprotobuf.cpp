@@ -374,7 +374,7 @@ void TestKessaMeasurementProtoBuf::subclassGettersAreWritten()
     QVERIFY(writer.writeMeasurement(m));
     const QSharedPointer<KessaFile> record = KessaMeasurementProtoBufReader(path("o.tvr")).readMeasurementFile();
     QVERIFY(record);
-    QCOMPARE(record->measurement.getVtirData()->data, QList<int>({5, 6}));
+    QCOMPARE(record->measurement.getVtirData()->data, QVector<int>({5, 6}));
 }
 
 void TestKessaMeasurementProtoBuf::readFailures_data()

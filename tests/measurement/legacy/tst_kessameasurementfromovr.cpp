@@ -190,8 +190,8 @@ void TestKessaMeasurementFromOVR::highResCommutatorBars()
     QCOMPARE(bars.at(1).width, 1u);
 
     // Counts with gain 0.495 and offset -0.336.
-    const QList<unsigned> raw = measurement.getRawData()->data;
-    const QList<unsigned> shape = measurement.getShapeData()->data;
+    const QVector<unsigned> raw = measurement.getRawData()->data;
+    const QVector<unsigned> shape = measurement.getShapeData()->data;
     QCOMPARE(raw.size(), 14);
     QCOMPARE(raw.at(0), 2049u);
     QCOMPARE(shape.at(0), 2048u);

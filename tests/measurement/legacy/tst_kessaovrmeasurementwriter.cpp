@@ -294,8 +294,8 @@ void TestKessaOVRMeasurementWriter::importedSetReadsBackAsTheLegacyFileHeld()
             }
         }
         const KessaSensorUtilsBase utils;
-        const QList<unsigned> raw = read.getRawData()->data;
-        const QList<unsigned> shape = read.getShapeData()->data;
+        const QVector<unsigned> raw = read.getRawData()->data;
+        const QVector<unsigned> shape = read.getShapeData()->data;
         QCOMPARE(raw.size(), legacy.BarSamples.Samples.size());
         QCOMPARE(shape.size(), legacy.BarSamples.Samples.size());
         for (int s = 0; s < raw.size(); ++s) {

@@ -131,7 +131,7 @@ void TestKessaCSVMeasurement::measurementFromCSV()
     QVERIFY(m);
     QCOMPARE(m->getRawData()->sampleFreq, 0xFFFFFFFFu);
     QCOMPARE(m->getRawData()->nrSamplesPerTrigger, 2u);
-    QCOMPARE(m->getRawData()->data, QList<unsigned int>({15, 35, 100, 100}));
+    QCOMPARE(m->getRawData()->data, QVector<unsigned int>({15, 35, 100, 100}));
     KessaMeasurement expected;
     *expected.getRawData() = *m->getRawData();
     QVERIFY(*m == expected);

@@ -28,7 +28,7 @@ void TestKessaMeasurementFactory::buildFromProtoBuf()
     QVERIFY(m);
     QVERIFY(dynamic_cast<KessaMeasurementFromPB *>(m.data()));
     QCOMPARE(m->startOffset, 5);
-    QCOMPARE(m->getRawData()->data, QList<unsigned int>({17}));
+    QCOMPARE(m->getRawData()->data, QVector<unsigned int>({17}));
     QVERIFY(m->hasGeneralInfo);
     double ax = 0.0, b = 0.0;
     m->getSensorUtils()->getCalibrationData(ax, b);
@@ -43,8 +43,8 @@ void TestKessaMeasurementFactory::observedMeasurementsShareData()
     KessaObservedMeasurement first(source);
     KessaObservedMeasurement second(source);
     first.getRawData()->data << 42;
-    QCOMPARE(second.getRawData()->data, QList<unsigned int>({42}));
-    QCOMPARE(source.getRawData()->data, QList<unsigned int>({42}));
+    QCOMPARE(second.getRawData()->data, QVector<unsigned int>({42}));
+    QCOMPARE(source.getRawData()->data, QVector<unsigned int>({42}));
     QCOMPARE(second.remark, QStringLiteral("r"));
     QVERIFY(!first.parent());
 
