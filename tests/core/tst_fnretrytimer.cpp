@@ -141,12 +141,10 @@ void TestFNRetryTimer::backoffDelaySpreadsOverTheWholeWindow()
     QRandomGenerator generator(7);
     int capped = 0;
     int aboveShortRange = 0;
-    int below = 0;
     for (int i = 0; i < 1000; ++i) {
         const int delay = FNRetryTimer::backoffDelay(15, 1000, 120000, generator);
         capped += delay == 120000;
         aboveShortRange += delay > 32767;
-        below += delay < 120000;
     }
     QVERIFY(capped > 990);
     QVERIFY(aboveShortRange > 990);
