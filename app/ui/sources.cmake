@@ -1,3 +1,5 @@
 # Start-up, windows, views and printing (part of kessa14-pc-lib).
 set(sources
+    kessalocaleunits.cpp
+    kessalocaleunits.h
 )

@@ -1,0 +1,40 @@
+#include "kessaseriespcraw.h"
+
+#include "kessapclog.h"
+#include "kessaplotmeasurementdata.h"
+#include "kessaplotrawsample.h"
+
+KessaSeriesPCRaw::KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool relative)
+    : data(data)
+    , relative(relative)
+{
+}
+
+KessaSeriesPCRaw::~KessaSeriesPCRaw() = default;
+
+size_t KessaSeriesPCRaw::size() const
+{
+    return static_cast<size_t>(data->getRawSampleCount());
+}
+
+QPointF KessaSeriesPCRaw::sample(size_t i) const
+{
+    const KessaPlotRawSample raw = data->rawSample(static_cast<int>(i));
+    if (!raw.isValid()) {
+        qCDebug(lcPc) << "ERROR: raw sample not valid";
+        return QPointF(0.0, 0.0);
+    }
+    double y = raw.getDisplayValue();
+    if (relative)
+        y -= data->getRawOffsetValue();
+    const int count = raw.getBar().getSampleCount();
+    const double x = raw.getBarIndex() + raw.getIndexInBar() * (1.0 / count);
+    return QPointF(data->toDisplayPosition(x), y);
+}
+
+QRectF KessaSeriesPCRaw::boundingRect() const
+{
+    if (d_boundingRect.width() < 0.0)
+        d_boundingRect = qwtBoundingRect(*this);
+    return d_boundingRect;
+}
