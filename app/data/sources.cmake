@@ -5,6 +5,8 @@ set(sources
     kessadataset.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
+    kessameasurementwriterfactory.cpp
+    kessameasurementwriterfactory.h
     kessapclog.cpp
     kessapclog.h
     kessapcmeasurement.cpp
@@ -19,6 +21,8 @@ set(sources
     kessaplotmeasurementdata.h
     kessaplotrawsample.cpp
     kessaplotrawsample.h
+    kessaselectedmeasurementsstore.cpp
+    kessaselectedmeasurementsstore.h
     kessaseriespcbar.cpp
     kessaseriespcbar.h
     kessaseriespcraw.cpp
