@@ -5,6 +5,10 @@ set(sources
     kessadataset.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
+    kessameasurementplotmodeswitcher.cpp
+    kessameasurementplotmodeswitcher.h
+    kessameasurementunitswitcher.cpp
+    kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
     kessameasurementwriterfactory.h
     kessapclog.cpp
