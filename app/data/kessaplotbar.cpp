@@ -27,14 +27,22 @@ KessaPlotBar::KessaPlotBar(const KessaPlotRawSample &sample)
 }
 
 KessaPlotBar KessaPlotBar::create(const QSharedPointer<KessaBarData> &barData,
-                                  const QSharedPointer<KessaShapeData> &shapeData, int barIndex)
+                                  const QSharedPointer<KessaShapeData> &shapeData, int barIndex,
+                                  const QSharedPointer<quint64> &revision)
 {
     KessaPlotBar bar;
     bar.m_record = QSharedPointer<Record>::create();
     bar.m_record->barData = barData;
     bar.m_record->shapeData = shapeData;
     bar.m_record->barIndex = barIndex;
+    bar.m_record->revision = revision;
     return bar;
+}
+
+void KessaPlotBar::changed() const
+{
+    if (m_record && m_record->revision)
+        ++*m_record->revision;
 }
 
 void KessaPlotBar::appendTopSample(int sampleIndex)
@@ -84,6 +92,7 @@ unsigned int *KessaPlotBar::sampleAt(int k) const
 {
     if (!hasSampleAt(k))
         return nullptr;
+    changed(); // the caller may write through the pointer
     return sampleByIndex(m_record->allSamples.at(k));
 }
 
@@ -145,14 +154,18 @@ unsigned int KessaPlotBar::gapSample(int k) const
 
 void KessaPlotBar::setTopSample(int k, unsigned int value) const
 {
-    if (unsigned int *sample = sampleByIndex(m_record->topSamples.at(k)))
+    if (unsigned int *sample = sampleByIndex(m_record->topSamples.at(k))) {
         *sample = value;
+        changed();
+    }
 }
 
 void KessaPlotBar::setGapSample(int k, unsigned int value) const
 {
-    if (unsigned int *sample = sampleByIndex(m_record->gapSamples.at(k)))
+    if (unsigned int *sample = sampleByIndex(m_record->gapSamples.at(k))) {
         *sample = value;
+        changed();
+    }
 }
 
 double KessaPlotBar::getDisplayValue() const
@@ -179,6 +192,7 @@ void KessaPlotBar::setBarValue(const QSharedPointer<KessaSensorUtilsBase> &senso
     const int value = static_cast<int>(std::floor(um + 0.5));
     const int delta = value - sample->value;
     sample->value = value;
+    changed();
     const unsigned int top = static_cast<unsigned int>(sensorUtils->um2adc_shape(value));
     for (int k = 0; k < topSampleCount(); ++k)
         setTopSample(k, top);

@@ -23,8 +23,10 @@ public:
     explicit KessaPlotBar(const KessaPlotRawSample &sample);
 
     // A valid record of bar barIndex without samples yet (used while building).
+    // revision counts the writes through records of one plot data.
     static KessaPlotBar create(const QSharedPointer<KessaBarData> &barData,
-                               const QSharedPointer<KessaShapeData> &shapeData, int barIndex);
+                               const QSharedPointer<KessaShapeData> &shapeData, int barIndex,
+                               const QSharedPointer<quint64> &revision);
     void appendTopSample(int sampleIndex);
     void appendGapSample(int sampleIndex);
 
@@ -57,6 +59,7 @@ private:
         QSharedPointer<KessaBarData> barData;
         QSharedPointer<KessaShapeData> shapeData;
         int barIndex = -1;
+        QSharedPointer<quint64> revision;
         QVector<int> allSamples;
         QVector<int> topSamples;
         QVector<int> gapSamples;
@@ -64,6 +67,7 @@ private:
 
     unsigned int *sampleByIndex(int sampleIndex) const;
     unsigned int valueByIndex(int sampleIndex) const;
+    void changed() const;
 
     QSharedPointer<Record> m_record;
 };

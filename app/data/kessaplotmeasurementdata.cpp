@@ -164,6 +164,17 @@ double KessaPlotMeasurementData::getFirstBarValue() const
 
 double KessaPlotMeasurementData::getRawOffsetValue() const
 {
+    const int system = KessaLocaleUnits::instance()->unitSystem();
+    if (offsetRevision != *revision || offsetSystem != system) {
+        offsetValue = scanRawOffsetValue();
+        offsetRevision = *revision;
+        offsetSystem = system;
+    }
+    return offsetValue;
+}
+
+double KessaPlotMeasurementData::scanRawOffsetValue() const
+{
     double value = rawSample(0).getDisplayValue();
     for (int r = 1; r < rawSamples.size() && rawSamples.at(r).getBarIndex() == 0; ++r)
         value = qMax(value, rawSamples.at(r).getDisplayValue());
@@ -258,7 +269,7 @@ void KessaPlotMeasurementData::build()
 
 KessaPlotBar KessaPlotMeasurementData::buildBar(int barDataIndex) const
 {
-    KessaPlotBar bar = KessaPlotBar::create(barData, shapeData, barDataIndex);
+    KessaPlotBar bar = KessaPlotBar::create(barData, shapeData, barDataIndex, revision);
     const KessaBarSample &sample = barData->data.at(barDataIndex);
     const qint64 sampleCount = shapeData->data.size();
     const qint64 end = qint64(sample.position) + sample.width;
@@ -307,8 +318,14 @@ qint64 KessaPlotMeasurementData::lowestGapSample(qint64 from, qint64 to) const
     return best;
 }
 
+void KessaPlotMeasurementData::viewChanged()
+{
+    ++*revision;
+}
+
 void KessaPlotMeasurementData::rebuildRawSamples()
 {
+    viewChanged();
     rawSamples.clear();
     for (int p = 0; p < bars.size(); ++p) {
         const KessaPlotBar bar(this, p);

@@ -68,6 +68,8 @@ private:
     void rebuildRawSamples();
     void condition();
     void conditionBar(const KessaPlotBar &bar, int d5, int d6);
+    double scanRawOffsetValue() const;
+    void viewChanged();
 
     QList<KessaPlotBar> bars;
     QList<KessaPlotRawSample> rawSamples;
@@ -79,6 +81,12 @@ private:
     QSharedPointer<KessaBarData> barData;
     QSharedPointer<KessaShapeData> shapeData;
     QSharedPointer<KessaSensorUtilsBase> sensorUtils;
+    // Every change of the view or of the samples counts up, so the reference
+    // level that each relative raw point needs is scanned once per state.
+    QSharedPointer<quint64> revision = QSharedPointer<quint64>::create(0);
+    mutable quint64 offsetRevision = ~quint64(0);
+    mutable int offsetSystem = -1;
+    mutable double offsetValue = 0.0;
 };
 
 #endif // KESSAPLOTMEASUREMENTDATA_H

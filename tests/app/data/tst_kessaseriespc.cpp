@@ -7,6 +7,7 @@
 
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurementdata.h"
+#include "kessaplotrawsample.h"
 #include "kessaseriespcbar.h"
 #include "kessaseriespcraw.h"
 #include "measurementfixture.h"
@@ -23,6 +24,7 @@ private slots:
     void barPointsAfterRotation();
     void polarPoints();
     void rawPointsSpreadOverTheBar();
+    void relativeRawFollowsEditsAndUnits();
     void slipRingPositions_data();
     void slipRingPositions();
     void boundingRectKeptUntilRebuild();
@@ -93,6 +95,33 @@ void tst_KessaSeriesPC::rawPointsSpreadOverTheBar()
     QCOMPARE(points.at(10).x(), 2.5);
     QCOMPARE(points.at(11).x(), 2.75);
     QCOMPARE(points.at(0).y(), 0.0);
+}
+
+// The reference level of the relative raw points is the top of the bar shown
+// first: it follows an edit of that bar, a rotation and the unit system.
+void tst_KessaSeriesPC::relativeRawFollowsEditsAndUnits()
+{
+    KessaPCMeasurement measurement(fixture::commutator({0, 0}));
+    fixture::setShape(measurement, 4, 0, 3000);
+    MAKE_DATA(data, measurement);
+    KessaSeriesPCRaw series(&data, true);
+    // The level scanned afresh: the highest sample of the bar shown first.
+    const auto expected = [&](int r) {
+        double top = KessaPlotRawSample(&data, 0).getDisplayValue();
+        for (int k = 1; k < 4; ++k)
+            top = qMax(top, KessaPlotRawSample(&data, k).getDisplayValue());
+        return KessaPlotRawSample(&data, r).getDisplayValue() - top;
+    };
+    QCOMPARE(series.sample(4).y(), 0.0);
+    KessaPlotBar(&data, 0).setBarValue(measurement.getSensorUtils(), -100.0);
+    QVERIFY(expected(4) > 0.0);
+    QCOMPARE(series.sample(4).y(), expected(4));
+    data.rotate(1);
+    QCOMPARE(series.sample(4).y(), expected(4));
+    data.flip();
+    QCOMPARE(series.sample(1).y(), expected(1));
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QCOMPARE(series.sample(5).y(), expected(5));
 }
 
 void tst_KessaSeriesPC::slipRingPositions_data()
