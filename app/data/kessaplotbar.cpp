@@ -104,6 +104,18 @@ bool KessaPlotBar::hasSampleAt(int k) const
     return index < m_record->shapeData->data.size();
 }
 
+bool KessaPlotBar::readSample(int k, unsigned int &value) const
+{
+    if (!m_record || k < 0 || k >= m_record->allSamples.size())
+        return false;
+    const int index = m_record->allSamples.at(k);
+    const auto &samples = m_record->shapeData->data;
+    if (index >= samples.size())
+        return false;
+    value = samples.at(index);
+    return true;
+}
+
 unsigned int KessaPlotBar::sampleValue(int k) const
 {
     return hasSampleAt(k) ? valueByIndex(m_record->allSamples.at(k)) : 0u;

@@ -37,6 +37,8 @@ public:
     unsigned int *sampleAt(int k) const;
     bool hasSampleAt(int k) const;
     unsigned int sampleValue(int k) const;
+    // Sample k into value when the bar has it; one check for per-point reads.
+    bool readSample(int k, unsigned int &value) const;
 
     // The bar in the measurement's bar list, or null.
     KessaBarSample *bar() const;

@@ -247,6 +247,11 @@ KessaPlotRawSample KessaPlotMeasurementData::rawSample(int index) const
     return rawSamples.at(index);
 }
 
+const KessaPlotRawSample *KessaPlotMeasurementData::rawSampleAt(int index) const
+{
+    return index >= 0 && index < rawSamples.size() ? &rawSamples.at(index) : nullptr;
+}
+
 QSharedPointer<KessaSensorUtilsBase> KessaPlotMeasurementData::getSensorUtils() const
 {
     return sensorUtils;

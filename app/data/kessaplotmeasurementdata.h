@@ -55,6 +55,8 @@ public:
     KessaPlotBar barRecord(int storedIndex) const;
     // The raw sample at an index, or the invalid record with a warning.
     KessaPlotRawSample rawSample(int index) const;
+    // The raw sample in place, or null (no warning): for the series' per-point reads.
+    const KessaPlotRawSample *rawSampleAt(int index) const;
     QSharedPointer<KessaSensorUtilsBase> getSensorUtils() const;
     KessaPCMeasurement *getMeasurement() const;
 

@@ -47,9 +47,10 @@ const KessaPlotBar &KessaPlotRawSample::getBar() const
 
 int KessaPlotRawSample::getMicrometres() const
 {
-    if (!m_sensorUtils || !m_bar.hasSampleAt(m_indexInBar))
+    unsigned int sample = 0;
+    if (!m_sensorUtils || !m_bar.readSample(m_indexInBar, sample))
         return kNoSampleMicrometres;
-    return m_sensorUtils->adc2um_shape(static_cast<int>(m_bar.sampleValue(m_indexInBar)));
+    return m_sensorUtils->adc2um_shape(static_cast<int>(sample));
 }
 
 double KessaPlotRawSample::getDisplayValue() const

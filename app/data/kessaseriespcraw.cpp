@@ -19,16 +19,18 @@ size_t KessaSeriesPCRaw::size() const
 
 QPointF KessaSeriesPCRaw::sample(size_t i) const
 {
-    const KessaPlotRawSample raw = data->rawSample(static_cast<int>(i));
-    if (!raw.isValid()) {
+    // Read in place: Qwt asks for every point at every repaint.
+    const KessaPlotRawSample *raw = data->rawSampleAt(static_cast<int>(i));
+    if (!raw) {
+        data->rawSample(static_cast<int>(i)); // writes the lookup's warning
         qCDebug(lcPc) << "ERROR: raw sample not valid";
         return QPointF(0.0, 0.0);
     }
-    double y = raw.getDisplayValue();
+    double y = raw->getDisplayValue();
     if (relative)
         y -= data->getRawOffsetValue();
-    const int count = raw.getBar().getSampleCount();
-    const double x = raw.getBarIndex() + raw.getIndexInBar() * (1.0 / count);
+    const int count = raw->getBar().getSampleCount();
+    const double x = raw->getBarIndex() + raw->getIndexInBar() * (1.0 / count);
     return QPointF(data->toDisplayPosition(x), y);
 }
 
