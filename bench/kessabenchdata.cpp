@@ -138,7 +138,28 @@ bool KessaBenchData::shapeReplot(int rounds)
     })};
     const QColor background = image.pixelColor(0, 0);
     const KessaBenchTimer::Job reference = [&]() { drawReference(image, polylines, background); };
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference});
+
+    // The same points through a plain curve over a point array: what Qwt's
+    // replot costs without our series.
+    KessaClassicPlotStyler plainStyler;
+    KessaPlot plain(&plainStyler, nullptr);
+    plain.resize(ImageSize);
+    plain.init();
+    QVector<QPointF> samples;
+    for (size_t i = 0; i < curve->dataSize(); ++i)
+        samples.append(curve->sample(i));
+    auto *line = new QwtPlotCurve;
+    line->setStyle(QwtPlotCurve::Lines);
+    line->setSamples(samples);
+    plain.addCurve(line);
+    plain.applyAxisSettings();
+    plain.show();
+    QApplication::processEvents();
+    const KessaBenchTimer::Job plainCurve = [&]() {
+        plain.replot();
+        plain.render(&image);
+    };
+    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference, plainCurve});
     const size_t points = curve->dataSize();
     plotted->removeFromPlot(&plot);
 
@@ -148,5 +169,8 @@ bool KessaBenchData::shapeReplot(int rounds)
                                   .arg(ImageSize.width()).arg(ImageSize.height()));
     KessaBenchReport::figure(QStringLiteral("ours: KessaPlot replot of the plotted measurement"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: one drawPolyline of the same points"), t.at(1));
-    return KessaBenchReport::ratio(QStringLiteral("6c ours / polylines"), t.at(0), t.at(1), 1.5);
+    KessaBenchReport::figure(QStringLiteral("for reference: a plain curve over the same point array"), t.at(2));
+    const bool met = KessaBenchReport::ratio(QStringLiteral("6c ours / polylines"), t.at(0), t.at(1), 1.5);
+    KessaBenchReport::ratio(QStringLiteral("6c plain curve / polylines"), t.at(2), t.at(1), 0.0);
+    return met;
 }
