@@ -42,13 +42,9 @@ KessaPlotMeasurement::KessaPlotMeasurement(QSharedPointer<KessaPCMeasurement> me
             &KessaPlotMeasurement::systemChanged);
 }
 
-// The plots take the measurement off before the last pointer goes; curves still
-// held here were never attached anywhere else.
-KessaPlotMeasurement::~KessaPlotMeasurement()
-{
-    qDeleteAll(linearCurves);
-    qDeleteAll(polarCurves);
-}
+// The plots take the measurement off before the last pointer goes. A curve still
+// attached belongs to its plot then, which deletes its items with itself.
+KessaPlotMeasurement::~KessaPlotMeasurement() = default;
 
 QSharedPointer<KessaPCMeasurement> KessaPlotMeasurement::getMeasurement() const
 {
