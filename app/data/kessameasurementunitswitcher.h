@@ -23,8 +23,9 @@ public slots:
     void switchToImperial();
 
 private:
-    KessaSelectedMeasurementsStore *store;  // not owned
-    QObject *selectionSource;               // not owned
+    // Kept as given; switching units needs neither.
+    [[maybe_unused]] KessaSelectedMeasurementsStore *store;  // not owned
+    [[maybe_unused]] QObject *selectionSource;               // not owned
 };
 
 #endif // KESSAMEASUREMENTUNITSWITCHER_H
