@@ -1,6 +1,7 @@
 #include "kessabenchplots.h"
 
 #include "kessabardata.h"
+#include "kessabenchpolylines.h"
 #include "kessabenchreport.h"
 #include "kessabenchtimer.h"
 #include "kessaclassicplotstyler.h"
@@ -78,46 +79,6 @@ void keep(const QImage &image, const char *name)
     const QString folder = qEnvironmentVariable("KESSA_BENCH_IMAGES");
     if (!folder.isEmpty())
         image.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
-
-struct Polyline
-{
-    QPen pen;
-    QPolygonF points;
-};
-
-// The polygon a curve draws, as `draw` paints it onto the canvas, joined into
-// one polyline and placed where the canvas sits in the plot.
-Polyline recorded(const QWidget *canvas, const QPen &pen, const std::function<void(QPainter *)> &draw)
-{
-    RecordingPaintDevice recorder(canvas->size());
-    {
-        QPainter painter(&recorder);
-        painter.setPen(pen);
-        draw(&painter);
-    }
-    QPolygonF joined;
-    for (const RecordedPaint &part : recorder.items(RecordedPaint::Polyline))
-        joined += part.points;
-    joined.translate(canvas->pos());
-    return Polyline{pen, joined};
-}
-
-// One drawPolyline per curve, into the image the plot renders into. With
-// `clipped` the painter gets a clip as large as the image: no pixel changes,
-// but Qt's raster engine strokes on a faster path then, as it does in the
-// plots' own pixmaps.
-void drawReference(QImage &image, const QList<Polyline> &polylines, const QColor &background,
-                   bool clipped = false)
-{
-    image.fill(background);
-    QPainter painter(&image);
-    if (clipped)
-        painter.setClipRect(image.rect());
-    for (const Polyline &p : polylines) {
-        painter.setPen(p.pen);
-        painter.drawPolyline(p.points);
-    }
 }
 
 // What a recorded drawing call costs when made with bare QPainter calls.

@@ -1,10 +1,11 @@
-// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges ...]: runs the named benchmark cases
+// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data ...]: runs the named benchmark cases
 // (all of them by default) and prints our figure, the reference's and their
 // ratio for each. Exits with 1 when a goal is missed.
 //
 // Environment: KESSA_BENCH_DIR, the folder for the generated inputs (a
 // temporary folder by default); KESSA_BENCH_ROUNDS, timed rounds per case.
 #include "kessabenchchain.h"
+#include "kessabenchdata.h"
 #include "kessabenchlegacy.h"
 #include "kessabenchplots.h"
 #include "kessabenchreading.h"
@@ -46,7 +47,7 @@ int main(int argc, char **argv)
 
     QStringList cases = app.arguments().mid(1);
     if (cases.isEmpty() || cases.contains(QStringLiteral("all")))
-        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges"};
+        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data"};
 
     QTemporaryDir temporary;
     QString work = qEnvironmentVariable("KESSA_BENCH_DIR");
@@ -69,6 +70,8 @@ int main(int argc, char **argv)
             met &= KessaBenchChain::butterworth(work, 10000000, rounds(5));
         else if (name == QLatin1String("edges"))
             met &= KessaBenchChain::edges(work, 10000000, rounds(5));
+        else if (name == QLatin1String("data"))
+            met &= KessaBenchData::run(work, 1000, rounds(5));
         else {
             std::fprintf(stderr, "unknown case: %s\n", qPrintable(name));
             return 2;

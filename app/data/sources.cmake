@@ -1,3 +1,34 @@
 # Data side: data sets, plot list, actions, saving and import (part of kessa14-pc-lib).
 set(sources
+    kessaalarminfo.h
+    kessadataset.cpp
+    kessadataset.h
+    kessameasurementfilename.cpp
+    kessameasurementfilename.h
+    kessameasurementplotmodeswitcher.cpp
+    kessameasurementplotmodeswitcher.h
+    kessameasurementunitswitcher.cpp
+    kessameasurementunitswitcher.h
+    kessameasurementwriterfactory.cpp
+    kessameasurementwriterfactory.h
+    kessapclog.cpp
+    kessapclog.h
+    kessapcmeasurement.cpp
+    kessapcmeasurement.h
+    kessaplotbar.cpp
+    kessaplotbar.h
+    kessaplotmeasurement.cpp
+    kessaplotmeasurement.h
+    kessaplotmeasurementalarms.cpp
+    kessaplotmeasurementalarms.h
+    kessaplotmeasurementdata.cpp
+    kessaplotmeasurementdata.h
+    kessaplotrawsample.cpp
+    kessaplotrawsample.h
+    kessaselectedmeasurementsstore.cpp
+    kessaselectedmeasurementsstore.h
+    kessaseriespcbar.cpp
+    kessaseriespcbar.h
+    kessaseriespcraw.cpp
+    kessaseriespcraw.h
 )

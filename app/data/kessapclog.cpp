@@ -1,0 +1,3 @@
+#include "kessapclog.h"
+
+Q_LOGGING_CATEGORY(lcPc, "kessa.pc")

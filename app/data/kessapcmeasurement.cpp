@@ -1,0 +1,160 @@
+#include "kessapcmeasurement.h"
+
+#include "kessameasurementfilename.h"
+#include "kessapclog.h"
+
+#include <QFile>
+
+#include <kessabardata.h>
+
+#include <climits>
+#include <cstdlib>
+
+KessaPCMeasurement::KessaPCMeasurement(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KessaPCMeasurement::KessaPCMeasurement(const KessaMeasurement &measurement)
+    : QObject(nullptr)
+    , KessaMeasurement(measurement)
+{
+}
+
+KessaPCMeasurement::~KessaPCMeasurement() = default;
+
+int KessaPCMeasurement::barCount() const
+{
+    return getBarData()->data.size();
+}
+
+int KessaPCMeasurement::barValue(int index) const
+{
+    return getBarData()->data.at(index).value;
+}
+
+void KessaPCMeasurement::updateStatistics()
+{
+    if (barCount() < 1)
+        return;
+    updateMeasuredNrBars();
+    updateTir();
+    updateMbtb();
+    updateLowpoint();
+}
+
+void KessaPCMeasurement::updateMeasuredNrBars()
+{
+    commutatorDetails.measuredNrBars = static_cast<unsigned int>(barCount());
+}
+
+void KessaPCMeasurement::updateTir()
+{
+    if (barCount() < 1)
+        return;
+    const int hi = getMaxBarIndex();
+    const int lo = getMinBarIndex();
+    KessaInfoItem &item = hasCommutatorDetails ? commutatorDetails.tirItem : slipRingDetails.tirItem;
+    item.position = static_cast<unsigned int>(qMin(hi, lo));
+    item.reserved = qMax(hi, lo);
+    item.length = static_cast<unsigned int>(std::abs(hi - lo) + 1);
+    item.value = barValue(hi) - barValue(lo);
+    if (!hasCommutatorDetails)
+        hasSlipRingDetails = true;
+}
+
+void KessaPCMeasurement::updateMbtb()
+{
+    if (!hasCommutatorDetails || barCount() < 1)
+        return;
+    const int i = getMbtbIndex();
+    const int j = i + 1 < barCount() ? i + 1 : 0;
+    KessaInfoItem &item = commutatorDetails.mbtbItem;
+    item.position = static_cast<unsigned int>(i);
+    item.length = 2;
+    // The pair of the last and the first bar ends one past the list, as the box stores it.
+    item.reserved = i + 1;
+    item.value = std::abs(barValue(i) - barValue(j));
+}
+
+void KessaPCMeasurement::updateLowpoint()
+{
+    if (hasCommutatorDetails || barCount() < 1)
+        return;
+    const int lo = getMinBarIndex();
+    KessaInfoItem &item = slipRingDetails.lowPointItem;
+    item.position = static_cast<unsigned int>(lo);
+    item.length = 1;
+    item.reserved = lo;
+    item.value = barValue(lo);
+    hasSlipRingDetails = true;
+}
+
+int KessaPCMeasurement::getMaxBarIndex() const
+{
+    int best = 0;
+    int highest = INT_MIN;
+    for (int i = 0; i < barCount(); ++i) {
+        if (barValue(i) > highest) {
+            highest = barValue(i);
+            best = i;
+        }
+    }
+    return best;
+}
+
+int KessaPCMeasurement::getMinBarIndex() const
+{
+    int best = 0;
+    int lowest = INT_MAX;
+    for (int i = 0; i < barCount(); ++i) {
+        if (barValue(i) < lowest) {
+            lowest = barValue(i);
+            best = i;
+        }
+    }
+    return best;
+}
+
+int KessaPCMeasurement::getMbtbIndex() const
+{
+    const int n = barCount();
+    int best = 0;
+    long long largest = -1;
+    for (int i = 0; i < n; ++i) {
+        const long long d = std::llabs(static_cast<long long>(barValue(i)) - barValue((i + 1) % n));
+        if (d > largest) {
+            largest = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void KessaPCMeasurement::removeFile()
+{
+    QFile file(filePath);
+    if (!file.remove())
+        qCDebug(lcPc) << file.errorString();
+}
+
+void KessaPCMeasurement::rename(const QString &newName)
+{
+    const QString name = KessaMeasurementFileName::withExtension(newName);
+    const int slash = filePath.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return;
+    const QString newPath = filePath.left(slash + 1) + name;
+    QFile file(filePath);
+    if (!KessaMeasurementFileName::isAcceptable(newName)) {
+        qCDebug(lcPc) << "ERROR: renaming failed: " << QStringLiteral("Invalid file name");
+        return;
+    }
+    if (!file.rename(newPath)) {
+        qCDebug(lcPc) << "ERROR: renaming failed: " << file.errorString();
+        return;
+    }
+    fileName = name;
+    filePath = newPath;
+    emit changed();
+}

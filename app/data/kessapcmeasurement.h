@@ -1,0 +1,42 @@
+#ifndef KESSAPCMEASUREMENT_H
+#define KESSAPCMEASUREMENT_H
+
+#include <QObject>
+#include <QSharedPointer>
+
+#include <kessameasurement.h>
+
+// One measurement file in memory, shared by the data set, the plot list and the
+// views; it recomputes its bar statistics and deletes or renames its file.
+class KessaPCMeasurement : public QObject, public KessaMeasurement
+{
+    Q_OBJECT
+
+public:
+    explicit KessaPCMeasurement(QObject *parent = nullptr);
+    explicit KessaPCMeasurement(const KessaMeasurement &measurement);
+    ~KessaPCMeasurement() override;
+
+    void updateStatistics();
+    void updateMeasuredNrBars();
+    void updateTir();
+    void updateMbtb();
+    void updateLowpoint();
+
+    int getMaxBarIndex() const;
+    int getMinBarIndex() const;
+    int getMbtbIndex() const;
+
+    void removeFile();
+    void rename(const QString &newName);
+
+signals:
+    void changed();
+
+private:
+    int barCount() const;
+    int barValue(int index) const;
+};
+
+
+#endif // KESSAPCMEASUREMENT_H

@@ -1,0 +1,376 @@
+#include "kessaplotmeasurementdata.h"
+
+#include "kessapclog.h"
+#include "kessapcmeasurement.h"
+
+#include <kessabardata.h>
+#include <kessalocaleunits.h>
+#include <kessasensorutilsbase.h>
+#include <kessashapedata.h>
+
+#include <fnlocaleunits.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Shape samples are 12-bit sensor counts.
+constexpr int kMaxSampleCount = 4095;
+// Samples per millimetre of travel for one distance pulse.
+constexpr double kSamplesPerMmFactor = 0.9665384615384615;
+// The roller's travel while it drops into a gap of full depth.
+constexpr double kFullCornerCutMm = 6.33;
+
+unsigned int clampedSample(qint64 value)
+{
+    return static_cast<unsigned int>(qBound<qint64>(0, value, kMaxSampleCount));
+}
+
+} // namespace
+
+KessaPlotMeasurementData::KessaPlotMeasurementData(KessaPCMeasurement *measurement,
+                                                   const QSharedPointer<KessaBarData> &barData,
+                                                   const QSharedPointer<KessaShapeData> &shapeData,
+                                                   int gapMode, bool cornerCut)
+    : gapMode(gapMode)
+    , cornerCut(cornerCut)
+    , measurement(measurement)
+    , barData(barData)
+    , shapeData(shapeData)
+    , sensorUtils(measurement->getSensorUtils())
+{
+    build();
+}
+
+int KessaPlotMeasurementData::getBarCount() const
+{
+    return bars.size();
+}
+
+int KessaPlotMeasurementData::getRawSampleCount() const
+{
+    return rawSamples.size();
+}
+
+int KessaPlotMeasurementData::getRotationOffset() const
+{
+    return rotationOffset;
+}
+
+bool KessaPlotMeasurementData::isFlipped() const
+{
+    return direction < 0;
+}
+
+int KessaPlotMeasurementData::wrap(int index) const
+{
+    const int n = bars.size();
+    if (n == 0)
+        return 0;
+    qint64 t = index;
+    if (t < 0)
+        t += (-t / n + 1) * qint64(n);
+    return static_cast<int>(t % n);
+}
+
+int KessaPlotMeasurementData::toStoredIndex(int position) const
+{
+    return wrap(direction * rotationOffset + position);
+}
+
+int KessaPlotMeasurementData::toDisplayIndex(int barDataIndex) const
+{
+    const int i = isFlipped() ? bars.size() - 1 - barDataIndex : barDataIndex;
+    return wrap(i - direction * rotationOffset);
+}
+
+void KessaPlotMeasurementData::setRotationOffset(int offset)
+{
+    rotationOffset = wrap(offset);
+    rebuildRawSamples();
+}
+
+void KessaPlotMeasurementData::rotate(int steps)
+{
+    setRotationOffset(steps * direction + rotationOffset);
+}
+
+void KessaPlotMeasurementData::flip()
+{
+    direction = -direction;
+    reverseView();
+}
+
+void KessaPlotMeasurementData::reverseView()
+{
+    for (KessaPlotBar &bar : bars)
+        bar.reverseSamples();
+    std::reverse(bars.begin(), bars.end());
+    rebuildRawSamples();
+}
+
+void KessaPlotMeasurementData::setFlipped(bool flipped)
+{
+    if (flipped != isFlipped())
+        flip();
+}
+
+int KessaPlotMeasurementData::getHighestBar(int *value) const
+{
+    int best = 0;
+    int highest = INT_MIN;
+    for (int p = 0; p < bars.size(); ++p) {
+        const int v = KessaPlotBar(this, p).barValue();
+        if (v > highest) {
+            highest = v;
+            best = p;
+        }
+    }
+    if (value)
+        *value = highest;
+    return best;
+}
+
+int KessaPlotMeasurementData::getLowestBar(int *value) const
+{
+    int best = 0;
+    int lowest = INT_MAX;
+    for (int p = 0; p < bars.size(); ++p) {
+        const int v = KessaPlotBar(this, p).barValue();
+        if (v < lowest) {
+            lowest = v;
+            best = p;
+        }
+    }
+    if (value)
+        *value = lowest;
+    return best;
+}
+
+double KessaPlotMeasurementData::getMeanBarValue() const
+{
+    double sum = 0.0;
+    for (int p = 0; p < bars.size(); ++p)
+        sum += KessaPlotBar(this, p).getDisplayValue();
+    return sum / bars.size();
+}
+
+double KessaPlotMeasurementData::getFirstBarValue() const
+{
+    return KessaPlotBar(this, 0).getDisplayValue();
+}
+
+double KessaPlotMeasurementData::getRawOffsetValue() const
+{
+    const int system = KessaLocaleUnits::instance()->unitSystem();
+    if (offsetRevision != *revision || offsetSystem != system) {
+        offsetValue = scanRawOffsetValue();
+        offsetRevision = *revision;
+        offsetSystem = system;
+    }
+    return offsetValue;
+}
+
+double KessaPlotMeasurementData::scanRawOffsetValue() const
+{
+    double value = rawSample(0).getDisplayValue();
+    for (int r = 1; r < rawSamples.size() && rawSamples.at(r).getBarIndex() == 0; ++r)
+        value = qMax(value, rawSamples.at(r).getDisplayValue());
+    return value;
+}
+
+double KessaPlotMeasurementData::getBarXOffset() const
+{
+    return measurement->hasCommutatorDetails ? 0.5 : 0.0;
+}
+
+double KessaPlotMeasurementData::toDisplayPosition(double position) const
+{
+    if (!measurement->hasSlipRingDetails)
+        return position;
+    return KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Position)->convertInValue(position);
+}
+
+double KessaPlotMeasurementData::getDisplayLength() const
+{
+    return toDisplayPosition(bars.size());
+}
+
+bool KessaPlotMeasurementData::removeBar(int position)
+{
+    const int stored = toStoredIndex(position);
+    if (stored < 0 || stored >= bars.size())
+        return false;
+    const int b = isFlipped() ? bars.size() - 1 - stored : stored;
+    barData->data.removeAt(b);
+    build();
+    if (isFlipped())
+        reverseView();
+    return true;
+}
+
+int KessaPlotMeasurementData::cornerCutSamples(int barDataIndex) const
+{
+    const QSharedPointer<KessaShapeData> shape = measurement->getShapeData();
+    const double samplesPerMm = shape->nrSamplesPerTrigger * kSamplesPerMmFactor;
+    qCDebug(lcPc) << "Got " << samplesPerMm << "samples per mm";
+    const int previous = barDataIndex > 0 ? barDataIndex - 1 : 0;
+    const int gapDepth = previous < barData->data.size() ? barData->data.at(previous).gapDepth : 0;
+    qCDebug(lcPc) << "sensorDip: " << 2 * gapDepth;
+    const double dipInMm = gapDepth / 1000.0;
+    qCDebug(lcPc) << "sensorDipInMM: " << dipInMm;
+    const double factor = std::fabs(dipInMm) * 0.25;
+    qCDebug(lcPc) << "CornerCutOffsetFactor: " << factor;
+    const double distanceMm = factor > 1.0 ? kFullCornerCutMm : factor * kFullCornerCutMm;
+    qCDebug(lcPc) << "travelledDistanceInMM: " << distanceMm;
+    const double distanceSamples = samplesPerMm * distanceMm * 2;
+    qCDebug(lcPc) << "travelledDistanceInSamples: " << distanceSamples;
+    return static_cast<int>(std::floor(distanceSamples + 0.5));
+}
+
+KessaPlotBar KessaPlotMeasurementData::barRecord(int storedIndex) const
+{
+    if (storedIndex < 0 || storedIndex >= bars.size())
+        return KessaPlotBar();
+    return bars.at(storedIndex);
+}
+
+KessaPlotRawSample KessaPlotMeasurementData::rawSample(int index) const
+{
+    if (index < 0 || index >= rawSamples.size()) {
+        qCDebug(lcPc) << "WARNING: did not find raw sample with index " << index << " ("
+                      << rawSamples.size() << ")";
+        return KessaPlotRawSample();
+    }
+    return rawSamples.at(index);
+}
+
+const KessaPlotRawSample *KessaPlotMeasurementData::rawSampleAt(int index) const
+{
+    return index >= 0 && index < rawSamples.size() ? &rawSamples.at(index) : nullptr;
+}
+
+QSharedPointer<KessaSensorUtilsBase> KessaPlotMeasurementData::getSensorUtils() const
+{
+    return sensorUtils;
+}
+
+KessaPCMeasurement *KessaPlotMeasurementData::getMeasurement() const
+{
+    return measurement;
+}
+
+void KessaPlotMeasurementData::build()
+{
+    bars.clear();
+    bars.reserve(barData->data.size());
+    for (int i = 0; i < barData->data.size(); ++i)
+        bars.append(buildBar(i));
+    rebuildRawSamples();
+    condition();
+}
+
+KessaPlotBar KessaPlotMeasurementData::buildBar(int barDataIndex) const
+{
+    KessaPlotBar bar = KessaPlotBar::create(barData, shapeData, barDataIndex, revision);
+    const KessaBarSample &sample = barData->data.at(barDataIndex);
+    const qint64 sampleCount = shapeData->data.size();
+    const qint64 end = qint64(sample.position) + sample.width;
+    if (sampleCount == 0 || end <= 1)
+        return bar;
+    const int trim = cornerCut ? cornerCutSamples(barDataIndex) : 0;
+    for (qint64 j = qint64(sample.position) + trim; j <= end - 2 - trim; ++j) {
+        if (j < sampleCount)
+            bar.appendTopSample(static_cast<int>(j));
+        else
+            qCDebug(lcPc) << "INVALID INDEX " << j;
+    }
+    appendGap(bar, end - 1, end + qint64(sample.gapWidth) - 1);
+    return bar;
+}
+
+void KessaPlotMeasurementData::appendGap(KessaPlotBar &bar, qint64 from, qint64 to) const
+{
+    const qint64 sampleCount = shapeData->data.size();
+    if (gapMode == AllGapSamples) {
+        for (qint64 j = from; j <= to; ++j) {
+            if (j < sampleCount)
+                bar.appendGapSample(static_cast<int>(j));
+            else
+                qCDebug(lcPc) << "INVALID INDEX " << j;
+        }
+    } else if (gapMode == LowestGapSample && from - 1 < to) {
+        const qint64 k = lowestGapSample(from, to);
+        if (k < sampleCount)
+            bar.appendGapSample(static_cast<int>(k));
+    }
+}
+
+qint64 KessaPlotMeasurementData::lowestGapSample(qint64 from, qint64 to) const
+{
+    const auto &samples = shapeData->data;
+    qint64 best = from;
+    unsigned int lowest = UINT_MAX;
+    const qint64 last = qMin<qint64>(to, samples.size() - 1);
+    for (qint64 j = from; j <= last; ++j) {
+        if (samples.at(static_cast<int>(j)) < lowest) {
+            lowest = samples.at(static_cast<int>(j));
+            best = j;
+        }
+    }
+    return best;
+}
+
+void KessaPlotMeasurementData::viewChanged()
+{
+    ++*revision;
+}
+
+void KessaPlotMeasurementData::rebuildRawSamples()
+{
+    viewChanged();
+    rawSamples.clear();
+    for (int p = 0; p < bars.size(); ++p) {
+        const KessaPlotBar bar(this, p);
+        for (int k = 0; k < bar.getSampleCount(); ++k)
+            rawSamples.append(KessaPlotRawSample(sensorUtils, bar, p, k));
+    }
+}
+
+void KessaPlotMeasurementData::condition()
+{
+    const int d5 = sensorUtils->um2adc(5) - sensorUtils->um2adc(0);
+    const int d6 = sensorUtils->um2adc(6) - sensorUtils->um2adc(0);
+    for (const KessaPlotBar &bar : qAsConst(bars)) {
+        if (bar.topSampleCount() > 0)
+            conditionBar(bar, d5, d6);
+    }
+}
+
+// Signed arithmetic, clamped to sensor counts: near the bottom of the range an
+// unsigned threshold would wrap and flatten the whole second half.
+void KessaPlotMeasurementData::conditionBar(const KessaPlotBar &bar, int d5, int d6)
+{
+    const int t = bar.topSampleCount();
+    const int h = t / 2;
+    const int lo = h - h / 2;
+    const int hi = h + h / 2;
+    qint64 sum = 0;
+    for (int k = lo; k <= hi; ++k)
+        sum += bar.topSample(k);
+    const qint64 mean = sum / (hi - lo + 1);
+    const qint64 threshold = mean - 4 * qint64(d5);
+    qint64 previous = mean;
+    for (int k = h; k < t; ++k) {
+        if (bar.topSample(k) < threshold)
+            bar.setTopSample(k, clampedSample(previous - d5));
+        previous = bar.topSample(k);
+    }
+    const qint64 limit = qint64(bar.topSample(t - 1)) - d6;
+    for (int k = 0; k < bar.gapSampleCount(); ++k) {
+        if (bar.gapSample(k) < limit)
+            bar.setGapSample(k, clampedSample(limit));
+    }
+}

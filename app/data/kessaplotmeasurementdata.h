@@ -1,0 +1,94 @@
+#ifndef KESSAPLOTMEASUREMENTDATA_H
+#define KESSAPLOTMEASUREMENTDATA_H
+
+#include "kessaplotbar.h"
+#include "kessaplotrawsample.h"
+
+#include <QList>
+#include <QSharedPointer>
+
+class KessaBarData;
+class KessaPCMeasurement;
+class KessaSensorUtilsBase;
+class KessaShapeData;
+
+// The plotted view of one measurement's bars and shape samples: rotated by whole
+// bars, possibly flipped, converted to display units. Edits and removals write
+// into the measurement itself.
+class KessaPlotMeasurementData
+{
+public:
+    enum GapMode { AllGapSamples = 0, LowestGapSample = 1 };
+
+    KessaPlotMeasurementData(KessaPCMeasurement *measurement,
+                             const QSharedPointer<KessaBarData> &barData,
+                             const QSharedPointer<KessaShapeData> &shapeData, int gapMode,
+                             bool cornerCut);
+    KessaPlotMeasurementData(const KessaPlotMeasurementData &) = delete;
+    KessaPlotMeasurementData &operator=(const KessaPlotMeasurementData &) = delete;
+
+    int getBarCount() const;
+    int getRawSampleCount() const;
+    int getRotationOffset() const;
+    bool isFlipped() const;
+    int toStoredIndex(int position) const;
+    int toDisplayIndex(int barDataIndex) const;
+
+    void setRotationOffset(int offset);
+    void rotate(int steps);
+    void flip();
+    void setFlipped(bool flipped);
+
+    int getHighestBar(int *value = nullptr) const;
+    int getLowestBar(int *value = nullptr) const;
+    double getMeanBarValue() const;
+    double getFirstBarValue() const;
+    double getRawOffsetValue() const;
+    double getBarXOffset() const;
+    double toDisplayPosition(double position) const;
+    double getDisplayLength() const;
+
+    bool removeBar(int position);
+    int cornerCutSamples(int barDataIndex) const;
+
+    // The record at a stored index; the invalid record outside.
+    KessaPlotBar barRecord(int storedIndex) const;
+    // The raw sample at an index, or the invalid record with a warning.
+    KessaPlotRawSample rawSample(int index) const;
+    // The raw sample in place, or null (no warning): for the series' per-point reads.
+    const KessaPlotRawSample *rawSampleAt(int index) const;
+    QSharedPointer<KessaSensorUtilsBase> getSensorUtils() const;
+    KessaPCMeasurement *getMeasurement() const;
+
+private:
+    int wrap(int index) const;
+    void build();
+    KessaPlotBar buildBar(int barDataIndex) const;
+    void appendGap(KessaPlotBar &bar, qint64 from, qint64 to) const;
+    qint64 lowestGapSample(qint64 from, qint64 to) const;
+    void reverseView();
+    void rebuildRawSamples();
+    void condition();
+    void conditionBar(const KessaPlotBar &bar, int d5, int d6);
+    double scanRawOffsetValue() const;
+    void viewChanged();
+
+    QList<KessaPlotBar> bars;
+    QList<KessaPlotRawSample> rawSamples;
+    int rotationOffset = 0;
+    int direction = 1;
+    int gapMode;
+    bool cornerCut;
+    KessaPCMeasurement *measurement;
+    QSharedPointer<KessaBarData> barData;
+    QSharedPointer<KessaShapeData> shapeData;
+    QSharedPointer<KessaSensorUtilsBase> sensorUtils;
+    // Every change of the view or of the samples counts up, so the reference
+    // level that each relative raw point needs is scanned once per state.
+    QSharedPointer<quint64> revision = QSharedPointer<quint64>::create(0);
+    mutable quint64 offsetRevision = ~quint64(0);
+    mutable int offsetSystem = -1;
+    mutable double offsetValue = 0.0;
+};
+
+#endif // KESSAPLOTMEASUREMENTDATA_H

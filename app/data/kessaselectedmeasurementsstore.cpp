@@ -1,0 +1,198 @@
+#include "kessaselectedmeasurementsstore.h"
+
+#include "kessameasurementwriterfactory.h"
+#include "kessapclog.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+
+#include <QMessageBox>
+
+#include <kessameasurementfilewriter.h>
+
+#include <memory>
+
+namespace {
+
+const char kNotFound[] = "WARNING: did not find measurment to remove.Should be ok if this "
+                         "measurement was not added in the first place";
+
+// A frameless top-level box on the default screen.
+int askModal(QMessageBox::Icon icon, const QString &title, const QString &text,
+             QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons);
+    box.setWindowFlags(box.windowFlags() | Qt::FramelessWindowHint);
+    return box.exec();
+}
+
+} // namespace
+
+KessaSelectedMeasurementsStore::KessaSelectedMeasurementsStore(
+    KessaMeasurementWriterFactory *writerFactory, QObject *parent)
+    : QObject(parent)
+    , writerFactory(writerFactory)
+{
+    qRegisterMetaType<QSharedPointer<KessaPlotMeasurement>>();
+}
+
+KessaSelectedMeasurementsStore::~KessaSelectedMeasurementsStore() = default;
+
+QList<QSharedPointer<KessaPlotMeasurement>> KessaSelectedMeasurementsStore::getMeasurements() const
+{
+    return plotList;
+}
+
+void KessaSelectedMeasurementsStore::setLineThickness(int thickness)
+{
+    lineThickness = thickness;
+    for (const QSharedPointer<KessaPlotMeasurement> &plotted : qAsConst(plotList))
+        plotted->setLineThickness(thickness);
+}
+
+int KessaSelectedMeasurementsStore::getLineThickness() const
+{
+    return lineThickness;
+}
+
+QList<QString> KessaSelectedMeasurementsStore::getMachineNames() const
+{
+    QStringList names;
+    for (const QSharedPointer<KessaPlotMeasurement> &plotted : plotList) {
+        const QString name = plotted->getMeasurement()->machineDetails.name;
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+QList<QSharedPointer<KessaPlotMeasurement>>
+KessaSelectedMeasurementsStore::getMeasurementsForMachine(const QString &machineName) const
+{
+    QList<QSharedPointer<KessaPlotMeasurement>> found;
+    for (const QSharedPointer<KessaPlotMeasurement> &plotted : plotList) {
+        if (plotted->getMeasurement()->machineDetails.name == machineName)
+            found.append(plotted);
+    }
+    return found;
+}
+
+QSharedPointer<KessaPlotMeasurement>
+KessaSelectedMeasurementsStore::findMeasurement(const QString &machineName, const QString &fileName) const
+{
+    for (const QSharedPointer<KessaPlotMeasurement> &plotted : getMeasurementsForMachine(machineName)) {
+        if (plotted->getMeasurement()->fileName == fileName)
+            return plotted;
+    }
+    return {};
+}
+
+// The duplicate check comes first: building a plotted measurement conditions the
+// shared samples again and would move edited gap samples of the one plotted.
+void KessaSelectedMeasurementsStore::addMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
+{
+    if (!aMeasurement || lookup.contains(aMeasurement))
+        return;
+    auto plotted = QSharedPointer<KessaPlotMeasurement>::create(aMeasurement);
+    plotted->setLineThickness(lineThickness);
+    plotList.append(plotted);
+    lookup.insert(aMeasurement, plotted);
+    emit storeChangeAdded(plotted, plotList.size() - 1);
+}
+
+void KessaSelectedMeasurementsStore::addMeasurements(QList<QSharedPointer<KessaPCMeasurement>> aMeasurements)
+{
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : aMeasurements)
+        addMeasurement(measurement);
+}
+
+void KessaSelectedMeasurementsStore::removeMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
+{
+    const QSharedPointer<KessaPlotMeasurement> plotted = lookup.value(aMeasurement);
+    if (!plotted) {
+        qCDebug(lcPc) << kNotFound;
+        return;
+    }
+    // A second removal during the save question (a folder refresh in its event
+    // loop) is left to the first one, so the measurement leaves once.
+    if (asking.contains(aMeasurement.data()))
+        return;
+    if (plotted->isDirty()) {
+        asking.insert(aMeasurement.data());
+        const bool go = askToSaveChanges(plotted);
+        asking.remove(aMeasurement.data());
+        if (!go || lookup.value(aMeasurement) != plotted)
+            return;
+    }
+    takeOff(aMeasurement, plotted);
+}
+
+void KessaSelectedMeasurementsStore::takeOff(const QSharedPointer<KessaPCMeasurement> &key,
+                                             const QSharedPointer<KessaPlotMeasurement> &plotted)
+{
+    plotList.removeAll(plotted);
+    lookup.remove(key);
+    emit storeChangeRemoved(plotted);
+}
+
+void KessaSelectedMeasurementsStore::deleteFileMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
+{
+    if (!aMeasurement)
+        return;
+    const QSharedPointer<KessaPlotMeasurement> plotted = lookup.value(aMeasurement);
+    if (plotted) {
+        plotList.removeAll(plotted);
+        emit storeChangeRemoved(plotted);
+    } else {
+        qCDebug(lcPc) << kNotFound;
+    }
+    lookup.remove(aMeasurement);
+    aMeasurement->removeFile();
+}
+
+bool KessaSelectedMeasurementsStore::containsMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
+{
+    return lookup.contains(aMeasurement);
+}
+
+void KessaSelectedMeasurementsStore::clearAllMeasurements()
+{
+    const QList<QSharedPointer<KessaPCMeasurement>> measurements = lookup.keys();
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements)
+        removeMeasurement(measurement);
+}
+
+void KessaSelectedMeasurementsStore::removePlotMeasurement(QSharedPointer<KessaPlotMeasurement> toRemoveMeasurement)
+{
+    for (auto it = lookup.cbegin(); it != lookup.cend(); ++it) {
+        if (it.value() == toRemoveMeasurement) {
+            removeMeasurement(it.key());
+            return;
+        }
+    }
+    removeMeasurement({});
+}
+
+bool KessaSelectedMeasurementsStore::askToSaveChanges(QSharedPointer<KessaPlotMeasurement> measurement)
+{
+    if (!measurement->isDirty())
+        return true;
+    const int answer = askModal(QMessageBox::Question, tr("Save changes?"),
+                                tr("Do you want to save any changes you made?"),
+                                QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes || saveMeasurement(measurement))
+        return true;
+    askModal(QMessageBox::Critical, tr("Measurement save failed!"),
+             tr("The measurement was not saved because of an unknown error") + QLatin1Char('\n'),
+             QMessageBox::Ok);
+    return false;
+}
+
+bool KessaSelectedMeasurementsStore::saveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
+{
+    if (!measurement)
+        return false;
+    const std::unique_ptr<KessaMeasurementFileWriter> writer(writerFactory->create());
+    writer->m_createPath = true;
+    writer->m_filepath = measurement->getMeasurement()->filePath;
+    return writer->writeMeasurement(QSharedPointer<KessaMeasurement>(measurement->getMeasurement()));
+}

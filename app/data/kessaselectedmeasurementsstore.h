@@ -1,0 +1,60 @@
+#ifndef KESSASELECTEDMEASUREMENTSSTORE_H
+#define KESSASELECTEDMEASUREMENTSSTORE_H
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QSharedPointer>
+#include <QStringList>
+
+class KessaMeasurementWriterFactory;
+class KessaPCMeasurement;
+class KessaPlotMeasurement;
+
+// The plot list: every plotted measurement, in the order added. The one place
+// that decides what is plotted; everybody else follows its two signals.
+class KessaSelectedMeasurementsStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    KessaSelectedMeasurementsStore(KessaMeasurementWriterFactory *writerFactory, QObject *parent);
+    ~KessaSelectedMeasurementsStore() override;
+
+    QList<QSharedPointer<KessaPlotMeasurement>> getMeasurements() const;
+    void setLineThickness(int thickness);
+    int getLineThickness() const;
+    QList<QString> getMachineNames() const;
+    QList<QSharedPointer<KessaPlotMeasurement>> getMeasurementsForMachine(const QString &machineName) const;
+    QSharedPointer<KessaPlotMeasurement> findMeasurement(const QString &machineName,
+                                                         const QString &fileName) const;
+
+signals:
+    void storeChangeAdded(QSharedPointer<KessaPlotMeasurement> addedMeasurement, int index);
+    void storeChangeRemoved(QSharedPointer<KessaPlotMeasurement> removedMeasurement);
+
+public slots:
+    void addMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
+    void addMeasurements(QList<QSharedPointer<KessaPCMeasurement>> aMeasurements);
+    void removeMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
+    void deleteFileMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
+    bool containsMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
+    void clearAllMeasurements();
+    void removePlotMeasurement(QSharedPointer<KessaPlotMeasurement> toRemoveMeasurement);
+
+private:
+    bool askToSaveChanges(QSharedPointer<KessaPlotMeasurement> measurement);
+    bool saveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
+    void takeOff(const QSharedPointer<KessaPCMeasurement> &key, const QSharedPointer<KessaPlotMeasurement> &plotted);
+
+    KessaMeasurementWriterFactory *writerFactory;  // not owned
+    QList<QSharedPointer<KessaPlotMeasurement>> plotList;
+    // Keyed by the measurement object's address: two reads of one file are two keys.
+    QHash<QSharedPointer<KessaPCMeasurement>, QSharedPointer<KessaPlotMeasurement>> lookup;
+    int lineThickness = 1;
+    // Measurements whose save question is open.
+    QSet<KessaPCMeasurement *> asking;
+};
+
+#endif // KESSASELECTEDMEASUREMENTSSTORE_H

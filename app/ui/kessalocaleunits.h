@@ -1,0 +1,47 @@
+#ifndef KESSALOCALEUNITS_H
+#define KESSALOCALEUNITS_H
+
+#include <QHash>
+#include <QObject>
+
+class FNLocaleUnits;
+
+// The application's display unit system: one process-wide object handing out a
+// converter per displayed quantity for the current system.
+class KessaLocaleUnits : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A fixed underlying type: any int passed in is a valid value, answered as metric.
+    enum System : int { Metric = 0, Imperial = 1 };
+    Q_ENUM(System)
+
+    enum Quantity { Speed = 0, Diameter = 1, Height = 2, Position = 3 };
+
+    static KessaLocaleUnits *instance();
+
+    ~KessaLocaleUnits() override;
+
+    System unitSystem() const;
+    FNLocaleUnits *unitsFor(int quantity) const;
+
+signals:
+    void systemChanged(KessaLocaleUnits::System system);
+
+public slots:
+    void setUnitSystem(KessaLocaleUnits::System system);
+
+private:
+    KessaLocaleUnits();
+    void buildImperial();
+    void buildMetric();
+
+    static KessaLocaleUnits *s_instance;
+
+    System m_system = Metric;
+    QHash<int, FNLocaleUnits *> m_imperial;
+    QHash<int, FNLocaleUnits *> m_metric;
+};
+
+#endif // KESSALOCALEUNITS_H

@@ -1,0 +1,77 @@
+#ifndef MEASUREMENTFIXTURE_H
+#define MEASUREMENTFIXTURE_H
+
+#include <QDateTime>
+#include <QFile>
+#include <QSharedPointer>
+#include <QVector>
+
+#include <kessabardata.h>
+#include <kessameasurement.h>
+#include <kessameasurementprotobufwriter.h>
+#include <kessashapedata.h>
+
+// Small measurements for the data-side tests, written by our own writer.
+namespace fixture {
+
+inline void setBars(KessaMeasurement &measurement, const QVector<int> &values)
+{
+    measurement.getBarData()->data.clear();
+    for (int value : values) {
+        KessaBarSample bar;
+        bar.value = value;
+        measurement.getBarData()->data.append(bar);
+    }
+}
+
+inline KessaMeasurement commutator(const QVector<int> &values, const QString &machine = {})
+{
+    KessaMeasurement measurement;
+    measurement.hasCommutatorDetails = true;
+    measurement.machineDetails.name = machine;
+    setBars(measurement, values);
+    return measurement;
+}
+
+inline KessaMeasurement slipRing(const QVector<int> &values, const QString &machine = {})
+{
+    KessaMeasurement measurement;
+    measurement.hasSlipRingDetails = true;
+    measurement.machineDetails.name = machine;
+    setBars(measurement, values);
+    return measurement;
+}
+
+// Bars of equal width over a shape profile: bar i covers samples
+// [i * (width + gap), ...) and its gap follows.
+inline void setShape(KessaMeasurement &measurement, int width, int gap, unsigned int level)
+{
+    auto &bars = measurement.getBarData()->data;
+    auto &samples = measurement.getShapeData()->data;
+    samples.clear();
+    for (int i = 0; i < bars.size(); ++i) {
+        bars[i].position = static_cast<unsigned int>(samples.size());
+        bars[i].width = static_cast<unsigned int>(width);
+        bars[i].gapWidth = static_cast<unsigned int>(gap);
+        for (int s = 0; s < width; ++s)
+            samples.append(level);
+        for (int s = 0; s < gap; ++s)
+            samples.append(level / 2);
+    }
+}
+
+inline bool write(const KessaMeasurement &measurement, const QString &path)
+{
+    KessaMeasurementProtoBufWriter writer(path);
+    return writer.writeMeasurement(measurement);
+}
+
+inline bool setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+} // namespace fixture
+
+#endif // MEASUREMENTFIXTURE_H

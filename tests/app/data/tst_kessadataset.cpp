@@ -1,0 +1,235 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <messagecapture.h>
+
+#include <unistd.h>
+
+#include "kessadataset.h"
+#include "kessapcmeasurement.h"
+#include "measurementfixture.h"
+
+using MeasurementList = QList<QSharedPointer<KessaPCMeasurement>>;
+
+class tst_KessaDataSet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void order_data();
+    void order();
+    void listsOnlyMeasurementFiles();
+    void readOnlyFileSkipped();
+    void unreadableFileLoggedOnEveryLoad();
+    void reloadKeepsEditedMeasurement();
+    void reloadAnnouncesDeletedFile();
+    void touchedFileReorders();
+    void emptyFolderIsInvalid();
+    void emptiedFolderStaysValid();
+    void findIsCaseSensitive();
+    void removeMeasurement();
+    void renameForwardedOnce();
+    void machineNames();
+
+private:
+    QString add(const QString &name, const QDateTime &time, const QString &machine = {});
+    static QStringList names(const MeasurementList &list);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QDateTime m_base;
+};
+
+void tst_KessaDataSet::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_base = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0));
+}
+
+QString tst_KessaDataSet::add(const QString &name, const QDateTime &time, const QString &machine)
+{
+    const QString path = m_dir->filePath(name);
+    if (!fixture::write(fixture::commutator({1, 2, 3}, machine), path)
+        || !fixture::setModified(path, time))
+        return {};
+    return path;
+}
+
+QStringList tst_KessaDataSet::names(const MeasurementList &list)
+{
+    QStringList result;
+    for (const auto &measurement : list)
+        result.append(measurement->fileName);
+    return result;
+}
+
+void tst_KessaDataSet::order_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<int>>("millis"); // offsets from 10:00:00
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("newest first") << QStringList{"a.tvr", "b.tvr"} << QList<int>{5000, 9000}
+                                  << QStringList{"b.tvr", "a.tvr"};
+    QTest::newRow("same second by lower-cased name")
+        << QStringList{"b.tvr", "A.tvr", "c.kes"} << QList<int>{5100, 5900, 5000}
+        << QStringList{"A.tvr", "b.tvr", "c.kes"};
+}
+
+void tst_KessaDataSet::order()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QList<int>, millis);
+    QFETCH(QStringList, expected);
+    for (int i = 0; i < files.size(); ++i)
+        QVERIFY(!add(files.at(i), m_base.addMSecs(millis.at(i))).isEmpty());
+    KessaDataSet set(m_dir->path());
+    QCOMPARE(names(set.getMeasurements()), expected);
+    QCOMPARE(set.getName(), QDir(m_dir->path()).dirName());
+    QCOMPARE(set.getPath(), m_dir->path());
+}
+
+void tst_KessaDataSet::listsOnlyMeasurementFiles()
+{
+    QVERIFY(!add(QStringLiteral("UPPER.TVR"), m_base).isEmpty());
+    QVERIFY(!add(QStringLiteral(".hidden.tvr"), m_base).isEmpty());
+    QVERIFY(!add(QStringLiteral("other.txt"), m_base).isEmpty());
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.tvr")));
+    KessaDataSet set(m_dir->path());
+    QCOMPARE(names(set.getMeasurements()), QStringList{"UPPER.TVR"});
+    QCOMPARE(set.getMeasurements().first()->filePath, m_dir->path() + QStringLiteral("/UPPER.TVR"));
+}
+
+void tst_KessaDataSet::readOnlyFileSkipped()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads and writes every file");
+    const QString path = add(QStringLiteral("ro.tvr"), m_base);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    KessaDataSet set(m_dir->path());
+    QCOMPARE(set.getMeasurementCount(), 0);
+    QVERIFY(!set.isValid());
+}
+
+void tst_KessaDataSet::unreadableFileLoggedOnEveryLoad()
+{
+    QFile broken(m_dir->filePath(QStringLiteral("broken.tvr")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\xff\xff\xff\xff not a measurement");
+    broken.close();
+    QVERIFY(!add(QStringLiteral("good.tvr"), m_base).isEmpty());
+    MessageCapture capture;
+    KessaDataSet set(m_dir->path());
+    const QString line = QStringLiteral("Failed to load measurement \"%1\"").arg(broken.fileName());
+    QCOMPARE(capture.texts().count(line), 1);
+    QCOMPARE(names(set.getMeasurements()), QStringList{"good.tvr"});
+    QVERIFY(!set.reload());
+    QCOMPARE(capture.texts().count(line), 2);
+}
+
+void tst_KessaDataSet::reloadKeepsEditedMeasurement()
+{
+    add(QStringLiteral("a.tvr"), m_base);
+    KessaDataSet set(m_dir->path());
+    const auto measurement = set.getMeasurements().first();
+    measurement->getBarData()->data[0].value = 77;
+    add(QStringLiteral("b.tvr"), m_base.addSecs(-10));
+    QVERIFY(set.reload());
+    QCOMPARE(names(set.getMeasurements()), (QStringList{"a.tvr", "b.tvr"}));
+    QCOMPARE(set.getMeasurements().first(), measurement);
+    QCOMPARE(measurement->getBarData()->data.at(0).value, 77);
+    QVERIFY(!set.reload());
+}
+
+void tst_KessaDataSet::reloadAnnouncesDeletedFile()
+{
+    const QString gone = add(QStringLiteral("a.tvr"), m_base);
+    add(QStringLiteral("b.tvr"), m_base.addSecs(-5));
+    KessaDataSet set(m_dir->path());
+    const auto measurement = set.findMeasurement(QStringLiteral("a.tvr"));
+    QSignalSpy deleted(&set, &KessaDataSet::sigMeasurementDeleted);
+    QVERIFY(QFile::remove(gone));
+    QVERIFY(set.reload());
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).value<QSharedPointer<KessaPCMeasurement>>(), measurement);
+    QCOMPARE(names(set.getMeasurements()), QStringList{"b.tvr"});
+}
+
+void tst_KessaDataSet::touchedFileReorders()
+{
+    add(QStringLiteral("a.tvr"), m_base);
+    const QString b = add(QStringLiteral("b.tvr"), m_base.addSecs(-5));
+    KessaDataSet set(m_dir->path());
+    QVERIFY(fixture::setModified(b, m_base.addSecs(5)));
+    QVERIFY(set.reload());
+    QCOMPARE(names(set.getMeasurements()), (QStringList{"b.tvr", "a.tvr"}));
+}
+
+void tst_KessaDataSet::emptyFolderIsInvalid()
+{
+    KessaDataSet set(m_dir->path());
+    QVERIFY(!set.isValid());
+    QCOMPARE(set.getMeasurementCount(), 0);
+    KessaDataSet missing(m_dir->filePath(QStringLiteral("nowhere")));
+    QVERIFY(!missing.isValid());
+}
+
+void tst_KessaDataSet::emptiedFolderStaysValid()
+{
+    const QString path = add(QStringLiteral("a.tvr"), m_base, QStringLiteral("M1"));
+    KessaDataSet set(m_dir->path());
+    QVERIFY(set.isValid());
+    QVERIFY(QFile::remove(path));
+    QVERIFY(set.reload());
+    QCOMPARE(set.getMeasurementCount(), 0);
+    QVERIFY(set.isValid());
+    QCOMPARE(set.getMachineNames(), QStringList{"M1"});
+}
+
+void tst_KessaDataSet::findIsCaseSensitive()
+{
+    add(QStringLiteral("Run.tvr"), m_base);
+    KessaDataSet set(m_dir->path());
+    QVERIFY(set.findMeasurement(QStringLiteral("Run.tvr")));
+    QVERIFY(!set.findMeasurement(QStringLiteral("run.tvr")));
+}
+
+void tst_KessaDataSet::removeMeasurement()
+{
+    const QString a = add(QStringLiteral("a.tvr"), m_base);
+    add(QStringLiteral("b.tvr"), m_base.addSecs(-5));
+    KessaDataSet set(m_dir->path());
+    QSignalSpy deleted(&set, &KessaDataSet::sigMeasurementDeleted);
+    const auto first = set.findMeasurement(QStringLiteral("a.tvr"));
+    QVERIFY(set.removeMeasurement(first));
+    const auto reread = set.findMeasurement(QStringLiteral("a.tvr"));
+    QVERIFY(reread);
+    QVERIFY(reread != first);
+    QVERIFY(QFile::remove(a));
+    QVERIFY(!set.removeMeasurement(reread));
+    QCOMPARE(names(set.getMeasurements()), QStringList{"b.tvr"});
+    QCOMPARE(deleted.count(), 0);
+}
+
+void tst_KessaDataSet::renameForwardedOnce()
+{
+    add(QStringLiteral("a.tvr"), m_base);
+    KessaDataSet set(m_dir->path());
+    set.reload();
+    QSignalSpy changed(&set, &KessaDataSet::sigDatasetChanged);
+    set.getMeasurements().first()->rename(QStringLiteral("renamed"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_KessaDataSet::machineNames()
+{
+    add(QStringLiteral("a.tvr"), m_base, QStringLiteral("M2"));
+    add(QStringLiteral("b.tvr"), m_base.addSecs(-1), QStringLiteral("M1"));
+    add(QStringLiteral("c.tvr"), m_base.addSecs(-2), QStringLiteral("M2"));
+    KessaDataSet set(m_dir->path());
+    QCOMPARE(set.getMachineNames(), (QStringList{"M2", "M1"}));
+    QCOMPARE(names(set.getMeasurementsForMachine(QStringLiteral("M2"))), (QStringList{"a.tvr", "c.tvr"}));
+}
+
+QTEST_GUILESS_MAIN(tst_KessaDataSet)
+#include "tst_kessadataset.moc"

@@ -1,0 +1,205 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <messagecapture.h>
+
+#include "kessapcmeasurement.h"
+#include "measurementfixture.h"
+
+class tst_KessaPCMeasurement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statistics_data();
+    void statistics();
+    void neitherKindBecomesSlipRing();
+    void alarmsUntouched();
+    void noBarsChangesNothing();
+    void renameExtension_data();
+    void renameExtension();
+    void renameOntoExistingFails();
+    void renameRefusesNamesLeavingTheFolder_data();
+    void renameRefusesNamesLeavingTheFolder();
+    void removeFile();
+
+private:
+    QSharedPointer<KessaPCMeasurement> onDisk(const QString &folder, const QString &name);
+};
+
+using Item = QVector<int>; // position, endPosition, length, value
+
+static Item itemOf(const KessaInfoItem &item)
+{
+    return {int(item.position), item.reserved, int(item.length), item.value};
+}
+
+void tst_KessaPCMeasurement::statistics_data()
+{
+    QTest::addColumn<bool>("isCommutator");
+    QTest::addColumn<QVector<int>>("bars");
+    QTest::addColumn<Item>("tir");
+    QTest::addColumn<Item>("second"); // MBTB of a commutator, low point of a slip ring
+    QTest::newRow("one bar commutator") << true << QVector<int>{7} << Item{0, 0, 1, 0} << Item{0, 1, 2, 0};
+    QTest::newRow("slip ring 5 9 9 1") << false << QVector<int>{5, 9, 9, 1} << Item{1, 3, 3, 8}
+                                       << Item{3, 3, 1, 1};
+    QTest::newRow("slip ring tie goes to first") << false << QVector<int>{3, -4, 3}
+                                                 << Item{0, 1, 2, 7} << Item{1, 1, 1, -4};
+    QTest::newRow("last to first pair") << true << QVector<int>{1, 2, 3, 10} << Item{0, 3, 4, 9}
+                                        << Item{3, 4, 2, 9};
+}
+
+void tst_KessaPCMeasurement::statistics()
+{
+    QFETCH(bool, isCommutator);
+    QFETCH(QVector<int>, bars);
+    QFETCH(Item, tir);
+    QFETCH(Item, second);
+    KessaPCMeasurement measurement(isCommutator ? fixture::commutator(bars) : fixture::slipRing(bars));
+    measurement.updateStatistics();
+    QCOMPARE(measurement.commutatorDetails.measuredNrBars, unsigned(bars.size()));
+    if (isCommutator) {
+        QCOMPARE(itemOf(measurement.commutatorDetails.tirItem), tir);
+        QCOMPARE(itemOf(measurement.commutatorDetails.mbtbItem), second);
+        QCOMPARE(measurement.slipRingDetails, KessaSlipRingDetails());
+    } else {
+        QCOMPARE(itemOf(measurement.slipRingDetails.tirItem), tir);
+        QCOMPARE(itemOf(measurement.slipRingDetails.lowPointItem), second);
+        QCOMPARE(measurement.commutatorDetails.mbtbItem, KessaInfoItem());
+    }
+}
+
+void tst_KessaPCMeasurement::neitherKindBecomesSlipRing()
+{
+    KessaMeasurement plain;
+    fixture::setBars(plain, {4, 2});
+    KessaPCMeasurement measurement(plain);
+    measurement.updateStatistics();
+    QVERIFY(measurement.hasSlipRingDetails);
+    QVERIFY(!measurement.hasCommutatorDetails);
+    QCOMPARE(itemOf(measurement.slipRingDetails.tirItem), (Item{0, 1, 2, 2}));
+    QCOMPARE(itemOf(measurement.slipRingDetails.lowPointItem), (Item{1, 1, 1, 2}));
+}
+
+void tst_KessaPCMeasurement::alarmsUntouched()
+{
+    KessaMeasurement source = fixture::commutator({1, 50, 3});
+    source.commutatorDetails.tirAlarm = {10, true, false};
+    source.commutatorDetails.mbtbAlarm = {99, false, true};
+    source.commutatorDetails.tirItem.type = KessaInfoItem::TYPE_TIR;
+    KessaPCMeasurement measurement(source);
+    measurement.updateStatistics();
+    QCOMPARE(measurement.commutatorDetails.tirAlarm, source.commutatorDetails.tirAlarm);
+    QCOMPARE(measurement.commutatorDetails.mbtbAlarm, source.commutatorDetails.mbtbAlarm);
+    QCOMPARE(measurement.commutatorDetails.tirItem.type, KessaInfoItem::TYPE_TIR);
+    // The data parts are shared with the source, not copied.
+    QCOMPARE(measurement.getBarData(), source.getBarData());
+}
+
+void tst_KessaPCMeasurement::noBarsChangesNothing()
+{
+    KessaPCMeasurement measurement(fixture::commutator({}));
+    measurement.updateStatistics();
+    measurement.updateTir();
+    QCOMPARE(measurement.commutatorDetails, KessaCommutatorDetails());
+    QVERIFY(!measurement.hasSlipRingDetails);
+    QCOMPARE(measurement.getMaxBarIndex(), 0);
+    QCOMPARE(measurement.getMinBarIndex(), 0);
+    QCOMPARE(measurement.getMbtbIndex(), 0);
+}
+
+QSharedPointer<KessaPCMeasurement> tst_KessaPCMeasurement::onDisk(const QString &folder,
+                                                                  const QString &name)
+{
+    auto measurement = QSharedPointer<KessaPCMeasurement>::create(fixture::commutator({1, 2}));
+    measurement->fileName = name;
+    measurement->filePath = folder + QLatin1Char('/') + name;
+    if (!fixture::write(*measurement, measurement->filePath))
+        return {};
+    return measurement;
+}
+
+void tst_KessaPCMeasurement::renameExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no extension") << "A" << "A.tvr";
+    QTest::newRow("kes kept") << "A.kes" << "A.kes";
+    QTest::newRow("case-sensitive") << "A.TVR" << "A.TVR.tvr";
+}
+
+void tst_KessaPCMeasurement::renameExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    auto measurement = onDisk(dir.path(), QStringLiteral("old.tvr"));
+    QVERIFY(measurement);
+    QSignalSpy changed(measurement.data(), &KessaPCMeasurement::changed);
+    measurement->rename(typed);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(measurement->fileName, expected);
+    QCOMPARE(measurement->filePath, dir.path() + QLatin1Char('/') + expected);
+    QVERIFY(QFile::exists(measurement->filePath));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("old.tvr"))));
+}
+
+void tst_KessaPCMeasurement::renameOntoExistingFails()
+{
+    QTemporaryDir dir;
+    auto measurement = onDisk(dir.path(), QStringLiteral("a.tvr"));
+    QVERIFY(onDisk(dir.path(), QStringLiteral("b.tvr")));
+    const QString oldPath = measurement->filePath;
+    QSignalSpy changed(measurement.data(), &KessaPCMeasurement::changed);
+    MessageCapture capture;
+    measurement->rename(QStringLiteral("b"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(measurement->fileName, QStringLiteral("a.tvr"));
+    QCOMPARE(measurement->filePath, oldPath);
+    QVERIFY(!capture.texts().filter(QStringLiteral("ERROR: renaming failed: ")).isEmpty());
+}
+
+void tst_KessaPCMeasurement::renameRefusesNamesLeavingTheFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << "   ";
+    QTest::newRow("slash") << "../escaped";
+    QTest::newRow("backslash") << "a\\b";
+    QTest::newRow("control character") << "a\nb";
+    QTest::newRow("hidden") << ".hidden";
+}
+
+// A typed name is joined to the folder: it must not reach another folder or a
+// file the data set never loads.
+void tst_KessaPCMeasurement::renameRefusesNamesLeavingTheFolder()
+{
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    auto measurement = onDisk(dir.path() + QStringLiteral("/sub"), QStringLiteral("a.tvr"));
+    QSignalSpy changed(measurement.data(), &KessaPCMeasurement::changed);
+    MessageCapture capture;
+    measurement->rename(typed);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(measurement->fileName, QStringLiteral("a.tvr"));
+    QVERIFY(QFile::exists(measurement->filePath));
+    QVERIFY(!capture.texts().filter(QStringLiteral("ERROR: renaming failed: ")).isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void tst_KessaPCMeasurement::removeFile()
+{
+    QTemporaryDir dir;
+    auto measurement = onDisk(dir.path(), QStringLiteral("a.tvr"));
+    measurement->removeFile();
+    QVERIFY(!QFile::exists(measurement->filePath));
+    MessageCapture capture;
+    measurement->removeFile();
+    QCOMPARE(capture.messages().size(), 1);
+    QCOMPARE(measurement->fileName, QStringLiteral("a.tvr"));
+}
+
+QTEST_GUILESS_MAIN(tst_KessaPCMeasurement)
+#include "tst_kessapcmeasurement.moc"

@@ -1,0 +1,298 @@
+#include <QtTest>
+
+#include <messagecapture.h>
+
+#include <kessalocaleunits.h>
+#include <kessasensorutilsbase.h>
+
+#include <cmath>
+
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurementdata.h"
+#include "measurementfixture.h"
+
+using Samples = QVector<unsigned int>;
+
+class tst_KessaPlotMeasurementData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void rotation_data();
+    void rotation();
+    void displayIndex();
+    void flipReversesView();
+    void noBars();
+    void highestTieGoesToLowestPosition();
+    void gapBeyondSamples();
+    void lowestGapSampleIsFirstOfEqual();
+    void conditioning_data();
+    void conditioning();
+    void editWritesIntoMeasurement();
+    void editReachesMeasurementAfterListWasCopied();
+    void removeFlippedPositionZero();
+    void rawLookupOutside();
+    void rawSampleOrder();
+
+private:
+    // Bars 0..n-1 with values 10 * i, each with width w and gap g.
+    static QSharedPointer<KessaPCMeasurement> makeMeasurement(int bars, int width = 0, int gap = 0);
+    static QList<int> shownBars(const KessaPlotMeasurementData &data);
+    static Samples samplesOf(const KessaPCMeasurement &measurement);
+};
+
+void tst_KessaPlotMeasurementData::init()
+{
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+}
+
+QSharedPointer<KessaPCMeasurement> tst_KessaPlotMeasurementData::makeMeasurement(int bars, int width,
+                                                                                 int gap)
+{
+    QVector<int> values;
+    for (int i = 0; i < bars; ++i)
+        values.append(10 * i);
+    auto measurement = QSharedPointer<KessaPCMeasurement>::create(fixture::commutator(values));
+    if (width > 0)
+        fixture::setShape(*measurement, width, gap, 3000);
+    return measurement;
+}
+
+// The stored bar (by its value / 10) shown at each position.
+QList<int> tst_KessaPlotMeasurementData::shownBars(const KessaPlotMeasurementData &data)
+{
+    QList<int> shown;
+    for (int p = 0; p < data.getBarCount(); ++p)
+        shown.append(KessaPlotBar(&data, p).barValue() / 10);
+    return shown;
+}
+
+Samples tst_KessaPlotMeasurementData::samplesOf(const KessaPCMeasurement &measurement)
+{
+    Samples samples;
+    for (unsigned int s : measurement.getShapeData()->data)
+        samples.append(s);
+    return samples;
+}
+
+#define MAKE_DATA(name, measurement) \
+    KessaPlotMeasurementData name(measurement.data(), measurement->getBarData(), \
+                                  measurement->getShapeData(), 1, false)
+
+void tst_KessaPlotMeasurementData::rotation_data()
+{
+    QTest::addColumn<bool>("rotateBy");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("atZero");
+    QTest::newRow("rotate -1") << true << -1 << 4 << 4;
+    QTest::newRow("rotate +1") << true << 1 << 1 << 1;
+    QTest::newRow("offset -5") << false << -5 << 0 << 0;
+    QTest::newRow("offset 7") << false << 7 << 2 << 2;
+}
+
+void tst_KessaPlotMeasurementData::rotation()
+{
+    QFETCH(bool, rotateBy);
+    QFETCH(int, steps);
+    QFETCH(int, offset);
+    QFETCH(int, atZero);
+    auto measurement = makeMeasurement(5);
+    MAKE_DATA(data, measurement);
+    if (rotateBy)
+        data.rotate(steps);
+    else
+        data.setRotationOffset(steps);
+    QCOMPARE(data.getRotationOffset(), offset);
+    QCOMPARE(shownBars(data).first(), atZero);
+}
+
+void tst_KessaPlotMeasurementData::displayIndex()
+{
+    auto measurement = makeMeasurement(5);
+    MAKE_DATA(data, measurement);
+    data.flip();
+    QCOMPARE(data.toDisplayIndex(0), 4);
+    QCOMPARE(shownBars(data).first(), 4);
+    data.flip();
+    data.setRotationOffset(1);
+    QCOMPARE(data.toDisplayIndex(0), 4);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(shownBars(data).at(data.toDisplayIndex(i)), i);
+}
+
+void tst_KessaPlotMeasurementData::flipReversesView()
+{
+    auto measurement = makeMeasurement(5, 6, 2);
+    MAKE_DATA(data, measurement);
+    data.setRotationOffset(1);
+    QCOMPARE(shownBars(data), (QList<int>{1, 2, 3, 4, 0}));
+    const int firstSample = KessaPlotBar(&data, 0).sampleValue(0);
+    data.flip();
+    QVERIFY(data.isFlipped());
+    QCOMPARE(shownBars(data), (QList<int>{0, 4, 3, 2, 1}));
+    // Samples of the bar are reversed too: its gap sample comes first.
+    QCOMPARE(KessaPlotBar(&data, 4).sampleValue(KessaPlotBar(&data, 4).getSampleCount() - 1),
+             unsigned(firstSample));
+    data.setFlipped(false);
+    QCOMPARE(shownBars(data), (QList<int>{1, 2, 3, 4, 0}));
+}
+
+void tst_KessaPlotMeasurementData::noBars()
+{
+    auto measurement = makeMeasurement(0);
+    MAKE_DATA(data, measurement);
+    QCOMPARE(data.toStoredIndex(3), 0);
+    QCOMPARE(data.toDisplayIndex(3), 0);
+    QVERIFY(!KessaPlotBar(&data, 0).isValid());
+    int value = 0;
+    QCOMPARE(data.getHighestBar(&value), 0);
+    QCOMPARE(value, std::numeric_limits<int>::min());
+    QVERIFY(std::isnan(data.getMeanBarValue()));
+    QVERIFY(!data.removeBar(0));
+    QCOMPARE(data.getRawSampleCount(), 0);
+}
+
+void tst_KessaPlotMeasurementData::highestTieGoesToLowestPosition()
+{
+    auto measurement = QSharedPointer<KessaPCMeasurement>::create(fixture::commutator({3, 9, 1, 9}));
+    MAKE_DATA(data, measurement);
+    int value = 0;
+    QCOMPARE(data.getHighestBar(&value), 1);
+    QCOMPARE(value, 9);
+    data.setRotationOffset(2);
+    QCOMPARE(data.getHighestBar(), 1);
+    QCOMPARE(data.getLowestBar(&value), 0);
+    QCOMPARE(value, 1);
+}
+
+void tst_KessaPlotMeasurementData::gapBeyondSamples()
+{
+    auto measurement = makeMeasurement(2, 6, 2);
+    measurement->getBarData()->data[1].position = 100; // past the 16 samples
+    const Samples before = samplesOf(*measurement);
+    MessageCapture capture;
+    MAKE_DATA(data, measurement);
+    QCOMPARE(KessaPlotBar(&data, 1).getSampleCount(), 0);
+    QCOMPARE(samplesOf(*measurement).mid(8), before.mid(8));
+
+    auto noShape = makeMeasurement(3);
+    MAKE_DATA(empty, noShape);
+    QVERIFY(!KessaPlotBar(&empty, 0).hasSamples());
+    QCOMPARE(empty.getRawSampleCount(), 0);
+}
+
+void tst_KessaPlotMeasurementData::lowestGapSampleIsFirstOfEqual()
+{
+    auto measurement = makeMeasurement(1, 4, 3);
+    // Samples 0..2 top, 3..6 gap range (the bar's last sample and the gap).
+    measurement->getShapeData()->data = {3000, 3000, 3000, 2990, 2980, 2980, 2990};
+    MAKE_DATA(data, measurement);
+    const KessaPlotBar bar(&data, 0);
+    QCOMPARE(bar.topSampleCount(), 3);
+    QCOMPARE(bar.gapSampleCount(), 1);
+    QCOMPARE(bar.sampleAt(3), &measurement->getShapeData()->data[4]);
+}
+
+void tst_KessaPlotMeasurementData::conditioning_data()
+{
+    QTest::addColumn<Samples>("samples");
+    QTest::addColumn<Samples>("expected");
+    // 9 samples: 8 top, then the gap range 8..9 of which the lowest is kept.
+    QTest::newRow("ramp and gap limit")
+        << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1900, 1900, 2000, 1000}
+        << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1990, 1980, 2000, 1968};
+    QTest::newRow("ordinary bar unchanged")
+        << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1995, 1990, 2000, 1985}
+        << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1995, 1990, 2000, 1985};
+    // Near zero counts the limits lie below 0: nothing to do, nothing wraps.
+    QTest::newRow("low counts") << Samples{20, 20, 20, 20, 20, 20, 20, 20, 20, 0}
+                                << Samples{20, 20, 20, 20, 20, 20, 20, 20, 20, 8};
+    QTest::newRow("lowest counts") << Samples{5, 5, 5, 5, 5, 5, 0, 0, 5, 0}
+                                   << Samples{5, 5, 5, 5, 5, 5, 0, 0, 5, 0};
+}
+
+void tst_KessaPlotMeasurementData::conditioning()
+{
+    QFETCH(Samples, samples);
+    QFETCH(Samples, expected);
+    auto measurement = makeMeasurement(1, 9, 1);
+    measurement->getShapeData()->data.clear();
+    for (unsigned int s : samples)
+        measurement->getShapeData()->data.append(s);
+    MAKE_DATA(data, measurement);
+    QCOMPARE(samplesOf(*measurement), expected);
+}
+
+void tst_KessaPlotMeasurementData::editWritesIntoMeasurement()
+{
+    auto measurement = makeMeasurement(2, 6, 2);
+    MAKE_DATA(data, measurement);
+    KessaPlotBar bar(&data, 1);
+    const KessaSensorUtilsBase &utils = *measurement->getSensorUtils();
+    const int gapBefore = utils.adc2um_shape(int(bar.gapSample(0)));
+    bar.setBarValue(measurement->getSensorUtils(), 14.6);
+    QCOMPARE(measurement->getBarData()->data.at(1).value, 15);
+    QCOMPARE(KessaPlotBar(&data, 1).getDisplayValue(), 15.0);
+    for (int k = 0; k < bar.topSampleCount(); ++k)
+        QCOMPARE(int(bar.topSample(k)), utils.um2adc_shape(15));
+    QCOMPARE(int(bar.gapSample(0)), utils.um2adc_shape(gapBefore + 5));
+}
+
+// A copy of the sample list sharing its storage must not take the edit away from
+// the measurement.
+void tst_KessaPlotMeasurementData::editReachesMeasurementAfterListWasCopied()
+{
+    auto measurement = makeMeasurement(2, 6, 2);
+    MAKE_DATA(data, measurement);
+    const auto copy = measurement->getShapeData()->data;
+    const auto barsCopy = measurement->getBarData()->data;
+    KessaPlotBar(&data, 0).setBarValue(measurement->getSensorUtils(), 100);
+    QCOMPARE(measurement->getBarData()->data.at(0).value, 100);
+    QCOMPARE(barsCopy.at(0).value, 0);
+    QCOMPARE(int(measurement->getShapeData()->data.at(0)),
+             measurement->getSensorUtils()->um2adc_shape(100));
+    QCOMPARE(copy.at(0), 3000u);
+}
+
+void tst_KessaPlotMeasurementData::removeFlippedPositionZero()
+{
+    auto measurement = makeMeasurement(4, 6, 2);
+    MAKE_DATA(data, measurement);
+    data.flip();
+    QCOMPARE(shownBars(data).first(), 3);
+    QVERIFY(data.removeBar(0));
+    QCOMPARE(measurement->getBarData()->data.size(), 3);
+    QCOMPARE(measurement->getBarData()->data.last().value, 20);
+    QVERIFY(data.isFlipped());
+    QCOMPARE(shownBars(data), (QList<int>{2, 1, 0}));
+    QCOMPARE(data.getRawSampleCount(), 3 * 6);
+}
+
+void tst_KessaPlotMeasurementData::rawLookupOutside()
+{
+    auto measurement = makeMeasurement(2, 6, 2);
+    MAKE_DATA(data, measurement);
+    MessageCapture capture;
+    const KessaPlotRawSample raw(&data, -1);
+    QVERIFY(!raw.isValid());
+    QCOMPARE(raw.getMicrometres(), KessaPlotRawSample::kNoSampleMicrometres);
+    QCOMPARE(capture.texts(),
+             QStringList{"WARNING: did not find raw sample with index  -1  ( 12 )"});
+}
+
+void tst_KessaPlotMeasurementData::rawSampleOrder()
+{
+    auto measurement = makeMeasurement(3, 6, 2);
+    MAKE_DATA(data, measurement);
+    data.rotate(1);
+    QCOMPARE(data.getRawSampleCount(), 18);
+    const KessaPlotRawSample raw(&data, 7);
+    QCOMPARE(raw.getBarIndex(), 1);
+    QCOMPARE(raw.getIndexInBar(), 1);
+    QCOMPARE(raw.getBar().barValue(), 20);
+}
+
+QTEST_GUILESS_MAIN(tst_KessaPlotMeasurementData)
+#include "tst_kessaplotmeasurementdata.moc"

@@ -1,0 +1,159 @@
+#include <QtTest>
+
+#include <fnwpointtopolarseriesdataadapter.h>
+#include <kessalocaleunits.h>
+
+#include <fnlocaleunits.h>
+
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurementdata.h"
+#include "kessaplotrawsample.h"
+#include "kessaseriespcbar.h"
+#include "kessaseriespcraw.h"
+#include "measurementfixture.h"
+
+using Points = QVector<QPointF>;
+
+class tst_KessaSeriesPC : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void barPoints();
+    void barPointsAfterRotation();
+    void polarPoints();
+    void rawPointsSpreadOverTheBar();
+    void relativeRawFollowsEditsAndUnits();
+    void slipRingPositions_data();
+    void slipRingPositions();
+    void boundingRectKeptUntilRebuild();
+
+private:
+    static Points pointsOf(const QwtSeriesData<QPointF> &series);
+};
+
+void tst_KessaSeriesPC::init()
+{
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+}
+
+Points tst_KessaSeriesPC::pointsOf(const QwtSeriesData<QPointF> &series)
+{
+    Points points;
+    for (size_t i = 0; i < series.size(); ++i)
+        points.append(series.sample(i));
+    return points;
+}
+
+#define MAKE_DATA(name, measurement) \
+    KessaPlotMeasurementData name(&measurement, measurement.getBarData(), \
+                                  measurement.getShapeData(), 1, false)
+
+void tst_KessaSeriesPC::barPoints()
+{
+    KessaPCMeasurement measurement(fixture::commutator({10, 12, 9}));
+    MAKE_DATA(data, measurement);
+    QCOMPARE(pointsOf(KessaSeriesPCBar(&data, true)),
+             (Points{{0.5, 0}, {1.5, 2}, {2.5, -1}}));
+    QCOMPARE(pointsOf(KessaSeriesPCBar(&data, false)),
+             (Points{{0.5, 10}, {1.5, 12}, {2.5, 9}}));
+}
+
+void tst_KessaSeriesPC::barPointsAfterRotation()
+{
+    KessaPCMeasurement measurement(fixture::commutator({10, 12, 9}));
+    MAKE_DATA(data, measurement);
+    data.rotate(1);
+    QCOMPARE(pointsOf(KessaSeriesPCBar(&data, true)),
+             (Points{{0.5, 0}, {1.5, -3}, {2.5, -2}}));
+}
+
+void tst_KessaSeriesPC::polarPoints()
+{
+    KessaPCMeasurement measurement(fixture::commutator({10, 12, 9}));
+    MAKE_DATA(data, measurement);
+    FNWPointToPolarSeriesDataAdapter adapter(new KessaSeriesPCBar(&data, false), 8.0);
+    adapter.setZeroLevel(data.getMeanBarValue());
+    QCOMPARE(adapter.sample(0).radius(), 8.0 - 1.0 / 3);
+    QCOMPARE(adapter.sample(1).radius(), 8.0 + 5.0 / 3);
+    QCOMPARE(adapter.sample(2).azimuth(), 2.5);
+    adapter.setRadiusOffset(16.0);
+    QCOMPARE(adapter.sample(2).radius(), 16.0 - 4.0 / 3);
+}
+
+void tst_KessaSeriesPC::rawPointsSpreadOverTheBar()
+{
+    KessaPCMeasurement measurement(fixture::commutator({0, 0, 0}));
+    // Width 4 and gap 0: 3 top samples and the bar's last sample as its gap.
+    fixture::setShape(measurement, 4, 0, 3000);
+    MAKE_DATA(data, measurement);
+    const Points points = pointsOf(KessaSeriesPCRaw(&data, true));
+    QCOMPARE(points.size(), 12);
+    QCOMPARE(points.at(8).x(), 2.0);
+    QCOMPARE(points.at(9).x(), 2.25);
+    QCOMPARE(points.at(10).x(), 2.5);
+    QCOMPARE(points.at(11).x(), 2.75);
+    QCOMPARE(points.at(0).y(), 0.0);
+}
+
+// The reference level of the relative raw points is the top of the bar shown
+// first: it follows an edit of that bar, a rotation and the unit system.
+void tst_KessaSeriesPC::relativeRawFollowsEditsAndUnits()
+{
+    KessaPCMeasurement measurement(fixture::commutator({0, 0}));
+    fixture::setShape(measurement, 4, 0, 3000);
+    MAKE_DATA(data, measurement);
+    KessaSeriesPCRaw series(&data, true);
+    // The level scanned afresh: the highest sample of the bar shown first.
+    const auto expected = [&](int r) {
+        double top = KessaPlotRawSample(&data, 0).getDisplayValue();
+        for (int k = 1; k < 4; ++k)
+            top = qMax(top, KessaPlotRawSample(&data, k).getDisplayValue());
+        return KessaPlotRawSample(&data, r).getDisplayValue() - top;
+    };
+    QCOMPARE(series.sample(4).y(), 0.0);
+    KessaPlotBar(&data, 0).setBarValue(measurement.getSensorUtils(), -100.0);
+    QVERIFY(expected(4) > 0.0);
+    QCOMPARE(series.sample(4).y(), expected(4));
+    data.rotate(1);
+    QCOMPARE(series.sample(4).y(), expected(4));
+    data.flip();
+    QCOMPARE(series.sample(1).y(), expected(1));
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QCOMPARE(series.sample(5).y(), expected(5));
+}
+
+void tst_KessaSeriesPC::slipRingPositions_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::newRow("metric") << int(KessaLocaleUnits::Metric);
+    QTest::newRow("imperial") << int(KessaLocaleUnits::Imperial);
+}
+
+void tst_KessaSeriesPC::slipRingPositions()
+{
+    QFETCH(int, system);
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
+    KessaPCMeasurement measurement(fixture::slipRing({1, 2, 3}));
+    MAKE_DATA(data, measurement);
+    FNLocaleUnits *position = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Position);
+    const Points points = pointsOf(KessaSeriesPCBar(&data, true));
+    QCOMPARE(points.at(0).x(), 0.0);
+    QCOMPARE(points.at(2).x(), position->convertInValue(2));
+}
+
+void tst_KessaSeriesPC::boundingRectKeptUntilRebuild()
+{
+    KessaPCMeasurement measurement(fixture::commutator({10, 12, 9}));
+    MAKE_DATA(data, measurement);
+    KessaSeriesPCBar series(&data, false);
+    const QRectF before = series.boundingRect();
+    QCOMPARE(before, QRectF(QPointF(0.5, 9), QPointF(2.5, 12)));
+    measurement.getBarData()->data[0].value = 100;
+    QCOMPARE(series.boundingRect(), before);
+    QCOMPARE(KessaSeriesPCBar(&data, false).boundingRect().bottom(), 100.0);
+}
+
+QTEST_GUILESS_MAIN(tst_KessaSeriesPC)
+#include "tst_kessaseriespc.moc"
