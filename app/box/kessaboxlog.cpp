@@ -1,0 +1,3 @@
+#include "kessaboxlog.h"
+
+Q_LOGGING_CATEGORY(lcKessaBox, "kessa.pc.box")
