@@ -5,4 +5,6 @@ set(sources
     kessaversionchecker.h
     kessaversionchecker.cpp
     kessaversionservice.h
+    kessaupdatechecker.h
+    kessaupdatechecker.cpp
 )

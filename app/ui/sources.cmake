@@ -1,3 +1,7 @@
 # Start-up, windows, views and printing (part of kessa14-pc-lib).
 set(sources
+    kessapcabout.h
+    kessapcabout.cpp
+    kessapcabout.ui
+    resources/kessa14pc.qrc
 )
