@@ -1,5 +1,6 @@
 #include "kessapcabout.h"
 
+#include "kessaversionservice.h"
 #include "ui_kessapcabout.h"
 
 #include <QCoreApplication>
@@ -43,14 +44,11 @@ void KessaPCAbout::slotTovrinStatus(KessaUpdateChecker::UpdateStatus status, QUr
     }
 }
 
-// The link comes from the network: it is shown escaped, and only a web address is clickable.
+// The link comes from the network: shown escaped, and clickable only as a web address.
 QString KessaPCAbout::newVersionText(const QUrl &upgradeLink) const
 {
     const QString shown = upgradeLink.toString().toHtmlEscaped();
-    const bool isWebLink = (upgradeLink.scheme() == QLatin1String("https")
-                            || upgradeLink.scheme() == QLatin1String("http"))
-        && !upgradeLink.host().isEmpty();
-    if (isWebLink)
+    if (kessaIsWebLink(upgradeLink))
         return tr("A new version is available at: <a href=\"%1\">%1</a>").arg(shown);
     return tr("A new version is available at: %1").arg(shown);
 }

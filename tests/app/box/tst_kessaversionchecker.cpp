@@ -30,6 +30,7 @@ private Q_SLOTS:
     void refusesCertificateOfAnotherCa();
     void failsWhenServerNeverAnswers();
     void tiesAnswersInReverseOrderToTheirQueries();
+    void destroysOutstandingQueries();
     void sendsNothingWithoutHttpsAddress_data();
     void sendsNothingWithoutHttpsAddress();
 
@@ -174,6 +175,7 @@ void tst_KessaVersionChecker::refusesCertificateOfAnotherCa()
 void tst_KessaVersionChecker::failsWhenServerNeverAnswers()
 {
     m_server->setHolding(true);
+    QCOMPARE(m_checker->transferTimeout(), 30000);
     m_checker->setTransferTimeout(300);
     const QList<QVariant> result = queryOnce(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
     QCOMPARE(result.size(), 4);
@@ -199,6 +201,19 @@ void tst_KessaVersionChecker::tiesAnswersInReverseOrderToTheirQueries()
 
     QCOMPARE(results.at(0), (QList<QVariant>{"K14-Box", "2.3", "box-status", QString()}));
     QCOMPARE(results.at(1), (QList<QVariant>{"Tovrin14", "1.10", "app-status", QString()}));
+}
+
+// A checker destroyed with a query on the way takes the reply with it and reports nothing.
+void tst_KessaVersionChecker::destroysOutstandingQueries()
+{
+    m_server->setHolding(true);
+    QSignalSpy results(m_checker.get(), &KessaVersionChecker::sigResult);
+    m_checker->checkVersion(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->heldCount(), 1, 10000);
+    m_checker.reset();
+    m_server->answer(0, {200, R"({"status": "ok"})"});
+    QTest::qWait(100);
+    QCOMPARE(results.size(), 0);
 }
 
 void tst_KessaVersionChecker::sendsNothingWithoutHttpsAddress_data()
