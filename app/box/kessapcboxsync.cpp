@@ -1,5 +1,5 @@
 #include "kessapcboxsync.h"
-#include "kessaboxlog.h"
+#include "kessapclog.h"
 #include "kessapcboxsyncworker.h"
 #include "kessapcsettings.h"
 
@@ -41,7 +41,7 @@ KessaPCBoxSync::~KessaPCBoxSync()
 KessaPCBoxSyncWorker *KessaPCBoxSync::beginRequest(const char *refusal)
 {
     if (m_busy == 1) {
-        qCDebug(lcBox).noquote() << refusal;
+        qCDebug(lcPc).noquote() << refusal;
         return nullptr;
     }
     m_busy = 1;
@@ -132,7 +132,7 @@ bool KessaPCBoxSync::deleteRemote(QList<SyncEntry> entries)
 void KessaPCBoxSync::startWorker(KessaPCBoxSyncWorker *worker)
 {
     if (m_thread->isRunning()) {
-        qCDebug(lcBox) << "Worker thread still running, new worker not started";
+        qCDebug(lcPc) << "Worker thread still running, new worker not started";
         return;
     }
     worker->moveToThread(m_thread.get());
@@ -172,7 +172,7 @@ void KessaPCBoxSync::doneCreateSyncList(KessaPCBoxSyncWorker *worker,
                                         QHash<QString,QList<SyncEntry> > syncListDownload,
                                         QHash<QString,QList<SyncEntry> > syncListUpload)
 {
-    qCDebug(lcBox) << "doneCreateSyncList " << worker << " " << syncListDownload.size() << syncListUpload.size();
+    qCDebug(lcPc) << "doneCreateSyncList " << worker << " " << syncListDownload.size() << syncListUpload.size();
     stopWorker(worker);
     m_syncListDownload = syncListDownload;
     m_syncListUpload = syncListUpload;
@@ -185,11 +185,11 @@ void KessaPCBoxSync::doneCreateSyncList(KessaPCBoxSyncWorker *worker,
 void KessaPCBoxSync::dumpSyncList(const QHash<QString,QList<SyncEntry> > &lists) const
 {
     for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
-        qCDebug(lcBox) << "DIR" << it.key();
+        qCDebug(lcPc) << "DIR" << it.key();
         for (const SyncEntry &entry : it.value()) {
-            qCDebug(lcBox).nospace() << "filename: " << entry.getFileName();
-            qCDebug(lcBox).nospace() << "remote: " << QFileInfo::exists(entry.remotePath);
-            qCDebug(lcBox).nospace() << "local: " << QFileInfo::exists(entry.localPath);
+            qCDebug(lcPc).nospace() << "filename: " << entry.getFileName();
+            qCDebug(lcPc).nospace() << "remote: " << QFileInfo::exists(entry.remotePath);
+            qCDebug(lcPc).nospace() << "local: " << QFileInfo::exists(entry.localPath);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "kessapcboxsyncwidget.h"
 #include "ui_kessapcboxsyncwidget.h"
 
-#include "kessaboxlog.h"
+#include "kessapclog.h"
 #include "kessapcsettings.h"
 
 #include <QDir>
@@ -148,7 +148,7 @@ void KessaPCBoxSyncWidget::setStatus(const QString &text, Qt::GlobalColor colour
 
 void KessaPCBoxSyncWidget::scanDone(bool boxFound)
 {
-    qCDebug(lcBox).nospace() << "Scan done " << boxFound;
+    qCDebug(lcPc).nospace() << "Scan done " << boxFound;
     m_ui->measurementTree->clear();
     if (!boxFound) {
         setStatus(tr("No Measurement Box connected!"), Qt::darkRed);
@@ -317,7 +317,7 @@ void KessaPCBoxSyncWidget::sync()
         const SyncEntry entry = (*it)->data(0, Qt::UserRole).value<SyncEntry>();
         chosen.append(entry);
         confirmationNeeded = confirmationNeeded || needsConfirmation(entry);
-        qCDebug(lcBox).nospace() << "Adding " << entry.getFileName() << " to download list";
+        qCDebug(lcPc).nospace() << "Adding " << entry.getFileName() << " to download list";
     }
     if (!confirmAct(confirmationNeeded))
         return;
@@ -388,6 +388,6 @@ QStringList KessaPCBoxSyncWidget::getDatasetFolders(QList<SyncEntry> entries)
         if (!folders.contains(folder))
             folders.append(folder);
     }
-    qCDebug(lcBox) << folders;
+    qCDebug(lcPc) << folders;
     return folders;
 }

@@ -1,5 +1,5 @@
 #include "kessapcboxsyncworker.h"
-#include "kessaboxlog.h"
+#include "kessapclog.h"
 
 #include "volumeinfo.h"
 
@@ -105,9 +105,9 @@ bool KessaPCBoxSyncWorker::removeFile(const QString &path)
 
 void KessaPCBoxSyncWorker::scanForBox(QString boxName)
 {
-    qCDebug(lcBox).nospace() << "scanForBox " << boxName;
+    qCDebug(lcPc).nospace() << "scanForBox " << boxName;
     const QStringList drives = VolumeInfo::drives();
-    qCDebug(lcBox).nospace() << "Found " << drives.size() << " drives";
+    qCDebug(lcPc).nospace() << "Found " << drives.size() << " drives";
     QString path;
     QString label;
     for (const QString &drive : drives) {
@@ -149,11 +149,11 @@ QHash<QString, QList<SyncEntry>> KessaPCBoxSyncWorker::createSyncList(
         const QString &local, const QString &remote, const QList<MachineEntry> &machines,
         SyncDirection direction) const
 {
-    qCDebug(lcBox).nospace() << "createSyncList: local - " << local << " remote - " << remote;
+    qCDebug(lcPc).nospace() << "createSyncList: local - " << local << " remote - " << remote;
     const QString canonicalLocal = canonicalRoot(local);
     // One folder written two ways (a trailing "/", a link) is still one folder.
     if (local == remote || (!canonicalLocal.isEmpty() && canonicalLocal == canonicalRoot(remote))) {
-        qCDebug(lcBox) << "Error: local and remote are equel. Aborting.";
+        qCDebug(lcPc) << "Error: local and remote are equel. Aborting.";
         return {};
     }
     QStringList folders;
@@ -165,7 +165,7 @@ QHash<QString, QList<SyncEntry>> KessaPCBoxSyncWorker::createSyncList(
             // A link on the box must not lead the synchronisation off the box.
             if (direction == Download && !liesInside(folder.absoluteFilePath(), boxRoot))
                 continue;
-            qCDebug(lcBox).nospace() << "Preparing : " << folder.fileName();
+            qCDebug(lcPc).nospace() << "Preparing : " << folder.fileName();
             folders.append(folder.fileName());
         }
     } else {
@@ -174,7 +174,7 @@ QHash<QString, QList<SyncEntry>> KessaPCBoxSyncWorker::createSyncList(
     }
     QHash<QString, QList<SyncEntry>> lists;
     for (const QString &folder : qAsConst(folders)) {
-        qCDebug(lcBox).nospace() << "createSyncListForDir: " << folder;
+        qCDebug(lcPc).nospace() << "createSyncListForDir: " << folder;
         const QList<SyncEntry> entries = createSyncListForDir(machineFolder(local, folder),
                                                               machineFolder(remote, folder), direction);
         if (!entries.isEmpty())
@@ -197,7 +197,7 @@ QList<SyncEntry> KessaPCBoxSyncWorker::createSyncListForDir(const QString &local
     QList<SyncEntry> entries;
     for (const QFileInfo &source : sources) {
         const QString sourcePath = source.absoluteFilePath();
-        qCDebug(lcBox).nospace() << "Checking: " << source.fileName();
+        qCDebug(lcPc).nospace() << "Checking: " << source.fileName();
         auto match = std::find_if(targets.cbegin(), targets.cend(), [&source](const QFileInfo &target) {
             return target.dir().dirName() == source.dir().dirName() && target.fileName() == source.fileName();
         });
@@ -206,12 +206,12 @@ QList<SyncEntry> KessaPCBoxSyncWorker::createSyncListForDir(const QString &local
         QString &other = download ? entry.localPath : entry.remotePath;
         own = sourcePath;
         if (match != targets.cend()) {
-            qCDebug(lcBox).nospace() << "QList<QFileInfo>::iterator i: " << match->filePath();
+            qCDebug(lcPc).nospace() << "QList<QFileInfo>::iterator i: " << match->filePath();
             other = match->absoluteFilePath();
         }
         entries.append(entry);
         if (match == targets.cend())
-            qCDebug(lcBox) << "not found";
+            qCDebug(lcPc) << "not found";
     }
     return entries;
 }
@@ -266,7 +266,7 @@ void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
         const QStringList rest = folder.entryList(QDir::Files | QDir::Readable | QDir::Writable
                                                   | QDir::NoDotAndDotDot);
         if (rest.isEmpty()) {
-            qCDebug(lcBox).nospace() << "Deleting empty dir: " << folder.path();
+            qCDebug(lcPc).nospace() << "Deleting empty dir: " << folder.path();
             QDir().rmdir(folder.path());
         }
     }

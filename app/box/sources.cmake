@@ -5,8 +5,6 @@ set(sources
     syncentry.cpp
     machineentry.h
     kessaboxdriveinfo.h
-    kessaboxlog.h
-    kessaboxlog.cpp
     kessapcboxsyncworker.h
     kessapcboxsyncworker.cpp
     kessapcboxsync.h
@@ -14,4 +12,9 @@ set(sources
     kessapcboxsyncwidget.h
     kessapcboxsyncwidget.cpp
     kessapcboxsyncwidget.ui
+    kessaversionchecker.h
+    kessaversionchecker.cpp
+    kessaversionservice.h
+    kessaupdatechecker.h
+    kessaupdatechecker.cpp
 )

@@ -11,8 +11,6 @@ set(sources
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
     kessameasurementwriterfactory.h
-    kessapclog.cpp
-    kessapclog.h
     kessapcmeasurement.cpp
     kessapcmeasurement.h
     kessaplotbar.cpp

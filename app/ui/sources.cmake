@@ -3,4 +3,8 @@ set(sources
     kessapcsettings.h
     kessalocaleunits.cpp
     kessalocaleunits.h
+    kessapcabout.h
+    kessapcabout.cpp
+    kessapcabout.ui
+    resources/kessa14pc.qrc
 )

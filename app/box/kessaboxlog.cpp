@@ -1,3 +1,0 @@
-#include "kessaboxlog.h"
-
-Q_LOGGING_CATEGORY(lcBox, "kessa.pc.box")

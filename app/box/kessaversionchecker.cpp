@@ -1,0 +1,138 @@
+#include "kessaversionchecker.h"
+
+#include "kessapclog.h"
+#include "kessaversionservice.h"
+#include "qtjson.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QSignalMapper>
+
+namespace {
+
+const int kDefaultTransferTimeoutMs = 30000;
+const char kQueryPath[] = "/swreg.php?c=checkVersion";
+
+// The value as the text of a JSON string, without the enclosing quotation marks.
+QString jsonEscaped(const QString &value)
+{
+    QString escaped;
+    escaped.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '"': escaped += QLatin1String("\\\""); break;
+        case '\\': escaped += QLatin1String("\\\\"); break;
+        case '\b': escaped += QLatin1String("\\b"); break;
+        case '\f': escaped += QLatin1String("\\f"); break;
+        case '\n': escaped += QLatin1String("\\n"); break;
+        case '\r': escaped += QLatin1String("\\r"); break;
+        case '\t': escaped += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString storedServiceAddress()
+{
+    QSettings settings;
+    settings.sync();
+    return settings.value(QLatin1String(kVersionServiceUrlKey), QVariant()).toString();
+}
+
+} // namespace
+
+KessaVersionChecker::KessaVersionChecker(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+    , m_mapper(new QSignalMapper(this))
+    , m_transferTimeout(kDefaultTransferTimeoutMs)
+{
+    connect(m_mapper, &QSignalMapper::mappedObject, this, &KessaVersionChecker::replyFinished);
+}
+
+KessaVersionChecker::~KessaVersionChecker() = default;
+
+QByteArray KessaVersionChecker::requestBody(const QString &product, const QString &version)
+{
+    return QStringLiteral("{\"product\": \"%1\", \"version\": \"%2\"}")
+        .arg(jsonEscaped(product), jsonEscaped(version))
+        .toLatin1();
+}
+
+QUrl KessaVersionChecker::serviceUrl()
+{
+    QString address = storedServiceAddress();
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    const QUrl url(address + QLatin1String(kQueryPath), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return QUrl();
+    return url;
+}
+
+void KessaVersionChecker::checkVersion(QString product, QString version)
+{
+    const QUrl url = serviceUrl();
+    if (url.isEmpty()) {
+        qCDebug(lcPc) << "KessaVersionChecker" << "no https address in" << kVersionServiceUrlKey;
+        emitFailureLater(product, version);
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(m_transferTimeout);
+    QNetworkReply *reply = m_network->post(request, requestBody(product, version));
+    connect(reply, &QNetworkReply::finished, m_mapper, qOverload<>(&QSignalMapper::map));
+    m_mapper->setMapping(reply, reply);
+    m_products.insert(reply, product);
+    m_versions.insert(reply, version);
+}
+
+// Like a failed query, the result comes from the event loop, never from within checkVersion().
+void KessaVersionChecker::emitFailureLater(const QString &product, const QString &version)
+{
+    QMetaObject::invokeMethod(
+        this, [this, product, version]() { emit sigResult(product, version, QString(), QString()); },
+        Qt::QueuedConnection);
+}
+
+void KessaVersionChecker::replyFinished(QObject *object)
+{
+    auto *reply = qobject_cast<QNetworkReply *>(object);
+    if (!reply)
+        return;
+    const QString product = m_products.take(reply);
+    const QString version = m_versions.take(reply);
+    m_mapper->removeMappings(reply);
+    reply->deleteLater();
+
+    if (reply->error() != QNetworkReply::NoError) {
+        qCDebug(lcPc) << "KessaVersionChecker" << "error" << int(reply->error()) << reply->errorString();
+        emit sigResult(product, version, QString(), QString());
+        return;
+    }
+    emitAnswer(product, version, reply->readAll());
+}
+
+void KessaVersionChecker::emitAnswer(const QString &product, const QString &version, const QByteArray &body)
+{
+    // Qt 5 decodes a byte array only up to its first NUL byte.
+    const QString text = QString::fromUtf8(body);
+    bool parsed = false;
+    const QVariant answer = QtJson::parse(text, parsed);
+    if (!parsed) {
+        qCDebug(lcPc) << "KessaVersionChecker" << "error" << "unable to parse json" << text;
+        emit sigResult(product, version, QString(), QString());
+        return;
+    }
+    const QVariantMap members = answer.toMap();
+    emit sigResult(product, version, members.value(QStringLiteral("status")).toString(),
+                   members.value(QStringLiteral("upgradeLink")).toString());
+}

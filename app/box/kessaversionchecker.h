@@ -1,0 +1,52 @@
+#ifndef KESSAVERSIONCHECKER_H
+#define KESSAVERSIONCHECKER_H
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSignalMapper;
+
+// Asks the version service whether a version of a product is current. Every
+// checkVersion() ends in one sigResult, with null status and link when the query failed.
+class KessaVersionChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KessaVersionChecker(QObject *parent = nullptr);
+    ~KessaVersionChecker() override;
+
+    void checkVersion(QString product, QString version);
+
+    // Milliseconds a query may take before it counts as failed.
+    int transferTimeout() const { return m_transferTimeout; }
+    void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
+
+    // The query's body: {"product": "...", "version": "..."} in Latin-1.
+    static QByteArray requestBody(const QString &product, const QString &version);
+    // The address to query, or an empty one when the setting holds no https address.
+    static QUrl serviceUrl();
+
+Q_SIGNALS:
+    void sigResult(QString productName, QString versionStr, QString status, QString upgradeLink);
+
+private Q_SLOTS:
+    void replyFinished(QObject *object);
+
+private:
+    void emitFailureLater(const QString &product, const QString &version);
+    void emitAnswer(const QString &product, const QString &version, const QByteArray &body);
+
+    QNetworkAccessManager *m_network;
+    QSignalMapper *m_mapper;
+    QMap<QNetworkReply *, QString> m_products;
+    QMap<QNetworkReply *, QString> m_versions;
+    int m_transferTimeout;
+};
+
+#endif // KESSAVERSIONCHECKER_H
