@@ -1,4 +1,5 @@
 #include "kessadatasetdialog.h"
+#include "kessawidgetslog.h"
 
 #include "kessafileiconprovider.h"
 
@@ -100,5 +101,5 @@ void KessaDataSetDialog::slotDirectoryEntered(const QString &path)
 
 void KessaDataSetDialog::slotFileSelected(const QString &path)
 {
-    qDebug() << "File selected: " << path;
+    qCDebug(lcKessaWidgets) << "File selected: " << path;
 }

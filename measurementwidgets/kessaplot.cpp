@@ -1,4 +1,5 @@
 #include "kessaplot.h"
+#include "kessawidgetslog.h"
 
 #include "kessamarkerstatisticwidget.h"
 #include "kessaplotcontextmenueventfilter.h"
@@ -275,7 +276,7 @@ void KessaPlot::slotZoomed()
 
 void KessaPlot::slotScaleChanged()
 {
-    qDebug() << "slotScaleChanged ";
+    qCDebug(lcKessaWidgets) << "slotScaleChanged ";
     updateAxisSettings();
     Q_EMIT sigScaleChanged();
 }

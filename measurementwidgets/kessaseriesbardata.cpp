@@ -1,4 +1,5 @@
 #include "kessaseriesbardata.h"
+#include "kessawidgetslog.h"
 
 #include "kessabardata.h"
 
@@ -71,11 +72,11 @@ void KessaSeriesBarData::setDataOffset(int offset)
     if (o < 0)
         o = ((-o) / n + 1) * n + o;
     m_dataOffset = static_cast<int>(o % n);
-    qDebug() << "KessaSeriesBarData::::setDataOffset " << offset << " (" << m_dataOffset << ") ";
+    qCDebug(lcKessaWidgets) << "KessaSeriesBarData::::setDataOffset " << offset << " (" << m_dataOffset << ") ";
 
     m_yOffset = m_barData->data.at(m_dataOffset).value;
-    qDebug() << "SAMPLE: " << n - 1 - m_dataOffset;
-    qDebug() << "YOffset: " << m_yOffset;
+    qCDebug(lcKessaWidgets) << "SAMPLE: " << n - 1 - m_dataOffset;
+    qCDebug(lcKessaWidgets) << "YOffset: " << m_yOffset;
 }
 
 int KessaSeriesBarData::getDataOffset()
@@ -99,8 +100,8 @@ void KessaSeriesBarData::setDataDirection(int direction)
     const int n = barCount();
     if (n > 0)
         m_yOffset = m_barData->data.at(referenceBarPosition()).value;
-    qDebug() << "SAMPLE: " << n - 1 - m_dataOffset;
-    qDebug() << "Y Offset: " << m_yOffset;
+    qCDebug(lcKessaWidgets) << "SAMPLE: " << n - 1 - m_dataOffset;
+    qCDebug(lcKessaWidgets) << "Y Offset: " << m_yOffset;
 }
 
 int KessaSeriesBarData::getDataDirection()

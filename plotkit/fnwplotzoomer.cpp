@@ -1,4 +1,5 @@
 #include "fnwplotzoomer.h"
+#include "qdfenwawidgetslog_p.h"
 
 #include "fnwqwtpickerdraw.h"
 
@@ -31,7 +32,7 @@ FNWPlotZoomer::~FNWPlotZoomer()
 void FNWPlotZoomer::setPickerDraw(FNWQwtPickerDraw *pickerDraw)
 {
     if (!pickerDraw) {
-        qDebug("Error: NULL pickerDraw provided");
+        qCDebug(lcFenwaWidgets, "Error: NULL pickerDraw provided");
         return;
     }
     if (pickerDraw == d_data->pickerDraw)

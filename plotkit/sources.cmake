@@ -1,5 +1,7 @@
 # Plot base of qd-fenwawidgets.
 set(sources
+    qdfenwawidgetslog_p.h
+    qdfenwawidgetslog.cpp
     fnwplotstyler.h
     fnwplot.h
     fnwplot.cpp

@@ -1,4 +1,5 @@
 #include "fnwpolarzoomer.h"
+#include "qdfenwapolarwidgetslog_p.h"
 
 #include "fnwpolarplot.h"
 
@@ -36,7 +37,7 @@ FNWPolarZoomer::~FNWPolarZoomer()
 void FNWPolarZoomer::setPickerDraw(FNWQwtPickerDraw *pickerDraw)
 {
     if (!pickerDraw) {
-        qDebug() << "Error: NULL pickerDraw provided";
+        qCDebug(lcFenwaPolarWidgets) << "Error: NULL pickerDraw provided";
         return;
     }
     if (pickerDraw != m_pickerDraw) {
@@ -144,7 +145,7 @@ void FNWPolarZoomer::zoom(const QRect &rect)
 
     QwtPointPolar centre = getZoomCenter(rect);
     const bool doReplot = plt->autoReplot();
-    qDebug() << rect;
+    qCDebug(lcFenwaPolarWidgets) << rect;
 
     if (width < 0 && height < 0) {
         resetZoom();

@@ -1,4 +1,5 @@
 #include "fnwqwtpolarcurvepointgetter.h"
+#include "qdfenwapolarwidgetslog_p.h"
 
 #include "fnwpolarplot.h"
 
@@ -76,6 +77,6 @@ QwtPointPolar FNWQwtPolarCurvePointGetter::toPolarPoint(QPoint pos)
 {
     const QwtPolarCanvas *canvas = m_plot ? m_plot->canvas() : nullptr;
     const QwtPointPolar polar = canvas ? canvas->invTransform(pos) : QwtPointPolar();
-    qDebug().nospace() << "FNWQwtPolarCurvePointGetter::toPolarPoint " << pos << " -> " << polar;
+    qCDebug(lcFenwaPolarWidgets).nospace() << "FNWQwtPolarCurvePointGetter::toPolarPoint " << pos << " -> " << polar;
     return polar;
 }

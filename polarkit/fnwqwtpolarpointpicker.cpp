@@ -1,4 +1,5 @@
 #include "fnwqwtpolarpointpicker.h"
+#include "qdfenwapolarwidgetslog_p.h"
 
 #include "fnwpolarplot.h"
 #include "fnwqwtpolarcurvepointgetter.h"
@@ -27,7 +28,7 @@ FNWQwtPolarPointPicker::~FNWQwtPolarPointPicker()
 
 bool FNWQwtPolarPointPicker::end(bool ok)
 {
-    qDebug() << m_name << "end:" << ok;
+    qCDebug(lcFenwaPolarWidgets) << m_name << "end:" << ok;
 
     if (!QwtPicker::end(ok))
         return false;

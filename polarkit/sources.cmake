@@ -1,5 +1,7 @@
 # qd-fenwapolarwidgets: polar plot widgets.
 set(sources
+    qdfenwapolarwidgetslog_p.h
+    qdfenwapolarwidgetslog.cpp
     fnwpolarstyler.h
     fnwpolarplot.h
     fnwpolarplot.cpp

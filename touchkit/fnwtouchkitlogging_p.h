@@ -1,9 +1,12 @@
 #ifndef FNWTOUCHKITLOGGING_P_H
 #define FNWTOUCHKITLOGGING_P_H
 
-#include <QLoggingCategory>
+#include "qdfenwawidgetslog_p.h"
 
-// Diagnostics of the touch kit; switch with QT_LOGGING_RULES="fenwa.touchkit*=false".
-Q_DECLARE_LOGGING_CATEGORY(lcTouchKit)
+// The touch kit writes through its library's category.
+inline const QLoggingCategory &lcTouchKit()
+{
+    return lcFenwaWidgets();
+}
 
 #endif // FNWTOUCHKITLOGGING_P_H

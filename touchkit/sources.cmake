@@ -3,7 +3,6 @@
 set(sources
     graphics/touchkit.qrc
     fnwtouchkitlogging_p.h
-    fnwtouchkitlogging.cpp
     fnwstyle.h
     fnwstyle.cpp
     fnwpixmapcache.h

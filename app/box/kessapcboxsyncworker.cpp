@@ -1,4 +1,6 @@
 #include "kessapcboxsyncworker.h"
+
+#include "kessasafefile.h"
 #include "kessapclog.h"
 
 #include "volumeinfo.h"
@@ -6,16 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
 const QStringList kMeasurementFilters = {QStringLiteral("*.kes"), QStringLiteral("*.tvr")};
-const qint64 kCopyChunk = 1 << 20;
 
 // An empty root would name the current folder: it counts as missing.
 QString canonicalRoot(const QString &root)
@@ -55,35 +53,19 @@ QFileInfoList measurementFiles(const QString &folder)
                                       QDir::Name | QDir::IgnoreCase);
 }
 
-bool copyBytes(QFile &source, QFile &target)
-{
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kCopyChunk);
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
-            return false;
-    }
-    return source.error() == QFileDevice::NoError;
-}
-
-// Writes the copy to a temporary file of bounded name beside the target and renames
-// it over the target only when every byte is on disk, so a failed copy leaves the old
-// file as it was, and a source that is the target itself survives.
+// The copy goes through the measurement writer's safe replace: the bytes reach a
+// temporary file beside the target and replace it only once all are on disk, so a
+// failed copy leaves the old file as it was, and a source that is the target
+// itself survives. Measurement files are small enough to copy in one piece.
 bool replaceWithCopy(const QString &sourcePath, const QString &targetPath)
 {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    QTemporaryFile temporary(QFileInfo(targetPath).absolutePath() + QStringLiteral("/.kessa-XXXXXX.tmp"));
-    if (!temporary.open())
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
         return false;
-    if (!copyBytes(source, temporary) || !temporary.flush() || ::fsync(temporary.handle()) != 0)
-        return false;
-    temporary.setPermissions(source.permissions());
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(targetPath).constData()) != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
+    return KessaSafeFile::replace(targetPath, bytes) == KessaSafeFile::Result::Saved;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "kessafileiounittest.h"
+#include "kessawidgetslog.h"
 
 #include "kessafile.h"
 #include "kessameasurementprotobufreader.h"
@@ -24,7 +25,7 @@ void writeLine(const QStringList &items)
     QString line;
     for (const QString &item : items)
         line += item + QLatin1Char(' ');
-    qDebug().noquote().nospace() << line;
+    qCDebug(lcKessaWidgets).noquote().nospace() << line;
 }
 
 void pass(const QString &label)

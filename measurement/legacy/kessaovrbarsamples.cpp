@@ -1,4 +1,5 @@
 #include "kessaovrbarsamples.h"
+#include "kessawidgetslog.h"
 
 #include <QDebug>
 
@@ -8,7 +9,7 @@ bool KessaOVRBarSamples::appendBarSample(int bar, KessaOVRSample *sample)
         Bars.append(new QList<KessaOVRSample *>());
 
     if (bar < 0 || bar > Bars.size() - 1) {
-        qDebug() << "Invalid bar number while appending bar sample!: " << bar << "/ " << Bars.size();
+        qCDebug(lcKessaWidgets) << "Invalid bar number while appending bar sample!: " << bar << "/ " << Bars.size();
         return false;
     }
 

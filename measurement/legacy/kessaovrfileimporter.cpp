@@ -1,4 +1,5 @@
 #include "kessaovrfileimporter.h"
+#include "kessawidgetslog.h"
 
 #include "kessaovrmeasurement.h"
 #include "kessaovrmeasurementset.h"
@@ -130,7 +131,7 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "Error opening file: " << path;
+        qCDebug(lcKessaWidgets) << "Error opening file: " << path;
         lastError = QStringLiteral("Error opening file: ") + path;
         return nullptr;
     }
@@ -140,7 +141,7 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
 
     KessaOVRMeasurementSet *set = nullptr;
     const auto fail = [&]() -> KessaOVRMeasurementSet * {
-        qDebug() << "Error parsing file, invalid OVR file?: " << path;
+        qCDebug(lcKessaWidgets) << "Error parsing file, invalid OVR file?: " << path;
         delete set;
         file.close();
         return nullptr;
@@ -172,8 +173,8 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
         while (!stream.atEnd() && !done) {
             const QString line = stream.readLine();
             if (!parseLine(recording, line, &done)) {
-                qDebug() << "Parsing error, breaking";
-                qDebug() << "Offending line:" << line;
+                qCDebug(lcKessaWidgets) << "Parsing error, breaking";
+                qCDebug(lcKessaWidgets) << "Offending line:" << line;
                 break;
             }
         }
@@ -193,7 +194,7 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
     bool failed;
     if (set->Recordings.last()->HighRes) {
         failed = parseRawData(set, stream);
-        qDebug() << static_cast<const void *>(set);
+        qCDebug(lcKessaWidgets) << static_cast<const void *>(set);
     } else {
         failed = parseBarData(set, stream);
     }
@@ -442,10 +443,10 @@ void KessaOVRFileImporter::resampleSlipringShapeData(KessaOVRMeasurement *record
         }
     }
 
-    qDebug() << "Resampled shape data";
-    qDebug() << "Old number of segements: " << old.Bars.size();
-    qDebug() << "New number of segements: " << regrouped.Bars.size();
-    qDebug() << "Factor: " << double(regrouped.Bars.size()) / double(old.Bars.size());
+    qCDebug(lcKessaWidgets) << "Resampled shape data";
+    qCDebug(lcKessaWidgets) << "Old number of segements: " << old.Bars.size();
+    qCDebug(lcKessaWidgets) << "New number of segements: " << regrouped.Bars.size();
+    qCDebug(lcKessaWidgets) << "Factor: " << double(regrouped.Bars.size()) / double(old.Bars.size());
 
     qDeleteAll(old.Bars);
     recording->BarSamples = regrouped;
@@ -473,7 +474,7 @@ void KessaOVRFileImporter::resampleSlipringPeakData(KessaOVRMeasurement *recordi
         }
     }
 
-    qDebug().nospace() << "Resampled peak data.\n"
+    qCDebug(lcKessaWidgets).nospace() << "Resampled peak data.\n"
                        << "Original length: " << old.size() << "\n"
                        << "New length: " << expanded.size() << "\n"
                        << "Factor: " << double(expanded.size()) / double(old.size());

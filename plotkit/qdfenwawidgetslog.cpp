@@ -1,0 +1,3 @@
+#include "qdfenwawidgetslog_p.h"
+
+Q_LOGGING_CATEGORY(lcFenwaWidgets, "kessa.fenwawidgets")

@@ -1,3 +1,0 @@
-#include "fnwtouchkitlogging_p.h"
-
-Q_LOGGING_CATEGORY(lcTouchKit, "fenwa.touchkit")
