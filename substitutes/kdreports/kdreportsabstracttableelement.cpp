@@ -7,7 +7,7 @@
 namespace KDReports {
 
 namespace {
-constexpr qreal kDefaultBorder = 1;
+constexpr qreal kDefaultBorder = 0.25; // millimetres
 constexpr qreal kCellPadding = 2;
 }
 
@@ -43,7 +43,8 @@ void AbstractTableElement::setBorder(qreal border)
 QTextTableFormat AbstractTableElement::tableFormat(const Builder &builder) const
 {
     QTextTableFormat format;
-    format.setBorder(builder.fromScreenPixels(m_border));
+    // The text layout drops borders thinner than a device pixel.
+    format.setBorder(m_border > 0 ? qMax(builder.fromMillimetres(m_border), qreal(1)) : 0);
     format.setBorderBrush(m_borderBrush);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);

@@ -20,7 +20,7 @@ public:
     void setWidth(qreal width, Unit unit = Percent);
     QBrush borderBrush() const;
     void setBorderBrush(const QBrush &brush);
-    // Border width in screen pixels.
+    // Border width in millimetres, like the report's other lengths.
     void setBorder(qreal border);
 
 protected:

@@ -139,7 +139,9 @@ void ReportPrivate::paintDocument(QPainter &painter, const QTextDocument &docume
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
+    // The layout draws whatever touches the clip; what merely touches it belongs to
+    // the neighbouring page and would show as a sliver at the edge.
+    context.clip = clip.adjusted(0, 1, 0, -1);
     context.palette.setColor(QPalette::Text, Qt::black);
     document.documentLayout()->draw(&painter, context);
     painter.restore();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 PdfProbe::PdfProbe(const QString &path)
@@ -73,6 +74,17 @@ QList<PdfProbe::Image> PdfProbe::images() const
         images << Image{f.at(0).toInt(), f.at(3).toInt(), f.at(4).toInt(), f.at(12).toInt(), f.at(13).toInt()};
     }
     return images;
+}
+
+QImage PdfProbe::renderPage(int page, int dpi) const
+{
+    QTemporaryDir folder;
+    const QString page_ = QString::number(page);
+    const QString prefix = folder.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                                     QString::number(dpi), QStringLiteral("-f"), page_, QStringLiteral("-l"), page_,
+                                     m_path, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
 }
 
 QStringList PdfProbe::extractImages(const QString &folder) const

@@ -1,6 +1,7 @@
 #ifndef PDFPROBE_H
 #define PDFPROBE_H
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -35,6 +36,8 @@ public:
     QString pageText(int page) const;
     QList<Word> pageWords(int page) const;
     QList<Image> images() const;
+    // The page as pdftoppm draws it, at the given resolution.
+    QImage renderPage(int page, int dpi) const;
     // Extracts the images as PNG files into folder and returns their paths in order.
     QStringList extractImages(const QString &folder) const;
 

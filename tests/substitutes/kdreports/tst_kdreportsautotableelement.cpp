@@ -55,6 +55,8 @@ private slots:
     void modelReadWhenAdded();
     void tableWidth_data();
     void tableWidth();
+    void defaultBorderIsDrawn();
+    void cellFormats();
     void decorations();
     void longTableRepeatsItsHeader();
 
@@ -164,6 +166,60 @@ void tst_KDReportsAutoTableElement::tableWidth()
     QVERIFY(!second.text.isEmpty());
     const qreal middle = left + textWidth * percent / 100 / 2;
     QVERIFY2(qAbs(second.box.left() - middle) < 6, qPrintable(QString::number(second.box.left() - middle)));
+}
+
+// The default border is thinner than a pixel of a screen-resolution printer.
+void tst_KDReportsAutoTableElement::defaultBorderIsDrawn()
+{
+    const auto model = makeModel();
+    Report report;
+    report.addElement(AutoTableElement(model.get()));
+
+    const PdfProbe pdf = print(report);
+    const PdfProbe::Word cell = findWord(pdf.pageWords(1), QStringLiteral("RowOne"));
+    QVERIFY(!cell.text.isEmpty());
+    const QImage page = pdf.renderPage(1, 72);
+    const int y = qRound(cell.box.center().y());
+    int darkest = 255;
+    for (int x = qFloor(cell.box.left()) - 6; x < qFloor(cell.box.left()); ++x)
+        darkest = qMin(darkest, qGray(page.pixel(x, y)));
+    QVERIFY2(darkest < 200, qPrintable(QString::number(darkest)));
+}
+
+void tst_KDReportsAutoTableElement::cellFormats()
+{
+    QStandardItemModel model(1, 2);
+    auto *plain = new QStandardItem(QStringLiteral("Plain"));
+    model.setItem(0, 0, plain);
+    auto *formatted = new QStandardItem(QStringLiteral("Formatted"));
+    formatted->setBackground(QColor(Qt::yellow));
+    QFont big;
+    big.setPointSize(20);
+    formatted->setFont(big);
+    formatted->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    model.setItem(0, 1, formatted);
+    AutoTableElement table(&model);
+    table.setHorizontalHeaderVisible(false);
+    table.setVerticalHeaderVisible(false);
+    table.setWidth(100, Percent);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    const QList<PdfProbe::Word> words = pdf.pageWords(1);
+    const PdfProbe::Word plainWord = findWord(words, QStringLiteral("Plain"));
+    const PdfProbe::Word formattedWord = findWord(words, QStringLiteral("Formatted"));
+    QVERIFY(!plainWord.text.isEmpty() && !formattedWord.text.isEmpty());
+    QVERIFY(formattedWord.box.height() > 1.5 * plainWord.box.height());
+    const qreal rightEdge = pdf.pageSize().width() - 20 * 72 / 25.4;
+    QVERIFY2(rightEdge - formattedWord.box.right() < 8, qPrintable(QString::number(formattedWord.box.right())));
+
+    // At 72 dpi a pixel is a point: yellow behind the formatted cell, white behind the plain one.
+    const QImage page = pdf.renderPage(1, 72);
+    const QPoint besideFormatted = formattedWord.box.topLeft().toPoint() + QPoint(-10, 2);
+    QVERIFY(isNear(page.pixelColor(besideFormatted), Qt::yellow));
+    const QPoint besidePlain = plainWord.box.topRight().toPoint() + QPoint(10, 2);
+    QVERIFY(isNear(page.pixelColor(besidePlain), Qt::white));
 }
 
 void tst_KDReportsAutoTableElement::decorations()

@@ -59,6 +59,7 @@ private slots:
     void orientationAndMargins();
     void imageSizes_data();
     void imageSizes();
+    void nextPageLeavesNoSliver();
     void emptyReportPrintsOneBlankPage();
     void unwritablePrinterFails();
 
@@ -259,6 +260,28 @@ void tst_KDReportsReport::imageSizes()
     const int ppi = qRound(300 / (drawnWidthMm / 25.4));
     QVERIFY2(qAbs(images.first().xPpi - ppi) <= 1, qPrintable(QString::number(images.first().xPpi)));
     QCOMPARE(images.first().yPpi, images.first().xPpi); // aspect ratio kept
+}
+
+// Content that starts a page touches the clip of the page before; it must not show there.
+void tst_KDReportsReport::nextPageLeavesNoSliver()
+{
+    Report report;
+    report.addElement(TextElement(QStringLiteral("Top")));
+    report.addPageBreak();
+    QPixmap black(100, 100);
+    black.fill(Qt::black);
+    ImageElement image(black);
+    image.setWidth(100, Percent);
+    report.addElement(image);
+
+    const PdfProbe pdf(printToPdf(report));
+    QCOMPARE(pdf.pageCount(), 2);
+    const QImage page = pdf.renderPage(1, 72); // a pixel is a point
+    const int bodyBottom = qRound(page.height() - 20 * kPointsPerMillimetre);
+    for (int y = bodyBottom - 10; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); x += 4)
+            QVERIFY2(page.pixelColor(x, y) == Qt::white, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
 }
 
 void tst_KDReportsReport::emptyReportPrintsOneBlankPage()
