@@ -59,6 +59,7 @@ private slots:
     void orientationAndMargins();
     void imageSizes_data();
     void imageSizes();
+    void longReportWithProgressOnParent();
     void nextPageLeavesNoSliver();
     void emptyReportPrintsOneBlankPage();
     void unwritablePrinterFails();
@@ -260,6 +261,23 @@ void tst_KDReportsReport::imageSizes()
     const int ppi = qRound(300 / (drawnWidthMm / 25.4));
     QVERIFY2(qAbs(images.first().xPpi - ppi) <= 1, qPrintable(QString::number(images.first().xPpi)));
     QCOMPARE(images.first().yPpi, images.first().xPpi); // aspect ratio kept
+}
+
+void tst_KDReportsReport::longReportWithProgressOnParent()
+{
+    Report report;
+    for (int page = 0; page < 40; ++page) {
+        if (page > 0)
+            report.addPageBreak();
+        report.addElement(TextElement(QStringLiteral("Page%1").arg(page)));
+    }
+    QWidget parent;
+    parent.show();
+    const PdfProbe pdf(printToPdf(report, &parent));
+    QCOMPARE(pdf.pageCount(), 40);
+    QVERIFY(pdf.pageText(40).contains(QStringLiteral("Page39")));
+    // The progress goes with the print.
+    QVERIFY(parent.findChildren<QWidget *>().isEmpty());
 }
 
 // Content that starts a page touches the clip of the page before; it must not show there.
