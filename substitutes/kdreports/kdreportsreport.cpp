@@ -1,6 +1,7 @@
 #include "kdreportsreport.h"
 
 #include "kdreportselement.h"
+#include "kdreportslogging_p.h"
 #include "kdreportsreportprivate_p.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,10 @@ void Report::addVerticalSpacing(qreal mm)
 
 bool Report::print(QPrinter *printer, QWidget *parent)
 {
+    if (!printer) {
+        qCWarning(lcKDReports) << "no printer to print on";
+        return false;
+    }
     d->preparePrinter(printer);
     if (!parent)
         return d->paint(printer, {});

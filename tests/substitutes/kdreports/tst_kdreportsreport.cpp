@@ -168,18 +168,24 @@ void tst_KDReportsReport::pageBreaks_data()
 {
     QTest::addColumn<int>("breaks");
     QTest::addColumn<int>("lines"); // lines of text per page
+    QTest::addColumn<bool>("leadingBreak");
     QTest::addColumn<int>("pages");
-    QTest::newRow("no break") << 0 << 3 << 1;
-    QTest::newRow("two breaks") << 2 << 3 << 3;
-    QTest::newRow("a long text flows on") << 0 << 120 << 3;
+    QTest::newRow("no break") << 0 << 3 << false << 1;
+    QTest::newRow("two breaks") << 2 << 3 << false << 3;
+    QTest::newRow("a long text flows on") << 0 << 120 << false << 3;
+    // A break is kept even before everything: the caller decides whether it wants one.
+    QTest::newRow("a break before everything leaves a page") << 0 << 3 << true << 2;
 }
 
 void tst_KDReportsReport::pageBreaks()
 {
     QFETCH(int, breaks);
     QFETCH(int, lines);
+    QFETCH(bool, leadingBreak);
     QFETCH(int, pages);
     Report report;
+    if (leadingBreak)
+        report.addPageBreak();
     for (int part = 0; part <= breaks; ++part) {
         if (part > 0)
             report.addPageBreak();
@@ -189,7 +195,7 @@ void tst_KDReportsReport::pageBreaks()
     const PdfProbe pdf(printToPdf(report));
     QCOMPARE(pdf.pageCount(), pages);
     for (int part = 0; part <= breaks && breaks; ++part) {
-        const QString text = pdf.pageText(part + 1);
+        const QString text = pdf.pageText(part + 1 + (leadingBreak ? 1 : 0));
         QVERIFY(text.contains(QStringLiteral("Part%1Line0").arg(part)));
         QVERIFY(text.contains(QStringLiteral("Part%1Line%2").arg(part).arg(lines - 1)));
     }
@@ -317,6 +323,8 @@ void tst_KDReportsReport::unwritablePrinterFails()
     m_printer->setOutputFileName(m_dir->filePath(QStringLiteral("missing/folder/report.pdf")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot paint on the printer")));
     QVERIFY(!report.print(m_printer.get(), nullptr));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no printer")));
+    QVERIFY(!report.print(nullptr, nullptr));
 }
 
 KESSA_TEST_MAIN(tst_KDReportsReport)
