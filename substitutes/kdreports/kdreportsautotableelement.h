@@ -1,0 +1,43 @@
+#ifndef KDREPORTSAUTOTABLEELEMENT_H
+#define KDREPORTSAUTOTABLEELEMENT_H
+
+#include "kdreportsabstracttableelement.h"
+
+#include <QSize>
+
+#include <memory>
+
+class QAbstractItemModel;
+
+namespace KDReports {
+
+// A table showing an item model: the header texts and, per cell, the display text,
+// the decoration, background, font and alignment. The model is read when the
+// element is added to a report; it may be deleted right after.
+class KDREPORTS_EXPORT AutoTableElement : public AbstractTableElement
+{
+public:
+    explicit AutoTableElement(QAbstractItemModel *model);
+    ~AutoTableElement() override;
+
+    void setVerticalHeaderVisible(bool visible);
+    void setHorizontalHeaderVisible(bool visible);
+    // Size of cell decorations, in screen pixels.
+    void setIconSize(const QSize &size);
+
+private:
+    class Contents;
+
+    std::unique_ptr<Element> clone() const override;
+    void build(Builder &builder) const override;
+
+    QAbstractItemModel *m_model;
+    bool m_verticalHeaderVisible = true;
+    bool m_horizontalHeaderVisible = true;
+    QSize m_iconSize;
+    std::shared_ptr<const Contents> m_contents; // set in the copy a report keeps
+};
+
+} // namespace KDReports
+
+#endif // KDREPORTSAUTOTABLEELEMENT_H

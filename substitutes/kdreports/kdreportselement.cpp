@@ -1,0 +1,7 @@
+#include "kdreportselement.h"
+
+namespace KDReports {
+
+Element::~Element() = default;
+
+} // namespace KDReports

@@ -1,0 +1,3 @@
+#include "kdreportslogging_p.h"
+
+Q_LOGGING_CATEGORY(lcKDReports, "kessa.kdreports")

@@ -1,0 +1,8 @@
+#ifndef KDREPORTSLOGGING_P_H
+#define KDREPORTSLOGGING_P_H
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcKDReports)
+
+#endif // KDREPORTSLOGGING_P_H

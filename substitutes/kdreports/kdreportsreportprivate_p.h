@@ -1,0 +1,64 @@
+#ifndef KDREPORTSREPORTPRIVATE_P_H
+#define KDREPORTSREPORTPRIVATE_P_H
+
+#include "kdreportsheader.h"
+
+#include <QColor>
+#include <QPrinter>
+#include <QTextOption>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QTextDocument;
+
+namespace KDReports {
+
+class Builder;
+class Element;
+
+// The report's contents and how they become pages.
+class ReportPrivate
+{
+public:
+    // Called after each page with the number of pages done and the page count.
+    using PageProgress = std::function<void(int done, int count)>;
+
+    struct BodyItem
+    {
+        enum Kind { Content, PageBreak, Spacing };
+        Kind kind;
+        std::shared_ptr<const Element> element;
+        Qt::Alignment alignment;
+        QColor background;
+        qreal spacing;
+    };
+
+    ReportPrivate();
+
+    // Sets the report's orientation and margins on the printer.
+    void preparePrinter(QPrinter *printer) const;
+    // Paints every page on the prepared printer; false when painting cannot start.
+    bool paint(QPrinter *printer, const PageProgress &progress) const;
+    QTextOption::Tab rightAlignedTab() const;
+
+    QPrinter::Orientation orientation = QPrinter::Portrait;
+    qreal leftMargin;
+    qreal topMargin;
+    qreal rightMargin;
+    qreal bottomMargin;
+    Header header;
+    std::vector<BodyItem> body;
+
+private:
+    void buildBody(QTextDocument &document, QPaintDevice *device, qreal textWidth) const;
+    void buildHeader(QTextDocument &document, QPaintDevice *device, qreal textWidth, int page, int count) const;
+    QList<QTextOption::Tab> headerTabs(qreal textWidth, qreal dpi) const;
+    static void paintDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip);
+};
+
+} // namespace KDReports
+
+#endif // KDREPORTSREPORTPRIVATE_P_H

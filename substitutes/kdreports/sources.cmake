@@ -1,0 +1,28 @@
+# kdreports: our report layer on QTextDocument and QPrinter.
+set(sources
+    kdreports.h
+    kdreportslogging_p.h
+    kdreportslogging.cpp
+    kdreportsbuilder_p.h
+    kdreportsbuilder.cpp
+    kdreportselement.h
+    kdreportselement.cpp
+    kdreportstextelement.h
+    kdreportstextelement.cpp
+    kdreportshlineelement.h
+    kdreportshlineelement.cpp
+    kdreportsimageelement.h
+    kdreportsimageelement.cpp
+    kdreportsabstracttableelement.h
+    kdreportsabstracttableelement.cpp
+    kdreportsautotableelement.h
+    kdreportsautotableelement.cpp
+    kdreportsheader.h
+    kdreportsheader.cpp
+    kdreportsreportprivate_p.h
+    kdreportsreportprivate.cpp
+    kdreportsreport.h
+    kdreportsreport.cpp
+    kdreportspreviewwidget.h
+    kdreportspreviewwidget.cpp
+)

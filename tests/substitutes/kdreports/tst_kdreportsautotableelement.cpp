@@ -1,0 +1,274 @@
+#include "kdreportsautotableelement.h"
+#include "kdreportsreport.h"
+#include "kessatest.h"
+#include "pdfprobe.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPrinter>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+using namespace KDReports;
+
+namespace {
+
+// Two rows, two columns, headers with line breaks.
+std::unique_ptr<QStandardItemModel> makeModel()
+{
+    auto model = std::make_unique<QStandardItemModel>(2, 2);
+    model->setHorizontalHeaderLabels({QStringLiteral("HeadA\nUnitA"), QStringLiteral("HeadB")});
+    model->setVerticalHeaderLabels({QStringLiteral("RowOne"), QStringLiteral("RowTwo")});
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column)
+            model->setItem(row, column, new QStandardItem(QStringLiteral("Cell%1%2").arg(row).arg(column)));
+    }
+    return model;
+}
+
+// The PDF keeps colours up to rounding.
+bool isNear(const QColor &actual, const QColor &expected)
+{
+    return qAbs(actual.red() - expected.red()) <= 2 && qAbs(actual.green() - expected.green()) <= 2
+        && qAbs(actual.blue() - expected.blue()) <= 2;
+}
+
+PdfProbe::Word findWord(const QList<PdfProbe::Word> &words, const QString &text)
+{
+    for (const PdfProbe::Word &word : words) {
+        if (word.text == text)
+            return word;
+    }
+    return PdfProbe::Word();
+}
+
+} // namespace
+
+class tst_KDReportsAutoTableElement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void headersAndCells_data();
+    void headersAndCells();
+    void modelReadWhenAdded();
+    void tableWidth_data();
+    void tableWidth();
+    void defaultBorderIsDrawn();
+    void cellFormats();
+    void decorations();
+    void longTableRepeatsItsHeader();
+
+private:
+    PdfProbe print(Report &report);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_KDReportsAutoTableElement::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+PdfProbe tst_KDReportsAutoTableElement::print(Report &report)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString path = m_dir->filePath(QStringLiteral("table.pdf"));
+    printer.setOutputFileName(path);
+    if (!report.print(&printer))
+        qWarning("printing failed");
+    return PdfProbe(path);
+}
+
+void tst_KDReportsAutoTableElement::headersAndCells_data()
+{
+    QTest::addColumn<bool>("horizontalHeader");
+    QTest::addColumn<bool>("verticalHeader");
+    QTest::newRow("both headers") << true << true;
+    QTest::newRow("no vertical header") << true << false;
+    QTest::newRow("no headers") << false << false;
+}
+
+void tst_KDReportsAutoTableElement::headersAndCells()
+{
+    QFETCH(bool, horizontalHeader);
+    QFETCH(bool, verticalHeader);
+    const auto model = makeModel();
+    AutoTableElement table(model.get());
+    table.setHorizontalHeaderVisible(horizontalHeader);
+    table.setVerticalHeaderVisible(verticalHeader);
+    Report report;
+    report.addElement(table);
+
+    const QString text = print(report).pageText(1);
+    QCOMPARE(text.contains(QStringLiteral("HeadA")), horizontalHeader);
+    QCOMPARE(text.contains(QStringLiteral("RowOne")), verticalHeader);
+    if (horizontalHeader) {
+        // The line break of a header text is kept: the unit stands below the title.
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("HeadA +HeadB *\\n.*UnitA"))));
+        QVERIFY(text.indexOf(QStringLiteral("UnitA")) < text.indexOf(QStringLiteral("Cell00")));
+    }
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Cell00 +Cell01"))), qPrintable(text));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Cell10 +Cell11"))));
+    QVERIFY(text.indexOf(QStringLiteral("Cell01")) < text.indexOf(QStringLiteral("Cell10")));
+}
+
+void tst_KDReportsAutoTableElement::modelReadWhenAdded()
+{
+    auto model = makeModel();
+    Report report;
+    {
+        AutoTableElement table(model.get());
+        report.addElement(table);
+    }
+    // Changes after adding do not reach the report, and the model may go.
+    model->item(0, 0)->setText(QStringLiteral("Changed"));
+    model.reset();
+
+    const QString text = print(report).pageText(1);
+    QVERIFY(text.contains(QStringLiteral("Cell00")));
+    QVERIFY(!text.contains(QStringLiteral("Changed")));
+    QVERIFY(text.contains(QStringLiteral("Cell11")));
+}
+
+void tst_KDReportsAutoTableElement::tableWidth_data()
+{
+    QTest::addColumn<qreal>("percent");
+    QTest::newRow("half") << 50.0;
+    QTest::newRow("a third") << 33.3;
+    QTest::newRow("full") << 100.0;
+}
+
+void tst_KDReportsAutoTableElement::tableWidth()
+{
+    QFETCH(qreal, percent);
+    const auto model = makeModel();
+    AutoTableElement table(model.get());
+    table.setVerticalHeaderVisible(false);
+    table.setWidth(percent, Percent);
+    QBrush brush = table.borderBrush();
+    brush.setStyle(Qt::SolidPattern);
+    brush.setColor(Qt::black);
+    table.setBorderBrush(brush);
+    table.setBorder(0.4);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    const qreal left = 20 * 72 / 25.4;
+    const qreal textWidth = pdf.pageSize().width() - 2 * left;
+    // Two equal columns: the second starts in the middle of the table.
+    const PdfProbe::Word second = findWord(pdf.pageWords(1), QStringLiteral("Cell01"));
+    QVERIFY(!second.text.isEmpty());
+    const qreal middle = left + textWidth * percent / 100 / 2;
+    QVERIFY2(qAbs(second.box.left() - middle) < 6, qPrintable(QString::number(second.box.left() - middle)));
+}
+
+// The default border is thinner than a pixel of a screen-resolution printer.
+void tst_KDReportsAutoTableElement::defaultBorderIsDrawn()
+{
+    const auto model = makeModel();
+    Report report;
+    report.addElement(AutoTableElement(model.get()));
+
+    const PdfProbe pdf = print(report);
+    const PdfProbe::Word cell = findWord(pdf.pageWords(1), QStringLiteral("RowOne"));
+    QVERIFY(!cell.text.isEmpty());
+    const QImage page = pdf.renderPage(1, 72);
+    const int y = qRound(cell.box.center().y());
+    int darkest = 255;
+    for (int x = qFloor(cell.box.left()) - 6; x < qFloor(cell.box.left()); ++x)
+        darkest = qMin(darkest, qGray(page.pixel(x, y)));
+    QVERIFY2(darkest < 200, qPrintable(QString::number(darkest)));
+}
+
+void tst_KDReportsAutoTableElement::cellFormats()
+{
+    QStandardItemModel model(1, 2);
+    auto *plain = new QStandardItem(QStringLiteral("Plain"));
+    model.setItem(0, 0, plain);
+    auto *formatted = new QStandardItem(QStringLiteral("Formatted"));
+    formatted->setBackground(QColor(Qt::yellow));
+    QFont big;
+    big.setPointSize(20);
+    formatted->setFont(big);
+    formatted->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    model.setItem(0, 1, formatted);
+    AutoTableElement table(&model);
+    table.setHorizontalHeaderVisible(false);
+    table.setVerticalHeaderVisible(false);
+    table.setWidth(100, Percent);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    const QList<PdfProbe::Word> words = pdf.pageWords(1);
+    const PdfProbe::Word plainWord = findWord(words, QStringLiteral("Plain"));
+    const PdfProbe::Word formattedWord = findWord(words, QStringLiteral("Formatted"));
+    QVERIFY(!plainWord.text.isEmpty() && !formattedWord.text.isEmpty());
+    QVERIFY(formattedWord.box.height() > 1.5 * plainWord.box.height());
+    const qreal rightEdge = pdf.pageSize().width() - 20 * 72 / 25.4;
+    QVERIFY2(rightEdge - formattedWord.box.right() < 8, qPrintable(QString::number(formattedWord.box.right())));
+
+    // At 72 dpi a pixel is a point: yellow behind the formatted cell, white behind the plain one.
+    const QImage page = pdf.renderPage(1, 72);
+    const QPoint besideFormatted = formattedWord.box.topLeft().toPoint() + QPoint(-10, 2);
+    QVERIFY(isNear(page.pixelColor(besideFormatted), Qt::yellow));
+    const QPoint besidePlain = plainWord.box.topRight().toPoint() + QPoint(10, 2);
+    QVERIFY(isNear(page.pixelColor(besidePlain), Qt::white));
+}
+
+void tst_KDReportsAutoTableElement::decorations()
+{
+    QStandardItemModel model(3, 1);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("Swatch")));
+    model.item(0, 0)->setData(QColor(Qt::red), Qt::DecorationRole);
+    QPixmap iconPixmap(64, 64);
+    iconPixmap.fill(Qt::green);
+    model.setItem(1, 0, new QStandardItem(QIcon(iconPixmap), QStringLiteral("Icon")));
+    QPixmap wide(40, 20);
+    wide.fill(Qt::blue);
+    model.setItem(2, 0, new QStandardItem(QStringLiteral("Pixmap")));
+    model.item(2, 0)->setData(wide, Qt::DecorationRole);
+    AutoTableElement table(&model);
+    table.setIconSize(QSize(16, 16));
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    QVERIFY(pdf.pageText(1).contains(QStringLiteral("Swatch")));
+    QList<QSize> sizes;
+    for (const PdfProbe::Image &image : pdf.images())
+        sizes << QSize(image.width, image.height);
+    QCOMPARE(sizes, QList<QSize>({QSize(16, 16), QSize(16, 16), QSize(16, 8)}));
+    const QStringList files = pdf.extractImages(m_dir->path());
+    QCOMPARE(files.size(), 3);
+    QVERIFY(isNear(QImage(files.at(0)).pixelColor(8, 8), Qt::red));
+    QVERIFY(isNear(QImage(files.at(1)).pixelColor(8, 8), Qt::green));
+    QVERIFY(isNear(QImage(files.at(2)).pixelColor(8, 4), Qt::blue));
+}
+
+void tst_KDReportsAutoTableElement::longTableRepeatsItsHeader()
+{
+    QStandardItemModel model(150, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Column")});
+    for (int row = 0; row < 150; ++row)
+        model.setItem(row, 0, new QStandardItem(QStringLiteral("Row%1").arg(row)));
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    QVERIFY(pdf.pageCount() > 1);
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        QVERIFY(pdf.pageText(page).contains(QStringLiteral("Column")));
+    QVERIFY(pdf.pageText(pdf.pageCount()).contains(QStringLiteral("Row149")));
+}
+
+KESSA_TEST_MAIN(tst_KDReportsAutoTableElement)
+#include "tst_kdreportsautotableelement.moc"
