@@ -62,4 +62,6 @@ set(sources
     fnwlineeditbutton.ui
 )
 set(source_lists
+    tiles
+    lists
 )

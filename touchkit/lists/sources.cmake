@@ -1,0 +1,3 @@
+# Paged list and table views and the action list model.
+set(sources
+)
