@@ -1,3 +1,9 @@
 # Paged list and table views and the action list model.
 set(sources
+    fnwlistviewinterface.h
+    fnwtableviewinterface.h
+    fnwlistviewlogic.h
+    fnwlistviewlogic.cpp
+    fnwtableviewlogic.h
+    fnwtableviewlogic.cpp
 )
