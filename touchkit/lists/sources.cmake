@@ -6,4 +6,6 @@ set(sources
     fnwlistviewlogic.cpp
     fnwtableviewlogic.h
     fnwtableviewlogic.cpp
+    fnwactionlistmodel.h
+    fnwactionlistmodel.cpp
 )
