@@ -8,4 +8,11 @@ set(sources
     fnwtableviewlogic.cpp
     fnwactionlistmodel.h
     fnwactionlistmodel.cpp
+    fnwlistviewpalette_p.h
+    fnwlistview.h
+    fnwlistview.cpp
+    fnwlistview.ui
+    fnwsimplelistview.h
+    fnwsimplelistview.cpp
+    fnwsimplelistview.ui
 )
