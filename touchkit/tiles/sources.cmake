@@ -2,4 +2,8 @@
 set(sources
     fnwutils.h
     fnwutils.cpp
+    fnwthreestars.h
+    fnwthreestars.cpp
+    fnwbarindicator.h
+    fnwbarindicator.cpp
 )
