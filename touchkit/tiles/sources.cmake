@@ -6,4 +6,7 @@ set(sources
     fnwthreestars.cpp
     fnwbarindicator.h
     fnwbarindicator.cpp
+    fnwanimatedarrows.h
+    fnwanimatedarrows.cpp
+    fnwanimatedarrows.ui
 )
