@@ -9,4 +9,7 @@ set(sources
     fnwanimatedarrows.h
     fnwanimatedarrows.cpp
     fnwanimatedarrows.ui
+    fnwcurrentstatuswidget.h
+    fnwcurrentstatuswidget.cpp
+    fnwcurrentstatuswidget.ui
 )
