@@ -12,4 +12,10 @@ set(sources
     fnwcurrentstatuswidget.h
     fnwcurrentstatuswidget.cpp
     fnwcurrentstatuswidget.ui
+    fnwcurrentstatusdetailsitem.h
+    fnwcurrentstatusdetailsitem.cpp
+    fnwcurrentstatusdetailsitem.ui
+    fnwcurrentstatusdetails.h
+    fnwcurrentstatusdetails.cpp
+    fnwcurrentstatusdetails.ui
 )
