@@ -180,9 +180,11 @@ void TestFNWCurrentStatusDetails::deleteItem()
     }
     tile.deleteConsumptionItem(items.at(which));
     QCOMPARE(row(tile), expected);
-    QCOMPARE(tile.findChildren<FNWTextLabel *>(QString(), Qt::FindDirectChildrenOnly).size(), 0);
-    QCOMPARE(items.at(which)->parentWidget(),
-             tile.findChild<QWidget *>(QStringLiteral("widgetConsumption")));
+    // The separator taken out is deleted, not left behind in the container.
+    QWidget *container = tile.findChild<QWidget *>(QStringLiteral("widgetConsumption"));
+    QCOMPARE(container->findChildren<FNWTextLabel *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             expected.count(QStringLiteral("+")));
+    QCOMPARE(items.at(which)->parentWidget(), container);
 }
 
 void TestFNWCurrentStatusDetails::deletedItemHiddenAndBack()
