@@ -14,6 +14,9 @@ FNWTableViewLogic::~FNWTableViewLogic() = default;
 void FNWTableViewLogic::setModel(QAbstractItemModel *model)
 {
     m_index = 0;
+    // A model handed over earlier no longer resets this view.
+    if (m_view->model())
+        disconnect(m_view->model(), nullptr, this, nullptr);
     m_view->setModel(model);
     if (model)
         connect(model, &QAbstractItemModel::modelReset, this, &FNWTableViewLogic::reset,

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void tableOutsideRow();
     void nothingBeforeModel();
     void dataByRow();
+    void replacedModelNoLongerResets();
 
 private:
     QStringListModel *m_model = nullptr;
@@ -247,6 +248,19 @@ void TestFNWViewLogic::dataByRow()
     QCOMPARE(table->data(19, 0).toString(), QStringLiteral("row 19"));
     QVERIFY(!list->data(20).isValid());
     QVERIFY(!table->data(1, 1).isValid());
+}
+
+void TestFNWViewLogic::replacedModelNoLongerResets()
+{
+    auto *logic = new FNWListViewLogic(m_list);
+    logic->setModel(m_model);
+    QStringListModel other(rows(20));
+    logic->setModel(&other);
+    logic->setIndex(12);
+    QSignalSpy spy(logic, &FNWListViewLogic::has_page);
+    m_model->setStringList(rows(3));
+    QVERIFY(spy.isEmpty());
+    QCOMPARE(logic->index(), 12);
 }
 
 KESSA_TEST_MAIN(TestFNWViewLogic)

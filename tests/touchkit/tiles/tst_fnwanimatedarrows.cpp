@@ -142,6 +142,7 @@ void TestFNWAnimatedArrows::finishedRunsBack()
     FNWAnimatedArrows arrows;
     arrows.start();
     QTimeLine *line = arrows.timeLine();
+    line->stop(); // as at the end of a run, when the time line sends finished()
     QMetaObject::invokeMethod(&arrows, "finished");
     QCOMPARE(line->direction(), QTimeLine::Backward);
     QVERIFY(arrows.getRunning());
