@@ -61,4 +61,6 @@ set(sources
     fnwlineeditbutton.ui
 )
 set(source_lists
+    tiles
+    lists
 )

@@ -1,0 +1,29 @@
+#ifndef FNWLISTVIEWINTERFACE_H
+#define FNWLISTVIEWINTERFACE_H
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QVariant>
+
+class QAbstractItemDelegate;
+class QAbstractItemModel;
+
+// A list that is paged a screen at a time instead of scrolled.
+class FNWListViewInterface
+{
+public:
+    virtual void setModel(QAbstractItemModel *model) = 0;
+    virtual void setItemDelegate(QAbstractItemDelegate *delegate) = 0;
+    virtual void setSelectionFlags(QItemSelectionModel::SelectionFlags flags) = 0;
+    virtual void setScrollHint(QAbstractItemView::ScrollHint hint) = 0;
+    virtual void setNrPageItems(int count) = 0;
+    virtual int nrPageItems() const = 0;
+    virtual void setIndex(int index) = 0;
+    virtual int index() const = 0;
+    virtual QVariant data(int row) = 0;
+
+protected:
+    ~FNWListViewInterface() = default;
+};
+
+#endif // FNWLISTVIEWINTERFACE_H
