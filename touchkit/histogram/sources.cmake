@@ -1,0 +1,7 @@
+# Energy histograms of the touch kit: value store, plots, navigation and pages.
+set(sources
+    qwtpannerbase.h
+    qwtpannerbase.cpp
+    qwtplotmover.h
+    qwtplotmover.cpp
+)
