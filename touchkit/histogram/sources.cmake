@@ -4,4 +4,6 @@ set(sources
     qwtpannerbase.cpp
     qwtplotmover.h
     qwtplotmover.cpp
+    fnwhistogramdata.h
+    fnwhistogramdata.cpp
 )
