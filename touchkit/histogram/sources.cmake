@@ -6,4 +6,12 @@ set(sources
     qwtplotmover.cpp
     fnwhistogramdata.h
     fnwhistogramdata.cpp
+    fnwcolumnsymbol.h
+    fnwcolumnsymbol.cpp
+    fnwhistogramlegenditem.h
+    fnwhistogramlegenditem.cpp
+    fnwhistogramlegend.h
+    fnwhistogramlegend.cpp
+    fnwhistogramseries.h
+    fnwhistogramseries.cpp
 )
