@@ -14,4 +14,20 @@ set(sources
     fnwhistogramlegend.cpp
     fnwhistogramseries.h
     fnwhistogramseries.cpp
+    fnwscaleengine.h
+    fnwscaleengine.cpp
+    fnwnoscaledraw.h
+    fnwnoscaledraw.cpp
+    fnwscaledraw.h
+    fnwscaledraw.cpp
+    fnwkwhscaledraw.h
+    fnwkwhscaledraw.cpp
+    fnwmonthkwhscaledraw.h
+    fnwmonthkwhscaledraw.cpp
+    fnwdayscaledraw.h
+    fnwdayscaledraw.cpp
+    fnwweekscaledraw.h
+    fnwweekscaledraw.cpp
+    fnwmonthscaledraw.h
+    fnwmonthscaledraw.cpp
 )
