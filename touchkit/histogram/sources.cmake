@@ -30,4 +30,9 @@ set(sources
     fnwweekscaledraw.cpp
     fnwmonthscaledraw.h
     fnwmonthscaledraw.cpp
+    fnwhistogram.h
+    fnwhistogram.cpp
+    fnwhistogram.ui
+    fnwweekhistogram.h
+    fnwweekhistogram.cpp
 )
