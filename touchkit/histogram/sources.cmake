@@ -35,4 +35,13 @@ set(sources
     fnwhistogram.ui
     fnwweekhistogram.h
     fnwweekhistogram.cpp
+    fnwtab.h
+    fnwenergyicon.h
+    fnwenergyicon.cpp
+    fnwenergytab.h
+    fnwenergytab.cpp
+    fnwenergytabwidget.h
+    fnwenergytabwidget.cpp
+    fnwbrush.h
+    fnwbrush.cpp
 )
