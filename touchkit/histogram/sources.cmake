@@ -44,4 +44,8 @@ set(sources
     fnwenergytabwidget.cpp
     fnwbrush.h
     fnwbrush.cpp
+    fnwhistogramwidget.h
+    fnwhistogramwidget.cpp
+    fnwhistogrambutton.h
+    fnwhistogrambutton.cpp
 )
