@@ -125,7 +125,7 @@ FNWHistogramLegend *FNWHistogram::createLegend(QWidget *holder)
     return legend;
 }
 
-void FNWHistogram::setLookAndFeel()
+void FNWHistogram::setPlotLook()
 {
     const FNWStyle style;
     QPalette pal = m_plot->palette();
@@ -154,7 +154,11 @@ void FNWHistogram::setLookAndFeel()
                        + m_plot->axisWidget(QwtPlot::xBottom)->minimumSizeHint().height() - 4;
     m_plot->setMinimumHeight(height);
     m_plot->setMaximumHeight(height);
+}
 
+void FNWHistogram::setLookAndFeel()
+{
+    setPlotLook();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -166,6 +170,14 @@ void FNWHistogram::setLookAndFeel()
     holderLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(holder);
     holderLayout->addWidget(createLegend(holder));
+}
+
+void FNWHistogram::setYAxisTitle()
+{
+    QwtText text(m_yAxisText);
+    text.setRenderFlags(Qt::AlignRight);
+    text.setFont(m_plot->axisWidget(QwtPlot::yLeft)->font());
+    m_plot->setAxisTitle(QwtPlot::yLeft, text);
 }
 
 void FNWHistogram::changed(QwtPlot *)

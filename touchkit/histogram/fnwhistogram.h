@@ -84,6 +84,8 @@ protected:
     QString yAxisText() const;
     const QList<FNWHistogramSeries *> &series() const;
     // The base look's pieces, for histograms that replace setLookAndFeel().
+    void setPlotLook();
+    void setYAxisTitle();
     void installMover();
     FNWHistogramLegend *createLegend(QWidget *holder);
 

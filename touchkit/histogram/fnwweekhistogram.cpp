@@ -5,7 +5,6 @@
 #include "fnwweekscaledraw.h"
 
 #include <qwt_plot.h>
-#include <qwt_scale_widget.h>
 
 #include <QLocale>
 
@@ -27,10 +26,7 @@ void FNWWeekHistogram::initAxisRefine()
     p->setAxisScaleDraw(QwtPlot::yLeft, new FNWKWhScaleDraw(1000.0));
     p->setAxisAutoScale(QwtPlot::yLeft, false);
     p->setAxisScale(QwtPlot::yLeft, 0, 10, 0);
-    QwtText text(yAxisText());
-    text.setRenderFlags(Qt::AlignRight);
-    text.setFont(p->axisWidget(QwtPlot::yLeft)->font());
-    p->setAxisTitle(QwtPlot::yLeft, text);
+    setYAxisTitle();
 }
 
 void FNWWeekHistogram::updateTitle(QwtInterval interval)

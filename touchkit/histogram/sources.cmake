@@ -48,4 +48,12 @@ set(sources
     fnwhistogramwidget.cpp
     fnwhistogrambutton.h
     fnwhistogrambutton.cpp
+    fnwsmarthistogram.h
+    fnwsmarthistogram.cpp
+    fnwsmartdayhistogram.h
+    fnwsmartdayhistogram.cpp
+    fnwsmartweekhistogram.h
+    fnwsmartweekhistogram.cpp
+    fnwsmartmonthhistogram.h
+    fnwsmartmonthhistogram.cpp
 )
