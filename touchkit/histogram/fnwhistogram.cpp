@@ -99,17 +99,22 @@ void FNWHistogram::initAxis()
     y->setFont(cabin(9));
 }
 
+QwtPlotMover *FNWHistogram::createMover()
+{
+    m_mover = new QwtPlotMover(static_cast<QwtPlotCanvas *>(m_plot->canvas()));
+    connect(m_mover, &QwtPlotMover::axisChanged, this, &FNWHistogram::axisChanged);
+    return m_mover;
+}
+
 void FNWHistogram::installMover()
 {
-    auto *canvas = static_cast<QwtPlotCanvas *>(m_plot->canvas());
-    m_mover = new QwtPlotMover(canvas);
+    createMover();
     m_mover->setMouseButton(Qt::LeftButton, Qt::NoModifier);
     m_mover->setDxSignalThreshold(5);
     m_mover->setAxisEnabled(QwtPlot::yLeft, false);
     m_mover->setAxisEnabled(QwtPlot::yRight, false);
     m_mover->setAxisEnabled(QwtPlot::xTop, false);
     m_mover->setOrientations(Qt::Horizontal);
-    connect(m_mover, &QwtPlotMover::axisChanged, this, &FNWHistogram::axisChanged);
 }
 
 FNWHistogramLegend *FNWHistogram::createLegend(QWidget *holder)

@@ -87,6 +87,8 @@ protected:
     void setPlotLook();
     void setYAxisTitle();
     void installMover();
+    // The mover on the canvas, stored and connected, with Qwt's defaults.
+    QwtPlotMover *createMover();
     FNWHistogramLegend *createLegend(QWidget *holder);
 
 private Q_SLOTS:

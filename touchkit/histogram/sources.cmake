@@ -56,4 +56,8 @@ set(sources
     fnwsmartweekhistogram.cpp
     fnwsmartmonthhistogram.h
     fnwsmartmonthhistogram.cpp
+    fnwminidayhistogram.h
+    fnwminidayhistogram.cpp
+    fnwtotalstodaywidget.h
+    fnwtotalstodaywidget.cpp
 )
