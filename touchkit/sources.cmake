@@ -63,4 +63,5 @@ set(sources
 set(source_lists
     tiles
     lists
+    histogram
 )

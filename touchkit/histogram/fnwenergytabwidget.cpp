@@ -1,0 +1,107 @@
+#include "fnwenergytabwidget.h"
+
+#include "fnwenergytab.h"
+#include "fnwtouchkitlogging_p.h"
+
+#include <QHBoxLayout>
+
+class Ui_FNWEnergyTabWidget
+{
+public:
+    QHBoxLayout *horizontalLayout = nullptr;
+    FNWEnergyTab *tabElectricity = nullptr;
+    FNWEnergyTab *tabGas = nullptr;
+    FNWEnergyTab *tabHeating = nullptr;
+    FNWEnergyTab *tabWater = nullptr;
+    FNWEnergyTab *tabSolar = nullptr;
+
+    void setupUi(QWidget *widget)
+    {
+        if (widget->objectName().isEmpty())
+            widget->setObjectName(QStringLiteral("FNWEnergyTabWidget"));
+        widget->resize(289, 50);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(widget->sizePolicy().hasHeightForWidth());
+        widget->setSizePolicy(policy);
+        horizontalLayout = new QHBoxLayout(widget);
+        horizontalLayout->setSpacing(15);
+        horizontalLayout->setContentsMargins(0, 0, 0, 0);
+        tabElectricity = addTab(widget, "tabElectricity");
+        tabGas = addTab(widget, "tabGas");
+        tabHeating = addTab(widget, "tabHeating");
+        tabWater = addTab(widget, "tabWater");
+        tabSolar = addTab(widget, "tabSolar");
+        tabElectricity->setChecked(true);
+        tabGas->setChecked(false);
+        tabWater->setChecked(false);
+        tabSolar->setChecked(false);
+        widget->setWindowTitle(QStringLiteral("Form"));
+        QMetaObject::connectSlotsByName(widget);
+    }
+
+private:
+    FNWEnergyTab *addTab(QWidget *widget, const char *name)
+    {
+        auto *tab = new FNWEnergyTab(widget);
+        tab->setObjectName(QString::fromLatin1(name));
+        tab->setCheckable(true);
+        tab->setAutoExclusive(true);
+        horizontalLayout->addWidget(tab);
+        return tab;
+    }
+};
+
+FNWEnergyTabWidget::FNWEnergyTabWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui_FNWEnergyTabWidget)
+{
+    m_ui->setupUi(this);
+    const QList<FNWEnergyTab *> tabs = {m_ui->tabElectricity, m_ui->tabGas, m_ui->tabHeating,
+                                        m_ui->tabWater, m_ui->tabSolar};
+    for (FNWEnergyTab *tab : tabs)
+        connect(tab, &FNWEnergyTab::clicked, this, &FNWEnergyTabWidget::btn_clicked);
+    m_ui->tabElectricity->setEnergyType(FNWEnergyIcon::Electricity);
+    m_ui->tabGas->setEnergyType(FNWEnergyIcon::Gas);
+    m_ui->tabHeating->setEnergyType(FNWEnergyIcon::Heating);
+    m_ui->tabWater->setEnergyType(FNWEnergyIcon::Water);
+    m_ui->tabSolar->setEnergyType(FNWEnergyIcon::SolarProduction);
+}
+
+FNWEnergyTabWidget::~FNWEnergyTabWidget() = default;
+
+void FNWEnergyTabWidget::showTabs(FNW::FNWTabs tabs)
+{
+    m_ui->tabElectricity->setVisible(tabs & FNW::ElectricityTab);
+    m_ui->tabGas->setVisible(tabs & FNW::GasTab);
+    m_ui->tabWater->setVisible(tabs & FNW::WaterTab);
+    m_ui->tabHeating->setVisible(tabs & FNW::HeatingTab);
+    m_ui->tabSolar->setVisible(tabs & FNW::SolarTab);
+}
+
+void FNWEnergyTabWidget::selectTab(FNW::FNWTab tab)
+{
+    FNWEnergyTab *selected = nullptr;
+    switch (tab) {
+    case FNW::ElectricityTab:
+        qCDebug(lcTouchKit) << "ElectricityTab selected";
+        selected = m_ui->tabElectricity;
+        break;
+    case FNW::GasTab:
+        qCDebug(lcTouchKit) << "Gas Tab selected";
+        selected = m_ui->tabGas;
+        break;
+    case FNW::WaterTab:
+        selected = m_ui->tabWater;
+        break;
+    case FNW::HeatingTab:
+        selected = m_ui->tabHeating;
+        break;
+    case FNW::SolarTab:
+        selected = m_ui->tabSolar;
+        break;
+    default:
+        return;
+    }
+    selected->setChecked(true);
+    Q_EMIT btn_clicked(selected->getEnergyType());
+}

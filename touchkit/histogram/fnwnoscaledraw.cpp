@@ -1,0 +1,10 @@
+#include "fnwnoscaledraw.h"
+
+FNWNoScaleDraw::FNWNoScaleDraw()
+{
+    enableComponent(QwtAbstractScaleDraw::Backbone, false);
+    enableComponent(QwtAbstractScaleDraw::Ticks, false);
+    enableComponent(QwtAbstractScaleDraw::Labels, false);
+}
+
+FNWNoScaleDraw::~FNWNoScaleDraw() = default;
