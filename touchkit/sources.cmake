@@ -62,4 +62,5 @@ set(sources
     fnwlineeditbutton.ui
 )
 set(source_lists
+    keyboard
 )
