@@ -10,4 +10,9 @@ set(sources
     keyboardfactorydefault.cpp
     fnwkeyboardinputhandler.h
     fnwkeyboardinputhandler.cpp
+    fnwinputfield_p.h
+    fnwinputfield.cpp
+    fnwlineeditdialog.h
+    fnwlineeditdialog.cpp
+    fnwlineeditdialog.ui
 )
