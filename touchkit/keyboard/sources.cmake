@@ -15,4 +15,10 @@ set(sources
     fnwlineeditdialog.h
     fnwlineeditdialog.cpp
     fnwlineeditdialog.ui
+    fnwnumerickeypad.h
+    fnwnumerickeypad.cpp
+    fnwnumerickeypad.ui
+    fnwpassworddialog.h
+    fnwpassworddialog.cpp
+    fnwpassworddialog.ui
 )
