@@ -21,4 +21,7 @@ set(sources
     fnwpassworddialog.h
     fnwpassworddialog.cpp
     fnwpassworddialog.ui
+    fnwlineeditsearchdialog.h
+    fnwlineeditsearchdialog.cpp
+    fnwlineeditsearchdialog.ui
 )
