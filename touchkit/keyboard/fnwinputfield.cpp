@@ -9,11 +9,11 @@ namespace {
 const int kSecondSelectMs = 500;
 }
 
-void FNWInputField::focusAtEnd(QLineEdit *lineEdit)
+void FNWInputField::focusAtEnd(QWidget *field)
 {
-    lineEdit->setFocus(Qt::OtherFocusReason);
-    const QPointF corner(lineEdit->width() - 1, lineEdit->height() - 1);
-    QCoreApplication::postEvent(lineEdit, new QMouseEvent(QEvent::MouseButtonPress, corner, Qt::LeftButton,
+    field->setFocus(Qt::OtherFocusReason);
+    const QPointF corner(field->width() - 1, field->height() - 1);
+    QCoreApplication::postEvent(field, new QMouseEvent(QEvent::MouseButtonPress, corner, Qt::LeftButton,
                                                           Qt::LeftButton, Qt::NoModifier));
 }
 

@@ -24,4 +24,7 @@ set(sources
     fnwlineeditsearchdialog.h
     fnwlineeditsearchdialog.cpp
     fnwlineeditsearchdialog.ui
+    fnwmultilinedialog.h
+    fnwmultilinedialog.cpp
+    fnwmultilinedialog.ui
 )
