@@ -27,4 +27,7 @@ set(sources
     fnwmultilinedialog.h
     fnwmultilinedialog.cpp
     fnwmultilinedialog.ui
+    fnwdialogshowtext.h
+    fnwdialogshowtext.cpp
+    fnwdialogshowtext.ui
 )
