@@ -98,6 +98,8 @@ private Q_SLOTS:
     void noFocusWidgetSendsNothing();
     void previewHiddenForSecretInput_data();
     void previewHiddenForSecretInput();
+    void previewPlacement_data();
+    void previewPlacement();
     void alternatives();
     void alternativesLimitedToPool();
     void sharpSUnderCapsLock();
@@ -357,6 +359,31 @@ void TestFNWVirtualKeyboard::previewHiddenForSecretInput()
     QTest::mouseRelease(key, Qt::LeftButton);
     QVERIFY(page.keyboard->previewKey()->isHidden());
     QTRY_COMPARE(page.lineEdit->text(), QStringLiteral("w"));
+}
+
+void TestFNWVirtualKeyboard::previewPlacement_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("below");
+    QTest::newRow("above") << int(FNWVirtualKeyboardFactoryIntf::PopupAbove) << false;
+    QTest::newRow("compact") << int(FNWVirtualKeyboardFactoryIntf::PopupCompact) << true;
+}
+
+void TestFNWVirtualKeyboard::previewPlacement()
+{
+    QFETCH(int, style);
+    QFETCH(bool, below);
+    KeyboardFactoryDefault factory(dataDir(), QStringLiteral("en"));
+    Page page(factory.createKeyboard(FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle(style)));
+    QVERIFY(page.show());
+    FNWVirtualKey *key = keyNamed(*page.keyboard, QStringLiteral("q"));
+    QTest::mousePress(key, Qt::LeftButton);
+    const QPoint keyTop = key->mapTo(page.container, QPoint(0, 0));
+    const FNWVirtualKey *preview = page.keyboard->previewKey();
+    const int expectedY = below ? keyTop.y() + key->height() + 5 : keyTop.y() - preview->height() - 5;
+    QCOMPARE(preview->y(), expectedY);
+    QCOMPARE(preview->x(), keyTop.x() + (key->width() - preview->width()) / 2);
+    QTest::mouseRelease(key, Qt::LeftButton);
 }
 
 void TestFNWVirtualKeyboard::alternatives()
