@@ -64,4 +64,5 @@ set(source_lists
     tiles
     lists
     histogram
+    keyboard
 )

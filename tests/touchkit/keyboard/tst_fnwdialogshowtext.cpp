@@ -1,0 +1,116 @@
+#include "fnwbutton.h"
+#include "fnwdialogshowtext.h"
+
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "kessatest.h"
+
+class TestFNWDialogShowText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void execResult_data();
+    void execResult();
+    void deletedWhileWaiting();
+    void pagingLongText();
+    void titleVisibility();
+
+private:
+    FNWButton *button(const char *name) const { return m_dialog->findChild<FNWButton *>(QLatin1String(name)); }
+
+    std::unique_ptr<FNWDialogShowText> m_dialog;
+};
+
+void TestFNWDialogShowText::init()
+{
+    m_dialog.reset(new FNWDialogShowText);
+    QCOMPARE(m_dialog->findChild<QTextBrowser *>()->font().family(), QStringLiteral("MS Shell Dlg 2"));
+}
+
+void TestFNWDialogShowText::cleanup()
+{
+    m_dialog.reset();
+}
+
+void TestFNWDialogShowText::execResult_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("editSignals");
+    QTest::newRow("OK") << QStringLiteral("btnAccepted") << true << 0;
+    QTest::newRow("edit") << QStringLiteral("btnEdit") << true << 1;
+    QTest::newRow("reset") << QString() << false << 0;
+}
+
+void TestFNWDialogShowText::execResult()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, result);
+    QFETCH(int, editSignals);
+    m_dialog->setBtnEditVisible(true);
+    QSignalSpy edit(m_dialog.get(), &FNWDialogShowText::sigBtnEditClicked);
+    QTimer::singleShot(0, this, [&] {
+        if (action.isEmpty())
+            m_dialog->reset();
+        else
+            m_dialog->findChild<FNWButton *>(action)->click();
+    });
+    QCOMPARE(m_dialog->exec(), result);
+    QCOMPARE(edit.count(), editSignals);
+    QVERIFY(m_dialog->isHidden());
+}
+
+void TestFNWDialogShowText::deletedWhileWaiting()
+{
+    QTimer::singleShot(0, this, [&] { m_dialog.reset(); });
+    FNWDialogShowText *dialog = m_dialog.get();
+    QVERIFY(!dialog->exec());
+    QVERIFY(!m_dialog);
+}
+
+void TestFNWDialogShowText::pagingLongText()
+{
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    m_dialog->setText(lines.join(QLatin1Char('\n')));
+    m_dialog->resize(640, 480);
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(!button("btnPgUp")->isEnabled());
+        QVERIFY(button("btnPgDown")->isEnabled());
+        while (button("btnPgDown")->isEnabled())
+            button("btnPgDown")->click();
+        QVERIFY(button("btnPgUp")->isEnabled());
+        m_dialog->reset();
+    });
+    QVERIFY(!m_dialog->exec());
+}
+
+void TestFNWDialogShowText::titleVisibility()
+{
+    auto *title = m_dialog->findChild<QLabel *>(QStringLiteral("lblTitle"));
+    QCOMPARE(title->text(), QStringLiteral("Title"));
+    QVERIFY(title->isHidden());
+    m_dialog->setTitle(QStringLiteral("Notes"));
+    QVERIFY(!title->isHidden());
+    m_dialog->setTitle(QString());
+    QVERIFY(title->isHidden());
+    m_dialog->setBtnEditVisible(true);
+    m_dialog->setTitle(QStringLiteral("Notes"));
+    m_dialog->setTextFontSize(30);
+    m_dialog->clearText();
+    QVERIFY(title->isHidden());
+    QVERIFY(button("btnEdit")->isHidden());
+    QCOMPARE(m_dialog->findChild<QTextBrowser *>()->font().pointSize(), 22);
+}
+
+KESSA_TEST_MAIN(TestFNWDialogShowText)
+#include "tst_fnwdialogshowtext.moc"

@@ -1,0 +1,33 @@
+# On-screen keyboard of the touch kit, its layout loader and input dialogs.
+set(sources
+    fnwvirtualkey.h
+    fnwvirtualkey.cpp
+    fnwvirtualkeyfactoryintf.h
+    fnwvirtualkeyboardfactoryintf.h
+    fnwvirtualkeyboard.h
+    fnwvirtualkeyboard.cpp
+    keyboardfactorydefault.h
+    keyboardfactorydefault.cpp
+    fnwkeyboardinputhandler.h
+    fnwkeyboardinputhandler.cpp
+    fnwinputfield_p.h
+    fnwinputfield.cpp
+    fnwlineeditdialog.h
+    fnwlineeditdialog.cpp
+    fnwlineeditdialog.ui
+    fnwnumerickeypad.h
+    fnwnumerickeypad.cpp
+    fnwnumerickeypad.ui
+    fnwpassworddialog.h
+    fnwpassworddialog.cpp
+    fnwpassworddialog.ui
+    fnwlineeditsearchdialog.h
+    fnwlineeditsearchdialog.cpp
+    fnwlineeditsearchdialog.ui
+    fnwmultilinedialog.h
+    fnwmultilinedialog.cpp
+    fnwmultilinedialog.ui
+    fnwdialogshowtext.h
+    fnwdialogshowtext.cpp
+    fnwdialogshowtext.ui
+)
