@@ -3,6 +3,10 @@ set(sources
     kessaalarminfo.h
     kessadataset.cpp
     kessadataset.h
+    kessadatasetadder.cpp
+    kessadatasetadder.h
+    kessadatasetstore.cpp
+    kessadatasetstore.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
     kessameasurementplotmodeswitcher.cpp
