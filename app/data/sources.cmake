@@ -7,6 +7,16 @@ set(sources
     kessadatasetadder.h
     kessadatasetstore.cpp
     kessadatasetstore.h
+    kessamachinedirtreeitem.cpp
+    kessamachinedirtreeitem.h
+    kessamachineroottreeitem.cpp
+    kessamachineroottreeitem.h
+    kessamachinetreeitem.cpp
+    kessamachinetreeitem.h
+    kessamachinetreemodel.cpp
+    kessamachinetreemodel.h
+    kessamachinetreeselectionmodel.cpp
+    kessamachinetreeselectionmodel.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
     kessameasurementplotmodeswitcher.cpp
@@ -33,4 +43,8 @@ set(sources
     kessaseriespcbar.h
     kessaseriespcraw.cpp
     kessaseriespcraw.h
+    kessatreeitem.cpp
+    kessatreeitem.h
+    kessatreemodel.cpp
+    kessatreemodel.h
 )
