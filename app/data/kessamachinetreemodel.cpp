@@ -4,9 +4,16 @@
 #include "kessamachinedirtreeitem.h"
 #include "kessamachineroottreeitem.h"
 
+// The icons live in the program's static library, which no linker keeps alive on its own.
+static void initResources()
+{
+    Q_INIT_RESOURCE(kessa14pc);
+}
+
 KessaMachineTreeModel::KessaMachineTreeModel(QObject *parent)
     : KessaTreeModel(new KessaMachineRootTreeItem, parent)
 {
+    initResources();
 }
 
 KessaMachineTreeModel::~KessaMachineTreeModel() = default;

@@ -1,5 +1,7 @@
 # Data side: data sets, plot list, actions, saving and import (part of kessa14-pc-lib).
 set(sources
+    kessaactionbutton.cpp
+    kessaactionbutton.h
     kessaalarminfo.h
     kessadataset.cpp
     kessadataset.h
@@ -25,6 +27,8 @@ set(sources
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
     kessameasurementwriterfactory.h
+    kessapcactionprovider.cpp
+    kessapcactionprovider.h
     kessapcmeasurement.cpp
     kessapcmeasurement.h
     kessaplotbar.cpp
