@@ -12,6 +12,7 @@
 #include "kessadatasetadder.h"
 #include "kessadatasetstore.h"
 #include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
 #include "measurementfixture.h"
 
 class tst_KessaDataSetStore : public QObject
@@ -27,6 +28,8 @@ private slots:
     void refreshDuringQuestionIsDeferred();
     void findTakesNameNotPath();
     void emptyFolderBoxThenDialogAgain();
+    void changedPlotMeasurementReread_data();
+    void changedPlotMeasurementReread();
 
 private:
     QString folder(const QString &relative, const QStringList &files);
@@ -217,6 +220,34 @@ void tst_KessaDataSetStore::emptyFolderBoxThenDialogAgain()
                           + QStringLiteral("/ does not contain any Kessa-data"));
     QCOMPARE(added.count(), 1);
     QVERIFY(store.findMeasurement(QStringLiteral("full"), QStringLiteral("a.tvr")));
+}
+
+void tst_KessaDataSetStore::changedPlotMeasurementReread_data()
+{
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("changed: read again") << true;
+    QTest::newRow("unchanged: left alone") << false;
+}
+
+// The data set holds the file's state again once a changed measurement leaves the plot list.
+void tst_KessaDataSetStore::changedPlotMeasurementReread()
+{
+    QFETCH(bool, dirty);
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    KessaDataSetStore store;
+    KessaDataSetAdder adder(&store, path, nullptr);
+    adder.doAddSilent();
+    const auto old = store.findMeasurement(QStringLiteral("set"), QStringLiteral("a.tvr"));
+    QVERIFY(old);
+    QSignalSpy changed(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged));
+    auto plotted = QSharedPointer<KessaPlotMeasurement>::create(old);
+    plotted->setDirty(dirty, false);
+    QVERIFY(QMetaObject::invokeMethod(&adder, "storeChangeRemoved",
+                                      Q_ARG(QSharedPointer<KessaPlotMeasurement>, plotted)));
+    const auto now = store.findMeasurement(QStringLiteral("set"), QStringLiteral("a.tvr"));
+    QVERIFY(now);
+    QCOMPARE(now != old, dirty);
+    QCOMPARE(changed.count(), dirty ? 1 : 0);
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSetStore)
