@@ -1,8 +1,24 @@
 # Data side: data sets, plot list, actions, saving and import (part of kessa14-pc-lib).
 set(sources
+    kessaactionbutton.cpp
+    kessaactionbutton.h
     kessaalarminfo.h
     kessadataset.cpp
     kessadataset.h
+    kessadatasetadder.cpp
+    kessadatasetadder.h
+    kessadatasetstore.cpp
+    kessadatasetstore.h
+    kessamachinedirtreeitem.cpp
+    kessamachinedirtreeitem.h
+    kessamachineroottreeitem.cpp
+    kessamachineroottreeitem.h
+    kessamachinetreeitem.cpp
+    kessamachinetreeitem.h
+    kessamachinetreemodel.cpp
+    kessamachinetreemodel.h
+    kessamachinetreeselectionmodel.cpp
+    kessamachinetreeselectionmodel.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
     kessameasurementplotmodeswitcher.cpp
@@ -11,6 +27,8 @@ set(sources
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
     kessameasurementwriterfactory.h
+    kessapcactionprovider.cpp
+    kessapcactionprovider.h
     kessapcmeasurement.cpp
     kessapcmeasurement.h
     kessaplotbar.cpp
@@ -29,4 +47,8 @@ set(sources
     kessaseriespcbar.h
     kessaseriespcraw.cpp
     kessaseriespcraw.h
+    kessatreeitem.cpp
+    kessatreeitem.h
+    kessatreemodel.cpp
+    kessatreemodel.h
 )

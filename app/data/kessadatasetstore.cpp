@@ -1,0 +1,98 @@
+#include "kessadatasetstore.h"
+
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+#include "kessadataset.h"
+#include "kessapcmeasurement.h"
+
+namespace {
+constexpr int kRefreshDelayMs = 500;
+}
+
+KessaDataSetStore::KessaDataSetStore()
+    : m_refreshTimer(new QTimer(this))
+    , m_watcher(new QFileSystemWatcher(this))
+{
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(kRefreshDelayMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, &KessaDataSetStore::refresh);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_refreshTimer,
+            QOverload<>::of(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_refreshTimer,
+            QOverload<>::of(&QTimer::start));
+}
+
+KessaDataSetStore::~KessaDataSetStore() = default;
+
+QSharedPointer<KessaDataSet> KessaDataSetStore::findDataSet(const QString &dataSetName) const
+{
+    return m_dataSetsByName.value(dataSetName);
+}
+
+QSharedPointer<KessaPCMeasurement> KessaDataSetStore::findMeasurement(const QString &dataSetName,
+                                                                      const QString &fileName) const
+{
+    const QSharedPointer<KessaDataSet> dataSet = findDataSet(dataSetName);
+    return dataSet ? dataSet->findMeasurement(fileName) : QSharedPointer<KessaPCMeasurement>();
+}
+
+void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
+{
+    if (m_dataSetsByName.contains(dataSet->getName())) {
+        refresh();
+    } else {
+        connect(dataSet.data(), &KessaDataSet::sigMeasurementDeleted, this,
+                &KessaDataSetStore::sigMeasurementDeleted);
+        m_dataSets.append(dataSet);
+        m_dataSetsByName.insert(dataSet->getName(), dataSet);
+        emit storeChangedAdded(dataSet);
+    }
+    m_watcher->addPath(dataSet->getPath());
+}
+
+void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
+{
+    disconnect(dataSet.data(), nullptr, this, nullptr);
+    m_watcher->removePath(dataSet->getPath());
+    const int row = m_dataSets.indexOf(dataSet);
+    if (row >= 0) {
+        m_dataSets.removeAt(row);
+        m_dataSetsByName.remove(dataSet->getName());
+    }
+    emit storeChangedRemoved(dataSet);
+}
+
+void KessaDataSetStore::refresh()
+{
+    if (m_refreshing) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshing = true;
+    do {
+        m_refreshPending = false;
+        reloadAll();
+    } while (m_refreshPending);
+    m_refreshing = false;
+}
+
+void KessaDataSetStore::reloadAll()
+{
+    const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
+        if (dataSet->reload())
+            emit storeChanged(dataSet);
+    }
+}
+
+void KessaDataSetStore::reloadMeasurement(QSharedPointer<KessaPCMeasurement> measurement)
+{
+    const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
+        if (!dataSet->getMeasurements().contains(measurement))
+            continue;
+        dataSet->removeMeasurement(measurement);
+        emit storeChanged(dataSet);
+    }
+}

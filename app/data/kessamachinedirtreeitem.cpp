@@ -1,0 +1,29 @@
+#include "kessamachinedirtreeitem.h"
+
+#include "kessadataset.h"
+#include "kessapcmeasurement.h"
+
+KessaMachineDirTreeItem::KessaMachineDirTreeItem(QSharedPointer<KessaDataSet> dataSet, KessaTreeItem *root)
+    : KessaMachineTreeItem(dataSet, root)
+{
+}
+
+KessaMachineDirTreeItem::~KessaMachineDirTreeItem() = default;
+
+void KessaMachineDirTreeItem::updateChildren()
+{
+    removeChildren();
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : getDataSet()->getMeasurements())
+        appendChild(new KessaMachineTreeItem(measurement, this));
+}
+
+QVariant KessaMachineDirTreeItem::getData(int column, int role) const
+{
+    if (column != 0)
+        return {};
+    if (role == Qt::DisplayRole)
+        return getDataSet()->getName();
+    if (role == Qt::DecorationRole)
+        return iconProvider.icon(QFileIconProvider::Folder);
+    return {};
+}

@@ -1,0 +1,15 @@
+#include "kessamachineroottreeitem.h"
+
+KessaMachineRootTreeItem::KessaMachineRootTreeItem()
+    : KessaTreeItem(nullptr)
+    , itemData{QStringLiteral("Datasets")}
+{
+}
+
+KessaMachineRootTreeItem::~KessaMachineRootTreeItem() = default;
+
+QVariant KessaMachineRootTreeItem::getData(int column, int role) const
+{
+    Q_UNUSED(role)
+    return itemData.value(column);
+}

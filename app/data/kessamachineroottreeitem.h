@@ -1,0 +1,19 @@
+#ifndef KESSAMACHINEROOTTREEITEM_H
+#define KESSAMACHINEROOTTREEITEM_H
+
+#include "kessatreeitem.h"
+
+// The invisible root of the machine tree; holds the header text.
+class KessaMachineRootTreeItem : public KessaTreeItem
+{
+public:
+    KessaMachineRootTreeItem();
+    ~KessaMachineRootTreeItem() override;
+
+    QVariant getData(int column, int role) const override;
+
+private:
+    QList<QVariant> itemData;
+};
+
+#endif // KESSAMACHINEROOTTREEITEM_H

@@ -1,0 +1,36 @@
+#ifndef KESSAMACHINETREEMODEL_H
+#define KESSAMACHINETREEMODEL_H
+
+#include <QHash>
+#include <QSharedPointer>
+
+#include "kessatreemodel.h"
+
+class KessaDataSet;
+class KessaMachineDirTreeItem;
+
+// Data-set rows with their measurement rows, following the data-set store.
+class KessaMachineTreeModel : public KessaTreeModel
+{
+    Q_OBJECT
+
+public:
+    explicit KessaMachineTreeModel(QObject *parent = nullptr);
+    ~KessaMachineTreeModel() override;
+
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+
+signals:
+    void sigDataSetRemoved(QSharedPointer<KessaDataSet> dataset);
+
+public slots:
+    void refresh();
+    void addDataSet(QSharedPointer<KessaDataSet> dataset);
+    void removeDataSet(QSharedPointer<KessaDataSet> dataset);
+    void updateDataSet(QSharedPointer<KessaDataSet> dataset);
+
+private:
+    QHash<QString, KessaMachineDirTreeItem *> dataSetItems;
+};
+
+#endif // KESSAMACHINETREEMODEL_H

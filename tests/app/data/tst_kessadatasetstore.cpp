@@ -1,0 +1,254 @@
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <kessatest.h>
+#include <modaldialoganswerer.h>
+
+#include "kessadataset.h"
+#include "kessadatasetadder.h"
+#include "kessadatasetstore.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "measurementfixture.h"
+
+class tst_KessaDataSetStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void sameFolderAgainIsSilent();
+    void sameNameElsewhereWarns();
+    void burstGivesOneRefresh();
+    void deletedFileAnnounced();
+    void refreshDuringQuestionIsDeferred();
+    void findTakesNameNotPath();
+    void emptyFolderBoxThenDialogAgain();
+    void changedPlotMeasurementReread_data();
+    void changedPlotMeasurementReread();
+
+private:
+    QString folder(const QString &relative, const QStringList &files);
+    static bool writeFile(const QString &path);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_KessaDataSetStore::init()
+{
+    m_dir.reset(new QTemporaryDir);
+}
+
+bool tst_KessaDataSetStore::writeFile(const QString &path)
+{
+    return fixture::write(fixture::commutator({1, 2, 3}), path);
+}
+
+QString tst_KessaDataSetStore::folder(const QString &relative, const QStringList &files)
+{
+    const QString path = m_dir->filePath(relative);
+    QDir().mkpath(path);
+    for (const QString &file : files) {
+        if (!writeFile(path + QLatin1Char('/') + file))
+            return {};
+    }
+    return path;
+}
+
+void tst_KessaDataSetStore::sameFolderAgainIsSilent()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    KessaDataSetStore store;
+    QSignalSpy added(&store, &KessaDataSetStore::storeChangedAdded);
+    ModalDialogAnswerer answerer([](QWidget *d) { d->close(); });
+    KessaDataSetAdder adder(&store, path + QLatin1Char('/'), nullptr);
+    adder.doAddSilent();
+    writeFile(path + QStringLiteral("/b.tvr"));
+    QSignalSpy changed(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged));
+    adder.doAddSilent();
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(answerer.answered(), 0);
+    QCOMPARE(changed.count(), 1); // the second add re-read the folder
+    QCOMPARE(store.findDataSet(QStringLiteral("set"))->getMeasurementCount(), 2);
+}
+
+void tst_KessaDataSetStore::sameNameElsewhereWarns()
+{
+    const QString first = folder(QStringLiteral("one/set"), {QStringLiteral("a.tvr")});
+    const QString second = folder(QStringLiteral("two/set"), {QStringLiteral("b.tvr")});
+    KessaDataSetStore store;
+    QSignalSpy added(&store, &KessaDataSetStore::storeChangedAdded);
+    KessaDataSetAdder(&store, first, nullptr).doAddSilent();
+
+    QString text;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    KessaDataSetAdder(&store, second, nullptr).doAddSilent();
+    QCOMPARE(answerer.answered(), 1);
+    QVERIFY2(text.contains(first) && text.contains(second), qPrintable(text));
+    QCOMPARE(added.count(), 1);
+    // Still identified by name: the open folder answers.
+    QVERIFY(store.findMeasurement(QStringLiteral("set"), QStringLiteral("a.tvr")));
+    QVERIFY(!store.findMeasurement(QStringLiteral("set"), QStringLiteral("b.tvr")));
+}
+
+void tst_KessaDataSetStore::burstGivesOneRefresh()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    KessaDataSetStore store;
+    store.addDataSet(QSharedPointer<KessaDataSet>::create(path));
+    QSignalSpy changed(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged));
+    for (const char *name : {"b.tvr", "c.tvr", "d.tvr"}) {
+        QVERIFY(writeFile(path + QLatin1Char('/') + QLatin1String(name)));
+        QTest::qWait(200);
+        QCOMPARE(changed.count(), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 3000);
+    QTest::qWait(700);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(store.findDataSet(QStringLiteral("set"))->getMeasurementCount(), 4);
+}
+
+void tst_KessaDataSetStore::deletedFileAnnounced()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr"), QStringLiteral("b.tvr")});
+    KessaDataSetStore store;
+    const auto dataSet = QSharedPointer<KessaDataSet>::create(path);
+    store.addDataSet(dataSet);
+    const auto doomed = dataSet->findMeasurement(QStringLiteral("a.tvr"));
+    QStringList events;
+    connect(&store, &KessaDataSetStore::sigMeasurementDeleted, this,
+            [&](QSharedPointer<KessaPCMeasurement> m) { events << (m == doomed ? "deleted a" : "deleted ?"); });
+    connect(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged), this,
+            [&](QSharedPointer<KessaDataSet> d) { events << (d == dataSet ? "changed set" : "changed ?"); });
+    QSignalSpy plain(&store, QOverload<>::of(&KessaDataSetStore::storeChanged));
+    QVERIFY(QFile::remove(path + QStringLiteral("/a.tvr")));
+    QTRY_COMPARE_WITH_TIMEOUT(events, (QStringList{"deleted a", "changed set"}), 3000);
+    store.refresh(); // nothing changed: nothing emitted
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(plain.count(), 0);
+}
+
+// A listener asks a question during a refresh; a refresh started from the
+// question's event loop waits and runs once after the first one.
+void tst_KessaDataSetStore::refreshDuringQuestionIsDeferred()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    KessaDataSetStore store;
+    store.addDataSet(QSharedPointer<KessaDataSet>::create(path));
+    bool asking = false;
+    int nested = 0;
+    QStringList events;
+    connect(&store, &KessaDataSetStore::sigMeasurementDeleted, this, [&] {
+        nested += asking;
+        events << QStringLiteral("deleted");
+    });
+    connect(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged), this, [&] {
+        nested += asking;
+        events << QStringLiteral("changed");
+        if (events.size() > 1)
+            return;
+        asking = true;
+        QMessageBox::question(nullptr, QStringLiteral("Save"), QStringLiteral("Save changes?"));
+        asking = false;
+    });
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        QFile::remove(path + QStringLiteral("/a.tvr"));
+        store.refresh();
+        static_cast<QMessageBox *>(d)->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(writeFile(path + QStringLiteral("/b.tvr")));
+    store.refresh();
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(nested, 0);
+    QCOMPARE(events, (QStringList{"changed", "deleted", "changed"}));
+    QCOMPARE(store.findDataSet(QStringLiteral("set"))->getMeasurementCount(), 1);
+}
+
+void tst_KessaDataSetStore::findTakesNameNotPath()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    KessaDataSetStore store;
+    QVERIFY(!store.findMeasurement(QStringLiteral("set"), QStringLiteral("a.tvr")));
+    store.addDataSet(QSharedPointer<KessaDataSet>::create(path));
+    QVERIFY(store.findMeasurement(QStringLiteral("set"), QStringLiteral("a.tvr")));
+    QVERIFY(!store.findMeasurement(path, QStringLiteral("a.tvr")));
+    QVERIFY(!store.findMeasurement(QStringLiteral("set"), QStringLiteral("z.tvr")));
+}
+
+void tst_KessaDataSetStore::emptyFolderBoxThenDialogAgain()
+{
+    const QString full = folder(QStringLiteral("full"), {QStringLiteral("a.tvr")});
+    const QString empty = folder(QStringLiteral("empty"), {});
+    QFile other(empty + QStringLiteral("/notes.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    KessaDataSetStore store;
+    QSignalSpy added(&store, &KessaDataSetStore::storeChangedAdded);
+    QStringList picks{empty, full};
+    int dialogs = 0;
+    QString boxText;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            boxText = box->text();
+            QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(d)) {
+            ++dialogs;
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Select dataset folder"));
+            if (picks.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(picks.takeFirst());
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    KessaDataSetAdder adder(&store, m_dir->path(), nullptr);
+    adder.doAdd();
+    QCOMPARE(dialogs, 2);
+    QCOMPARE(boxText, QStringLiteral("The folder ") + empty
+                          + QStringLiteral("/ does not contain any Kessa-data"));
+    QCOMPARE(added.count(), 1);
+    QVERIFY(store.findMeasurement(QStringLiteral("full"), QStringLiteral("a.tvr")));
+}
+
+void tst_KessaDataSetStore::changedPlotMeasurementReread_data()
+{
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("changed: read again") << true;
+    QTest::newRow("unchanged: left alone") << false;
+}
+
+// The data set holds the file's state again once a changed measurement leaves the plot list.
+void tst_KessaDataSetStore::changedPlotMeasurementReread()
+{
+    QFETCH(bool, dirty);
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    KessaDataSetStore store;
+    KessaDataSetAdder adder(&store, path, nullptr);
+    adder.doAddSilent();
+    const auto old = store.findMeasurement(QStringLiteral("set"), QStringLiteral("a.tvr"));
+    QVERIFY(old);
+    QSignalSpy changed(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged));
+    auto plotted = QSharedPointer<KessaPlotMeasurement>::create(old);
+    plotted->setDirty(dirty, false);
+    QVERIFY(QMetaObject::invokeMethod(&adder, "storeChangeRemoved",
+                                      Q_ARG(QSharedPointer<KessaPlotMeasurement>, plotted)));
+    const auto now = store.findMeasurement(QStringLiteral("set"), QStringLiteral("a.tvr"));
+    QVERIFY(now);
+    QCOMPARE(now != old, dirty);
+    QCOMPARE(changed.count(), dirty ? 1 : 0);
+}
+
+KESSA_TEST_MAIN(tst_KessaDataSetStore)
+#include "tst_kessadatasetstore.moc"
