@@ -6,5 +6,9 @@ set(sources
     kessapcabout.h
     kessapcabout.cpp
     kessapcabout.ui
+    kessapcplotstyler.h
+    kessapcplotstyler.cpp
+    kessapcpolarstyler.h
+    kessapcpolarstyler.cpp
     resources/kessa14pc.qrc
 )
