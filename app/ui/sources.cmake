@@ -10,5 +10,10 @@ set(sources
     kessapcplotstyler.cpp
     kessapcpolarstyler.h
     kessapcpolarstyler.cpp
+    kessaaxistext.h
+    kessaaxistext.cpp
+    kessalinearplotaxessettings.h
+    kessalinearplotaxessettings.cpp
+    kessalinearplotaxessettings.ui
     resources/kessa14pc.qrc
 )
