@@ -15,5 +15,8 @@ set(sources
     kessalinearplotaxessettings.h
     kessalinearplotaxessettings.cpp
     kessalinearplotaxessettings.ui
+    kessapolarplotaxessettings.h
+    kessapolarplotaxessettings.cpp
+    kessapolarplotaxessettings.ui
     resources/kessa14pc.qrc
 )
