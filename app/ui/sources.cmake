@@ -18,5 +18,7 @@ set(sources
     kessapolarplotaxessettings.h
     kessapolarplotaxessettings.cpp
     kessapolarplotaxessettings.ui
+    kessameasurementinfomodel.h
+    kessameasurementinfomodel.cpp
     resources/kessa14pc.qrc
 )
