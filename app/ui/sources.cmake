@@ -20,5 +20,7 @@ set(sources
     kessapolarplotaxessettings.ui
     kessameasurementinfomodel.h
     kessameasurementinfomodel.cpp
+    kessameasurementvtirvaluesmodel.h
+    kessameasurementvtirvaluesmodel.cpp
     resources/kessa14pc.qrc
 )
