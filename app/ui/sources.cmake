@@ -6,5 +6,21 @@ set(sources
     kessapcabout.h
     kessapcabout.cpp
     kessapcabout.ui
+    kessapcplotstyler.h
+    kessapcplotstyler.cpp
+    kessapcpolarstyler.h
+    kessapcpolarstyler.cpp
+    kessaaxistext.h
+    kessaaxistext.cpp
+    kessalinearplotaxessettings.h
+    kessalinearplotaxessettings.cpp
+    kessalinearplotaxessettings.ui
+    kessapolarplotaxessettings.h
+    kessapolarplotaxessettings.cpp
+    kessapolarplotaxessettings.ui
+    kessameasurementinfomodel.h
+    kessameasurementinfomodel.cpp
+    kessameasurementvtirvaluesmodel.h
+    kessameasurementvtirvaluesmodel.cpp
     resources/kessa14pc.qrc
 )
