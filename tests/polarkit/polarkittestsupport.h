@@ -58,17 +58,4 @@ inline int itemCount(const QwtPolarPlot *plot, int rtti)
     return count;
 }
 
-inline void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos,
-                      Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-inline void sendEnter(QWidget *widget)
-{
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(widget, &event);
-}
-
 #endif // POLARKITTESTSUPPORT_H

@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "mouseinput.h"
 #include "messagecapture.h"
 #include "polarkittestsupport.h"
 
@@ -60,10 +61,10 @@ std::unique_ptr<FNWPolarPlot> makeZoomPlot(FNWPolarStyler *styler)
 
 void drag(QWidget *canvas, const QPoint &from, const QPoint &to)
 {
-    sendMouse(canvas, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(canvas, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-    sendMouse(canvas, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    sendMouse(canvas, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    KessaMouse::press(canvas, from, Qt::LeftButton);
+    KessaMouse::move(canvas, (from + to) / 2, Qt::LeftButton);
+    KessaMouse::move(canvas, to, Qt::LeftButton);
+    KessaMouse::release(canvas, to, Qt::LeftButton);
 }
 
 } // namespace
@@ -311,9 +312,9 @@ void TestFNWPolarZoomer::pickerReportsRectanglesOnlyOnItsPlot()
     QSignalSpy strangerSpy(stranger, SIGNAL(selected(QRect)));
 
     auto middleDrag = [](QWidget *canvas) {
-        sendMouse(canvas, QEvent::MouseButtonPress, QPoint(300, 200), Qt::MiddleButton, Qt::MiddleButton);
-        sendMouse(canvas, QEvent::MouseMove, QPoint(250, 150), Qt::NoButton, Qt::MiddleButton);
-        sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(250, 150), Qt::MiddleButton, Qt::NoButton);
+        KessaMouse::press(canvas, QPoint(300, 200), Qt::MiddleButton);
+        KessaMouse::move(canvas, QPoint(250, 150), Qt::MiddleButton);
+        KessaMouse::release(canvas, QPoint(250, 150), Qt::MiddleButton);
     };
     middleDrag(plot->canvas());
     middleDrag(foreign.canvas());

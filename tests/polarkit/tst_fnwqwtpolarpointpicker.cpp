@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "mouseinput.h"
 #include "messagecapture.h"
 #include "polarkittestsupport.h"
 
@@ -22,8 +23,8 @@ std::unique_ptr<FNWPolarPlot> makePickedPlot(FNWPolarStyler *styler)
 
 void click(QWidget *canvas, const QPoint &pos, Qt::MouseButton button)
 {
-    sendMouse(canvas, QEvent::MouseButtonPress, pos, button, button);
-    sendMouse(canvas, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+    KessaMouse::press(canvas, pos, button);
+    KessaMouse::release(canvas, pos, button);
 }
 
 } // namespace
@@ -53,7 +54,7 @@ void TestFNWQwtPolarPointPicker::clickReportsThePolarPosition()
         new FNWQwtPolarPointPicker(QStringLiteral("LeftMousePicker "), plot.get(), QwtEventPattern::MouseSelect1);
     QSignalSpy spy(picker, SIGNAL(selected(QwtPointPolar)));
 
-    sendEnter(canvas);
+    KessaMouse::enter(canvas, QPoint());
     MessageCapture debug;
     click(canvas, QPoint(200, 100), Qt::LeftButton);
 
@@ -75,11 +76,11 @@ void TestFNWQwtPolarPointPicker::dragReportsNothing()
         new FNWQwtPolarPointPicker(QStringLiteral("LeftMousePicker "), plot.get(), QwtEventPattern::MouseSelect1);
     QSignalSpy spy(picker, SIGNAL(selected(QwtPointPolar)));
 
-    sendEnter(canvas);
+    KessaMouse::enter(canvas, QPoint());
     MessageCapture debug;
-    sendMouse(canvas, QEvent::MouseButtonPress, QPoint(200, 100), Qt::LeftButton, Qt::LeftButton);
-    sendMouse(canvas, QEvent::MouseMove, QPoint(230, 120), Qt::NoButton, Qt::LeftButton);
-    sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(230, 120), Qt::LeftButton, Qt::NoButton);
+    KessaMouse::press(canvas, QPoint(200, 100), Qt::LeftButton);
+    KessaMouse::move(canvas, QPoint(230, 120), Qt::LeftButton);
+    KessaMouse::release(canvas, QPoint(230, 120), Qt::LeftButton);
 
     QCOMPARE(spy.count(), 0);
     QVERIFY(!debug.texts(QtDebugMsg).contains(QStringLiteral("\"LeftMousePicker \" end: true")));
@@ -101,7 +102,7 @@ void TestFNWQwtPolarPointPicker::eachPickerListensToItsButton()
     QSignalSpy leftSpy(left, SIGNAL(selected(QwtPointPolar)));
     QSignalSpy rightSpy(right, SIGNAL(selected(QwtPointPolar)));
 
-    sendEnter(canvas);
+    KessaMouse::enter(canvas, QPoint());
     click(canvas, QPoint(300, 200), Qt::RightButton);
     QCOMPARE(leftSpy.count(), 0);
     QCOMPARE(rightSpy.count(), 1);

@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "mouseinput.h"
 #include "polarkittestsupport.h"
 
 #include <fnwqwtpolartracker.h>
@@ -56,11 +57,11 @@ void TestFNWQwtPolarTracker::oneMarkerAfterManyMoves()
     new FNWQwtPolarTracker(plot.get());
     QVERIFY(canvas->testAttribute(Qt::WA_MouseTracking));
 
-    sendEnter(canvas);
+    KessaMouse::enter(canvas, QPoint());
     QVERIFY(markers(plot.get()).isEmpty());
 
     for (int i = 0; i < 40; ++i) {
-        sendMouse(canvas, QEvent::MouseMove, QPoint(60 + 7 * i, 300 - 5 * i), Qt::NoButton, Qt::NoButton);
+        KessaMouse::move(canvas, QPoint(60 + 7 * i, 300 - 5 * i));
         QCOMPARE(markers(plot.get()).size(), 1);
     }
 }
@@ -72,10 +73,10 @@ void TestFNWQwtPolarTracker::markerOnTheNearestSample()
     QwtPolarCanvas *canvas = plot->canvas();
     new FNWQwtPolarTracker(plot.get());
 
-    sendEnter(canvas);
+    KessaMouse::enter(canvas, QPoint());
     // Just right of the pole, a little below: azimuth a bit above 6.
     const QPoint pos = canvas->transform(QwtPointPolar(6.2, 30.0));
-    sendMouse(canvas, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+    KessaMouse::move(canvas, pos);
 
     const QList<QwtPolarMarker *> found = markers(plot.get());
     QCOMPARE(found.size(), 1);
@@ -99,8 +100,8 @@ void TestFNWQwtPolarTracker::withoutCurvesTheMarkerSitsOnThePole()
     QwtPolarCanvas *canvas = plot->canvas();
     new FNWQwtPolarTracker(plot.get());
 
-    sendEnter(canvas);
-    sendMouse(canvas, QEvent::MouseMove, QPoint(320, 120), Qt::NoButton, Qt::NoButton);
+    KessaMouse::enter(canvas, QPoint());
+    KessaMouse::move(canvas, QPoint(320, 120));
 
     const QList<QwtPolarMarker *> found = markers(plot.get());
     QCOMPARE(found.size(), 1);

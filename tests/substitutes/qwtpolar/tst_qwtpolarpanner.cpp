@@ -1,4 +1,5 @@
 #include "kessatest.h"
+#include "mouseinput.h"
 
 #include <qwt_polar_canvas.h>
 #include <qwt_polar_panner.h>
@@ -20,13 +21,6 @@ std::unique_ptr<QwtPolarPlot> makePlot()
     plot->show();
     QCoreApplication::processEvents();
     return plot;
-}
-
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -83,14 +77,14 @@ void TestQwtPolarPanner::dragWithItsButtonPans()
     const QPointF poleBefore = plot->plotRect().center();
 
     // Another button does nothing.
-    sendMouse(canvas, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
-    sendMouse(canvas, QEvent::MouseMove, QPoint(150, 120), Qt::NoButton, Qt::LeftButton);
-    sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(150, 120), Qt::LeftButton, Qt::NoButton);
+    KessaMouse::press(canvas, QPoint(100, 100), Qt::LeftButton);
+    KessaMouse::move(canvas, QPoint(150, 120), Qt::LeftButton);
+    KessaMouse::release(canvas, QPoint(150, 120), Qt::LeftButton);
     QCOMPARE(plot->plotRect().center(), poleBefore);
 
-    sendMouse(canvas, QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton, Qt::RightButton);
-    sendMouse(canvas, QEvent::MouseMove, QPoint(150, 120), Qt::NoButton, Qt::RightButton);
-    sendMouse(canvas, QEvent::MouseButtonRelease, QPoint(150, 120), Qt::RightButton, Qt::NoButton);
+    KessaMouse::press(canvas, QPoint(100, 100), Qt::RightButton);
+    KessaMouse::move(canvas, QPoint(150, 120), Qt::RightButton);
+    KessaMouse::release(canvas, QPoint(150, 120), Qt::RightButton);
 
     const QPointF poleAfter = plot->plotRect().center();
     QVERIFY(qAbs(poleAfter.x() - poleBefore.x() - 50.0) < 1e-6);
