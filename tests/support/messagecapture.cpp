@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace {
 QMutex s_mutex;
@@ -28,7 +29,8 @@ void MessageCapture::handler(QtMsgType type, const QMessageLogContext &context, 
     // Messages may come from worker threads.
     QMutexLocker lock(&s_mutex);
     if (s_current)
-        s_current->m_messages.append({type, QString::fromLatin1(context.category ? context.category : ""), text});
+        s_current->m_messages.append({type, QString::fromLatin1(context.category ? context.category : ""), text,
+                                     QThread::currentThread()});
 }
 
 QList<MessageCapture::Message> MessageCapture::messages() const

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QThread;
+
 // Collects the debug, warning and critical messages written while it lives, with
 // their type and category, instead of printing them. Captures nest: the newest
 // one receives, and the previous handler is restored on destruction.
@@ -17,6 +19,7 @@ public:
         QtMsgType type;
         QString category;
         QString text;
+        QThread *thread; // the thread that wrote it
     };
 
     MessageCapture();

@@ -11,29 +11,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include <atomic>
 
 namespace {
-
-std::atomic<int> s_workerLinesOnGuiThread{0};
-std::atomic<int> s_workerLinesElsewhere{0};
-QtMessageHandler s_previousHandler = nullptr;
-QThread *s_guiThread = nullptr;
-
-// Notes on which thread the worker's own debug lines are written.
-void threadNotingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    static const QStringList kWorkerLines = {"scanForBox ", "createSyncList: ", "Deleting empty dir: "};
-    for (const QString &start : kWorkerLines) {
-        if (text.startsWith(start)) {
-            if (QThread::currentThread() == s_guiThread)
-                ++s_workerLinesOnGuiThread;
-            else
-                ++s_workerLinesElsewhere;
-        }
-    }
-    s_previousHandler(type, context, text);
-}
 
 void setImportDir(const QString &folder)
 {
@@ -227,10 +206,7 @@ void tst_KessaPCBoxSync::workerSlotsRunOffGuiThread()
     BoxFixture f;
     BoxFixture::write(f.box(), "M/a.tvr");
     const QString gone = BoxFixture::write(f.box(), "N/b.tvr");
-    s_guiThread = QThread::currentThread();
-    s_workerLinesOnGuiThread = 0;
-    s_workerLinesElsewhere = 0;
-    s_previousHandler = qInstallMessageHandler(threadNotingHandler);
+    MessageCapture capture;
     {
         KessaPCBoxSync sync;
         scanBox(sync, f.box());
@@ -241,9 +217,17 @@ void tst_KessaPCBoxSync::workerSlotsRunOffGuiThread()
         QVERIFY(sync.deleteRemote({entry(QString(), gone)}));
         QVERIFY(deleted.wait());
     }
-    qInstallMessageHandler(s_previousHandler);
-    QCOMPARE(s_workerLinesOnGuiThread.load(), 0);
-    QCOMPARE(s_workerLinesElsewhere.load(), 4); // scan, two list builds, one empty folder
+    static const QStringList kWorkerLines = {"scanForBox ", "createSyncList: ", "Deleting empty dir: "};
+    int onGuiThread = 0;
+    int elsewhere = 0;
+    for (const MessageCapture::Message &message : capture.messages()) {
+        for (const QString &start : kWorkerLines) {
+            if (message.text.startsWith(start))
+                ++(message.thread == QThread::currentThread() ? onGuiThread : elsewhere);
+        }
+    }
+    QCOMPARE(onGuiThread, 0);
+    QCOMPARE(elsewhere, 4); // scan, two list builds, one empty folder
 }
 
 void tst_KessaPCBoxSync::destroyedWhileWorking()
