@@ -2,6 +2,9 @@
 #include "kessaupdatechecker.h"
 
 #include "kessatest.h"
+#include "modaldialoganswerer.h"
+
+#include <memory>
 
 #include <QLabel>
 #include <QLayout>
@@ -109,6 +112,8 @@ void tst_KessaPCAbout::showsUpdateStatus()
     QFETCH(QString, text);
     QFETCH(QStringList, targets);
 
+    // Status 2 makes the checker itself offer the download; decline it.
+    std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
     KessaUpdateChecker checker(nullptr);
     KessaPCAbout dialog(&checker);
     emit checker.sigTovrinStatus(static_cast<Status>(status), link);
