@@ -18,12 +18,3 @@ function(kessa_target_defaults target)
         QT_DEPRECATED_WARNINGS
         QT_NO_FOREACH)
 endfunction()
-
-# A library whose classes are still to come links from an empty unit.
-function(kessa_add_empty_unit target)
-    set(unit ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
-    if(NOT EXISTS ${unit})
-        file(WRITE ${unit} "// no classes yet\n")
-    endif()
-    target_sources(${target} PRIVATE ${unit})
-endfunction()
