@@ -26,6 +26,9 @@ const int kAlternatesMargin = 5;
 const int kAlternatesSpacing = 1;
 // Layout stretch factors are summed in int; a bound keeps any file's sum in range.
 const int kMaxStretch = 0xFFFF;
+// Wider than any screen; a pressed key paints a background of its own size, so an
+// unbounded width from a file would ask for gigabytes.
+const int kMaxKeyWidth = 8192;
 
 bool nonNegativeInt(const QDomElement &element, const QString &name, int *value)
 {
@@ -54,8 +57,8 @@ double finiteNumber(const QDomElement &element, const QString &name, bool *ok)
 int minimumKeyWidth(int base, double size, double width)
 {
     const double pixels = base * size + width;
-    // Clamped before truncation; QWidget drops a minimum of QWIDGETSIZE_MAX itself.
-    return static_cast<int>(std::min(std::max(pixels, 0.0), double(QWIDGETSIZE_MAX - 1)));
+    // Clamped before truncation, which would overflow for huge values.
+    return static_cast<int>(std::min(std::max(pixels, 0.0), double(kMaxKeyWidth)));
 }
 
 FNWVirtualKey::Type typeOf(const QString &value)

@@ -203,7 +203,8 @@ void TestFNWVirtualKeyboard::minimumWidth_data()
     QTest::newRow("negative size") << QByteArray("size=\"-2\"") << 50;
     QTest::newRow("nan") << QByteArray("size=\"nan\" width=\"nan\"") << 50;
     QTest::newRow("inf") << QByteArray("size=\"inf\" width=\"-inf\"") << 50;
-    QTest::newRow("huge") << QByteArray("size=\"1e300\"") << QWIDGETSIZE_MAX - 1;
+    QTest::newRow("huge") << QByteArray("size=\"1e300\"") << 8192;
+    QTest::newRow("width beyond int") << QByteArray("width=\"2147483648\"") << 8192;
     QTest::newRow("below zero") << QByteArray("width=\"-500\"") << 0;
     QTest::newRow("comma") << QByteArray("size=\"1,5\"") << 50;
 }
@@ -218,6 +219,8 @@ void TestFNWVirtualKeyboard::minimumWidth()
     keyboard.setFactory(&factory);
     QVERIFY(keyboard.load(writeFile(dir, QStringLiteral("k.xml"), oneRow("<key value=\"a\" " + attributes + "/>"))));
     QCOMPARE(keyboard.keys().at(0)->minimumWidth(), minimumWidth);
+    // A press paints the pressed background at the key's size.
+    keyboard.keys().at(0)->click();
 }
 
 void TestFNWVirtualKeyboard::spaceNamesOnlyEarlierKeys()
