@@ -22,5 +22,10 @@ set(sources
     kessameasurementinfomodel.cpp
     kessameasurementvtirvaluesmodel.h
     kessameasurementvtirvaluesmodel.cpp
+    kessauncheckablecheckbox.h
+    kessauncheckablecheckbox.cpp
+    kessainfoframe.h
+    kessainfoframe.cpp
+    kessainfoframe.ui
     resources/kessa14pc.qrc
 )
