@@ -24,6 +24,7 @@ class tst_KessaInfoFrame : public QObject
 
 private Q_SLOTS:
     void init();
+    void formAsDesigned();
     void nullMeasurementEmptiesTheTab();
     void metricToImperialLeavesEditing();
     void vtirRow_data();
@@ -159,6 +160,44 @@ std::unique_ptr<KessaInfoFrame> tst_KessaInfoFrame::makeFrame()
     if (!kessaShowExposed(frame.get(), QSize(750, 715)))
         qWarning("info frame not exposed");
     return frame;
+}
+
+void tst_KessaInfoFrame::formAsDesigned()
+{
+    const auto frame = makeFrame();
+    QCOMPARE(frame->objectName(), QStringLiteral("KessaInfoFrame"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Frame"));
+    QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+    QVERIFY(frame->autoFillBackground());
+    QCOMPARE(label("lblSize")->text(), QStringLiteral("Size(Bars) -"));
+    QCOMPARE(label("lblMaxspeed")->alignment(), Qt::AlignLeft | Qt::AlignLeading | Qt::AlignVCenter);
+    QCOMPARE(label("lblRemark")->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignTop);
+    QCOMPARE(label("lblCompany")->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    QVERIFY(frame->findChild<QPlainTextEdit *>()->height() <= 150);
+    QVERIFY(edit("edtCompany")->width() <= 300);
+    QVERIFY(edit("edtSize")->width() <= 100);
+    for (QCheckBox *check : frame->findChildren<QCheckBox *>()) {
+        QCOMPARE(check->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(!check->isTristate());
+    }
+    QCOMPARE(box("chkBTBTriggered")->metaObject()->className(), "KessaUncheckableCheckbox");
+    QCOMPARE(box("chkBTBTriggered")->parentWidget()->objectName(), QStringLiteral("grpAlarmSettings"));
+    QCOMPARE(button("btnCancel")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(button("btnOtherAlarms")->text(), QStringLiteral("View..."));
+
+    const QStringList order = QStringLiteral(
+        "edtCompany edtOperator edtSensorSerial edtBTB edtTIR edtLowpoint edtMachineName edtModelName "
+        "edtManufacturer edtDiameter edtSize edtRemark btnEdit btnCancel edtMeasuredSize chkTIREnabled "
+        "edtDateTime edtType chkLowpointEnabled edtBoxSerial edtRecordingName edtMeasuredDiameter "
+        "chkBTBEnabled edtOtherAlarms btnOtherAlarms edtMaxspeed").split(QLatin1Char(' '));
+    QStringList chain;
+    QWidget *w = edit("edtCompany");
+    do {
+        if (order.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != edit("edtCompany"));
+    QCOMPARE(chain, order);
 }
 
 void tst_KessaInfoFrame::nullMeasurementEmptiesTheTab()
