@@ -283,11 +283,9 @@ void KessaInfoFrame::clearUserDetails()
 
 void KessaInfoFrame::clearAlarmSettings()
 {
-    for (QCheckBox *box : {static_cast<QCheckBox *>(ui->chkBTBEnabled), static_cast<QCheckBox *>(ui->chkTIREnabled),
-                           static_cast<QCheckBox *>(ui->chkLowpointEnabled),
-                           static_cast<QCheckBox *>(ui->chkBTBTriggered),
-                           static_cast<QCheckBox *>(ui->chkLowpointTriggered),
-                           static_cast<QCheckBox *>(ui->chkTIRTriggered)})
+    for (QCheckBox *box : std::initializer_list<QCheckBox *>{ui->chkBTBEnabled, ui->chkTIREnabled,
+                                                          ui->chkLowpointEnabled, ui->chkBTBTriggered,
+                                                          ui->chkLowpointTriggered, ui->chkTIRTriggered})
         box->setChecked(false);
     ui->edtLowpoint->clear();
     ui->edtOtherAlarms->setEnabled(false);
