@@ -401,8 +401,10 @@ void tst_KessaInfoFrame::editableFields()
 
 void tst_KessaInfoFrame::doneWritesAndMarksChanged()
 {
+    KessaMeasurement stale = commutator();
+    stale.commutatorDetails.tirItem.value = 99;
     const auto frame = makeFrame();
-    const Plotted shown = plotted(commutator());
+    const Plotted shown = plotted(stale);
     QSignalSpy changed(shown.data(), &KessaPlotMeasurement::sigMeasurementChanged);
     frame->setActiveMeasurement(shown);
     clickEdit();
@@ -423,8 +425,9 @@ void tst_KessaInfoFrame::doneWritesAndMarksChanged()
     QVERIFY(shown->isDirty());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toInt(), int(KessaPlotMeasurement::CurvesRedrawn));
-    // Recomputed from the bars 10, 40, 20, 30: the stored 30 was the box's.
+    // Recomputed from the bars 10, 40, 20, 30 in place of the stored 99.
     QCOMPARE(m->commutatorDetails.tirItem.value, 30);
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("30 µm"));
     QCOMPARE(m->commutatorDetails.mbtbItem.value, 30);
     QCOMPARE(m->commutatorDetails.tirItem.length, 2u);
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
