@@ -27,5 +27,11 @@ set(sources
     kessainfoframe.h
     kessainfoframe.cpp
     kessainfoframe.ui
+    kessapcprinterpreviewdialog.h
+    kessapcprinterpreviewdialog.cpp
+    kessapcprinterpreviewdialog.ui
+    kessapcprinterdialog.h
+    kessapcprinterdialog.cpp
+    kessapcprinterdialog.ui
     resources/kessa14pc.qrc
 )
