@@ -22,5 +22,7 @@ set(sources
     kessameasurementinfomodel.cpp
     kessameasurementvtirvaluesmodel.h
     kessameasurementvtirvaluesmodel.cpp
+    kessaselectedmeasurementsmodelvisibility.h
+    kessaselectedmeasurementsmodelvisibility.cpp
     resources/kessa14pc.qrc
 )
