@@ -31,6 +31,8 @@ set(sources
     kessapcactionprovider.h
     kessapcmeasurement.cpp
     kessapcmeasurement.h
+    kessapcselectionforcer.cpp
+    kessapcselectionforcer.h
     kessaplotbar.cpp
     kessaplotbar.h
     kessaplotmeasurement.cpp

@@ -27,5 +27,7 @@ set(sources
     kessainfoframe.h
     kessainfoframe.cpp
     kessainfoframe.ui
+    kessaselectedmeasurementsmodelvisibility.h
+    kessaselectedmeasurementsmodelvisibility.cpp
     resources/kessa14pc.qrc
 )
