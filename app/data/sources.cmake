@@ -23,16 +23,24 @@ set(sources
     kessameasurementfilename.h
     kessameasurementplotmodeswitcher.cpp
     kessameasurementplotmodeswitcher.h
+    kessameasurementstoreactioncontroller.cpp
+    kessameasurementstoreactioncontroller.h
     kessameasurementunitswitcher.cpp
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
     kessameasurementwriterfactory.h
+    kessamodelaction.cpp
+    kessamodelaction.h
     kessapcactionprovider.cpp
     kessapcactionprovider.h
+    kessapccurrentviewcopier.cpp
+    kessapccurrentviewcopier.h
     kessapcmeasurement.cpp
     kessapcmeasurement.h
     kessaplotbar.cpp
     kessaplotbar.h
+    kessaplotclipboardcopier.cpp
+    kessaplotclipboardcopier.h
     kessaplotmeasurement.cpp
     kessaplotmeasurement.h
     kessaplotmeasurementalarms.cpp
@@ -41,14 +49,21 @@ set(sources
     kessaplotmeasurementdata.h
     kessaplotrawsample.cpp
     kessaplotrawsample.h
+    kessaremoveselecteditemsmodelaction.cpp
+    kessaremoveselecteditemsmodelaction.h
     kessaselectedmeasurementsstore.cpp
     kessaselectedmeasurementsstore.h
     kessaseriespcbar.cpp
     kessaseriespcbar.h
     kessaseriespcraw.cpp
     kessaseriespcraw.h
+    kessatabchangeactioncontroller.cpp
+    kessatabchangeactioncontroller.h
     kessatreeitem.cpp
     kessatreeitem.h
     kessatreemodel.cpp
     kessatreemodel.h
+    kessavaluesclipboardcopier.cpp
+    kessavaluesclipboardcopier.h
 )
+
