@@ -53,6 +53,12 @@ set(sources
     kessaremoveselecteditemsmodelaction.h
     kessaselectedmeasurementsstore.cpp
     kessaselectedmeasurementsstore.h
+    kessaselectedmeasurementmodelitem.cpp
+    kessaselectedmeasurementmodelitem.h
+    kessaselectedmeasurementsheader.cpp
+    kessaselectedmeasurementsheader.h
+    kessaselectedmeasurementsmodel.cpp
+    kessaselectedmeasurementsmodel.h
     kessaseriespcbar.cpp
     kessaseriespcbar.h
     kessaseriespcraw.cpp
