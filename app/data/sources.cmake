@@ -2,11 +2,17 @@
 set(sources
     kessaactionbutton.cpp
     kessaactionbutton.h
+    kessaactioncontroller.cpp
+    kessaactioncontroller.h
     kessaalarminfo.h
+    kessaallbutinfotabchangeactioncontroller.cpp
+    kessaallbutinfotabchangeactioncontroller.h
     kessadataset.cpp
     kessadataset.h
     kessadatasetadder.cpp
     kessadatasetadder.h
+    kessadatasetremoveactioncontroller.cpp
+    kessadatasetremoveactioncontroller.h
     kessadatasetstore.cpp
     kessadatasetstore.h
     kessamachinedirtreeitem.cpp
@@ -19,10 +25,24 @@ set(sources
     kessamachinetreemodel.h
     kessamachinetreeselectionmodel.cpp
     kessamachinetreeselectionmodel.h
+    kessameasuremensaddedactioncontroller.cpp
+    kessameasuremensaddedactioncontroller.h
+    kessameasurementaddactioncontroller.cpp
+    kessameasurementaddactioncontroller.h
+    kessameasurementchangedsignaldistributor.cpp
+    kessameasurementchangedsignaldistributor.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
+    kessameasurementhasalarmsactioncontroller.cpp
+    kessameasurementhasalarmsactioncontroller.h
+    kessameasurementhighlighter.cpp
+    kessameasurementhighlighter.h
+    kessameasurementisdirtyactioncontroller.cpp
+    kessameasurementisdirtyactioncontroller.h
     kessameasurementplotmodeswitcher.cpp
     kessameasurementplotmodeswitcher.h
+    kessameasurementrotator.cpp
+    kessameasurementrotator.h
     kessameasurementstoreactioncontroller.cpp
     kessameasurementstoreactioncontroller.h
     kessameasurementunitswitcher.cpp
@@ -33,6 +53,8 @@ set(sources
     kessamodelaction.h
     kessapcactionprovider.cpp
     kessapcactionprovider.h
+    kessapccolordistributor.cpp
+    kessapccolordistributor.h
     kessapccurrentviewcopier.cpp
     kessapccurrentviewcopier.h
     kessapcmeasurement.cpp
@@ -47,18 +69,23 @@ set(sources
     kessaplotmeasurementalarms.h
     kessaplotmeasurementdata.cpp
     kessaplotmeasurementdata.h
+    kessaplotmeasurementofindex.h
     kessaplotrawsample.cpp
     kessaplotrawsample.h
+    kessaplottabchangeactioncontroller.cpp
+    kessaplottabchangeactioncontroller.h
     kessaremoveselecteditemsmodelaction.cpp
     kessaremoveselecteditemsmodelaction.h
-    kessaselectedmeasurementsstore.cpp
-    kessaselectedmeasurementsstore.h
     kessaselectedmeasurementmodelitem.cpp
     kessaselectedmeasurementmodelitem.h
     kessaselectedmeasurementsheader.cpp
     kessaselectedmeasurementsheader.h
     kessaselectedmeasurementsmodel.cpp
     kessaselectedmeasurementsmodel.h
+    kessaselectedmeasurementsstore.cpp
+    kessaselectedmeasurementsstore.h
+    kessaselectionactioncontroller.cpp
+    kessaselectionactioncontroller.h
     kessaseriespcbar.cpp
     kessaseriespcbar.h
     kessaseriespcraw.cpp
@@ -72,4 +99,3 @@ set(sources
     kessavaluesclipboardcopier.cpp
     kessavaluesclipboardcopier.h
 )
-
