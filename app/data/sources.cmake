@@ -11,6 +11,9 @@ set(sources
     kessadataset.h
     kessadatasetadder.cpp
     kessadatasetadder.h
+    kessadatasetlist.cpp
+    kessadatasetlist.h
+    kessadatasetlist.ui
     kessadatasetremoveactioncontroller.cpp
     kessadatasetremoveactioncontroller.h
     kessadatasetstore.cpp
