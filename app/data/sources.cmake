@@ -3,6 +3,9 @@ set(sources
     kessaactionbutton.cpp
     kessaactionbutton.h
     kessaalarminfo.h
+    kessaimportovrfiledialog.cpp
+    kessaimportovrfiledialog.h
+    kessaimportovrfiledialog.ui
     kessadataset.cpp
     kessadataset.h
     kessadatasetadder.cpp
@@ -51,4 +54,5 @@ set(sources
     kessatreeitem.h
     kessatreemodel.cpp
     kessatreemodel.h
+    kessawaitcursor.h
 )
