@@ -26,6 +26,8 @@ set(sources
     kessameasurementfilename.h
     kessameasurementplotmodeswitcher.cpp
     kessameasurementplotmodeswitcher.h
+    kessameasurementsaver.cpp
+    kessameasurementsaver.h
     kessameasurementunitswitcher.cpp
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
