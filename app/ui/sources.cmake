@@ -1,6 +1,8 @@
 # Start-up, windows, views and printing (part of kessa14-pc-lib).
 set(sources
     kessapcsettings.h
+    kessapcwidgetprovider.h
+    kessapcwidgetprovider.cpp
     kessalocaleunits.cpp
     kessalocaleunits.h
     kessapcabout.h
