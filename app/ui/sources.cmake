@@ -22,5 +22,8 @@ set(sources
     kessameasurementinfomodel.cpp
     kessameasurementvtirvaluesmodel.h
     kessameasurementvtirvaluesmodel.cpp
+    kessameasurementvaluesmodel.h
+    kessameasurementvaluesmodel.cpp
+    kessarowcolours.h
     resources/kessa14pc.qrc
 )
