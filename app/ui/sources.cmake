@@ -25,5 +25,8 @@ set(sources
     kessameasurementvaluesmodel.h
     kessameasurementvaluesmodel.cpp
     kessarowcolours.h
+    kessapcplotmodedialog.h
+    kessapcplotmodedialog.cpp
+    kessapcplotmodedialog.ui
     resources/kessa14pc.qrc
 )
