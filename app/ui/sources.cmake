@@ -28,5 +28,7 @@ set(sources
     kessapcplotmodedialog.h
     kessapcplotmodedialog.cpp
     kessapcplotmodedialog.ui
+    kessacurrentselectedmeasurementmodel.h
+    kessacurrentselectedmeasurementmodel.cpp
     resources/kessa14pc.qrc
 )
