@@ -30,5 +30,10 @@ set(sources
     kessapcplotmodedialog.ui
     kessacurrentselectedmeasurementmodel.h
     kessacurrentselectedmeasurementmodel.cpp
+    kessapcvaluesview.h
+    kessapcvaluesview.cpp
+    kessapcvaluesview.ui
+    kessaactivemodelindexconverter.h
+    kessaactivemodelindexconverter.cpp
     resources/kessa14pc.qrc
 )
