@@ -161,7 +161,8 @@ KessaPlotMeasurement *KessaMeasurementValuesModel::columnMeasurement(int column)
 
 QVariant KessaMeasurementValuesModel::data(const QModelIndex &index, int role) const
 {
-    const KessaPlotMeasurement *m = index.isValid() ? columnMeasurement(index.column()) : nullptr;
+    const bool inTable = index.isValid() && index.column() < columnCount();
+    const KessaPlotMeasurement *m = inTable ? columnMeasurement(index.column()) : nullptr;
     if (!m)
         return QVariant();
     if (isShapeMode(*m))

@@ -6,7 +6,11 @@
 #include "../data/measurementfixture.h"
 #include "data/kessapcmeasurement.h"
 #include "data/kessaplotmeasurement.h"
+#include "data/kessaplotmeasurementdata.h"
+#include "data/kessameasurementplotmodeswitcher.h"
+#include "data/kessameasurementwriterfactory.h"
 #include "data/kessaselectedmeasurementsmodel.h"
+#include "data/kessaselectedmeasurementsstore.h"
 #include "kessaactivemodelindexconverter.h"
 #include "kessalocaleunits.h"
 #include "kessameasurementvaluesmodel.h"
@@ -14,6 +18,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -79,6 +84,8 @@ private Q_SLOTS:
     void columnClickSelectsPlotListRow();
     void invalidCurrentClearsActive();
     void vtirViewWithoutAction();
+    void plotListInBothModes();
+    void editThroughTheTable();
 };
 
 void tst_KessaPCValuesView::init()
@@ -263,6 +270,63 @@ void tst_KessaPCValuesView::vtirViewWithoutAction()
     QVERIFY(model.calls.isEmpty());
     QVERIFY(!remove.isEnabled());
     QVERIFY(!remove.isVisible());
+}
+
+// The store feeds the model and the switcher the view, as the providers wire them.
+void tst_KessaPCValuesView::plotListInBothModes()
+{
+    KessaMeasurementWriterFactory factory;
+    KessaSelectedMeasurementsStore store(&factory, nullptr);
+    KessaMeasurementPlotModeSwitcher switcher(&store, nullptr);
+    KessaMeasurementValuesModel values;
+    connect(&store, &KessaSelectedMeasurementsStore::storeChangeAdded, &values,
+            &KessaMeasurementValuesModel::addMeasurement);
+    connect(&store, &KessaSelectedMeasurementsStore::storeChangeRemoved, &values,
+            &KessaMeasurementValuesModel::removeMeasurement);
+    QAction remove(nullptr);
+    KessaPCValuesView view(&remove);
+    view.setModel(&values);
+    connect(&switcher, &KessaMeasurementPlotModeSwitcher::switchedToPeakMode, &view,
+            &KessaPCValuesView::switchedToPeakMode);
+    QVERIFY(kessaShowExposed(&view, QSize(600, 400)));
+    for (const QString &name : {QStringLiteral("a.tvr"), QStringLiteral("b.tvr")}) {
+        auto pc = QSharedPointer<KessaPCMeasurement>::create(fixture::commutator({1, 2, 3}));
+        fixture::setShape(*pc, 6, 2, 3000);
+        pc->fileName = name;
+        store.addMeasurement(pc);
+    }
+    QCOMPARE(values.columnCount(), 3);
+    switcher.switchToShapeMode();
+    QVERIFY(!remove.isVisible());
+    QCOMPARE(values.columnCount(), 2);
+    values.setActiveMeasurement(store.getMeasurements().last());
+    QCOMPARE(values.rowCount(), 24);
+    switcher.switchToPeakMode();
+    QVERIFY(remove.isVisible());
+    QCOMPARE(values.rowCount(), 3);
+    store.removePlotMeasurement(store.getMeasurements().first());
+    QCOMPARE(values.columnCount(), 2);
+}
+
+// Committing an edit resets the model under the open editor.
+void tst_KessaPCValuesView::editThroughTheTable()
+{
+    KessaMeasurementValuesModel values;
+    const Plotted m = measurement("m.tvr", 4);
+    values.addMeasurement(m);
+    KessaPCValuesView view(nullptr);
+    view.setModel(&values);
+    QVERIFY(kessaShowExposed(&view, QSize(600, 400)));
+    QTableView *table = tableOf(view);
+    table->edit(values.index(2, 1));
+    auto *editor = table->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("-12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(m->isDirty());  // the delegate commits by a queued call
+    QCOMPARE(values.data(values.index(2, 1)).toString(), QStringLiteral("-12"));
+    QCOMPARE(KessaPlotBar(m->getPlotData(), 2).barValue(), 88);
+    QVERIFY(m->isDirty());
 }
 
 KESSA_TEST_MAIN(tst_KessaPCValuesView)
