@@ -31,5 +31,18 @@ set(sources
     kessainfoframe.ui
     kessaselectedmeasurementsmodelvisibility.h
     kessaselectedmeasurementsmodelvisibility.cpp
+    kessameasurementvaluesmodel.h
+    kessameasurementvaluesmodel.cpp
+    kessarowcolours.h
+    kessapcplotmodedialog.h
+    kessapcplotmodedialog.cpp
+    kessapcplotmodedialog.ui
+    kessacurrentselectedmeasurementmodel.h
+    kessacurrentselectedmeasurementmodel.cpp
+    kessapcvaluesview.h
+    kessapcvaluesview.cpp
+    kessapcvaluesview.ui
+    kessaactivemodelindexconverter.h
+    kessaactivemodelindexconverter.cpp
     resources/kessa14pc.qrc
 )
