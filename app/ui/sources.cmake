@@ -22,5 +22,7 @@ set(sources
     kessameasurementinfomodel.cpp
     kessameasurementvtirvaluesmodel.h
     kessameasurementvtirvaluesmodel.cpp
+    kessapcalarmmodel.h
+    kessapcalarmmodel.cpp
     resources/kessa14pc.qrc
 )
