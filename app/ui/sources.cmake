@@ -24,5 +24,9 @@ set(sources
     kessameasurementvtirvaluesmodel.cpp
     kessapcalarmmodel.h
     kessapcalarmmodel.cpp
+    kessapclinearplot.h
+    kessapclinearplot.cpp
+    kessapcpolarplot.h
+    kessapcpolarplot.cpp
     resources/kessa14pc.qrc
 )
