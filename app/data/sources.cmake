@@ -43,6 +43,12 @@ set(sources
     kessaplotrawsample.h
     kessaselectedmeasurementsstore.cpp
     kessaselectedmeasurementsstore.h
+    kessaselectedmeasurementmodelitem.cpp
+    kessaselectedmeasurementmodelitem.h
+    kessaselectedmeasurementsheader.cpp
+    kessaselectedmeasurementsheader.h
+    kessaselectedmeasurementsmodel.cpp
+    kessaselectedmeasurementsmodel.h
     kessaseriespcbar.cpp
     kessaseriespcbar.h
     kessaseriespcraw.cpp
