@@ -17,9 +17,10 @@ using Plotted = QSharedPointer<KessaPlotMeasurement>;
 const int kKindType = 0;
 const int kKindValue = 1;
 
+// Read at column 0, as the selected rows are: the current cell may be any of its row.
 Plotted plottedAt(const QModelIndex &index)
 {
-    return index.data(Qt::UserRole).value<Plotted>();
+    return index.sibling(index.row(), 0).data(Qt::UserRole).value<Plotted>();
 }
 
 // The converter whose unit names a type's value; null for no unit.

@@ -3,12 +3,14 @@
 #include "../data/measurementfixture.h"
 #include "data/kessapcmeasurement.h"
 #include "data/kessaplotmeasurement.h"
+#include "data/kessaselectedmeasurementsmodel.h"
 #include "fnlocaleunits.h"
 #include "kessalocaleunits.h"
 #include "messagecapture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -38,10 +40,10 @@ private Q_SLOTS:
     void removeTrimsHeader();
 
 private:
-    // A plot list of rows answering Qt::UserRole with their plotted measurement.
+    // The plot list's table and selection over these rows.
     void setPlotList(const QList<Plotted> &rows);
 
-    std::unique_ptr<QStandardItemModel> m_plotList;
+    std::unique_ptr<KessaSelectedMeasurementsModel> m_plotList;
     std::unique_ptr<QItemSelectionModel> m_selection;
 };
 
@@ -115,14 +117,9 @@ void tst_KessaPCAlarmModel::init()
 
 void tst_KessaPCAlarmModel::setPlotList(const QList<Plotted> &rows)
 {
-    m_plotList.reset(new QStandardItemModel(0, 2));
-    for (const Plotted &row : rows) {
-        auto *name = new QStandardItem(row->getMeasurement()->fileName);
-        auto *other = new QStandardItem;
-        name->setData(QVariant::fromValue(row), Qt::UserRole);
-        other->setData(QVariant::fromValue(row), Qt::UserRole);
-        m_plotList->appendRow({name, other});
-    }
+    m_plotList.reset(new KessaSelectedMeasurementsModel);
+    for (const Plotted &row : rows)
+        m_plotList->addMeasurement(row);
     m_selection.reset(new QItemSelectionModel(m_plotList.get()));
 }
 
@@ -260,8 +257,6 @@ void tst_KessaPCAlarmModel::followsSelection()
     const Plotted b = withAlarms(QStringLiteral("b.tvr"), 2);
     const Plotted c = withAlarms(QStringLiteral("c.tvr"), 3);
     setPlotList({a, b, c});
-    // A row without a plotted measurement is skipped.
-    m_plotList->appendRow({new QStandardItem(QStringLiteral("none")), new QStandardItem});
 
     KessaPCAlarmModel model(m_selection.get(), nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -273,9 +268,8 @@ void tst_KessaPCAlarmModel::followsSelection()
     QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
     const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
     m_selection->select(m_plotList->index(2, 0), rows);
-    m_selection->select(m_plotList->index(3, 0), rows);
     m_selection->select(m_plotList->index(0, 0), rows);
-    QVERIFY(resets.count() >= 3);
+    QVERIFY(resets.count() >= 2);
     QCOMPARE(layouts.count(), resets.count());
     QCOMPARE(model.columnCount(), 4);
     QCOMPARE(model.rowCount(), 3);
