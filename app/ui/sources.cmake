@@ -44,5 +44,11 @@ set(sources
     kessapcvaluesview.ui
     kessaactivemodelindexconverter.h
     kessaactivemodelindexconverter.cpp
+    kessapcalarmmodel.h
+    kessapcalarmmodel.cpp
+    kessapclinearplot.h
+    kessapclinearplot.cpp
+    kessapcpolarplot.h
+    kessapcpolarplot.cpp
     resources/kessa14pc.qrc
 )
