@@ -22,5 +22,20 @@ set(sources
     kessameasurementinfomodel.cpp
     kessameasurementvtirvaluesmodel.h
     kessameasurementvtirvaluesmodel.cpp
+    kessalanguagemanager.h
+    kessalanguagemanager.cpp
+    kessapcunitsettings.h
+    kessapcunitsettings.cpp
+    kessapcunitsettings.ui
+    kessapclanguagesettings.h
+    kessapclanguagesettings.cpp
+    kessapclanguagesettings.ui
+    kessapclinethicknessdialog.h
+    kessapclinethicknessdialog.cpp
+    kessapclinethicknessdialog.ui
+    kessapcsplashscreen.h
+    kessapcsplashscreen.cpp
+    kessapcovrfileiconprovider.h
+    kessapcovrfileiconprovider.cpp
     resources/kessa14pc.qrc
 )
