@@ -37,5 +37,10 @@ set(sources
     kessapcsplashscreen.cpp
     kessapcovrfileiconprovider.h
     kessapcovrfileiconprovider.cpp
+    kessapcimportsettings.h
+    kessapcimportsettings.cpp
+    kessapcimportsettings.ui
+    kessapcsettingsdialog.h
+    kessapcsettingsdialog.cpp
     resources/kessa14pc.qrc
 )
