@@ -50,5 +50,25 @@ set(sources
     kessapclinearplot.cpp
     kessapcpolarplot.h
     kessapcpolarplot.cpp
+    kessalanguagemanager.h
+    kessalanguagemanager.cpp
+    kessapcunitsettings.h
+    kessapcunitsettings.cpp
+    kessapcunitsettings.ui
+    kessapclanguagesettings.h
+    kessapclanguagesettings.cpp
+    kessapclanguagesettings.ui
+    kessapclinethicknessdialog.h
+    kessapclinethicknessdialog.cpp
+    kessapclinethicknessdialog.ui
+    kessapcsplashscreen.h
+    kessapcsplashscreen.cpp
+    kessapcovrfileiconprovider.h
+    kessapcovrfileiconprovider.cpp
+    kessapcimportsettings.h
+    kessapcimportsettings.cpp
+    kessapcimportsettings.ui
+    kessapcsettingsdialog.h
+    kessapcsettingsdialog.cpp
     resources/kessa14pc.qrc
 )
