@@ -35,6 +35,10 @@ set(sources
     kessapcprinterdialog.h
     kessapcprinterdialog.cpp
     kessapcprinterdialog.ui
+    kessapcalarmprintermodel.h
+    kessapcalarmprintermodel.cpp
+    kessameasurementvaluesprintermodel.h
+    kessameasurementvaluesprintermodel.cpp
     kessaselectedmeasurementsmodelvisibility.h
     kessaselectedmeasurementsmodelvisibility.cpp
     kessameasurementvaluesmodel.h
