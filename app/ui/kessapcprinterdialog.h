@@ -49,6 +49,8 @@ private Q_SLOTS:
     void on_reportList_itemSelectionChanged();
 
 private:
+    struct ReportParts;
+
     void fillReportList();
     bool selectionHasVtir() const;
     void refreshVtirItem();
@@ -56,6 +58,8 @@ private:
     void prepareReport(KDReports::Report &report) const;
     void print();
     void buildReport(KDReports::Report &report, QRect pageRect);
+    ReportParts requestedParts() const;
+    void addReportHeader(KDReports::Report &report) const;
 
     std::unique_ptr<Ui::KessaPcPrinterDialog> m_ui;
     QPrinter m_printer;

@@ -1,0 +1,308 @@
+#include "kessapcprinterdialog.h"
+#include "plotlistfixture.h"
+
+#include "kessapclinearplot.h"
+#include "kessapcpolarplot.h"
+#include "kessapcprinterpreviewdialog.h"
+#include "kessapcwidgetprovider.h"
+
+#include "kessatest.h"
+#include "modaldialoganswerer.h"
+#include "pdfprobe.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+// The printed report of the printer dialog, read back from the PDF it prints.
+class tst_KessaPcReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void allParts_data();
+    void allParts();
+    void headerFields();
+    void onlyAlarmsHasNoBreak();
+    void alarmFreePrintsOneDashRow();
+    void noSelectedRowPrintsNothing();
+    void previewPrintBuildsAnew();
+
+private:
+    void plot(int count, bool withAlarms = true);
+    void choose(const QStringList &parts);
+    // Prints through the real print dialog, accepted; returns the PDF's path.
+    QString print();
+    QSize expectedImageSize(bool landscape) const;
+
+    std::unique_ptr<PlotListFixture> m_plotList;
+    std::unique_ptr<KessaPCWidgetProvider> m_provider;
+    std::unique_ptr<KessaPCLinearPlot> m_chart;
+    std::unique_ptr<KessaPCPolarPlot> m_radial;
+    std::unique_ptr<KessaPcPrinterDialog> m_dialog;
+    QRect m_printedPage;
+};
+
+namespace {
+
+KessaMeasurement commutator(int index, bool withAlarms)
+{
+    QVector<int> bars;
+    for (int i = 0; i < 24; ++i)
+        bars.append(1000 + 40 * ((i * (index + 3)) % 7));
+    KessaMeasurement m = fixture::commutator(bars, QStringLiteral("Machine"));
+    m.commutatorDetails.vtirEnabled = true;
+    m.commutatorDetails.vtirSpan = 3;
+    m.getVtirData()->data = {11, 12, 13};
+    if (withAlarms) {
+        KessaInfoItem item;
+        item.type = KessaInfoItem::TYPE_OVERSPEED;
+        item.position = 2;
+        item.length = 1;
+        item.value = 700 + index;
+        m.getErrorData()->data.append(item);
+    }
+    return m;
+}
+
+QList<PdfProbe::Image> chartImages(const PdfProbe &pdf)
+{
+    QList<PdfProbe::Image> large;
+    for (const PdfProbe::Image &image : pdf.images()) {
+        if (image.width > 100)
+            large.append(image);
+    }
+    return large;
+}
+
+int indexIn(const QString &text, const QString &word, int from = 0)
+{
+    return text.indexOf(word, from);
+}
+
+} // namespace
+
+void tst_KessaPcReport::init()
+{
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    m_plotList.reset(new PlotListFixture);
+    m_provider.reset(new KessaPCWidgetProvider(nullptr, nullptr));
+    m_chart.reset(m_provider->createLinearPlot());
+    m_radial.reset(m_provider->createPolarPlot());
+    m_provider->setLinearPlot(m_chart.get());
+    m_provider->setPolarPlot(m_radial.get());
+    m_dialog.reset(new KessaPcPrinterDialog(nullptr, m_provider.get(), &m_plotList->selection));
+}
+
+void tst_KessaPcReport::cleanup()
+{
+    m_dialog.reset();
+    for (const auto &m : m_plotList->store.getMeasurements()) {
+        m_chart->removeMeasurement(m);
+        m_radial->removeMeasurement(m);
+    }
+    m_chart.reset();
+    m_radial.reset();
+    m_plotList.reset();
+    m_provider.reset();
+}
+
+void tst_KessaPcReport::plot(int count, bool withAlarms)
+{
+    for (int i = 0; i < count; ++i) {
+        const int row = m_plotList->plot(commutator(i, withAlarms), QStringLiteral("m%1.tvr").arg(i));
+        QVERIFY(row >= 0);
+        m_plotList->selectRow(row);
+    }
+    m_plotList->setCurrentRow(0);
+    for (const auto &m : m_plotList->store.getMeasurements()) {
+        m_chart->addMeasurement(m);
+        m_radial->addMeasurement(m);
+    }
+}
+
+void tst_KessaPcReport::choose(const QStringList &parts)
+{
+    QListWidget *list = m_dialog->findChild<QListWidget *>(QStringLiteral("reportList"));
+    list->clearSelection();
+    for (const QString &part : parts)
+        list->findItems(part, Qt::MatchExactly).first()->setSelected(true);
+}
+
+QString tst_KessaPcReport::print()
+{
+    const QString pdf = m_plotList->dir.filePath(QStringLiteral("report.pdf"));
+    QFile::remove(pdf);
+    m_dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+    m_dialog->printer()->setOutputFileName(pdf);
+    ModalDialogAnswerer answerer([this](QWidget *d) {
+        if (auto *printDialog = qobject_cast<QPrintDialog *>(d)) {
+            printDialog->accept();
+            // The page as the report is built on it: the print dialog has applied its choices.
+            m_printedPage = m_dialog->printer()->pageRect(QPrinter::DevicePixel).toRect();
+        }
+    });
+    m_dialog->findChild<QPushButton *>(QStringLiteral("printButton"))->click();
+    return pdf;
+}
+
+QSize tst_KessaPcReport::expectedImageSize(bool landscape) const
+{
+    const QRect &page = m_printedPage;
+    return QSize(page.width(), int(page.height() * (landscape ? 0.6 : 0.7)));
+}
+
+void tst_KessaPcReport::allParts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("one, portrait") << 1 << false;
+    QTest::newRow("three, portrait") << 3 << false;
+    QTest::newRow("four, landscape") << 4 << true;
+}
+
+void tst_KessaPcReport::allParts()
+{
+    QFETCH(int, count);
+    QFETCH(bool, landscape);
+    plot(count);
+    {
+        ModalDialogAnswerer closer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+        m_dialog->exec(); // offers the VTIR item
+    }
+    choose({"Info", "Alarms", "Chart", "Radial", "Values", "VTIR"});
+    m_dialog->findChild<QRadioButton *>(landscape ? "landscapeButton" : "portraitButton")->setChecked(true);
+    const PdfProbe pdf(print());
+
+    const int pages = pdf.pageCount();
+    QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+    QStringList sections;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdf.pageText(page);
+        QVERIFY2(text.contains(QStringLiteral("Measurement Report")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Page %1 / %2").arg(page).arg(pages)), qPrintable(text));
+        for (const char *heading : {"Summary", "Alarms", "Values", "VTIR"}) {
+            if (QRegularExpression(QStringLiteral("^\\s*%1\\s*$").arg(heading),
+                                   QRegularExpression::MultilineOption)
+                    .match(text)
+                    .hasMatch())
+                sections << QStringLiteral("%1@%2").arg(heading).arg(page);
+        }
+    }
+    // Nothing precedes the summary, so it starts on the first page.
+    QCOMPARE(sections.first(), QStringLiteral("Summary@1"));
+    QCOMPARE(sections.at(1), QStringLiteral("Alarms@1"));
+    QVERIFY2(sections.size() == 4, qPrintable(sections.join(' ')));
+    const QString first = pdf.pageText(1);
+    for (int i = 0; i < count; ++i)
+        QVERIFY2(first.contains(QStringLiteral("m%1.tvr").arg(i)), qPrintable(first));
+    QVERIFY(indexIn(first, "Summary") < indexIn(first, "Alarms"));
+
+    const QList<PdfProbe::Image> images = chartImages(pdf);
+    QCOMPARE(images.size(), 2);
+    const QSize expected = expectedImageSize(landscape);
+    for (const PdfProbe::Image &image : images)
+        QCOMPARE(QSize(image.width, image.height), expected);
+    QCOMPARE(images.at(0).page, 2);
+    QCOMPARE(images.at(1).page, 3);
+    kessaSaveScreenshot(pdf.renderPage(2, 60), QStringLiteral("report-chart-%1.png").arg(count));
+    kessaSaveScreenshot(pdf.renderPage(3, 60), QStringLiteral("report-radial-%1.png").arg(count));
+    kessaSaveScreenshot(pdf.renderPage(1, 60), QStringLiteral("report-summary-%1.png").arg(count));
+}
+
+void tst_KessaPcReport::headerFields()
+{
+    plot(1);
+    choose({"Values"});
+    m_dialog->findChild<QCheckBox *>("titleCheck")->setChecked(false);
+    m_dialog->findChild<QCheckBox *>("heading1Check")->setChecked(true);
+    m_dialog->findChild<QLineEdit *>("heading1Text")->setText(QStringLiteral("Sub One"));
+    m_dialog->findChild<QCheckBox *>("heading2Check")->setChecked(true);
+    m_dialog->findChild<QLineEdit *>("heading2Text")->setText(QStringLiteral("Sub Two"));
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    const PdfProbe pdf(print());
+    QCOMPARE(pdf.pageCount(), 1);
+    const QStringList lines = pdf.pageText(1).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!pdf.pageText(1).contains(QStringLiteral("Measurement Report")));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\s*Sub One\\s+Page 1 / 1\\s*$")).match(lines.at(0)).hasMatch(),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).trimmed() == QStringLiteral("Sub Two"), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).trimmed().startsWith(today), qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(3).trimmed() == QStringLiteral("Values"), qPrintable(lines.at(3)));
+}
+
+void tst_KessaPcReport::onlyAlarmsHasNoBreak()
+{
+    plot(2);
+    choose({"Alarms"});
+    const PdfProbe pdf(print());
+    QCOMPARE(pdf.pageCount(), 1);
+    const QString text = pdf.pageText(1);
+    QVERIFY2(text.contains(QStringLiteral("Alarms")) && text.contains(QStringLiteral("m1.tvr")), qPrintable(text));
+    QVERIFY(chartImages(pdf).isEmpty());
+}
+
+void tst_KessaPcReport::alarmFreePrintsOneDashRow()
+{
+    plot(2, false);
+    choose({"Alarms"});
+    const QString text = PdfProbe(print()).pageText(1);
+    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    int names = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(QStringLiteral("m0.tvr")) && lines.at(i).contains(QStringLiteral("m1.tvr")))
+            names = i;
+    }
+    QVERIFY2(names >= 0, qPrintable(text));
+    QCOMPARE(lines.at(names + 1).split(' ', Qt::SkipEmptyParts), QStringList({"---", "---", "---", "---"}));
+    QCOMPARE(text.count(QStringLiteral("---")), 4);
+}
+
+void tst_KessaPcReport::noSelectedRowPrintsNothing()
+{
+    plot(1);
+    m_plotList->selection.clearSelection();
+    m_plotList->setCurrentRow(0);
+    const PdfProbe pdf(print());
+    QCOMPARE(pdf.pageCount(), 1);
+    QVERIFY(pdf.pageText(1).trimmed().isEmpty());
+}
+
+void tst_KessaPcReport::previewPrintBuildsAnew()
+{
+    plot(1);
+    choose({"Values"});
+    const QString pdf = m_plotList->dir.filePath(QStringLiteral("report.pdf"));
+    m_dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+    m_dialog->printer()->setOutputFileName(pdf);
+    QStringList seen;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        seen << d->metaObject()->className();
+        if (auto *preview = qobject_cast<KessaPcPrinterPreviewDialog *>(d)) {
+            // Changed while the preview shows: the print must see it.
+            m_dialog->findChild<QLineEdit *>("titleText")->setText(QStringLiteral("Changed Title"));
+            QTimer::singleShot(0, preview, [preview] {
+                for (QAbstractButton *b : preview->findChildren<QPushButton *>()) {
+                    if (b->text() == QLatin1String("&Print"))
+                        b->click();
+                }
+            });
+        } else if (auto *printDialog = qobject_cast<QPrintDialog *>(d)) {
+            printDialog->accept();
+        }
+    });
+    m_dialog->findChild<QPushButton *>(QStringLiteral("previewButton"))->click();
+    QCOMPARE(seen.first(), QStringLiteral("KessaPcPrinterPreviewDialog"));
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(PdfProbe(pdf).pageText(1).contains(QStringLiteral("Changed Title")));
+}
+
+KESSA_TEST_MAIN(tst_KessaPcReport)
+#include "tst_kessapcreport.moc"
