@@ -29,6 +29,8 @@ private Q_SLOTS:
     void cleanup();
     void allParts_data();
     void allParts();
+    void tableWidths_data();
+    void tableWidths();
     void headerFields();
     void onlyAlarmsHasNoBreak();
     void alarmFreePrintsOneDashRow();
@@ -80,6 +82,46 @@ QList<PdfProbe::Image> chartImages(const PdfProbe &pdf)
             large.append(image);
     }
     return large;
+}
+
+// The longest run of dark pixels in each row of the image.
+QVector<int> darkRuns(const QImage &page)
+{
+    const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
+    QVector<int> runs(gray.height(), 0);
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar *line = gray.constScanLine(y);
+        int run = 0;
+        for (int x = 0; x < gray.width(); ++x) {
+            run = line[x] < 160 ? run + 1 : 0;
+            runs[y] = qMax(runs[y], run);
+        }
+    }
+    return runs;
+}
+
+// The width of the first table below the heading, as a share of the header's
+// line, which spans the text width. At 72 dpi a pixel is a point.
+double tableShare(const PdfProbe &pdf, int page, const QString &heading)
+{
+    const QImage image = pdf.renderPage(page, 72);
+    const QVector<int> runs = darkRuns(image);
+    int line = 0;
+    int y = 0;
+    for (; y < runs.size() && line == 0; ++y)
+        line = runs[y] > image.width() / 2 ? runs[y] : 0;
+    double below = 0;
+    for (const PdfProbe::Word &word : pdf.pageWords(page)) {
+        if (word.text == heading && word.box.top() > y) {
+            below = word.box.bottom();
+            break;
+        }
+    }
+    for (y = int(below) + 1; y < runs.size(); ++y) {
+        if (runs[y] > image.width() / 8)
+            return double(runs[y]) / line;
+    }
+    return 0;
 }
 
 int indexIn(const QString &text, const QString &word, int from = 0)
@@ -215,6 +257,30 @@ void tst_KessaPcReport::allParts()
     kessaSaveScreenshot(pdf.renderPage(2, 60), QStringLiteral("report-chart-%1.png").arg(count));
     kessaSaveScreenshot(pdf.renderPage(3, 60), QStringLiteral("report-radial-%1.png").arg(count));
     kessaSaveScreenshot(pdf.renderPage(1, 60), QStringLiteral("report-summary-%1.png").arg(count));
+}
+
+void tst_KessaPcReport::tableWidths_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("summary");
+    QTest::addColumn<double>("values");
+    QTest::newRow("one") << 1 << 0.5 << 0.333;
+    QTest::newRow("three") << 3 << 1.0 << 0.999;
+    QTest::newRow("four") << 4 << 1.0 << 1.0;
+}
+
+void tst_KessaPcReport::tableWidths()
+{
+    QFETCH(int, count);
+    QFETCH(double, summary);
+    QFETCH(double, values);
+    plot(count);
+    choose({"Info", "Values"});
+    const PdfProbe pdf(print());
+    const double summaryShare = tableShare(pdf, 1, QStringLiteral("Summary"));
+    const double valuesShare = tableShare(pdf, 2, QStringLiteral("Values"));
+    QVERIFY2(qAbs(summaryShare - summary) < 0.02, qPrintable(QString::number(summaryShare)));
+    QVERIFY2(qAbs(valuesShare - values) < 0.02, qPrintable(QString::number(valuesShare)));
 }
 
 void tst_KessaPcReport::headerFields()
