@@ -1,4 +1,4 @@
-// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data ...]: runs the named benchmark cases
+// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|report ...]: runs the named benchmark cases
 // (all of them by default) and prints our figure, the reference's and their
 // ratio for each. Exits with 1 when a goal is missed.
 //
@@ -8,6 +8,7 @@
 #include "kessabenchdata.h"
 #include "kessabenchlegacy.h"
 #include "kessabenchplots.h"
+#include "kessabenchprinting.h"
 #include "kessabenchreading.h"
 #include "kessabenchwriting.h"
 
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
 
     QStringList cases = app.arguments().mid(1);
     if (cases.isEmpty() || cases.contains(QStringLiteral("all")))
-        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data"};
+        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data", "report"};
 
     QTemporaryDir temporary;
     QString work = qEnvironmentVariable("KESSA_BENCH_DIR");
@@ -72,6 +73,8 @@ int main(int argc, char **argv)
             met &= KessaBenchChain::edges(work, 10000000, rounds(5));
         else if (name == QLatin1String("data"))
             met &= KessaBenchData::run(work, 1000, rounds(5));
+        else if (name == QLatin1String("report"))
+            met &= KessaBenchPrinting::run(work, 10, 400, rounds(3));
         else {
             std::fprintf(stderr, "unknown case: %s\n", qPrintable(name));
             return 2;

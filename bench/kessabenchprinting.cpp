@@ -1,0 +1,177 @@
+#include "kessabenchprinting.h"
+
+#include "kessabenchreport.h"
+#include "kessabenchtimer.h"
+#include "kessasyntheticmeasurement.h"
+
+#include "data/kessameasurementwriterfactory.h"
+#include "data/kessapcmeasurement.h"
+#include "data/kessaplotmeasurement.h"
+#include "data/kessaselectedmeasurementsmodel.h"
+#include "data/kessaselectedmeasurementsstore.h"
+#include "kessameasurementinfomodel.h"
+#include "kessameasurementvaluesprintermodel.h"
+#include "kessameasurementvtirvaluesmodel.h"
+#include "kessapcalarmprintermodel.h"
+#include "kessapclinearplot.h"
+#include "kessapcpolarplot.h"
+#include "kessapcprinterdialog.h"
+#include "kessapcwidgetprovider.h"
+#include "kessaselectedmeasurementsmodelvisibility.h"
+#include "modaldialoganswerer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using Plotted = QSharedPointer<KessaPlotMeasurement>;
+
+// The images the report draws: a plot rendered at the page's width and 0.7 of its height.
+QImage plotImage(QWidget *plot, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    plot->resize(size);
+    plot->render(&image, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+void printDocument(QTextDocument &document, const QString &pdf)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    document.print(&printer);
+}
+
+} // namespace
+
+void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemModel &model)
+{
+    const int columns = qMax(model.columnCount(), 1);
+    QTextTable *table = cursor.insertTable(model.rowCount() + 1, columns);
+    for (int c = 0; c < model.columnCount(); ++c)
+        table->cellAt(0, c).firstCursorPosition().insertText(model.headerData(c, Qt::Horizontal).toString());
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c)
+            table->cellAt(r + 1, c).firstCursorPosition().insertText(model.index(r, c).data().toString());
+    }
+    cursor.movePosition(QTextCursor::End);
+}
+
+bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int bars, int rounds)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("kessa.*.debug=false"));
+    const QDir folder(workFolder);
+    KessaMeasurementWriterFactory factory;
+    KessaSelectedMeasurementsStore store(&factory, nullptr);
+    KessaSelectedMeasurementsModel plotList;
+    QObject::connect(&store, &KessaSelectedMeasurementsStore::storeChangeAdded, &plotList,
+                     &KessaSelectedMeasurementsModel::addMeasurement);
+    QItemSelectionModel selection(&plotList);
+    KessaPCWidgetProvider provider(nullptr, nullptr);
+    std::unique_ptr<KessaPCLinearPlot> chart(provider.createLinearPlot());
+    std::unique_ptr<KessaPCPolarPlot> radial(provider.createPolarPlot());
+    provider.setLinearPlot(chart.get());
+    provider.setPolarPlot(radial.get());
+    for (int i = 0; i < measurements; ++i) {
+        auto pc = QSharedPointer<KessaPCMeasurement>::create(KessaSyntheticMeasurement::commutator(bars, 0, 17u + i));
+        pc->fileName = QStringLiteral("bench%1.tvr").arg(i);
+        store.addMeasurement(pc);
+        selection.select(plotList.index(i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    selection.setCurrentIndex(plotList.index(0, 0), QItemSelectionModel::NoUpdate);
+    for (const Plotted &m : store.getMeasurements()) {
+        chart->addMeasurement(m);
+        radial->addMeasurement(m);
+    }
+
+    KessaPcPrinterDialog dialog(nullptr, &provider, &selection);
+    {
+        ModalDialogAnswerer closer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+        dialog.exec(); // offers "VTIR" when a measurement has it
+    }
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("reportList"));
+    list->selectAll();
+    const QString oursPdf = folder.filePath(QStringLiteral("report-ours.pdf"));
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(oursPdf);
+    QPushButton *printButton = dialog.findChild<QPushButton *>(QStringLiteral("printButton"));
+    const KessaBenchTimer::Job ours = [&]() {
+        ModalDialogAnswerer accept([](QWidget *d) {
+            if (auto *printDialog = qobject_cast<QPrintDialog *>(d))
+                printDialog->accept();
+        });
+        printButton->click();
+    };
+
+    // The reference: the same table texts and two images of the report's size.
+    KessaMeasurementInfoModel summary;
+    KessaPCAlarmPrinterModel alarms;
+    KessaSelectedMeasurementsModelVisibility legend;
+    KessaMeasurementValuesPrinterModel values;
+    KessaMeasurementVtirValuesModel vtir;
+    const QList<Plotted> plotted = store.getMeasurements();
+    values.setActiveMeasurement(plotted.first());
+    vtir.setActiveMeasurement(plotted.first());
+    for (const Plotted &m : plotted) {
+        summary.addMeasurement(m);
+        alarms.addMeasurement(m);
+        legend.addMeasurement(m);
+        values.addMeasurement(m);
+        vtir.addMeasurement(m);
+    }
+    alarms.setModeShowAll();
+    const QRect page = QPrinter(QPrinter::ScreenResolution).pageRect(QPrinter::DevicePixel).toRect();
+    const QSize imageSize(page.width(), int(page.height() * 0.7));
+    const QImage chartImage = plotImage(chart.get(), imageSize);
+    const QImage radialImage = plotImage(radial.get(), imageSize);
+    const QString referencePdf = folder.filePath(QStringLiteral("report-reference.pdf"));
+    const KessaBenchTimer::Job reference = [&]() {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart")), chartImage);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("radial")), radialImage);
+        insertTable(cursor, summary);
+        insertTable(cursor, alarms);
+        cursor.insertImage(QStringLiteral("chart"));
+        insertTable(cursor, legend);
+        cursor.insertImage(QStringLiteral("radial"));
+        insertTable(cursor, legend);
+        insertTable(cursor, values);
+        insertTable(cursor, vtir);
+        printDocument(document, referencePdf);
+    };
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference});
+    for (const Plotted &m : plotted) {
+        values.removeMeasurement(m);
+        legend.removeMeasurement(m);
+        chart->removeMeasurement(m);
+        radial->removeMeasurement(m);
+    }
+
+    KessaBenchReport::heading(QStringLiteral("Report: %1 commutators of %2 bars, every part, printed to PDF")
+                                  .arg(measurements).arg(bars));
+    KessaBenchReport::figure(QStringLiteral("ours: the printer dialog's print"), t.at(0));
+    KessaBenchReport::figure(QStringLiteral("reference: the same tables and images in a QTextDocument"), t.at(1));
+    KessaBenchReport::note(QStringLiteral("ours includes the print dialog, answered within 10 ms"));
+    const bool met = KessaBenchReport::ratio(QStringLiteral("report ours / bare document"), t.at(0).median,
+                                             t.at(1).median, 1.5);
+    if (!QFileInfo(oursPdf).size() || !QFileInfo(referencePdf).size()) {
+        std::fprintf(stderr, "a report was not printed\n");
+        return false;
+    }
+    return met;
+}
