@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace KDReports {
@@ -94,6 +95,9 @@ bool ReportPrivate::paint(QPrinter *printer, const PageProgress &progress) const
 void ReportPrivate::buildBody(QTextDocument &document, QPaintDevice *device, qreal textWidth) const
 {
     prepareDocument(document, device, textWidth);
+    // One edit block: the layout runs once at its end, not after every cell.
+    QTextCursor editBlock(&document);
+    editBlock.beginEditBlock();
     Builder builder(&document, textWidth, device->logicalDpiY());
     for (const BodyItem &item : body) {
         switch (item.kind) {
@@ -108,6 +112,7 @@ void ReportPrivate::buildBody(QTextDocument &document, QPaintDevice *device, qre
             break;
         }
     }
+    editBlock.endEditBlock();
 }
 
 void ReportPrivate::buildHeader(QTextDocument &document, QPaintDevice *device, qreal textWidth,
