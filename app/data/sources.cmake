@@ -21,6 +21,8 @@ set(sources
     kessamachinetreeselectionmodel.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
+    kessameasurementadder.cpp
+    kessameasurementadder.h
     kessameasurementplotmodeswitcher.cpp
     kessameasurementplotmodeswitcher.h
     kessameasurementunitswitcher.cpp
