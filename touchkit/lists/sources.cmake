@@ -2,6 +2,8 @@
 set(sources
     fnwlistviewinterface.h
     fnwtableviewinterface.h
+    fnwviewpaginglogic.h
+    fnwviewpaginglogic.cpp
     fnwlistviewlogic.h
     fnwlistviewlogic.cpp
     fnwtableviewlogic.h

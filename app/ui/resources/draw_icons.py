@@ -184,12 +184,15 @@ def _(c):
 def _(c): c.rect(27, 8, 37, 40, GREEN); arrow_head(c, 32, 56, 0, 1, GREEN); c.rect(20, 38, 44, 42, GREEN)
 @icon("up_64.png")
 def _(c): c.rect(27, 24, 37, 56, BLUE); arrow_head(c, 32, 8, 0, -1, BLUE); c.rect(20, 22, 44, 26, BLUE)
-@icon("urgent_48.png", 48)
-def _(c):
+def warning(c, colour):
     for y in range(8, 58):
         half = (y - 8) * 26 / 50.0
-        c.rect(32 - half, y, 32 + half, y + 1, RED)
+        c.rect(32 - half, y, 32 + half, y + 1, colour)
     c.rect(29, 22, 35, 44, PAPER); c.rect(29, 48, 35, 54, PAPER)
+@icon("urgent_48.png", 48)
+def _(c): warning(c, RED)
+@icon("urgent_48_gray.png", 48)
+def _(c): warning(c, GREY)
 @icon("floppy_disk_64.png")
 def _(c):
     c.rect(8, 8, 56, 56, BLUE); c.rect(18, 8, 46, 26, PAPER); c.rect(16, 36, 48, 56, DARK)

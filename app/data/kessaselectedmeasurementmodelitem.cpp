@@ -1,0 +1,212 @@
+#include "kessaselectedmeasurementmodelitem.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+#include <fnlocaleunits.h>
+#include <kessalocaleunits.h>
+
+#include "kessaalarminfo.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "kessaplotmeasurementalarms.h"
+#include "kessaselectedmeasurementsmodel.h"
+
+namespace {
+
+enum Column {
+    kNameColumn = 0,
+    kColorColumn = 1,
+    kDateColumn = 2,
+    kMachineColumn = 3,
+    kSizeColumn = 4,
+    kTirColumn = 5,
+    kVtirColumn = 6,
+    kMbtbColumn = 7,
+    kAlarmsColumn = 8,
+    kRemarksColumn = 9
+};
+
+const char kGraphIcon[] = ":/kessa14pc/graphics/icons/graph.png";
+const char kAlarmIcon[] = ":/kessa14pc/graphics/icons/urgent_48.png";
+const char kNoAlarmIcon[] = ":/kessa14pc/graphics/icons/urgent_48_gray.png";
+const QSize kSwatchSize(40, 20);
+const char kMils[] = "mils";
+
+FNLocaleUnits *units(KessaLocaleUnits::Quantity quantity)
+{
+    return KessaLocaleUnits::instance()->unitsFor(quantity);
+}
+
+QString heightUnit()
+{
+    return units(KessaLocaleUnits::Height)->getOutputUnitsString();
+}
+
+// Mils read better as the difference of the end bars than as the stored value.
+QString valueText(const KessaAlarmInfo &record)
+{
+    return heightUnit() == QLatin1String(kMils) ? record.barDifferenceText : record.valueText;
+}
+
+} // namespace
+
+KessaSelectedMeasurementModelItem::KessaSelectedMeasurementModelItem(QSharedPointer<KessaPlotMeasurement> measurement)
+    : measurement(std::move(measurement))
+{
+}
+
+KessaSelectedMeasurementModelItem::~KessaSelectedMeasurementModelItem() = default;
+
+QVariant KessaSelectedMeasurementModelItem::data(int column, int role) const
+{
+    if (!measurement || column < kNameColumn || column > kRemarksColumn)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayData(column);
+    case Qt::DecorationRole:
+        return decorationData(column);
+    case Qt::EditRole:
+        return column == kColorColumn ? QVariant(measurement->getColor()) : QVariant();
+    case KessaSelectedMeasurementsModel::PlotMeasurementRole:
+        return column == kNameColumn ? QVariant::fromValue(measurement) : QVariant();
+    case KessaSelectedMeasurementsModel::ColumnInUseRole:
+        return column == kVtirColumn ? hasVtir() : true;
+    default:
+        return QVariant();
+    }
+}
+
+bool KessaSelectedMeasurementModelItem::setData(int column, const QVariant &value, int role)
+{
+    Q_UNUSED(role)
+    if (column != kColorColumn || !measurement || !value.canConvert<QColor>())
+        return false;
+    const QColor color = value.value<QColor>();
+    if (!color.isValid())
+        return false;
+    measurement->setColor(color);
+    return true;
+}
+
+void KessaSelectedMeasurementModelItem::setMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
+{
+    this->measurement = std::move(measurement);
+}
+
+bool KessaSelectedMeasurementModelItem::operator==(const KessaSelectedMeasurementModelItem &other) const
+{
+    return measurement.data() == other.measurement.data();
+}
+
+Qt::ItemFlags KessaSelectedMeasurementModelItem::flags(int column) const
+{
+    Q_UNUSED(column)
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+QSharedPointer<KessaPlotMeasurement> KessaSelectedMeasurementModelItem::getMeasurement() const
+{
+    return measurement;
+}
+
+bool KessaSelectedMeasurementModelItem::hasVtir() const
+{
+    return measurement && measurement->getAlarmRanges()->hasVtir();
+}
+
+double KessaSelectedMeasurementModelItem::displayPosition(unsigned int position) const
+{
+    if (measurement && measurement->getMeasurement()->hasSlipRingDetails)
+        return units(KessaLocaleUnits::Position)->convertInValue(position * 0.25);
+    return position;
+}
+
+QVariant KessaSelectedMeasurementModelItem::displayData(int column) const
+{
+    const KessaPCMeasurement &pc = *measurement->getMeasurement();
+    switch (column) {
+    case kNameColumn:
+        return pc.fileName;
+    case kColorColumn:
+        return QString();
+    case kDateColumn:
+        return pc.date.toString(Qt::TextDate);
+    case kMachineColumn:
+        return pc.machineDetails.name;
+    case kSizeColumn:
+        return sizeText();
+    case kTirColumn:
+        return tirText();
+    case kVtirColumn:
+        return vtirText();
+    case kMbtbColumn:
+        return mbtbOrLowpointText();
+    case kAlarmsColumn:
+        return QString::number(measurement->getAlarmRanges()->allAlarms().size());
+    default:
+        return pc.remark;
+    }
+}
+
+QVariant KessaSelectedMeasurementModelItem::decorationData(int column) const
+{
+    if (column == kNameColumn)
+        return QIcon(kGraphIcon);
+    if (column == kColorColumn) {
+        QPixmap swatch(kSwatchSize);
+        swatch.fill(measurement->getColor());
+        return swatch;
+    }
+    if (column == kAlarmsColumn)
+        return QIcon(measurement->getAlarmRanges()->allAlarms().isEmpty() ? kNoAlarmIcon : kAlarmIcon);
+    return QVariant();
+}
+
+QString KessaSelectedMeasurementModelItem::sizeText() const
+{
+    const KessaPCMeasurement &pc = *measurement->getMeasurement();
+    if (pc.hasCommutatorDetails)
+        return QString("(%1) %2").arg(pc.commutatorDetails.nrBars).arg(pc.commutatorDetails.measuredNrBars);
+    const FNLocaleUnits *diameter = units(KessaLocaleUnits::Diameter);
+    return QString("(%1) %2 %3")
+        .arg(diameter->convertInValueStr(pc.machineDetails.diameter),
+             diameter->convertInValueStr(pc.machineDetails.measuredDiameter),
+             diameter->getOutputUnitsString());
+}
+
+QString KessaSelectedMeasurementModelItem::tirText() const
+{
+    const KessaAlarmInfo record = measurement->getAlarmRanges()->tirAlarm();
+    const QString range = QString("%1 - %2").arg(positionText(record.firstBar), positionText(record.lastBar));
+    return QString("%1 %2 (%3)").arg(valueText(record), heightUnit(), range);
+}
+
+QString KessaSelectedMeasurementModelItem::vtirText() const
+{
+    if (!hasVtir())
+        return QStringLiteral("---");
+    const KessaAlarmInfo record = measurement->getAlarmRanges()->vtirAlarm();
+    const QString range = QString("%1 - %2").arg(positionText(record.firstBar), positionText(record.lastBar));
+    return QString("%1 %2 (%3)").arg(record.valueText, heightUnit(), range);
+}
+
+QString KessaSelectedMeasurementModelItem::mbtbOrLowpointText() const
+{
+    if (measurement->getMeasurement()->hasCommutatorDetails) {
+        const KessaAlarmInfo record = measurement->getAlarmRanges()->mbtbAlarm();
+        return QString("%1 %2 (%3 - %4)")
+            .arg(valueText(record), heightUnit())
+            .arg(record.firstBar)
+            .arg(record.lastBar);
+    }
+    const KessaAlarmInfo record = measurement->getAlarmRanges()->lowpointAlarm();
+    return QString("%1 %2 (%3)").arg(record.valueText, heightUnit(), positionText(record.firstBar));
+}
+
+QString KessaSelectedMeasurementModelItem::positionText(unsigned int position) const
+{
+    return QString("%1").arg(displayPosition(position), 0, 'g', -1);
+}
