@@ -32,6 +32,9 @@ set(sources
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
     kessameasurementwriterfactory.h
+    kessapccreatenewmeasurementdialog.cpp
+    kessapccreatenewmeasurementdialog.h
+    kessapccreatenewmeasurementdialog.ui
     kessapcactionprovider.cpp
     kessapcactionprovider.h
     kessapcmeasurement.cpp
