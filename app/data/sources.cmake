@@ -2,7 +2,11 @@
 set(sources
     kessaactionbutton.cpp
     kessaactionbutton.h
+    kessaactioncontroller.cpp
+    kessaactioncontroller.h
     kessaalarminfo.h
+    kessaallbutinfotabchangeactioncontroller.cpp
+    kessaallbutinfotabchangeactioncontroller.h
     kessaimportovrfiledialog.cpp
     kessaimportovrfiledialog.h
     kessaimportovrfiledialog.ui
@@ -10,6 +14,11 @@ set(sources
     kessadataset.h
     kessadatasetadder.cpp
     kessadatasetadder.h
+    kessadatasetlist.cpp
+    kessadatasetlist.h
+    kessadatasetlist.ui
+    kessadatasetremoveactioncontroller.cpp
+    kessadatasetremoveactioncontroller.h
     kessadatasetstore.cpp
     kessadatasetstore.h
     kessamachinedirtreeitem.cpp
@@ -22,10 +31,26 @@ set(sources
     kessamachinetreemodel.h
     kessamachinetreeselectionmodel.cpp
     kessamachinetreeselectionmodel.h
+    kessameasuremensaddedactioncontroller.cpp
+    kessameasuremensaddedactioncontroller.h
+    kessameasurementaddactioncontroller.cpp
+    kessameasurementaddactioncontroller.h
+    kessameasurementchangedsignaldistributor.cpp
+    kessameasurementchangedsignaldistributor.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
+    kessameasurementhasalarmsactioncontroller.cpp
+    kessameasurementhasalarmsactioncontroller.h
+    kessameasurementhighlighter.cpp
+    kessameasurementhighlighter.h
+    kessameasurementisdirtyactioncontroller.cpp
+    kessameasurementisdirtyactioncontroller.h
     kessameasurementplotmodeswitcher.cpp
     kessameasurementplotmodeswitcher.h
+    kessameasurementrotator.cpp
+    kessameasurementrotator.h
+    kessameasurementstoreactioncontroller.cpp
+    kessameasurementstoreactioncontroller.h
     kessameasurementsaver.cpp
     kessameasurementsaver.h
     kessameasurementunitswitcher.cpp
@@ -35,35 +60,56 @@ set(sources
     kessapccreatenewmeasurementdialog.cpp
     kessapccreatenewmeasurementdialog.h
     kessapccreatenewmeasurementdialog.ui
+    kessamodelaction.cpp
+    kessamodelaction.h
     kessapcactionprovider.cpp
     kessapcactionprovider.h
+    kessapccolordistributor.cpp
+    kessapccolordistributor.h
+    kessapccurrentviewcopier.cpp
+    kessapccurrentviewcopier.h
     kessapcmeasurement.cpp
     kessapcmeasurement.h
+    kessapcselectionforcer.cpp
+    kessapcselectionforcer.h
     kessaplotbar.cpp
     kessaplotbar.h
+    kessaplotclipboardcopier.cpp
+    kessaplotclipboardcopier.h
     kessaplotmeasurement.cpp
     kessaplotmeasurement.h
     kessaplotmeasurementalarms.cpp
     kessaplotmeasurementalarms.h
     kessaplotmeasurementdata.cpp
     kessaplotmeasurementdata.h
+    kessaplotmeasurementofindex.h
     kessaplotrawsample.cpp
     kessaplotrawsample.h
-    kessaselectedmeasurementsstore.cpp
-    kessaselectedmeasurementsstore.h
+    kessaplottabchangeactioncontroller.cpp
+    kessaplottabchangeactioncontroller.h
+    kessaremoveselecteditemsmodelaction.cpp
+    kessaremoveselecteditemsmodelaction.h
     kessaselectedmeasurementmodelitem.cpp
     kessaselectedmeasurementmodelitem.h
     kessaselectedmeasurementsheader.cpp
     kessaselectedmeasurementsheader.h
     kessaselectedmeasurementsmodel.cpp
     kessaselectedmeasurementsmodel.h
+    kessaselectedmeasurementsstore.cpp
+    kessaselectedmeasurementsstore.h
+    kessaselectionactioncontroller.cpp
+    kessaselectionactioncontroller.h
     kessaseriespcbar.cpp
     kessaseriespcbar.h
     kessaseriespcraw.cpp
     kessaseriespcraw.h
+    kessatabchangeactioncontroller.cpp
+    kessatabchangeactioncontroller.h
     kessatreeitem.cpp
     kessatreeitem.h
     kessatreemodel.cpp
     kessatreemodel.h
+    kessavaluesclipboardcopier.cpp
+    kessavaluesclipboardcopier.h
     kessawaitcursor.h
 )

@@ -1,0 +1,19 @@
+#ifndef KESSAREMOVESELECTEDITEMSMODELACTION_H
+#define KESSAREMOVESELECTEDITEMSMODELACTION_H
+
+#include "kessamodelaction.h"
+
+// Asks the model to remove every selected row, the highest row first.
+class KessaRemoveSelectedItemsModelAction : public KessaModelAction
+{
+    Q_OBJECT
+
+public:
+    KessaRemoveSelectedItemsModelAction(QAbstractItemModel *model, QItemSelectionModel *selectionModel);
+    ~KessaRemoveSelectedItemsModelAction() override;
+
+public slots:
+    void trigger() override;
+};
+
+#endif // KESSAREMOVESELECTEDITEMSMODELACTION_H

@@ -1,0 +1,173 @@
+#include "kessawiringfixture.h"
+
+#include <QAction>
+
+#include "kessadataset.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+
+using Store = KessaSelectedMeasurementsStore;
+using TabKind = KessaTabChangeActionController::TabKind;
+
+KessaWiringFixture::KessaWiringFixture(const QString &importDir)
+    : dataSetAdder(&dataSetStore, importDir, nullptr)
+    , treeSelection(new KessaMachineTreeSelectionModel(&treeModel))
+    , plotStore(&writerFactory, nullptr)
+    , plotSelection(&plotModel)
+{
+    buildTabFrame();
+    wireFanOut();
+    wireDataSets();
+    wirePlotListModel();
+    wireListeners();
+    wireSwitchers();
+    buildDataControllers();
+    wireCommands();
+    buildTabControllers();
+}
+
+KessaWiringFixture::~KessaWiringFixture() = default;
+
+QWidget *KessaWiringFixture::page(const QString &name) const
+{
+    return tabFrame.findChild<QWidget *>(name);
+}
+
+void KessaWiringFixture::showPage(const QString &name)
+{
+    tabFrame.setCurrentWidget(page(name));
+}
+
+void KessaWiringFixture::buildTabFrame()
+{
+    for (const char *name : {"info", "values", "vtir", "chart", "radial"}) {
+        auto *widget = new QWidget;
+        widget->setObjectName(QLatin1String(name));
+        tabFrame.addTab(widget, QLatin1String(name));
+    }
+}
+
+// First listener of the store, so a measurement's changes reach the save
+// controller before anybody else hears of the measurement.
+void KessaWiringFixture::wireFanOut()
+{
+    fanOut.reset(new KessaMeasurementChangedSignalDistributor);
+    QObject::connect(&plotStore, &Store::storeChangeAdded, fanOut.get(),
+                     &KessaMeasurementChangedSignalDistributor::onMeasurementAdded);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, fanOut.get(),
+                     &KessaMeasurementChangedSignalDistributor::onMeasurementRemoved);
+}
+
+void KessaWiringFixture::wireDataSets()
+{
+    using DataSets = KessaDataSetStore;
+    QObject::connect(&dataSetStore, &DataSets::sigMeasurementDeleted, &plotStore, &Store::removeMeasurement);
+    QObject::connect(&plotStore, SIGNAL(storeChangeRemoved(QSharedPointer<KessaPlotMeasurement>)), &dataSetAdder,
+                     SLOT(storeChangeRemoved(QSharedPointer<KessaPlotMeasurement>)));
+    QObject::connect(&dataSetStore, &DataSets::storeChangedAdded, &treeModel, &KessaMachineTreeModel::addDataSet);
+    QObject::connect(&dataSetStore, &DataSets::storeChangedRemoved, &treeModel,
+                     &KessaMachineTreeModel::removeDataSet);
+    QObject::connect(&dataSetStore, QOverload<>::of(&DataSets::storeChanged), &treeModel,
+                     &KessaMachineTreeModel::refresh);
+    QObject::connect(&dataSetStore, QOverload<QSharedPointer<KessaDataSet>>::of(&DataSets::storeChanged),
+                     &treeModel, &KessaMachineTreeModel::updateDataSet);
+    QObject::connect(&treeModel, &KessaMachineTreeModel::sigDataSetRemoved, &dataSetStore,
+                     &DataSets::removeDataSet);
+    QObject::connect(actions.getAddDatasetAction(), &QAction::triggered, &dataSetAdder, &KessaDataSetAdder::doAdd);
+}
+
+void KessaWiringFixture::wirePlotListModel()
+{
+    using Model = KessaSelectedMeasurementsModel;
+    QObject::connect(&plotStore, &Store::storeChangeAdded, &plotModel, &Model::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, &plotModel, &Model::removeMeasurement);
+    QObject::connect(&plotModel, &Model::sigMeasurementRemoved, &plotStore, &Store::removePlotMeasurement);
+    QObject::connect(&plotModel, &Model::sigLastRemoved, actions.getPeakModeAction(), &QAction::setVisible);
+    QObject::connect(&plotModel, &Model::sigSwitchToPeak, actions.getPeakModeAction(), &QAction::setChecked);
+}
+
+// After the models and before the plots: a measurement has its colour by the
+// time a plot makes its curves.
+void KessaWiringFixture::wireListeners()
+{
+    colorDistributor.reset(new KessaPCColorDistributor);
+    QObject::connect(&plotStore, &Store::storeChangeAdded, colorDistributor.get(),
+                     &KessaPCColorDistributor::onMeasurementAdded);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, colorDistributor.get(),
+                     &KessaPCColorDistributor::onMeasurementRemoved);
+    highlighter.reset(new KessaMeasurementHighlighter(&plotSelection));
+}
+
+void KessaWiringFixture::wireSwitchers()
+{
+    modeSwitcher.reset(new KessaMeasurementPlotModeSwitcher(&plotStore, nullptr));
+    unitSwitcher.reset(new KessaMeasurementUnitSwitcher(&plotStore, nullptr));
+    using Modes = KessaMeasurementPlotModeSwitcher;
+    QAction *peak = actions.getPeakModeAction();
+    QAction *shape = actions.getShapeModeAction();
+    QObject::connect(peak, &QAction::triggered, modeSwitcher.get(), &Modes::switchToPeakMode);
+    QObject::connect(shape, &QAction::triggered, modeSwitcher.get(), &Modes::switchToShapeMode);
+    QObject::connect(modeSwitcher.get(), &Modes::switchedToPeakMode, peak, &QAction::setChecked);
+    QObject::connect(modeSwitcher.get(), &Modes::switchedToShapeMode, shape, &QAction::setChecked);
+    QObject::connect(modeSwitcher.get(), &Modes::enablePeakMode, peak, &QAction::setVisible);
+    QObject::connect(actions.getImperialAction(), &QAction::triggered, unitSwitcher.get(),
+                     &KessaMeasurementUnitSwitcher::switchToImperial);
+    QObject::connect(actions.getMetricAction(), &QAction::triggered, unitSwitcher.get(),
+                     &KessaMeasurementUnitSwitcher::switchToMetric);
+}
+
+void KessaWiringFixture::buildDataControllers()
+{
+    const KessaPCActionProvider &a = actions;
+    datasetRemoveController.reset(new KessaDatasetRemoveActionController(treeSelection, a.getRemoveDatasetAction()));
+    measurementAddController.reset(new KessaMeasurementAddActionController(
+        treeSelection, {a.getPlotMeasurementAction(), a.getDeleteMeasurementFileAction()}));
+    plotListSelectionController.reset(new KessaSelectionActionController(
+        &plotSelection,
+        {a.getRemoveMeasurementAction(), a.getRotateClockwiseAction(), a.getRotateCounterClockwiseAction(),
+         a.getResetRotationAction(), a.getFlipDataAction(), a.getSaveAsAction(), a.getSaveCopyAction()},
+        KessaSelectionActionController::EveryRow));
+    measurementsAddedController.reset(new KessaMeasuremensAddedActionController(
+        &plotStore,
+        {a.getAlignHighestAction(), a.getAlignLowestAction(), a.getCopyToClipboardAction(),
+         a.getPrintReportAction()}));
+    isDirtyController.reset(new KessaMeasurementIsDirtyActionController(&plotSelection, a.getSaveAction()));
+    hasAlarmsController.reset(new KessaMeasurementHasAlarmsActionController(&plotSelection, a.getShowAlarmsAction()));
+    fanOut->addReceiver(isDirtyController.get(), QStringLiteral("1forcedUpdate()"));
+}
+
+void KessaWiringFixture::wireCommands()
+{
+    const KessaPCActionProvider &a = actions;
+    rotator.reset(new KessaMeasurementRotator(&plotStore, &plotSelection));
+    KessaMeasurementRotator *r = rotator.get();
+    using R = KessaMeasurementRotator;
+    QObject::connect(a.getRotateClockwiseAction(), &QAction::triggered, r, &R::rotateClockWise);
+    QObject::connect(a.getRotateCounterClockwiseAction(), &QAction::triggered, r, &R::rotateCounterClockWise);
+    QObject::connect(a.getFlipDataAction(), &QAction::triggered, r, &R::flip);
+    QObject::connect(a.getResetRotationAction(), &QAction::triggered, r, &R::reset);
+    QObject::connect(a.getAlignHighestAction(), &QAction::triggered, r, &R::alignHighest);
+    QObject::connect(a.getAlignLowestAction(), &QAction::triggered, r, &R::alignLowest);
+
+    removeDatasets.reset(new KessaRemoveSelectedItemsModelAction(&treeModel, treeSelection));
+    QObject::connect(a.getRemoveDatasetAction(), &QAction::triggered, removeDatasets.get(),
+                     &KessaRemoveSelectedItemsModelAction::trigger);
+    removePlotted.reset(new KessaRemoveSelectedItemsModelAction(&plotModel, &plotSelection));
+}
+
+// Last, as the main window builds them after every provider.
+void KessaWiringFixture::buildTabControllers()
+{
+    const KessaPCActionProvider &a = actions;
+    plotTabController.reset(new KessaPlotTabChangeActionController(
+        &tabFrame, &plotStore, {a.getSetAxisAction(), a.getSetLineThicknessAction()}));
+    allButInfoTabController.reset(new KessaAllButInfoTabChangeActionController(
+        &tabFrame, &plotStore, {a.getCopyToClipboardAction(), a.getPeakModeAction(), a.getShapeModeAction()}));
+    currentViewCopier.reset(new KessaPCCurrentViewCopier(&tabFrame));
+    currentViewCopier->setCopyAction(KessaTabChangeActionController::Values, a.getCopyValuesAction());
+    currentViewCopier->setCopyAction(KessaTabChangeActionController::Vtir, a.getCopyVtirValuesAction());
+    currentViewCopier->setCopyAction(KessaTabChangeActionController::Chart, a.getCopyPlotAction());
+    currentViewCopier->setCopyAction(KessaTabChangeActionController::Radial, a.getCopyRadialPlotAction());
+    QObject::connect(a.getCopyToClipboardAction(), &QAction::triggered, currentViewCopier.get(),
+                     &KessaPCCurrentViewCopier::copyCurrentView);
+}
