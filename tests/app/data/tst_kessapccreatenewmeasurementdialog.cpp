@@ -129,6 +129,12 @@ void tst_KessaPCCreateNewMeasurementDialog::emptyImportFolderDefaults()
     QCOMPARE(type->itemText(1), QStringLiteral("Slip Ring"));
     QVERIFY(QRegularExpression("^\\d{8}-\\d{6}$").match(child<QLineEdit>(&dialog, "edtMeasurementName")->text()).hasMatch());
     QVERIFY(!child<QLineEdit>(&dialog, "edtNewMachine")->isEnabled());
+
+    dialog.show();
+    child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(entries(m_importDir), QStringList());
 }
 
 void tst_KessaPCCreateNewMeasurementDialog::machineTypeFromNewestFile()
