@@ -1,5 +1,6 @@
 #include "kessadatasetadder.h"
 #include "kessadatasetstore.h"
+#include "kessameasurementadder.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapccreatenewmeasurementdialog.h"
 #include "kessapcmeasurement.h"
@@ -7,6 +8,7 @@
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
 #include "measurementfixture.h"
+#include "kessawiringfixture.h"
 
 #include "kessatest.h"
 #include "modaldialoganswerer.h"
@@ -305,39 +307,41 @@ void tst_KessaPCCreateNewMeasurementDialog::failedWriteShowsWriterError()
     QCOMPARE(opened.count(), 0);
 }
 
-// The main window's three steps on the signal: add the machine folder silently,
-// find the new file in it, and plot it alone.
+// The main window's three steps on the signal, with the program's wiring: add the
+// machine folder silently, find the new file in it, and plot it alone.
 void tst_KessaPCCreateNewMeasurementDialog::openedMeasurementPlottedAlone()
 {
     addMachine("Alpha", fixture::commutator({1, 2, 3}, "Alpha"), "old.tvr");
-    KessaDataSetStore dataSets;
-    KessaSelectedMeasurementsStore plotList(&m_factory, nullptr);
+    KessaWiringFixture wiring(m_importDir);
+    KessaMeasurementAdder measurementAdder(&wiring.plotStore, wiring.treeSelection, wiring.modeSwitcher.get());
     {
-        KessaDataSetAdder adder(&dataSets, m_importDir + "/Alpha", nullptr);
+        KessaDataSetAdder adder(&wiring.dataSetStore, m_importDir + "/Alpha", nullptr);
         adder.doAddSilent();
     }
-    plotList.addMeasurement(dataSets.findMeasurement("Alpha", "old.tvr"));
-    QCOMPARE(plotList.getMeasurements().size(), 1);
+    measurementAdder.onActionAddMeasurement(wiring.dataSetStore.findMeasurement("Alpha", "old.tvr"));
+    QCOMPARE(wiring.plotStore.getMeasurements().size(), 1);
 
     KessaPCCreateNewMeasurementDialog dialog(&m_factory, nullptr);
     connect(&dialog, &KessaPCCreateNewMeasurementDialog::openNewMeasurement, this,
             [&](const QString &machinePath, const QString &machine, const QString &file, bool exclusive) {
-                KessaDataSetAdder adder(&dataSets, machinePath, nullptr);
+                KessaDataSetAdder adder(&wiring.dataSetStore, machinePath, nullptr);
                 adder.doAddSilent();
-                const QSharedPointer<KessaPCMeasurement> found = dataSets.findMeasurement(machine, file);
+                const QSharedPointer<KessaPCMeasurement> found = wiring.dataSetStore.findMeasurement(machine, file);
                 if (!found)
                     return;
                 if (exclusive)
-                    plotList.clearAllMeasurements();
-                plotList.addMeasurement(found);
+                    wiring.plotStore.clearAllMeasurements();
+                measurementAdder.onActionAddMeasurement(found);
             });
     child<QLineEdit>(&dialog, "edtMeasurementName")->setText("new");
     dialog.show();
     pressOk(dialog, {QMessageBox::Yes});
 
-    QCOMPARE(plotList.getMeasurements().size(), 1);
-    QCOMPARE(plotList.getMeasurements().first()->getMeasurement()->filePath, m_importDir + "/Alpha/new.tvr");
-    QVERIFY(dataSets.findMeasurement("Alpha", "old.tvr"));
+    const auto plotted = wiring.plotStore.getMeasurements();
+    QCOMPARE(plotted.size(), 1);
+    QCOMPARE(plotted.first()->getMeasurement()->filePath, m_importDir + "/Alpha/new.tvr");
+    QCOMPARE(wiring.plotModel.rowCount(), 1);
+    QVERIFY(wiring.dataSetStore.findMeasurement("Alpha", "old.tvr"));
 }
 
 KESSA_TEST_MAIN(tst_KessaPCCreateNewMeasurementDialog)
