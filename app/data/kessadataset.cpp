@@ -13,11 +13,9 @@
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
 
-namespace {
-
 // Newest first by whole seconds, ties by lower-cased name. Sorted here because
 // QDir::Time compares milliseconds on some systems.
-QFileInfoList listMeasurementFiles(const QString &folder)
+QFileInfoList KessaDataSet::listMeasurementFiles(const QString &folder)
 {
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.kes"), QStringLiteral("*.tvr")});
@@ -44,8 +42,6 @@ QFileInfoList listMeasurementFiles(const QString &folder)
         sorted.append(entry.info);
     return sorted;
 }
-
-} // namespace
 
 KessaDataSet::KessaDataSet(const QString &path)
     : name(QDir(path).dirName())

@@ -1,6 +1,7 @@
 #ifndef KESSADATASET_H
 #define KESSADATASET_H
 
+#include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
@@ -28,6 +29,9 @@ public:
     QList<QSharedPointer<KessaPCMeasurement>> getMeasurementsForMachine(const QString &machineName) const;
 
     bool reload();
+
+    // The measurement files of a folder in the data set's order.
+    static QFileInfoList listMeasurementFiles(const QString &folder);
     bool removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement);
 
 signals:
