@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,19 @@
 namespace {
 
 constexpr int kProgressDialogFileCount = 200;
+
+// Neither Escape nor the close button hides it: the reading goes on, and a hidden
+// dialog would no longer keep the user from the windows while it does.
+class ReadingProgressDialog : public QProgressDialog
+{
+public:
+    using QProgressDialog::QProgressDialog;
+
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
 
 QString comparablePath(const QString &path)
 {
@@ -125,7 +139,7 @@ QSharedPointer<KessaDataSet> KessaDataSetAdder::readFolder(const QString &path) 
 // No Cancel: a data set read only in part would stand for the whole folder.
 std::unique_ptr<QProgressDialog> KessaDataSetAdder::createProgressDialog(const QString &path, int files) const
 {
-    auto dialog = std::make_unique<QProgressDialog>(
+    auto dialog = std::make_unique<ReadingProgressDialog>(
         tr("Reading the measurements of %1").arg(QDir::toNativeSeparators(path)), QString(), 0, files,
         m_dialogParent);
     dialog->setCancelButton(nullptr);
