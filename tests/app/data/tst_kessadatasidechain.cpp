@@ -1,0 +1,249 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include <exposedwidget.h>
+#include <kessaplot.h>
+#include <kessatest.h>
+#include <modaldialoganswerer.h>
+
+#include "kessadataset.h"
+#include "kessadatasetlist.h"
+#include "kessamachinetreeitem.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotclipboardcopier.h"
+#include "kessaplotmeasurement.h"
+#include "kessavaluesclipboardcopier.h"
+#include "kessawiringfixture.h"
+#include "measurementfixture.h"
+
+using PlotPtr = QSharedPointer<KessaPlotMeasurement>;
+using Getter = QAction *(KessaPCActionProvider::*)() const;
+
+// The data side headless, from adding a folder through the dialog to taking the
+// measurements off again, with the wiring of the program and the enabled state
+// of the actions at each step.
+class tst_KessaDataSideChain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void addPlotEditRemove();
+
+private:
+    void addFolderThroughDialog(const QString &folder);
+    void plotSelectedTreeRows();
+    void selectPlotRows(const QList<int> &rows);
+    void expectEnabled(const QList<Getter> &getters, bool enabled, const char *step) const;
+    QString writeFolder();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<KessaWiringFixture> f;
+    std::unique_ptr<KessaDatasetList> m_panel;
+    std::unique_ptr<KessaPlot> m_chart;
+};
+
+using P = KessaPCActionProvider;
+namespace {
+const QList<Getter> kTreeMeasurementActions{&P::getPlotMeasurementAction, &P::getDeleteMeasurementFileAction};
+const QList<Getter> kPlotRowActions{&P::getRemoveMeasurementAction, &P::getRotateClockwiseAction,
+                                    &P::getRotateCounterClockwiseAction, &P::getResetRotationAction,
+                                    &P::getFlipDataAction, &P::getSaveAsAction, &P::getSaveCopyAction};
+const QList<Getter> kPlottedActions{&P::getAlignHighestAction, &P::getAlignLowestAction, &P::getPrintReportAction};
+const QList<Getter> kAllButInfo{&P::getCopyToClipboardAction, &P::getPeakModeAction, &P::getShapeModeAction};
+const QList<Getter> kPlotTab{&P::getSetAxisAction, &P::getSetLineThicknessAction};
+} // namespace
+
+void tst_KessaDataSideChain::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    f.reset(new KessaWiringFixture(m_dir->path()));
+    const KessaPCActionProvider &a = f->actions;
+    m_panel.reset(new KessaDatasetList(&f->treeModel, a.getAddDatasetAction(), a.getRemoveDatasetAction(),
+                                       a.getPlotMeasurementAction(), a.getRemoveMeasurementAction(),
+                                       a.getDeleteMeasurementFileAction()));
+    m_panel->setSelectionModel(f->treeSelection);
+    m_chart.reset(new KessaPlot(nullptr));
+    m_chart->resize(300, 200);
+}
+
+void tst_KessaDataSideChain::cleanup()
+{
+    for (const PlotPtr &m : f->plotStore.getMeasurements())
+        m->removeFromPlot(m_chart.get());
+    m_panel.reset();
+    f.reset();
+    m_chart.reset();
+}
+
+QString tst_KessaDataSideChain::writeFolder()
+{
+    const QString folder = m_dir->filePath("M1");
+    QDir().mkpath(folder);
+    KessaMeasurement withErrors = fixture::commutator({2, 1, 5, 3, 4}, "M1");
+    KessaInfoItem error;
+    error.type = KessaInfoItem::TYPE_OVERSPEED;
+    withErrors.getErrorData()->data << error;
+    const QList<QPair<QString, KessaMeasurement>> files{{"a.tvr", fixture::commutator({5, 3, 4, 1, 2}, "M1")},
+                                                        {"b.tvr", fixture::commutator({4, 1, 5, 3, 2}, "M1")},
+                                                        {"c.tvr", withErrors}};
+    QDateTime time(QDate(2024, 1, 1), QTime(8, 0));
+    for (const auto &file : files) {
+        const QString path = folder + QLatin1Char('/') + file.first;
+        fixture::write(file.second, path);
+        time = time.addSecs(-60); // newest first: a, b, c
+        fixture::setModified(path, time);
+    }
+    return folder;
+}
+
+void tst_KessaDataSideChain::addFolderThroughDialog(const QString &folder)
+{
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(d)) {
+            dialog->selectFile(folder);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    f->actions.getAddDatasetAction()->trigger();
+    QCOMPARE(answerer.answered(), 1);
+}
+
+// What "Plot measurement" does with compatible measurements: each selected
+// measurement row goes to the plot list, in selection order.
+void tst_KessaDataSideChain::plotSelectedTreeRows()
+{
+    for (const QModelIndex &index : f->treeSelection->selectedRows(0)) {
+        auto *item = static_cast<KessaMachineTreeItem *>(index.internalPointer());
+        f->plotStore.addMeasurement(item->getMeasurement());
+        f->plotStore.getMeasurements().last()->addToPlot(m_chart.get(), true);
+    }
+}
+
+void tst_KessaDataSideChain::selectPlotRows(const QList<int> &rows)
+{
+    f->plotSelection.clearSelection();
+    for (int row : rows)
+        f->plotSelection.select(f->plotModel.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void tst_KessaDataSideChain::expectEnabled(const QList<Getter> &getters, bool enabled, const char *step) const
+{
+    for (Getter getter : getters) {
+        QAction *action = (f->actions.*getter)();
+        QVERIFY2(action->isEnabled() == enabled,
+                 qPrintable(QStringLiteral("%1: \"%2\" should be %3")
+                                .arg(step, action->text(), enabled ? "enabled" : "disabled")));
+    }
+}
+
+void tst_KessaDataSideChain::addPlotEditRemove()
+{
+    QVERIFY(kessaShowExposed(m_panel.get(), QSize(254, 389)));
+    expectEnabled({&P::getRemoveDatasetAction}, false, "start");
+    expectEnabled(kTreeMeasurementActions + kPlotRowActions + kPlottedActions + kAllButInfo + kPlotTab, false,
+                  "start");
+
+    // Add the folder: the tree shows the data set, opened, with its files.
+    addFolderThroughDialog(writeFolder());
+    KessaMachineTreeModel &tree = f->treeModel;
+    QCOMPARE(tree.rowCount(), 1);
+    const QModelIndex set = tree.index(0, 0);
+    QCOMPARE(set.data().toString(), QString("M1"));
+    QStringList files;
+    for (int row = 0; row < tree.rowCount(set); ++row)
+        files << tree.index(row, 0, set).data().toString();
+    QCOMPARE(files, QStringList({"a.tvr", "b.tvr", "c.tvr"}));
+    auto *view = m_panel->findChild<QTreeView *>("treeView");
+    QVERIFY(view->isExpanded(set));
+
+    f->treeSelection->select(set, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    expectEnabled({&P::getRemoveDatasetAction}, true, "data set selected");
+    expectEnabled(kTreeMeasurementActions, false, "data set selected");
+    f->treeSelection->clearSelection();
+    for (int row = 0; row < 3; ++row)
+        f->treeSelection->select(tree.index(row, 0, set), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    expectEnabled({&P::getRemoveDatasetAction}, false, "measurements selected");
+    expectEnabled(kTreeMeasurementActions, true, "measurements selected");
+
+    // Plot them: colours follow the palette; the plot list's actions follow.
+    f->showPage("values");
+    plotSelectedTreeRows();
+    const QList<PlotPtr> plotted = f->plotStore.getMeasurements();
+    QCOMPARE(plotted.size(), 3);
+    QCOMPARE(plotted.at(0)->getColor(), QColor(Qt::red));
+    QCOMPARE(plotted.at(1)->getColor(), QColor(Qt::blue));
+    QCOMPARE(plotted.at(2)->getColor(), QColor(Qt::black));
+    expectEnabled(kPlottedActions + kAllButInfo, true, "plotted, values page");
+    expectEnabled(kPlotTab, false, "plotted, values page");
+    f->showPage("info");
+    expectEnabled(kAllButInfo, false, "info page");
+    f->showPage("chart");
+    expectEnabled(kAllButInfo + kPlotTab, true, "chart page");
+
+    // Rotate, flip, reset and align through the actions.
+    selectPlotRows({1});
+    expectEnabled(kPlotRowActions, true, "row selected");
+    expectEnabled({&P::getSaveAction, &P::getShowAlarmsAction}, false, "clean row selected");
+    f->actions.getRotateClockwiseAction()->trigger();
+    QCOMPARE(plotted.at(1)->getLowestBar(), 2);
+    f->actions.getFlipDataAction()->trigger();
+    f->actions.getResetRotationAction()->trigger();
+    QCOMPARE(plotted.at(1)->getLowestBar(), 1);
+    f->plotSelection.clearSelection();
+    f->actions.getAlignLowestAction()->trigger();
+    for (const PlotPtr &m : plotted)
+        QCOMPARE(m->getLowestBar(), 3);
+    selectPlotRows({2});
+    expectEnabled({&P::getShowAlarmsAction}, true, "row with an error item");
+
+    // The plot list reaches the clipboard as a table, the chart as a picture.
+    KessaValuesClipboardCopier tableCopier(&f->plotModel, &f->plotSelection);
+    tableCopier.trigger();
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines.at(0).startsWith("Measurement name\tColor\t"));
+    QVERIFY(lines.at(1).startsWith("a.tvr\t"));
+    KessaPlotClipboardCopier chartCopier(m_chart.get());
+    QObject::connect(f->actions.getCopyPlotAction(), &QAction::triggered, &chartCopier,
+                     &KessaPlotClipboardCopier::trigger);
+    f->actions.getCopyToClipboardAction()->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), QSize(300, 200));
+
+    // An edit enables "Save measurement"; removing the row asks to save first.
+    selectPlotRows({1});
+    plotted.at(1)->setDirty(true, true);
+    expectEnabled({&P::getSaveAction}, true, "changed row selected");
+    std::unique_ptr<ModalDialogAnswerer> no(ModalDialogAnswerer::pressing(QMessageBox::No));
+    f->removePlotted->trigger();
+    QCOMPARE(no->texts(), QStringList("Do you want to save any changes you made?"));
+    no.reset();
+    QCOMPARE(f->plotStore.getMeasurements().size(), 2);
+    QCOMPARE(f->plotModel.rowCount(), 2);
+    // The data set holds the file's state again: a fresh measurement of b.tvr.
+    const auto reread = f->dataSetStore.findMeasurement("M1", "b.tvr");
+    QVERIFY(reread);
+    QVERIFY(reread != plotted.at(1)->getMeasurement());
+
+    // Closing the data set; taking the last measurements off the plot list.
+    f->treeSelection->select(tree.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    f->actions.getRemoveDatasetAction()->trigger();
+    QCOMPARE(tree.rowCount(), 0);
+    selectPlotRows({0, 1});
+    f->removePlotted->trigger();
+    QCOMPARE(f->plotStore.getMeasurements().size(), 0);
+    expectEnabled(kPlotRowActions + kPlottedActions + kAllButInfo + kPlotTab + QList<Getter>{&P::getSaveAction},
+                  false, "plot list empty");
+}
+
+KESSA_TEST_MAIN(tst_KessaDataSideChain)
+#include "tst_kessadatasidechain.moc"
