@@ -132,7 +132,7 @@ bool butterworthFlags(Reference &reference, const QString &work, QSharedPointer<
         failed = failed || answer.isEmpty();
         reported << answer.value(0);
     };
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, scipy});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, scipy});
     if (failed) {
         KessaBenchReport::note(QStringLiteral("the scipy reference failed"));
         return false;
@@ -142,7 +142,7 @@ bool butterworthFlags(Reference &reference, const QString &work, QSharedPointer<
     KessaBenchReport::figure(name + QStringLiteral(": ours"), t.at(0));
     KessaBenchReport::figure(name + QStringLiteral(": scipy lfilter"), scipyMs);
     const bool equal = sameCounts(*out, resultPath);
-    return KessaBenchReport::ratio(name + QStringLiteral(" ours / scipy"), t.at(0), scipyMs, 1.0) && equal;
+    return KessaBenchReport::ratio(name + QStringLiteral(" ours / scipy"), t.at(0).median, scipyMs, 1.0) && equal;
 }
 
 double largestRelativeDifference(const QVector<double> &ours, const QVector<double> &reference)
@@ -219,7 +219,7 @@ bool KessaBenchChain::edges(const QString &work, int samples, int rounds)
         total << answer.value(0);
         convolution << answer.value(1);
     };
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, scipy});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, scipy});
     if (failed) {
         KessaBenchReport::note(QStringLiteral("the scipy reference failed"));
         return false;
@@ -229,5 +229,5 @@ bool KessaBenchChain::edges(const QString &work, int samples, int rounds)
     KessaBenchReport::figure(QStringLiteral("scipy convolve + numpy search"), scipyMs);
     KessaBenchReport::figure(QStringLiteral("  of which scipy convolve"), referenceMedian(convolution));
     const bool equal = sameEdges(detector, resultPath);
-    return KessaBenchReport::ratio(QStringLiteral("ours / scipy"), t.at(0), scipyMs, 1.0) && equal;
+    return KessaBenchReport::ratio(QStringLiteral("ours / scipy"), t.at(0).median, scipyMs, 1.0) && equal;
 }

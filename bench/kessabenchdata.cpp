@@ -94,15 +94,15 @@ bool KessaBenchData::loading(const QString &folder, const QStringList &paths, in
     int listed = 0;
     const KessaBenchTimer::Job reload = [&]() { set.reload(); };
     const KessaBenchTimer::Job listing = [&]() { listed = listAlike(folder).size(); };
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, reader, reload, listing});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reader, reload, listing});
 
     KessaBenchReport::heading(QStringLiteral("6. Data set: %1 files of the reading case").arg(paths.size()));
     KessaBenchReport::figure(QStringLiteral("ours: KessaDataSet loading the folder"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: the reader in a loop, keeping every file"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("ours: reload of the unchanged folder"), t.at(2));
     KessaBenchReport::figure(QStringLiteral("reference: listing the folder alike, sorted by QDir"), t.at(3));
-    const bool loadMet = KessaBenchReport::ratio(QStringLiteral("6a data set / reader loop"), t.at(0), t.at(1), 1.1);
-    const bool reloadMet = KessaBenchReport::ratio(QStringLiteral("6b reload / listing"), t.at(2), t.at(3), 2.0);
+    const bool loadMet = KessaBenchReport::ratio(QStringLiteral("6a data set / reader loop"), t.at(0).median, t.at(1).median, 1.1);
+    const bool reloadMet = KessaBenchReport::ratio(QStringLiteral("6b reload / listing"), t.at(2).median, t.at(3).median, 2.0);
     if (loadedCount != paths.size() || listed != paths.size()) {
         std::fprintf(stderr, "the data set missed files\n");
         return false;
@@ -159,7 +159,7 @@ bool KessaBenchData::shapeReplot(int rounds)
         plain.replot();
         plain.render(&image);
     };
-    const QList<double> t = KessaBenchTimer(rounds).run({ours, reference, plainCurve});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference, plainCurve});
     const size_t points = curve->dataSize();
     plotted->removeFromPlot(&plot);
 
@@ -170,7 +170,7 @@ bool KessaBenchData::shapeReplot(int rounds)
     KessaBenchReport::figure(QStringLiteral("ours: KessaPlot replot of the plotted measurement"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: one drawPolyline of the same points"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("for reference: a plain curve over the same point array"), t.at(2));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("6c ours / polylines"), t.at(0), t.at(1), 1.5);
-    KessaBenchReport::ratio(QStringLiteral("6c plain curve / polylines"), t.at(2), t.at(1), 0.0);
+    const bool met = KessaBenchReport::ratio(QStringLiteral("6c ours / polylines"), t.at(0).median, t.at(1).median, 1.5);
+    KessaBenchReport::ratio(QStringLiteral("6c plain curve / polylines"), t.at(2).median, t.at(1).median, 0.0);
     return met;
 }

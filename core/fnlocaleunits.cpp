@@ -30,6 +30,15 @@ bool isLengthFamily(FNLocaleUnits::Units u)
     }
 }
 
+// qRound's halves-upward rule; beyond int, where qRound is undefined, the same
+// rule in double. Non-finite values pass through.
+double roundHalfUp(double value)
+{
+    if (value > -2147483648.0 && value < 2147483647.0)
+        return qRound(value);
+    return std::isfinite(value) ? std::floor(value + 0.5) : value;
+}
+
 } // namespace
 
 class FNLocaleUnits::PrivateData
@@ -224,7 +233,7 @@ double FNLocaleUnits::convertValue(Units from, Units to, double value) const
 double FNLocaleUnits::roundValue(double value, int precision) const
 {
     const double scale = std::pow(10.0, double(precision));
-    return qRound(value * scale) / scale;
+    return roundHalfUp(value * scale) / scale;
 }
 
 double FNLocaleUnits::roundInValue(double value) const
@@ -239,7 +248,7 @@ double FNLocaleUnits::roundOutValue(double value) const
 
 double FNLocaleUnits::multipleRoundValue(double value, double step) const
 {
-    return step * qRound(value / step);
+    return step * roundHalfUp(value / step);
 }
 
 double FNLocaleUnits::convertInValue(double value) const

@@ -110,7 +110,7 @@ void KessaSelectedMeasurementsModel::measurementChanged()
 void KessaSelectedMeasurementsModel::measurementChanged(int changeType)
 {
     Q_UNUSED(changeType)
-    measurementChanged();
+    emit dataChanged(QModelIndex(), QModelIndex());
 }
 
 void KessaSelectedMeasurementsModel::onRowsInserted(const QModelIndex &parent, int first, int last)

@@ -7,6 +7,9 @@ set(sources
     kessaalarminfo.h
     kessaallbutinfotabchangeactioncontroller.cpp
     kessaallbutinfotabchangeactioncontroller.h
+    kessaimportovrfiledialog.cpp
+    kessaimportovrfiledialog.h
+    kessaimportovrfiledialog.ui
     kessadataset.cpp
     kessadataset.h
     kessadatasetadder.cpp
@@ -48,6 +51,8 @@ set(sources
     kessameasurementrotator.h
     kessameasurementstoreactioncontroller.cpp
     kessameasurementstoreactioncontroller.h
+    kessameasurementsaver.cpp
+    kessameasurementsaver.h
     kessameasurementunitswitcher.cpp
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
@@ -62,6 +67,8 @@ set(sources
     kessapccurrentviewcopier.h
     kessapcmeasurement.cpp
     kessapcmeasurement.h
+    kessapcselectionforcer.cpp
+    kessapcselectionforcer.h
     kessaplotbar.cpp
     kessaplotbar.h
     kessaplotclipboardcopier.cpp
@@ -101,4 +108,5 @@ set(sources
     kessatreemodel.h
     kessavaluesclipboardcopier.cpp
     kessavaluesclipboardcopier.h
+    kessawaitcursor.h
 )

@@ -1,6 +1,8 @@
 # Start-up, windows, views and printing (part of kessa14-pc-lib).
 set(sources
     kessapcsettings.h
+    kessapcwidgetprovider.h
+    kessapcwidgetprovider.cpp
     kessalocaleunits.cpp
     kessalocaleunits.h
     kessapcabout.h
@@ -22,5 +24,51 @@ set(sources
     kessameasurementinfomodel.cpp
     kessameasurementvtirvaluesmodel.h
     kessameasurementvtirvaluesmodel.cpp
+    kessauncheckablecheckbox.h
+    kessauncheckablecheckbox.cpp
+    kessainfoframe.h
+    kessainfoframe.cpp
+    kessainfoframe.ui
+    kessaselectedmeasurementsmodelvisibility.h
+    kessaselectedmeasurementsmodelvisibility.cpp
+    kessameasurementvaluesmodel.h
+    kessameasurementvaluesmodel.cpp
+    kessarowcolours.h
+    kessapcplotmodedialog.h
+    kessapcplotmodedialog.cpp
+    kessapcplotmodedialog.ui
+    kessacurrentselectedmeasurementmodel.h
+    kessacurrentselectedmeasurementmodel.cpp
+    kessapcvaluesview.h
+    kessapcvaluesview.cpp
+    kessapcvaluesview.ui
+    kessaactivemodelindexconverter.h
+    kessaactivemodelindexconverter.cpp
+    kessapcalarmmodel.h
+    kessapcalarmmodel.cpp
+    kessapclinearplot.h
+    kessapclinearplot.cpp
+    kessapcpolarplot.h
+    kessapcpolarplot.cpp
+    kessalanguagemanager.h
+    kessalanguagemanager.cpp
+    kessapcunitsettings.h
+    kessapcunitsettings.cpp
+    kessapcunitsettings.ui
+    kessapclanguagesettings.h
+    kessapclanguagesettings.cpp
+    kessapclanguagesettings.ui
+    kessapclinethicknessdialog.h
+    kessapclinethicknessdialog.cpp
+    kessapclinethicknessdialog.ui
+    kessapcsplashscreen.h
+    kessapcsplashscreen.cpp
+    kessapcovrfileiconprovider.h
+    kessapcovrfileiconprovider.cpp
+    kessapcimportsettings.h
+    kessapcimportsettings.cpp
+    kessapcimportsettings.ui
+    kessapcsettingsdialog.h
+    kessapcsettingsdialog.cpp
     resources/kessa14pc.qrc
 )

@@ -40,6 +40,30 @@ QString KessaOVRMeasurementWriter::getSanitizedDatasetID(QString datasetId) cons
     return datasetId;
 }
 
+QString KessaOVRMeasurementWriter::getBaseName(const KessaOVRMeasurement *recording) const
+{
+    return getSanitizedDatasetID(recording->DatasetID) + QLatin1Char('_') + recording->RecordingName;
+}
+
+QStringList KessaOVRMeasurementWriter::getFileNames(const KessaOVRMeasurementSet *set) const
+{
+    QStringList names;
+    if (!set)
+        return names;
+    const QString extension = QLatin1Char('.') + KessaFileFactory::fileExtension();
+    QSet<QString> usedNames;
+    for (const KessaOVRMeasurement *recording : set->Recordings) {
+        if (!recording) {
+            names.append(QString());
+            continue;
+        }
+        const QString name = uniqueFileName(getBaseName(recording), extension, usedNames);
+        usedNames.insert(name.toLower());
+        names.append(name);
+    }
+    return names;
+}
+
 bool KessaOVRMeasurementWriter::writeOVRMeasurements(KessaOVRMeasurementSet *set, const QString &folder,
                                                      QStringList *renamedFiles)
 {
@@ -47,25 +71,23 @@ bool KessaOVRMeasurementWriter::writeOVRMeasurements(KessaOVRMeasurementSet *set
         renamedFiles->clear();
 
     const QList<KessaOVRMeasurement *> recordings = set ? set->Recordings : QList<KessaOVRMeasurement *>();
+    const QStringList names = getFileNames(set);
     const QString extension = QLatin1Char('.') + KessaFileFactory::fileExtension();
     KessaMeasurementProtoBufWriter writer(folder);
-    QSet<QString> usedNames;
 
-    for (const KessaOVRMeasurement *recording : recordings) {
+    for (int i = 0; i < recordings.size(); ++i) {
+        const KessaOVRMeasurement *recording = recordings.at(i);
         if (!recording)
             continue;
-        const QSharedPointer<KessaMeasurement> measurement = QSharedPointer<KessaMeasurement>(new KessaMeasurementFromOVR(*recording));
-
-        const QString base = getSanitizedDatasetID(recording->DatasetID) + QLatin1Char('_') + recording->RecordingName;
-        const QString name = uniqueFileName(base, extension, usedNames);
+        const QString &name = names.at(i);
         if (QFile::encodeName(name).size() > kMaxFileNameBytes) {
             m_lastError = QStringLiteral("File name too long: ") + name;
             return false;
         }
-        usedNames.insert(name.toLower());
-        if (renamedFiles && name != base + extension)
+        if (renamedFiles && name != getBaseName(recording) + extension)
             renamedFiles->append(name);
 
+        const QSharedPointer<KessaMeasurement> measurement = QSharedPointer<KessaMeasurement>(new KessaMeasurementFromOVR(*recording));
         writer.m_filepath = folder + QLatin1Char('/') + name;
         if (!writer.writeMeasurement(measurement)) {
             m_lastError = writer.getLastError();

@@ -21,6 +21,10 @@ public:
     // control characters become "_".
     QString getSanitizedDatasetID(QString datasetId) const;
 
+    // The file name writeOVRMeasurements gives each recording of the set, in set
+    // order; an empty name for a missing recording.
+    QStringList getFileNames(const KessaOVRMeasurementSet *set) const;
+
     // Writes every recording of the set into the existing folder; stops at the
     // first failure, keeping the files written before it. Recordings that would
     // share a file name within the call get "_2", "_3", ... before the
@@ -33,6 +37,9 @@ public:
     bool writeOVRMeasurement(KessaOVRMeasurement *recording, const QString &path);
 
     QString m_lastError;
+
+private:
+    QString getBaseName(const KessaOVRMeasurement *recording) const;
 };
 
 #endif // KESSAOVRMEASUREMENTWRITER_H

@@ -202,6 +202,7 @@ void TestFNLocaleUnits::multipleRounding_data()
     QTest::newRow("1.26") << 1.26 << 1.5;
     QTest::newRow("1.24") << 1.24 << 1.0;
     QTest::newRow("-1.25, half upward") << -1.25 << -1.0;
+    QTest::newRow("beyond int steps") << 2000000000.26 << 2000000000.5;
 }
 
 void TestFNLocaleUnits::multipleRounding()
@@ -223,6 +224,12 @@ void TestFNLocaleUnits::roundValue_data()
     QTest::newRow("-0.5, 0") << -0.5 << 0 << 0.0;
     QTest::newRow("1234, -2") << 1234.0 << -2 << 1200.0;
     QTest::newRow("1.25, 1") << 1.25 << 1 << 1.3;
+    // Beyond int the same rule holds instead of an overflow.
+    QTest::newRow("4294967295, 0") << 4294967295.0 << 0 << 4294967295.0;
+    QTest::newRow("4294967295.5, 0") << 4294967295.5 << 0 << 4294967296.0;
+    QTest::newRow("-4294967295.5, 0") << -4294967295.5 << 0 << -4294967295.0;
+    QTest::newRow("1e300, 2") << 1e300 << 2 << 1e300;
+    QTest::newRow("inf, 0") << qInf() << 0 << qInf();
 }
 
 void TestFNLocaleUnits::roundValue()

@@ -2,54 +2,7 @@
 
 #include "fnwenergytab.h"
 #include "fnwtouchkitlogging_p.h"
-
-#include <QHBoxLayout>
-
-class Ui_FNWEnergyTabWidget
-{
-public:
-    QHBoxLayout *horizontalLayout = nullptr;
-    FNWEnergyTab *tabElectricity = nullptr;
-    FNWEnergyTab *tabGas = nullptr;
-    FNWEnergyTab *tabHeating = nullptr;
-    FNWEnergyTab *tabWater = nullptr;
-    FNWEnergyTab *tabSolar = nullptr;
-
-    void setupUi(QWidget *widget)
-    {
-        if (widget->objectName().isEmpty())
-            widget->setObjectName(QStringLiteral("FNWEnergyTabWidget"));
-        widget->resize(289, 50);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        policy.setHeightForWidth(widget->sizePolicy().hasHeightForWidth());
-        widget->setSizePolicy(policy);
-        horizontalLayout = new QHBoxLayout(widget);
-        horizontalLayout->setSpacing(15);
-        horizontalLayout->setContentsMargins(0, 0, 0, 0);
-        tabElectricity = addTab(widget, "tabElectricity");
-        tabGas = addTab(widget, "tabGas");
-        tabHeating = addTab(widget, "tabHeating");
-        tabWater = addTab(widget, "tabWater");
-        tabSolar = addTab(widget, "tabSolar");
-        tabElectricity->setChecked(true);
-        tabGas->setChecked(false);
-        tabWater->setChecked(false);
-        tabSolar->setChecked(false);
-        widget->setWindowTitle(QStringLiteral("Form"));
-        QMetaObject::connectSlotsByName(widget);
-    }
-
-private:
-    FNWEnergyTab *addTab(QWidget *widget, const char *name)
-    {
-        auto *tab = new FNWEnergyTab(widget);
-        tab->setObjectName(QString::fromLatin1(name));
-        tab->setCheckable(true);
-        tab->setAutoExclusive(true);
-        horizontalLayout->addWidget(tab);
-        return tab;
-    }
-};
+#include "ui_fnwenergytabwidget.h"
 
 FNWEnergyTabWidget::FNWEnergyTabWidget(QWidget *parent)
     : QWidget(parent)

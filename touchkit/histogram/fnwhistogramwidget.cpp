@@ -1,26 +1,15 @@
 #include "fnwhistogramwidget.h"
 
-#include "fnwbutton.h"
-#include "fnwenergytabwidget.h"
 #include "fnwhistogram.h"
-#include "fnwpixmapcache.h"
 #include "fnwstyle.h"
-#include "fnwtextlabel.h"
 #include "fnwtouchkitlogging_p.h"
+#include "ui_fnwhistogramwidget.h"
 
 #include <QGridLayout>
-#include <QStackedWidget>
 
 namespace {
 const int kPeriodCount = 4;
 const int kEnergyCount = 5;
-
-QFont cabin(int pointSize)
-{
-    QFont font(QStringLiteral("Cabin"));
-    font.setPointSize(pointSize);
-    return font;
-}
 
 int periodIndex(FNW::FNWTab tab)
 {
@@ -44,122 +33,7 @@ int energyIndex(FNW::FNWTab tab)
     default: return -1;
     }
 }
-
-QSpacerItem *verticalSpacer()
-{
-    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-}
-
-QSpacerItem *horizontalSpacer()
-{
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
 } // namespace
-
-class Ui_FNWHistogramWidget
-{
-public:
-    QGridLayout *gridLayout = nullptr;
-    QVBoxLayout *verticalLayout_2 = nullptr;
-    QVBoxLayout *verticalLayout = nullptr;
-    QHBoxLayout *horizontalLayout_2 = nullptr;
-    FNWEnergyIcon *energyIcon = nullptr;
-    FNWTextLabel *lblTitle = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    FNWButton *btnYear = nullptr;
-    FNWButton *btnMonth = nullptr;
-    FNWButton *btnWeek = nullptr;
-    FNWButton *btnDay = nullptr;
-    QStackedWidget *stackedWidget = nullptr;
-    QHBoxLayout *horizontalLayout_3 = nullptr;
-    FNWEnergyTabWidget *btnEnergyTab = nullptr;
-    QVBoxLayout *verticalLayout_3 = nullptr;
-
-    void setupUi(QWidget *form)
-    {
-        if (form->objectName().isEmpty())
-            form->setObjectName(QStringLiteral("FNWHistogramWidget"));
-        form->resize(765, 400);
-        gridLayout = new QGridLayout(form);
-        gridLayout->setContentsMargins(0, 0, 0, 0);
-        gridLayout->setHorizontalSpacing(12);
-        gridLayout->setVerticalSpacing(0);
-        verticalLayout_2 = new QVBoxLayout();
-        verticalLayout_2->addItem(verticalSpacer());
-        verticalLayout_2->addItem(verticalSpacer());
-        gridLayout->addLayout(verticalLayout_2, 0, 0);
-
-        verticalLayout = new QVBoxLayout();
-        verticalLayout->setSpacing(0);
-        setupHeader(form);
-        verticalLayout->addLayout(horizontalLayout_2);
-        stackedWidget = new QStackedWidget(form);
-        stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-        verticalLayout->addWidget(stackedWidget);
-        horizontalLayout_3 = new QHBoxLayout();
-        horizontalLayout_3->setSpacing(0);
-        horizontalLayout_3->addItem(horizontalSpacer());
-        btnEnergyTab = new FNWEnergyTabWidget(form);
-        btnEnergyTab->setObjectName(QStringLiteral("btnEnergyTab"));
-        horizontalLayout_3->addWidget(btnEnergyTab);
-        verticalLayout->addLayout(horizontalLayout_3);
-        gridLayout->addLayout(verticalLayout, 0, 1);
-
-        verticalLayout_3 = new QVBoxLayout();
-        verticalLayout_3->addItem(verticalSpacer());
-        verticalLayout_3->addItem(verticalSpacer());
-        gridLayout->addLayout(verticalLayout_3, 0, 2);
-
-        form->setWindowTitle(QStringLiteral("Form"));
-        btnDay->setChecked(true);
-    }
-
-private:
-    void setupHeader(QWidget *form)
-    {
-        horizontalLayout_2 = new QHBoxLayout();
-        horizontalLayout_2->setSpacing(6);
-        energyIcon = new FNWEnergyIcon(form);
-        energyIcon->setObjectName(QStringLiteral("energyIcon"));
-        energyIcon->setMinimumSize(25, 25);
-        energyIcon->setUseBigIcon(true);
-        horizontalLayout_2->addWidget(energyIcon);
-        lblTitle = new FNWTextLabel(form);
-        lblTitle->setObjectName(QStringLiteral("lblTitle"));
-        lblTitle->setFont(cabin(12));
-        lblTitle->setShadow(true);
-        lblTitle->setText(QStringLiteral("TextLabel"));
-        horizontalLayout_2->addWidget(lblTitle);
-        horizontalLayout_2->addItem(horizontalSpacer());
-        horizontalLayout = new QHBoxLayout();
-        horizontalLayout->setSpacing(6);
-        btnYear = periodButton(form, "btnYear", FNWHistogramWidget::tr("jaar"));
-        btnMonth = periodButton(form, "btnMonth", FNWHistogramWidget::tr("maand"));
-        btnWeek = periodButton(form, "btnWeek", FNWHistogramWidget::tr("week"));
-        btnDay = periodButton(form, "btnDay", FNWHistogramWidget::tr("dag"));
-        horizontalLayout_2->addLayout(horizontalLayout);
-    }
-
-    FNWButton *periodButton(QWidget *form, const char *name, const QString &text)
-    {
-        auto *button = new FNWButton(form);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setMinimumSize(59, 38);
-        button->setMaximumSize(59, 38);
-        button->setFont(cabin(11));
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-        QPixmap on;
-        FNWPixmapCache::load(on, QStringLiteral(":/fnw/graphics/main/tab_selected_bg.png"));
-        QPixmap off;
-        FNWPixmapCache::load(off, QStringLiteral(":/fnw/graphics/main/tab_bg.png"));
-        button->setBackground(on);
-        button->setBackgroundOff(off);
-        button->setText(text);
-        horizontalLayout->addWidget(button);
-        return button;
-    }
-};
 
 FNWHistogramWidget::FNWHistogramWidget(QWidget *parent)
     : QWidget(parent)

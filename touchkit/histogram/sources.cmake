@@ -40,14 +40,18 @@ set(sources
     fnwenergyicon.cpp
     fnwenergytab.h
     fnwenergytab.cpp
+    fnwenergytab.ui
     fnwenergytabwidget.h
     fnwenergytabwidget.cpp
+    fnwenergytabwidget.ui
     fnwbrush.h
     fnwbrush.cpp
     fnwhistogramwidget.h
     fnwhistogramwidget.cpp
+    fnwhistogramwidget.ui
     fnwhistogrambutton.h
     fnwhistogrambutton.cpp
+    fnwhistogrambutton.ui
     fnwsmarthistogram.h
     fnwsmarthistogram.cpp
     fnwsmartdayhistogram.h
@@ -60,4 +64,5 @@ set(sources
     fnwminidayhistogram.cpp
     fnwtotalstodaywidget.h
     fnwtotalstodaywidget.cpp
+    fnwtotalstodaywidget.ui
 )

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's icons into graphics/icons/ (standard library only).
+"""Draws the program's icons into graphics/icons/ and the splash image into
+graphics/background/ (standard library only).
 
 Run from this folder: python3 draw_icons.py
 """
@@ -8,7 +9,8 @@ import os
 import struct
 import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "graphics", "icons")
+GRAPHICS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "graphics")
+OUT = os.path.join(GRAPHICS, "icons")
 
 BLUE = (40, 100, 190, 255)
 GREEN = (40, 150, 60, 255)
@@ -20,15 +22,16 @@ PAPER = (245, 245, 240, 255)
 
 
 class Canvas:
-    def __init__(self, size):
+    def __init__(self, size, height=None):
         self.size = size
-        self.px = [[(0, 0, 0, 0)] * size for _ in range(size)]
+        self.height = size if height is None else height
+        self.px = [[(0, 0, 0, 0)] * size for _ in range(self.height)]
 
     def _s(self, v):
         return int(round(v * self.size / 64.0))
 
     def dot(self, x, y, colour):
-        if 0 <= x < self.size and 0 <= y < self.size:
+        if 0 <= x < self.size and 0 <= y < self.height:
             self.px[y][x] = colour
 
     def rect(self, x0, y0, x1, y1, colour):
@@ -61,15 +64,15 @@ class Canvas:
             a = math.radians(start + (end - start) * i / steps)
             self.disc(cx + r * math.cos(a), cy - r * math.sin(a), w / 2.0, colour)
 
-    def save(self, name):
+    def save(self, name, folder=OUT):
         raw = b"".join(b"\0" + b"".join(struct.pack("4B", *p) for p in row) for row in self.px)
 
         def chunk(kind, data):
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
-        with open(os.path.join(OUT, name), "wb") as f:
+        header = struct.pack(">IIBBBBB", self.size, self.height, 8, 6, 0, 0, 0)
+        with open(os.path.join(folder, name), "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                     + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
@@ -197,3 +200,55 @@ def _(c):
 def _(c):
     c.rect(10, 6, 14, 54, DARK); c.rect(10, 50, 58, 54, DARK)
     arrow_head(c, 12, 4, 0, -1, DARK); arrow_head(c, 60, 52, 1, 0, DARK)
+@icon("folder_64.png")
+def _(c): folder(c); c.rect(6, 26, 58, 28, (200, 150, 30, 255))
+@icon("world_64.png")
+def _(c):
+    c.disc(32, 32, 26, BLUE)
+    for cx, cy, r in ((22, 22, 8), (28, 30, 6), (42, 40, 9), (44, 20, 5)):
+        c.disc(cx, cy, r, GREEN)
+    c.arc(32, 32, 26, 0, 360, DARK, 2)
+@icon("sensor.png", 32)
+def _(c):
+    c.rect(24, 4, 40, 36, GREY)
+    c.rect(30, 36, 34, 44, DARK)
+    c.disc(32, 50, 9, DARK)
+    c.disc(32, 50, 4, PAPER)
+
+
+def splash():
+    """A rounded card with a soft, half-transparent rim; the corners stay clear."""
+    w, h, r, rim = 420, 260, 28, 10
+    c = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            dx = max(r - x, 0, x - (w - 1 - r))
+            dy = max(r - y, 0, y - (h - 1 - r))
+            edge = r - math.hypot(dx, dy) if dx and dy else min(x, y, w - 1 - x, h - 1 - y)
+            if edge < 0:
+                continue
+            if edge < rim:
+                c.px[y][x] = (20, 50, 110, int(60 + 150 * edge / rim))
+            else:
+                shade = int(235 - 25 * y / h)
+                c.px[y][x] = (shade, shade, 250, 255)
+    # A commutator profile and the roller riding on it.
+    for i in range(24):
+        height = 60 + int(18 * math.sin(i / 3.0))
+        x0 = 40 + i * 14
+        for y in range(200 - height, 200):
+            for x in range(x0, x0 + 10):
+                c.px[y][x] = BLUE
+    for y in range(40, 92):
+        for x in range(200, 220):
+            c.px[y][x] = GREY
+    cx, cy, rr = 210, 112, 20
+    for y in range(cy - rr, cy + rr + 1):
+        for x in range(cx - rr, cx + rr + 1):
+            d = math.hypot(x - cx, y - cy)
+            if d <= rr:
+                c.px[y][x] = DARK if d > 7 else PAPER
+    c.save("splash.png", os.path.join(GRAPHICS, "background"))
+
+
+splash()

@@ -165,6 +165,9 @@ void TestKessaOVRMeasurementWriter::equalNamesGetNumberedSuffixes()
     QVERIFY(writer.writeOVRMeasurements(&set, m_dir->path(), &renamed));
     QVERIFY(writer.m_lastError.isEmpty());
     QCOMPARE(renamed, QStringList({"D_R_2.tvr", "D_r_3.tvr", "D_R_2_2.tvr"}));
+    // The names announced beforehand (the import dialog's replace question) are the ones written.
+    QCOMPARE(writer.getFileNames(&set),
+             QStringList({"D_R.tvr", "D_R_2.tvr", "D_r_3.tvr", "D_R_2_2.tvr", "D__R.tvr"}));
 
     // Every recording kept, each in its own file.
     const QList<QPair<QString, int>> expected{

@@ -1,0 +1,225 @@
+#include "kessaimportovrfiledialog.h"
+
+#include "kessapcsettings.h"
+#include "kessapcwidgetprovider.h"
+#include "kessawaitcursor.h"
+#include "ui_kessaimportovrfiledialog.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <kessaovrfileimporter.h>
+#include <kessaovrmeasurementset.h>
+#include <kessaovrmeasurementwriter.h>
+
+// The resources live in the program's static library, which no linker keeps alive on its own.
+static void initResources()
+{
+    Q_INIT_RESOURCE(kessa14pc);
+}
+
+namespace {
+
+// A frameless box on the desktop's default screen, standing on no application window.
+int showBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+{
+    QMessageBox box(icon, title, text, buttons, QApplication::desktop(),
+                    Qt::FramelessWindowHint);
+    return box.exec();
+}
+
+QString listed(const QStringList &names)
+{
+    QString lines;
+    for (const QString &name : names)
+        lines += QStringLiteral(" - ") + name + QLatin1Char('\n');
+    return lines;
+}
+
+} // namespace
+
+KessaImportOvrFileDialog::KessaImportOvrFileDialog(const QString &fileName,
+                                                   KessaPCWidgetProvider *widgetProvider,
+                                                   QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui::KessaImportOvrFileDialog)
+    , m_importer(new KessaOVRFileImporter)
+    , m_widgetProvider(widgetProvider)
+    , m_fileName(fileName)
+{
+    initResources();
+    m_ui->setupUi(this);
+    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint);
+    setWindowFlags((windowFlags() & ~Qt::WindowMinimizeButtonHint) | Qt::CustomizeWindowHint);
+    connect(m_ui->btnImport, &QPushButton::clicked, this, &KessaImportOvrFileDialog::slotImportClicked);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &KessaImportOvrFileDialog::slotCancelClicked);
+    connect(m_ui->btnImportLocation, &QPushButton::clicked, this,
+            &KessaImportOvrFileDialog::slotChangeImportLocationClicked);
+}
+
+KessaImportOvrFileDialog::~KessaImportOvrFileDialog() = default;
+
+QString KessaImportOvrFileDialog::getImportLocation() const
+{
+    return m_importLocation;
+}
+
+// A reject() before QDialog::exec() would not keep the dialog from showing, so a
+// file found unread here ends the run before it starts.
+int KessaImportOvrFileDialog::exec()
+{
+    m_importLocation.clear();
+    if (!parseFile() || !updateInfo())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void KessaImportOvrFileDialog::slotImportClicked()
+{
+    const QString dir = getImportDir();
+    if (dir.isEmpty())
+        return;
+    if (!QDir(dir).exists()) {
+        showBox(QMessageBox::Information, tr("Import failed"),
+                tr("Path: ") + dir + tr(" does not exist. "));
+        return;
+    }
+    const QString target = getTargetFolder();
+    if (!mayReplaceFiles(target))
+        return;
+    if (!QDir(target).exists())
+        QDir().mkdir(target);
+    importTo(target);
+}
+
+void KessaImportOvrFileDialog::slotCancelClicked()
+{
+    reject();
+}
+
+// The dialog is deleted here: it has no parent that would, and the next request
+// makes a new one.
+void KessaImportOvrFileDialog::slotChangeImportLocationClicked()
+{
+    if (m_widgetProvider) {
+        QPointer<QDialog> settings = m_widgetProvider->createSettingsDialog(nullptr);
+        if (settings)
+            settings->exec();
+        delete settings.data();
+    }
+    updateInfo();
+}
+
+QString KessaImportOvrFileDialog::getImportDir() const
+{
+    return kessaReadSetting(kImportDirKey).toString();
+}
+
+QString KessaImportOvrFileDialog::getTargetFolder() const
+{
+    return getImportDir() + QLatin1Char('/') + m_measurementSet->SourceBaseName;
+}
+
+bool KessaImportOvrFileDialog::parseFile()
+{
+    KessaWaitCursor cursor;
+    m_measurementSet.reset(m_importer->importOVRFile(m_fileName));
+    cursor.restore();
+    if (m_measurementSet)
+        return true;
+    showBox(QMessageBox::Critical, tr("Error reading OVR file"),
+            tr("An error occurred reading the OVR file: ") + QLatin1Char('\n') + m_importer->lastError);
+    return false;
+}
+
+bool KessaImportOvrFileDialog::updateInfo()
+{
+    if (m_importer->lastError.isEmpty() && m_measurementSet) {
+        showFileInfo();
+        return true;
+    }
+    m_ui->btnImport->setEnabled(false);
+    const QString unknown = tr("N/A");
+    m_ui->lblFilename_value->setText(unknown);
+    m_ui->lblSavedOn_value->setText(unknown);
+    m_ui->lblDatasets_value->setText(unknown);
+    showBox(QMessageBox::Critical, tr("Error reading OVR file"),
+            tr("An error occurred reading the OVR file: ") + QLatin1Char('\n') + m_importer->lastError);
+    reject();
+    return false;
+}
+
+void KessaImportOvrFileDialog::showFileInfo()
+{
+    m_ui->btnImport->setEnabled(true);
+    m_ui->lblFilename_value->setText(m_measurementSet->SourceFileName);
+    m_ui->lblSavedOn_value->setText(m_measurementSet->SavedOn);
+    m_ui->lblDatasets_value->setText(datasetsText());
+    m_ui->lblImportLocation_value->setText(getTargetFolder());
+    for (QLayout *layout : {static_cast<QLayout *>(m_ui->gridLayout), static_cast<QLayout *>(m_ui->gridLayout_2),
+                            static_cast<QLayout *>(m_ui->gridLayout_3)})
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString KessaImportOvrFileDialog::datasetsText() const
+{
+    QString text;
+    for (const QString &id : qAsConst(m_measurementSet->DatasetIDs)) {
+        const int count = m_measurementSet->getMeasurementsByDatasetID(id).size();
+        text += id + QStringLiteral(" (") + QString::number(count) + QStringLiteral(") \n");
+    }
+    return text;
+}
+
+// A second import of a file replaces the files of the first, edits saved into
+// them included: the user decides.
+bool KessaImportOvrFileDialog::mayReplaceFiles(const QString &folder)
+{
+    QStringList existing;
+    const QStringList names = KessaOVRMeasurementWriter().getFileNames(m_measurementSet.get());
+    for (const QString &name : names) {
+        if (!name.isEmpty() && QFileInfo::exists(folder + QLatin1Char('/') + name))
+            existing.append(name);
+    }
+    if (existing.isEmpty())
+        return true;
+    const QString text = tr("The folder %1 already holds these measurement files:").arg(folder)
+                         + QStringLiteral("\n\n") + listed(existing) + QLatin1Char('\n')
+                         + tr("Do you want to replace them?");
+    return showBox(QMessageBox::Question, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void KessaImportOvrFileDialog::importTo(const QString &folder)
+{
+    KessaOVRMeasurementWriter writer;
+    QStringList renamedFiles;
+    KessaWaitCursor cursor;
+    const bool written = writer.writeOVRMeasurements(m_measurementSet.get(), folder, &renamedFiles);
+    cursor.restore();
+    if (!written) {
+        showBox(QMessageBox::Critical, tr("Error writing file"), writer.m_lastError);
+        reject();
+        return;
+    }
+    showBox(QMessageBox::Information, tr("Import successfull"), successText(folder, renamedFiles));
+    m_importLocation = getTargetFolder();
+    accept();
+}
+
+QString KessaImportOvrFileDialog::successText(const QString &folder, const QStringList &renamedFiles) const
+{
+    QString text = tr("Measurements sucesfully imported to ") + folder + QLatin1Char('\n')
+                   + tr("Dataset will be opened.");
+    if (!renamedFiles.isEmpty()) {
+        text += QStringLiteral("\n\n") + tr("Recordings of the same name were written to these files:")
+                + QLatin1Char('\n') + listed(renamedFiles);
+    }
+    return text;
+}

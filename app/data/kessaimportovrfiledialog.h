@@ -1,0 +1,59 @@
+#ifndef KESSAIMPORTOVRFILEDIALOG_H
+#define KESSAIMPORTOVRFILEDIALOG_H
+
+#include <QDialog>
+#include <QStringList>
+
+#include <memory>
+
+class KessaOVRFileImporter;
+class KessaOVRMeasurementSet;
+class KessaPCWidgetProvider;
+
+namespace Ui {
+class KessaImportOvrFileDialog;
+}
+
+// Imports one legacy OVR-7100 file: shows what it holds and where it goes, and
+// writes one measurement file per recording into "<import folder>/<base name>".
+class KessaImportOvrFileDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    KessaImportOvrFileDialog(const QString &fileName, KessaPCWidgetProvider *widgetProvider,
+                             QWidget *parent = nullptr);
+    ~KessaImportOvrFileDialog() override;
+
+    // The folder the measurements were written to, after an accepted exec().
+    QString getImportLocation() const;
+
+public slots:
+    // Parses the file first; Rejected without showing the dialog when it cannot be read.
+    int exec() override;
+
+private slots:
+    void slotImportClicked();
+    void slotCancelClicked();
+    void slotChangeImportLocationClicked();
+
+private:
+    QString getImportDir() const;
+    QString getTargetFolder() const;
+    bool parseFile();
+    bool updateInfo();
+    void showFileInfo();
+    QString datasetsText() const;
+    bool mayReplaceFiles(const QString &folder);
+    void importTo(const QString &folder);
+    QString successText(const QString &folder, const QStringList &renamedFiles) const;
+
+    std::unique_ptr<Ui::KessaImportOvrFileDialog> m_ui;
+    std::unique_ptr<KessaOVRFileImporter> m_importer;
+    std::unique_ptr<KessaOVRMeasurementSet> m_measurementSet;
+    QString m_importLocation;
+    KessaPCWidgetProvider *m_widgetProvider;  // not owned
+    QString m_fileName;
+};
+
+#endif // KESSAIMPORTOVRFILEDIALOG_H

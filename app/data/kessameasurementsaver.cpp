@@ -1,0 +1,217 @@
+#include "kessameasurementsaver.h"
+
+#include "kessameasurementwriterfactory.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "kessaselectedmeasurementsstore.h"
+#include "kessawaitcursor.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+
+#include <kessafileiconprovider.h>
+#include <kessameasurementfilewriter.h>
+
+#include <memory>
+
+namespace {
+
+// A frameless box on the desktop's default screen, standing on no application window.
+int showBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+{
+    QMessageBox box(icon, title, text, buttons, QApplication::desktop(), Qt::FramelessWindowHint);
+    return box.exec();
+}
+
+QString listed(const QStringList &labels)
+{
+    QString lines;
+    for (const QString &label : labels)
+        lines += QStringLiteral(" - ") + label + QLatin1Char('\n');
+    return lines;
+}
+
+QString filePathOf(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
+    return measurement->getMeasurement()->filePath;
+}
+
+QString fileNameOf(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
+    return measurement->getMeasurement()->fileName;
+}
+
+} // namespace
+
+KessaMeasurementSaver::KessaMeasurementSaver(KessaMeasurementWriterFactory *factory,
+                                             KessaSelectedMeasurementsStore *store,
+                                             QItemSelectionModel *selectionModel)
+    : m_store(store)
+    , m_selectionModel(selectionModel)
+    , m_factory(factory)
+{
+}
+
+KessaMeasurementSaver::~KessaMeasurementSaver() = default;
+
+bool KessaMeasurementSaver::writeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
+{
+    return measurement && writeTo(measurement, filePathOf(measurement));
+}
+
+bool KessaMeasurementSaver::saveAll()
+{
+    for (const QSharedPointer<KessaPlotMeasurement> &measurement : m_store->getMeasurements())
+        writeMeasurement(measurement);
+    return true;
+}
+
+bool KessaMeasurementSaver::saveChangesOnClose()
+{
+    for (const QSharedPointer<KessaPlotMeasurement> &measurement : m_store->getMeasurements()) {
+        if (!measurement->isDirty() || !askToSave(measurement))
+            continue;
+        QString error;
+        if (!writeTo(measurement, filePathOf(measurement), &error) && !mayCloseAfterFailure(measurement, error))
+            return false;
+    }
+    return true;
+}
+
+QString KessaMeasurementSaver::getSaveFileName(const QString &name)
+{
+    // Declared first: the dialog uses it until it is gone.
+    KessaFileIconProvider iconProvider;
+    QFileDialog dialog(nullptr, tr("Save Measurement File"), QString(), QStringLiteral("Kessa14 Files (*.tvr)"));
+    // The toolkit's own dialog keeps its confirmation before replacing a file.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&iconProvider);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+// The measurement moves to the new file only once it is written, so a failed
+// write leaves it bound to the file it came from.
+bool KessaMeasurementSaver::saveMeasurementAs(QSharedPointer<KessaPlotMeasurement> measurement)
+{
+    if (!measurement)
+        return false;
+    const QString chosen = getSaveFileName(fileNameOf(measurement));
+    if (chosen.isEmpty())
+        return false;
+    const QFileInfo target(chosen);
+    if (!writeTo(measurement, target.absoluteFilePath()))
+        return false;
+    measurement->getMeasurement()->filePath = target.absoluteFilePath();
+    measurement->getMeasurement()->fileName = target.fileName();
+    return true;
+}
+
+bool KessaMeasurementSaver::saveMeasurementCopy(QSharedPointer<KessaPlotMeasurement> measurement)
+{
+    if (!measurement)
+        return false;
+    const QString chosen = getSaveFileName(fileNameOf(measurement));
+    return !chosen.isEmpty() && writeTo(measurement, chosen);
+}
+
+bool KessaMeasurementSaver::saveSelection()
+{
+    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return writeMeasurement(m); },
+                 filePathOf, true);
+    return true;
+}
+
+bool KessaMeasurementSaver::saveAs()
+{
+    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return saveMeasurementAs(m); },
+                 filePathOf, false);
+    return true;
+}
+
+bool KessaMeasurementSaver::saveCopy()
+{
+    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return saveMeasurementCopy(m); },
+                 fileNameOf, false);
+    return true;
+}
+
+bool KessaMeasurementSaver::writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement,
+                                    const QString &path, QString *error)
+{
+    const std::unique_ptr<KessaMeasurementFileWriter> writer(m_factory->create());
+    writer->m_createPath = true;
+    writer->m_filepath = path;
+    KessaWaitCursor cursor;
+    const bool written = writer->writeMeasurement(measurement->getMeasurement());
+    if (error)
+        *error = writer->getLastError();
+    return written;
+}
+
+QList<QSharedPointer<KessaPlotMeasurement>> KessaMeasurementSaver::selectedMeasurements() const
+{
+    QList<QSharedPointer<KessaPlotMeasurement>> measurements;
+    const QModelIndexList rows = m_selectionModel->selectedRows(0);
+    for (const QModelIndex &index : rows) {
+        const auto measurement =
+            m_selectionModel->model()->data(index, Qt::UserRole).value<QSharedPointer<KessaPlotMeasurement>>();
+        if (measurement)
+            measurements.append(measurement);
+    }
+    return measurements;
+}
+
+void KessaMeasurementSaver::saveSelected(const Operation &operation, const Label &label, bool clearsFlag)
+{
+    QStringList saved;
+    QStringList failed;
+    for (const QSharedPointer<KessaPlotMeasurement> &measurement : selectedMeasurements()) {
+        const bool done = operation(measurement);
+        (done ? saved : failed).append(label(measurement));
+        if (done && clearsFlag)
+            measurement->setDirty(false, true);
+    }
+    showResult(saved, failed);
+}
+
+void KessaMeasurementSaver::showResult(const QStringList &saved, const QStringList &failed)
+{
+    if (failed.isEmpty()) {
+        showBox(QMessageBox::Information, tr("Save successful"),
+                tr("Measurements successfully saved: ") + QStringLiteral("\n\n") + listed(saved));
+    } else {
+        showBox(QMessageBox::Critical, tr("Errors while saving"),
+                tr("There were erros saving the following measurements: ") + QStringLiteral("\n\n")
+                    + listed(failed));
+    }
+}
+
+bool KessaMeasurementSaver::askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
+    return showBox(QMessageBox::Question, tr("Save changes?"),
+                   tr("Do you want to save changes you made to ") + fileNameOf(measurement)
+                       + QStringLiteral(" ?"),
+                   QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+// Closing would drop the edits that could not be written: the user may stay.
+bool KessaMeasurementSaver::mayCloseAfterFailure(const QSharedPointer<KessaPlotMeasurement> &measurement,
+                                                 const QString &error)
+{
+    const QString text = tr("The changes to %1 could not be saved to %2: %3")
+                             .arg(fileNameOf(measurement), filePathOf(measurement), error)
+                         + QStringLiteral("\n\n") + tr("Close anyway and lose these changes?");
+    return showBox(QMessageBox::Warning, tr("Save failed"), text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}

@@ -1,0 +1,57 @@
+#ifndef KESSAMEASUREMENTSAVER_H
+#define KESSAMEASUREMENTSAVER_H
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QItemSelectionModel;
+class KessaMeasurementWriterFactory;
+class KessaPlotMeasurement;
+class KessaSelectedMeasurementsStore;
+
+// Writes plotted measurements to their files: the selected ones in place, to a
+// chosen file, or as a copy; and asks about unsaved changes when the window closes.
+class KessaMeasurementSaver : public QObject
+{
+    Q_OBJECT
+
+public:
+    KessaMeasurementSaver(KessaMeasurementWriterFactory *factory, KessaSelectedMeasurementsStore *store,
+                          QItemSelectionModel *selectionModel);
+    ~KessaMeasurementSaver() override;
+
+    bool writeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
+    bool saveAll();
+    // Asks for each changed measurement whether to save it; false when a save
+    // failed and the user keeps the window open.
+    bool saveChangesOnClose();
+    QString getSaveFileName(const QString &name);
+    bool saveMeasurementAs(QSharedPointer<KessaPlotMeasurement> measurement);
+    bool saveMeasurementCopy(QSharedPointer<KessaPlotMeasurement> measurement);
+
+public slots:
+    bool saveSelection();
+    bool saveAs();
+    bool saveCopy();
+
+private:
+    using Operation = std::function<bool(const QSharedPointer<KessaPlotMeasurement> &)>;
+    using Label = std::function<QString(const QSharedPointer<KessaPlotMeasurement> &)>;
+
+    bool writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
+                 QString *error = nullptr);
+    QList<QSharedPointer<KessaPlotMeasurement>> selectedMeasurements() const;
+    void saveSelected(const Operation &operation, const Label &label, bool clearsFlag);
+    void showResult(const QStringList &saved, const QStringList &failed);
+    bool askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement);
+    bool mayCloseAfterFailure(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &error);
+
+    KessaSelectedMeasurementsStore *m_store;       // not owned
+    QItemSelectionModel *m_selectionModel;         // not owned
+    KessaMeasurementWriterFactory *m_factory;      // not owned
+};
+
+#endif // KESSAMEASUREMENTSAVER_H

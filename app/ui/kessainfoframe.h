@@ -1,0 +1,105 @@
+#ifndef KESSAINFOFRAME_H
+#define KESSAINFOFRAME_H
+
+#include <QFrame>
+#include <QHash>
+#include <QSharedPointer>
+
+#include <memory>
+
+class KessaMeasurementWriterFactory;
+class KessaPlotMeasurement;
+class QLineEdit;
+
+namespace Ui {
+class KessaInfoFrame;
+}
+
+// The Info tab: the details, alarm settings and stored results of the current
+// plotted measurement, with an editing mode that writes the details back into the
+// measurement in memory and marks it changed.
+class KessaInfoFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit KessaInfoFrame(KessaMeasurementWriterFactory *writerFactory, QWidget *parent = nullptr);
+    ~KessaInfoFrame() override;
+
+signals:
+    void showAlarms();
+
+public slots:
+    void setActiveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
+    void slotEditClicked();
+    void slotCancelClicked();
+    void slotUnitsChanged();
+    void slotOtherAlarmsClicked();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    // The edited values, read and checked before any of them is written.
+    struct Edits
+    {
+        unsigned int tirThreshold = 0;
+        unsigned int mbtbThreshold = 0;
+        unsigned int lowPointThreshold = 0;
+        bool hasNrBars = false;
+        unsigned int nrBars = 0;
+        double diameter = 0.0;
+    };
+
+    void showMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
+    void showUnitNames();
+    void showCommutatorDetails();
+    void showSlipRingDetails();
+    void showNoDetails();
+    void showOtherAlarms();
+    void showMachineDetails();
+    void showRecordingDetails();
+    void rememberShownTexts();
+
+    void clearDisplay();
+    void clearUserDetails();
+    void clearAlarmSettings();
+    void clearMachineDetails();
+    void clearRecordingDetails();
+    void clearResults();
+
+    void setUserDetailsReadOnly(bool readOnly);
+    void setAlarmSettingsReadOnly(bool readOnly);
+    void setMachineDetailsReadOnly(bool readOnly);
+    void setRecordingDetailsReadOnly(bool readOnly);
+    void setEditMode(bool editing);
+    void setAlarmFieldsEnabled();
+    bool holdsNoCommutatorDetails() const;
+
+    bool applyEdits();
+    bool checkNames();
+    bool checkRecordingName();
+    bool readEdits(Edits &edits);
+    bool readThreshold(QLineEdit *field, unsigned int stored, unsigned int &out);
+    void readNrBars(Edits &edits);
+    void readDiameter(Edits &edits);
+    void writeEdits(const Edits &edits);
+    void applyRecordingName();
+
+    bool readText(QLineEdit *field, QString &out);
+    bool readUInt(QLineEdit *field, unsigned int &out);
+    bool readDouble(QLineEdit *field, double &out);
+    void renameMeasurement(QString name);
+    void showSaveError(QString text);
+
+    std::unique_ptr<Ui::KessaInfoFrame> ui;
+    int viewingMode = 1;
+    QSharedPointer<KessaPlotMeasurement> currentMeasurement;
+    // Held for the provider's wiring only: edits stay in memory until the saver writes them.
+    [[maybe_unused]] KessaMeasurementWriterFactory *writerFactory;
+    // What each threshold and the nominal diameter showed at the last display: an
+    // untouched field keeps the stored value, which the rounded text cannot carry.
+    QHash<QLineEdit *, QString> shownTexts;
+};
+
+#endif // KESSAINFOFRAME_H

@@ -1,0 +1,380 @@
+#include "kessadataset.h"
+#include "kessadatasetstore.h"
+#include "kessameasurementsaver.h"
+#include "kessameasurementwriterfactory.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "kessaselectedmeasurementsmodel.h"
+#include "kessaselectedmeasurementsstore.h"
+#include "measurementfixture.h"
+
+#include "kessatest.h"
+#include "modaldialoganswerer.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <kessafile.h>
+#include <kessameasurementprotobufreader.h>
+
+using PlotPointer = QSharedPointer<KessaPlotMeasurement>;
+
+namespace {
+
+// A writer that fails for the paths the test names, as a write-protected file would.
+class RefusingWriter : public KessaMeasurementProtoBufWriter
+{
+public:
+    explicit RefusingWriter(const QStringList &refused) : m_refused(refused) {}
+    bool writeMeasurement(QSharedPointer<KessaMeasurement> measurement) override
+    {
+        if (m_refused.contains(m_filepath)) {
+            m_refusedError = QStringLiteral("Writing file failed");
+            return false;
+        }
+        return KessaMeasurementProtoBufWriter::writeMeasurement(measurement);
+    }
+    QString getLastError() override
+    {
+        return m_refusedError.isEmpty() ? KessaMeasurementProtoBufWriter::getLastError() : m_refusedError;
+    }
+
+private:
+    QStringList m_refused;
+    QString m_refusedError;
+};
+
+class RefusingFactory : public KessaMeasurementWriterFactory
+{
+public:
+    QStringList refused;
+    KessaMeasurementFileWriter *create() override { return new RefusingWriter(refused); }
+};
+
+int firstBarOnDisk(const QString &path)
+{
+    KessaMeasurementProtoBufReader reader(path);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    return file ? file->measurement.getBarData()->data.first().value : -1;
+}
+
+// Answers the save dialogs with the next chosen file (an empty one cancels) and
+// the boxes with the next button (OK when none is left).
+class Driver
+{
+public:
+    QStringList files;
+    QList<QMessageBox::StandardButton> buttons;
+    QStringList preselected;
+
+    std::unique_ptr<ModalDialogAnswerer> start()
+    {
+        return std::make_unique<ModalDialogAnswerer>([this](QWidget *widget) { answer(widget); });
+    }
+
+private:
+    void answer(QWidget *widget)
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+            box->button(buttons.isEmpty() ? QMessageBox::Ok : buttons.takeFirst())->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
+            preselected << dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            const QString file = files.isEmpty() ? QString() : files.takeFirst();
+            if (file.isEmpty()) {
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+                return;
+            }
+            dialog->selectFile(file);
+            // Later: accepting may ask to replace a file, and that box is answered too.
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+        }
+    }
+};
+
+} // namespace
+
+class tst_KessaMeasurementSaver : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void saveInPlace_data();
+    void saveInPlace();
+    void saveAs_data();
+    void saveAs();
+    void saveAsDialogsInSelectionOrder();
+    void saveCopyKeepsMeasurementBound();
+    void saveAsToAnotherFolderLeavesOnRefresh_data();
+    void saveAsToAnotherFolderLeavesOnRefresh();
+    void closeAsksInPlotListOrder();
+    void failedCloseSaveMayKeepWindow_data();
+    void failedCloseSaveMayKeepWindow();
+
+private:
+    PlotPointer plotted(int row) const { return m_store->getMeasurements().at(row); }
+    void edit(int row, int firstBar);
+    void select(const QList<int> &rows);
+    QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    QString m_other;
+    RefusingFactory m_factory;
+    std::unique_ptr<KessaDataSetStore> m_dataSets;
+    std::unique_ptr<KessaSelectedMeasurementsStore> m_store;
+    std::unique_ptr<KessaSelectedMeasurementsModel> m_model;
+    std::unique_ptr<QItemSelectionModel> m_selection;
+    std::unique_ptr<KessaMeasurementSaver> m_saver;
+};
+
+// Three measurements of one data set on the plot list, wired as the data provider does.
+void tst_KessaMeasurementSaver::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_folder = m_dir->filePath(QStringLiteral("Machine"));
+    m_other = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(m_folder) && QDir().mkpath(m_other));
+    const QDateTime base(QDate(2024, 3, 1), QTime(10, 0));
+    int age = 0;
+    for (const char *name : {"m3.tvr", "m2.tvr", "m1.tvr"}) {
+        QVERIFY(fixture::write(fixture::commutator({1, 2, 3}, "Machine"), path(name)));
+        QVERIFY(fixture::setModified(path(name), base.addSecs(++age)));
+    }
+    m_factory.refused.clear();
+    m_dataSets.reset(new KessaDataSetStore);
+    m_store.reset(new KessaSelectedMeasurementsStore(&m_factory, nullptr));
+    m_model.reset(new KessaSelectedMeasurementsModel);
+    connect(m_dataSets.get(), &KessaDataSetStore::sigMeasurementDeleted, m_store.get(),
+            &KessaSelectedMeasurementsStore::removeMeasurement);
+    connect(m_store.get(), &KessaSelectedMeasurementsStore::storeChangeAdded, m_model.get(),
+            &KessaSelectedMeasurementsModel::addMeasurement);
+    connect(m_store.get(), &KessaSelectedMeasurementsStore::storeChangeRemoved, m_model.get(),
+            &KessaSelectedMeasurementsModel::removeMeasurement);
+    m_selection.reset(new QItemSelectionModel(m_model.get()));
+    m_saver.reset(new KessaMeasurementSaver(&m_factory, m_store.get(), m_selection.get()));
+
+    const QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(m_folder + QLatin1Char('/')));
+    m_dataSets->addDataSet(dataSet);
+    for (const char *name : {"m1.tvr", "m2.tvr", "m3.tvr"})
+        m_store->addMeasurement(dataSet->findMeasurement(QLatin1String(name)));
+    QCOMPARE(m_model->rowCount(), 3);
+}
+
+void tst_KessaMeasurementSaver::cleanup()
+{
+    m_saver.reset();
+    m_selection.reset();
+    m_model.reset();
+    m_store.reset();
+    m_dataSets.reset();
+    m_dir.reset();
+}
+
+void tst_KessaMeasurementSaver::edit(int row, int firstBar)
+{
+    plotted(row)->getMeasurement()->getBarData()->data[0].value = firstBar;
+    plotted(row)->setDirty(true, false);
+}
+
+void tst_KessaMeasurementSaver::select(const QList<int> &rows)
+{
+    for (int row : rows)
+        m_selection->select(m_model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void tst_KessaMeasurementSaver::saveInPlace_data()
+{
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<bool>>("dirtyAfter");
+
+    QTest::newRow("both written") << QStringList() << "Save successful"
+                                  << "Measurements successfully saved: \n\n - %1/m1.tvr\n - %1/m3.tvr\n"
+                                  << QList<bool>{false, true, false};
+    QTest::newRow("one fails: only it is listed")
+        << QStringList{"m3.tvr"} << "Errors while saving"
+        << "There were erros saving the following measurements: \n\n - %1/m3.tvr\n"
+        << QList<bool>{false, true, true};
+}
+
+void tst_KessaMeasurementSaver::saveInPlace()
+{
+    QFETCH(QStringList, refused);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QList<bool>, dirtyAfter);
+    for (const QString &name : refused)
+        m_factory.refused << path(name);
+    for (int row : {0, 1, 2})
+        edit(row, 40 + row);
+    select({0, 2});
+
+    Driver driver;
+    const auto answerer = driver.start();
+    QVERIFY(m_saver->saveSelection());
+    QCOMPARE(answerer->titles(), QStringList{title});
+    QCOMPARE(answerer->texts(), QStringList{text.arg(m_folder)});
+    for (int row : {0, 1, 2}) {
+        QCOMPARE(plotted(row)->isDirty(), dirtyAfter.at(row));
+        const bool written = row != 1 && !refused.contains(plotted(row)->getMeasurement()->fileName);
+        QCOMPARE(firstBarOnDisk(path(plotted(row)->getMeasurement()->fileName)), written ? 40 + row : 1);
+    }
+}
+
+void tst_KessaMeasurementSaver::saveAs_data()
+{
+    QTest::addColumn<QString>("chosen");    // below the temporary folder; empty cancels
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("replaces");  // the dialog's own question before replacing a file
+
+    QTest::newRow("new name") << "other/new.tvr" << false << true << false;
+    QTest::newRow("typed without extension") << "other/plain" << false << true << false;
+    QTest::newRow("existing file: the dialog asks first") << "Machine/m2.tvr" << false << true << true;
+    QTest::newRow("failing write keeps name and path") << "other/new.tvr" << true << false << false;
+    QTest::newRow("cancelled") << QString() << false << false << false;
+}
+
+void tst_KessaMeasurementSaver::saveAs()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, refuse);
+    QFETCH(bool, saved);
+    QFETCH(bool, replaces);
+    const QString target = chosen.isEmpty() ? QString() : m_dir->filePath(chosen);
+    if (refuse)
+        m_factory.refused << target;
+    edit(0, 77);
+    select({0});
+
+    Driver driver;
+    driver.files << target;
+    if (replaces)
+        driver.buttons << QMessageBox::Yes;
+    const auto answerer = driver.start();
+    QVERIFY(m_saver->saveAs());
+
+    const QSharedPointer<KessaPCMeasurement> measurement = plotted(0)->getMeasurement();
+    QCOMPARE(driver.preselected, QStringList{"m1.tvr"});
+    QCOMPARE(answerer->answered(), replaces ? 3 : 2);
+    QCOMPARE(answerer->titles().last(), saved ? QString("Save successful") : QString("Errors while saving"));
+    QVERIFY(answerer->texts().last().endsWith(" - " + measurement->filePath + "\n"));
+    QCOMPARE(measurement->filePath, saved ? target : path("m1.tvr"));
+    QCOMPARE(measurement->fileName, saved ? QFileInfo(target).fileName() : QString("m1.tvr"));
+    QVERIFY(plotted(0)->isDirty());
+    QCOMPARE(firstBarOnDisk(path("m1.tvr")), 1);
+    if (saved)
+        QCOMPARE(firstBarOnDisk(target), 77);
+    else if (!target.isEmpty())
+        QVERIFY(!QFileInfo::exists(target));
+}
+
+void tst_KessaMeasurementSaver::saveAsDialogsInSelectionOrder()
+{
+    select({2, 0});
+    Driver driver;
+    driver.files << m_other + "/a.tvr" << m_other + "/b.tvr";
+    const auto answerer = driver.start();
+    m_saver->saveAs();
+    QCOMPARE(driver.preselected, QStringList({"m3.tvr", "m1.tvr"}));
+    QCOMPARE(answerer->titles(), QStringList({"Save Measurement File", "Save Measurement File", "Save successful"}));
+    QCOMPARE(plotted(2)->getMeasurement()->fileName, QStringLiteral("a.tvr"));
+    QCOMPARE(plotted(0)->getMeasurement()->fileName, QStringLiteral("b.tvr"));
+}
+
+void tst_KessaMeasurementSaver::saveCopyKeepsMeasurementBound()
+{
+    edit(1, 55);
+    select({1});
+    Driver driver;
+    driver.files << m_other + "/copy.tvr";
+    const auto answerer = driver.start();
+    m_saver->saveCopy();
+    QCOMPARE(answerer->texts().last(), QStringLiteral("Measurements successfully saved: \n\n - m2.tvr\n"));
+    QCOMPARE(firstBarOnDisk(m_other + "/copy.tvr"), 55);
+    QCOMPARE(firstBarOnDisk(path("m2.tvr")), 1);
+    QCOMPARE(plotted(1)->getMeasurement()->filePath, path("m2.tvr"));
+    QVERIFY(plotted(1)->isDirty());
+}
+
+void tst_KessaMeasurementSaver::saveAsToAnotherFolderLeavesOnRefresh_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("unchanged: leaves without a question") << false;
+    QTest::newRow("changed: asks before it leaves") << true;
+}
+
+// The data set matches files by path: the measurement saved elsewhere is gone
+// from its folder, and the old file is read again as a measurement of its own.
+void tst_KessaMeasurementSaver::saveAsToAnotherFolderLeavesOnRefresh()
+{
+    QFETCH(bool, changed);
+    const PlotPointer moved = plotted(0);
+    if (changed)
+        moved->setDirty(true, false);
+    select({0});
+    Driver driver;
+    driver.files << m_other + "/moved.tvr";
+    driver.buttons << QMessageBox::Ok << QMessageBox::No;
+    const auto answerer = driver.start();
+    m_saver->saveAs();
+    m_dataSets->refresh();
+
+    QCOMPARE(answerer->titles().mid(2), changed ? QStringList{"Save changes?"} : QStringList());
+    QVERIFY(!m_store->getMeasurements().contains(moved));
+    QCOMPARE(m_model->rowCount(), 2);
+    const auto reread = m_dataSets->findMeasurement(QStringLiteral("Machine"), QStringLiteral("m1.tvr"));
+    QVERIFY(reread && reread != moved->getMeasurement());
+}
+
+void tst_KessaMeasurementSaver::closeAsksInPlotListOrder()
+{
+    edit(2, 30);
+    edit(0, 10);
+    Driver driver;
+    driver.buttons << QMessageBox::Yes << QMessageBox::No;
+    const auto answerer = driver.start();
+    QVERIFY(m_saver->saveChangesOnClose());
+    QCOMPARE(answerer->titles(), QStringList({"Save changes?", "Save changes?"}));
+    QCOMPARE(answerer->texts(), QStringList({"Do you want to save changes you made to m1.tvr ?",
+                                             "Do you want to save changes you made to m3.tvr ?"}));
+    QCOMPARE(firstBarOnDisk(path("m1.tvr")), 10);
+    QCOMPARE(firstBarOnDisk(path("m3.tvr")), 1);
+}
+
+void tst_KessaMeasurementSaver::failedCloseSaveMayKeepWindow_data()
+{
+    QTest::addColumn<bool>("closeAnyway");
+    QTest::newRow("keep the window") << false;
+    QTest::newRow("close anyway") << true;
+}
+
+void tst_KessaMeasurementSaver::failedCloseSaveMayKeepWindow()
+{
+    QFETCH(bool, closeAnyway);
+    m_factory.refused << path("m1.tvr");
+    edit(0, 10);
+    edit(1, 20);
+    Driver driver;
+    driver.buttons << QMessageBox::Yes << (closeAnyway ? QMessageBox::Yes : QMessageBox::No)
+                   << QMessageBox::Yes;
+    const auto answerer = driver.start();
+    QCOMPARE(m_saver->saveChangesOnClose(), closeAnyway);
+    QCOMPARE(answerer->titles().mid(0, 2), QStringList({"Save changes?", "Save failed"}));
+    QCOMPARE(answerer->texts().at(1),
+             "The changes to m1.tvr could not be saved to " + path("m1.tvr")
+                 + ": Writing file failed\n\nClose anyway and lose these changes?");
+    // Keeping the window stops the questions; closing anyway goes on with the next one.
+    QCOMPARE(answerer->answered(), closeAnyway ? 3 : 2);
+    QCOMPARE(firstBarOnDisk(path("m2.tvr")), closeAnyway ? 20 : 1);
+    QVERIFY(plotted(0)->isDirty());
+}
+
+KESSA_TEST_MAIN(tst_KessaMeasurementSaver)
+#include "tst_kessameasurementsaver.moc"

@@ -1,0 +1,766 @@
+#include "kessainfoframe.h"
+
+#include "../data/measurementfixture.h"
+#include "data/kessapcmeasurement.h"
+#include "data/kessaplotmeasurement.h"
+#include "exposedwidget.h"
+#include "kessalocaleunits.h"
+#include "kessatest.h"
+#include "modaldialoganswerer.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using Plotted = QSharedPointer<KessaPlotMeasurement>;
+
+class tst_KessaInfoFrame : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void formAsDesigned();
+    void nullMeasurementEmptiesTheTab();
+    void metricToImperialLeavesEditing();
+    void vtirRow_data();
+    void vtirRow();
+    void commutatorAndSlipRingAlternate();
+    void otherAlarms_data();
+    void otherAlarms();
+    void missingParts_data();
+    void missingParts();
+    void editableFields_data();
+    void editableFields();
+    void doneWritesAndMarksChanged();
+    void editsDropped_data();
+    void editsDropped();
+    void hiddenWhileEditingKeepsTypedText();
+    void threshold_data();
+    void threshold();
+    void refusedThreshold_data();
+    void refusedThreshold();
+    void diameter_data();
+    void diameter();
+    void nominalBarCount_data();
+    void nominalBarCount();
+    void namesCheckedFirst_data();
+    void namesCheckedFirst();
+    void recordingName_data();
+    void recordingName();
+    void renameFailureIsReported();
+    void neitherDetailsTakesNothingOver();
+    void screenshot();
+
+private:
+    std::unique_ptr<KessaInfoFrame> makeFrame();
+    QLineEdit *edit(const char *name) const { return m_frame->findChild<QLineEdit *>(QLatin1String(name)); }
+    QLabel *label(const char *name) const { return m_frame->findChild<QLabel *>(QLatin1String(name)); }
+    QCheckBox *box(const char *name) const { return m_frame->findChild<QCheckBox *>(QLatin1String(name)); }
+    QPushButton *button(const char *name) const
+    {
+        return m_frame->findChild<QPushButton *>(QLatin1String(name));
+    }
+    void clickEdit() { button("btnEdit")->click(); }
+
+    KessaInfoFrame *m_frame = nullptr;
+};
+
+namespace {
+
+KessaMeasurement commutator()
+{
+    KessaMeasurement m = fixture::commutator({10, 40, 20, 30}, QStringLiteral("Generator 1"));
+    m.userDetails.company = QStringLiteral("Firm");
+    m.userDetails.operatorName = QStringLiteral("Ann");
+    m.hasGeneralInfo = true;
+    m.generalInfo.boxSerial = QStringLiteral("BOX-7");
+    m.generalInfo.sensorSerial = QStringLiteral("S-9");
+    m.commutatorDetails.tirAlarm = {25, true, true};
+    m.commutatorDetails.mbtbAlarm = {60, false, true};
+    m.commutatorDetails.nrBars = 4;
+    m.commutatorDetails.hasNrBars = true;
+    m.commutatorDetails.measuredNrBars = 4;
+    m.commutatorDetails.tirItem.value = 30;
+    m.commutatorDetails.mbtbItem.value = 30;
+    m.machineDetails.manufacturer = QStringLiteral("Maker");
+    m.machineDetails.model = QStringLiteral("M-1");
+    m.machineDetails.setDiameter(250.0);
+    m.machineDetails.setMeasuredDiameter(249.5);
+    m.date = QDateTime(QDate(2024, 3, 1), QTime(12, 30));
+    m.remark = QStringLiteral("brushes worn");
+    m.hasMaxSpeed = true;
+    m.maxSpeed = 1200;
+    return m;
+}
+
+KessaMeasurement slipRing()
+{
+    KessaMeasurement m = fixture::slipRing({5, 8, 3}, QStringLiteral("Ring"));
+    m.slipRingDetails.tirAlarm = {30, true, false};
+    m.slipRingDetails.lowPointAlarm = {15, true, true};
+    m.slipRingDetails.lowPointItem.value = -4;
+    return m;
+}
+
+KessaMeasurement vtirCommutator(int span)
+{
+    KessaMeasurement m = commutator();
+    m.commutatorDetails.vtirEnabled = true;
+    m.commutatorDetails.vtirSpan = span;
+    m.commutatorDetails.vtirItem.value = 12;
+    return m;
+}
+
+Plotted plotted(const KessaMeasurement &measurement, const QString &name = QStringLiteral("rec.tvr"))
+{
+    auto pc = QSharedPointer<KessaPCMeasurement>::create(measurement);
+    if (pc->fileName.isEmpty())
+        pc->fileName = name;
+    return Plotted::create(pc);
+}
+
+// A plotted measurement whose file exists in the folder, so it can be renamed.
+Plotted plottedFile(const QTemporaryDir &dir, const QString &name)
+{
+    KessaMeasurement m = commutator();
+    m.fileName = name;
+    m.filePath = dir.filePath(name);
+    if (!fixture::write(m, m.filePath))
+        return {};
+    return plotted(m);
+}
+
+// Presses OK on every box and keeps whether each one came without a frame.
+struct SaveErrorAnswerer
+{
+    QList<bool> frameless;
+    ModalDialogAnswerer answerer{[this](QWidget *dialog) {
+        frameless.append(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(QMessageBox::Ok)->click();
+    }};
+};
+
+} // namespace
+
+void tst_KessaInfoFrame::init()
+{
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+}
+
+std::unique_ptr<KessaInfoFrame> tst_KessaInfoFrame::makeFrame()
+{
+    auto frame = std::make_unique<KessaInfoFrame>(nullptr);
+    m_frame = frame.get();
+    if (!kessaShowExposed(frame.get(), QSize(750, 715)))
+        qWarning("info frame not exposed");
+    return frame;
+}
+
+void tst_KessaInfoFrame::formAsDesigned()
+{
+    const auto frame = makeFrame();
+    QCOMPARE(frame->objectName(), QStringLiteral("KessaInfoFrame"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Frame"));
+    QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+    QVERIFY(frame->autoFillBackground());
+    QCOMPARE(label("lblSize")->text(), QStringLiteral("Size(Bars) -"));
+    QCOMPARE(label("lblMaxspeed")->alignment(), Qt::AlignLeft | Qt::AlignLeading | Qt::AlignVCenter);
+    QCOMPARE(label("lblRemark")->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignTop);
+    QCOMPARE(label("lblCompany")->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    QVERIFY(frame->findChild<QPlainTextEdit *>()->height() <= 150);
+    QVERIFY(edit("edtCompany")->width() <= 300);
+    QVERIFY(edit("edtSize")->width() <= 100);
+    for (QCheckBox *check : frame->findChildren<QCheckBox *>()) {
+        QCOMPARE(check->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(!check->isTristate());
+    }
+    QCOMPARE(box("chkBTBTriggered")->metaObject()->className(), "KessaUncheckableCheckbox");
+    QCOMPARE(box("chkBTBTriggered")->parentWidget()->objectName(), QStringLiteral("grpAlarmSettings"));
+    QCOMPARE(button("btnCancel")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(button("btnOtherAlarms")->text(), QStringLiteral("View..."));
+
+    const QStringList order = QStringLiteral(
+        "edtCompany edtOperator edtSensorSerial edtBTB edtTIR edtLowpoint edtMachineName edtModelName "
+        "edtManufacturer edtDiameter edtSize edtRemark btnEdit btnCancel edtMeasuredSize chkTIREnabled "
+        "edtDateTime edtType chkLowpointEnabled edtBoxSerial edtRecordingName edtMeasuredDiameter "
+        "chkBTBEnabled edtOtherAlarms btnOtherAlarms edtMaxspeed").split(QLatin1Char(' '));
+    QStringList chain;
+    QWidget *w = edit("edtCompany");
+    do {
+        if (order.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != edit("edtCompany"));
+    QCOMPARE(chain, order);
+}
+
+void tst_KessaInfoFrame::nullMeasurementEmptiesTheTab()
+{
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(vtirCommutator(5)));
+    frame->setActiveMeasurement(Plotted());
+    for (QLineEdit *field : frame->findChildren<QLineEdit *>())
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    QVERIFY(frame->findChild<QPlainTextEdit *>()->toPlainText().isEmpty());
+    QVERIFY(!label("lblVTIR")->isVisible());
+    QVERIFY(!edit("edtVTIR")->isVisible());
+    QVERIFY(!button("btnEdit")->isEnabled());
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    QVERIFY(!button("btnOtherAlarms")->isEnabled());
+    QVERIFY(!box("chkTIRTriggered")->isChecked());
+    QCOMPARE(label("lblTIRUnit")->text(), QStringLiteral("µm"));
+    QCOMPARE(label("lblBTBunit")->text(), QStringLiteral("µm"));
+    QCOMPARE(label("lblLowpointUnit")->text(), QStringLiteral("µm"));
+    QCOMPARE(label("lblDiameter")->text(), QStringLiteral("Diameter(mm) -"));
+}
+
+void tst_KessaInfoFrame::metricToImperialLeavesEditing()
+{
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(commutator()));
+    QCOMPARE(edit("edtTIR")->text(), QStringLiteral("25"));
+    QCOMPARE(edit("edtDiameter")->text(), QStringLiteral("250.00"));
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("30 µm"));
+    QCOMPARE(edit("edtMaxspeed")->text(), QStringLiteral("1200 mm/sec"));
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    QVERIFY(!button("btnCancel")->isEnabled());
+    QCOMPARE(edit("edtCompany")->text(), QStringLiteral("Firm"));
+    for (const char *unit : {"lblTIRUnit", "lblBTBunit", "lblLowpointUnit"})
+        QCOMPARE(label(unit)->text(), QStringLiteral("mils"));
+    QCOMPARE(label("lblDiameter")->text(), QStringLiteral("Diameter(inch) -"));
+    QCOMPARE(edit("edtTIR")->text(), QStringLiteral("1"));  // 1/25 mil steps
+    QCOMPARE(edit("edtBTB")->text(), QStringLiteral("2.36"));
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("1.20 mils"));
+    QCOMPARE(edit("edtDiameter")->text(), QStringLiteral("9.843"));
+    QCOMPARE(edit("edtMeasuredDiameter")->text(), QStringLiteral("9.823"));
+    QCOMPARE(edit("edtMaxspeed")->text(), QStringLiteral("47.24 inch/sec"));
+}
+
+void tst_KessaInfoFrame::vtirRow_data()
+{
+    QTest::addColumn<int>("kind");  // 0 commutator, 1 with VTIR, 2 slip ring
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("commutator with VTIR") << 1 << true;
+    QTest::newRow("commutator without VTIR") << 0 << false;
+    QTest::newRow("slip ring") << 2 << false;
+}
+
+void tst_KessaInfoFrame::vtirRow()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, shown);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(vtirCommutator(7)));
+    QVERIFY(label("lblVTIR")->isVisible());
+    const KessaMeasurement m = kind == 1 ? vtirCommutator(5) : kind == 0 ? commutator() : slipRing();
+    frame->setActiveMeasurement(plotted(m));
+    QCOMPARE(label("lblVTIR")->isVisible(), shown);
+    QCOMPARE(edit("edtVTIR")->isVisible(), shown);
+    if (shown) {
+        QCOMPARE(label("lblVTIR")->text(), QStringLiteral("VTIR5:"));
+        QCOMPARE(edit("edtVTIR")->text(), QStringLiteral("12 µm"));
+    }
+}
+
+void tst_KessaInfoFrame::commutatorAndSlipRingAlternate()
+{
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(slipRing()));
+    QCOMPARE(edit("edtLowpoint")->text(), QStringLiteral("15"));
+    QVERIFY(box("chkLowpointTriggered")->isChecked());
+    frame->setActiveMeasurement(plotted(commutator()));
+    QVERIFY(edit("edtLowpoint")->text().isEmpty());
+    QVERIFY(!box("chkLowpointEnabled")->isChecked());
+    QVERIFY(!box("chkLowpointTriggered")->isChecked());
+    QVERIFY(!edit("edtLowpointValue")->isVisible());
+    QVERIFY(edit("edtMBTB")->isVisible());
+    QCOMPARE(edit("edtType")->text(), QStringLiteral("Commutator"));
+    QCOMPARE(edit("edtSize")->text(), QStringLiteral("4"));
+    frame->setActiveMeasurement(plotted(slipRing()));
+    QVERIFY(edit("edtBTB")->text().isEmpty());
+    QVERIFY(!box("chkBTBEnabled")->isChecked());
+    QVERIFY(!box("chkBTBTriggered")->isChecked());
+    QVERIFY(!label("lblMBTB")->isVisible());
+    QVERIFY(!edit("edtMBTB")->isVisible());
+    QVERIFY(edit("edtLowpointValue")->isVisible());
+    QCOMPARE(edit("edtLowpointValue")->text(), QStringLiteral("-4 µm"));
+    QCOMPARE(edit("edtType")->text(), QStringLiteral("Slip Ring"));
+    QVERIFY(edit("edtSize")->text().isEmpty());
+    QVERIFY(edit("edtMeasuredSize")->text().isEmpty());
+}
+
+void tst_KessaInfoFrame::otherAlarms_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("none") << 0 << "QLineEdit { color : black; }";
+    QTest::newRow("three") << 3 << "QLineEdit { color : red; }";
+}
+
+void tst_KessaInfoFrame::otherAlarms()
+{
+    QFETCH(int, count);
+    QFETCH(QString, styleSheet);
+    KessaMeasurement m = commutator();
+    for (int i = 0; i < count; ++i)
+        m.getErrorData()->data.append(KessaInfoItem());
+    const auto frame = makeFrame();
+    QSignalSpy spy(frame.get(), &KessaInfoFrame::showAlarms);
+    frame->setActiveMeasurement(plotted(m));
+    QCOMPARE(edit("edtOtherAlarms")->text(), QString::number(count));
+    QCOMPARE(edit("edtOtherAlarms")->styleSheet(), styleSheet);
+    QCOMPARE(button("btnOtherAlarms")->isEnabled(), count > 0);
+    button("btnOtherAlarms")->click();
+    QCOMPARE(spy.count(), count > 0 ? 1 : 0);
+}
+
+void tst_KessaInfoFrame::missingParts_data()
+{
+    QTest::addColumn<bool>("generalInfo");
+    QTest::addColumn<bool>("hasMaxSpeed");
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("diameterText");
+    QTest::newRow("no general info") << false << true << 250.0 << "" << "1200 mm/sec" << "250.00";
+    QTest::newRow("no maximum speed") << true << false << 250.0 << "S-9" << "Unknown" << "250.00";
+    QTest::newRow("zero diameter") << true << true << 0.0 << "S-9" << "1200 mm/sec" << "---";
+}
+
+void tst_KessaInfoFrame::missingParts()
+{
+    QFETCH(bool, generalInfo);
+    QFETCH(bool, hasMaxSpeed);
+    QFETCH(double, diameter);
+    KessaMeasurement m = commutator();
+    m.hasGeneralInfo = generalInfo;
+    m.hasMaxSpeed = hasMaxSpeed;
+    m.machineDetails.diameter = diameter;
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(m));
+    QTEST(edit("edtSensorSerial")->text(), "serial");
+    QCOMPARE(edit("edtBoxSerial")->text().isEmpty(), !generalInfo);
+    QTEST(edit("edtMaxspeed")->text(), "speed");
+    QTEST(edit("edtDiameter")->text(), "diameterText");
+    QCOMPARE(edit("edtMeasuredDiameter")->text(), QStringLiteral("249.50"));
+    QCOMPARE(edit("edtDateTime")->text(), QLocale::system().toString(m.date, QLocale::LongFormat));
+
+    m.maxSpeed = 0;
+    m.hasMaxSpeed = true;
+    m.machineDetails.measuredDiameter = 0.0;
+    frame->setActiveMeasurement(plotted(m));
+    QCOMPARE(edit("edtMaxspeed")->text(), QStringLiteral("---"));
+    QCOMPARE(edit("edtMeasuredDiameter")->text(), QStringLiteral("---"));
+}
+
+void tst_KessaInfoFrame::editableFields_data()
+{
+    QTest::addColumn<bool>("isCommutator");
+    QTest::newRow("commutator") << true;
+    QTest::newRow("slip ring") << false;
+}
+
+void tst_KessaInfoFrame::editableFields()
+{
+    QFETCH(bool, isCommutator);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(isCommutator ? commutator() : slipRing()));
+    QVERIFY(!edit("edtCompany")->isEnabled());
+    clickEdit();
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Done"));
+    QVERIFY(button("btnCancel")->isEnabled());
+    for (const char *name : {"edtCompany", "edtOperator", "edtSensorSerial", "edtTIR", "edtManufacturer",
+                             "edtModelName", "edtDiameter", "edtRecordingName", "edtSize"}) {
+        QVERIFY2(edit(name)->isEnabled() && !edit(name)->isReadOnly(), name);
+    }
+    QVERIFY(frame->findChild<QPlainTextEdit *>()->isEnabled());
+    for (const char *name : {"edtBoxSerial", "edtMachineName", "edtMeasuredDiameter", "edtType", "edtMaxspeed",
+                             "edtMeasuredSize", "edtDateTime"}) {
+        QVERIFY2(edit(name)->isEnabled() && edit(name)->isReadOnly(), name);
+    }
+    for (const char *name : {"edtOtherAlarms", "edtMBTB", "edtTIRValue", "edtLowpointValue", "edtVTIR"})
+        QVERIFY2(!edit(name)->isEnabled(), name);
+    for (const char *name : {"chkBTBTriggered", "chkTIRTriggered", "chkLowpointTriggered"})
+        QVERIFY2(!box(name)->isEnabled(), name);
+    QVERIFY(!button("btnOtherAlarms")->isEnabled());
+    QVERIFY(box("chkTIREnabled")->isEnabled());
+    QCOMPARE(edit("edtBTB")->isEnabled(), isCommutator);
+    QCOMPARE(box("chkBTBEnabled")->isEnabled(), isCommutator);
+    QCOMPARE(edit("edtLowpoint")->isEnabled(), !isCommutator);
+    QCOMPARE(box("chkLowpointEnabled")->isEnabled(), !isCommutator);
+}
+
+void tst_KessaInfoFrame::doneWritesAndMarksChanged()
+{
+    KessaMeasurement stale = commutator();
+    stale.commutatorDetails.tirItem.value = 99;
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(stale);
+    QSignalSpy changed(shown.data(), &KessaPlotMeasurement::sigMeasurementChanged);
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("New Firm"));
+    edit("edtOperator")->setText(QStringLiteral("Bob"));
+    edit("edtSensorSerial")->setText(QStringLiteral("S-10"));
+    box("chkBTBEnabled")->setChecked(true);
+    frame->findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("turned"));
+    clickEdit();
+    const auto m = shown->getMeasurement();
+    QCOMPARE(m->userDetails.company, QStringLiteral("New Firm"));
+    QCOMPARE(m->userDetails.operatorName, QStringLiteral("Bob"));
+    QCOMPARE(m->generalInfo.sensorSerial, QStringLiteral("S-10"));
+    QCOMPARE(m->generalInfo.boxSerial, QStringLiteral("BOX-7"));
+    QVERIFY(m->commutatorDetails.mbtbAlarm.enable);
+    QVERIFY(m->commutatorDetails.mbtbAlarm.triggered);  // stays as stored
+    QCOMPARE(m->remark, QStringLiteral("turned"));
+    QVERIFY(shown->isDirty());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), int(KessaPlotMeasurement::CurvesRedrawn));
+    // Recomputed from the bars 10, 40, 20, 30 in place of the stored 99.
+    QCOMPARE(m->commutatorDetails.tirItem.value, 30);
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("30 µm"));
+    QCOMPARE(m->commutatorDetails.mbtbItem.value, 30);
+    QCOMPARE(m->commutatorDetails.tirItem.length, 2u);
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    QVERIFY(!edit("edtCompany")->isEnabled());
+    QCOMPARE(edit("edtCompany")->text(), QStringLiteral("New Firm"));
+}
+
+void tst_KessaInfoFrame::editsDropped_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("another measurement") << 1;
+}
+
+void tst_KessaInfoFrame::editsDropped()
+{
+    QFETCH(int, how);
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(commutator());
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    KessaMeasurement other = slipRing();
+    other.userDetails.company = QStringLiteral("Other");
+    if (how == 0)
+        button("btnCancel")->click();
+    else
+        frame->setActiveMeasurement(plotted(other));
+    QCOMPARE(edit("edtCompany")->text(), how == 0 ? QStringLiteral("Firm") : QStringLiteral("Other"));
+    QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
+    QVERIFY(!shown->isDirty());
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    QVERIFY(!button("btnCancel")->isEnabled());
+}
+
+void tst_KessaInfoFrame::hiddenWhileEditingKeepsTypedText()
+{
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(commutator());
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    frame->hide();
+    frame->show();
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    QVERIFY(!button("btnCancel")->isEnabled());
+    QCOMPARE(edit("edtCompany")->text(), QStringLiteral("typed"));
+    QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
+    clickEdit();
+    clickEdit();
+    QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("typed"));
+}
+
+void tst_KessaInfoFrame::threshold_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("typed");  // null: left as shown
+    QTest::addColumn<unsigned int>("stored");
+    const int metric = KessaLocaleUnits::Metric;
+    const int imperial = KessaLocaleUnits::Imperial;
+    QTest::newRow("metric 12") << metric << "12" << 12u;
+    QTest::newRow("metric 12.7 truncates") << metric << "12.7" << 12u;
+    QTest::newRow("no number") << metric << "abc" << 0u;
+    QTest::newRow("empty") << metric << "" << 0u;
+    QTest::newRow("inf is no number") << metric << "inf" << 0u;
+    QTest::newRow("nan is no number") << metric << "nan" << 0u;
+    QTest::newRow("largest") << metric << "1000000" << 1000000u;
+    QTest::newRow("imperial 100 mils") << imperial << "100" << 2540u;
+    QTest::newRow("imperial 1 mil") << imperial << "1" << 25u;
+    QTest::newRow("imperial untouched 25 shown as 1") << imperial << QString() << 25u;
+}
+
+void tst_KessaInfoFrame::threshold()
+{
+    QFETCH(int, system);
+    QFETCH(QString, typed);
+    QFETCH(unsigned int, stored);
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(commutator());
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    if (!typed.isNull())
+        edit("edtTIR")->setText(typed);
+    clickEdit();
+    const auto &details = shown->getMeasurement()->commutatorDetails;
+    QCOMPARE(details.tirAlarm.threshold, stored);
+    // The untouched BTB threshold shows 2.36 mils in imperial, which reads back as 59.
+    QCOMPARE(details.mbtbAlarm.threshold, 60u);
+    QVERIFY(shown->isDirty());
+}
+
+void tst_KessaInfoFrame::refusedThreshold_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("negative fraction") << "-0.5";
+    QTest::newRow("beyond range") << "1000001";
+    QTest::newRow("far beyond range") << "1e12";
+}
+
+void tst_KessaInfoFrame::refusedThreshold()
+{
+    QFETCH(QString, typed);
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(slipRing());
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    edit("edtLowpoint")->setText(typed);
+    SaveErrorAnswerer answerer;
+    clickEdit();
+    QCOMPARE(answerer.answerer.titles(), QStringList{QStringLiteral("Measurement save failed!")});
+    QVERIFY(answerer.answerer.texts().first().contains(typed));
+    QCOMPARE(answerer.frameless, QList<bool>{true});
+    const auto m = shown->getMeasurement();
+    QCOMPARE(m->slipRingDetails.lowPointAlarm.threshold, 15u);
+    QVERIFY(m->userDetails.company.isEmpty());
+    QVERIFY(!shown->isDirty());
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Done"));
+    QCOMPARE(edit("edtLowpoint")->text(), typed);
+}
+
+void tst_KessaInfoFrame::diameter_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    const int imperial = KessaLocaleUnits::Imperial;
+    QTest::newRow("imperial 2 inch") << imperial << "2" << 50.8;
+    QTest::newRow("no number keeps it") << imperial << "wide" << 250.004;
+    QTest::newRow("negative keeps it") << imperial << "-3" << 250.004;
+    QTest::newRow("untouched keeps it") << imperial << QString() << 250.004;
+    QTest::newRow("metric untouched keeps it") << int(KessaLocaleUnits::Metric) << QString() << 250.004;
+    QTest::newRow("metric 0") << int(KessaLocaleUnits::Metric) << "0" << 0.0;
+}
+
+void tst_KessaInfoFrame::diameter()
+{
+    QFETCH(int, system);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
+    KessaMeasurement m = commutator();
+    m.machineDetails.diameter = 250.004;
+    m.machineDetails.hasDiameter = false;
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(m);
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    if (!typed.isNull())
+        edit("edtDiameter")->setText(typed);
+    clickEdit();
+    const KessaMachineDetails &details = shown->getMeasurement()->machineDetails;
+    QVERIFY(qAbs(details.diameter - stored) < 1e-9);
+    QVERIFY(details.hasDiameter);
+    QCOMPARE(details.measuredDiameter, 249.5);
+}
+
+void tst_KessaInfoFrame::nominalBarCount_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<unsigned int>("nrBars");
+    QTest::addColumn<bool>("presentAfter");
+    QTest::newRow("number") << false << "52" << 52u << true;
+    QTest::newRow("empty, was present") << true << "" << 0u << true;
+    QTest::newRow("empty, was absent") << false << "" << 0u << false;
+    QTest::newRow("negative") << false << "-3" << 0u << false;
+}
+
+void tst_KessaInfoFrame::nominalBarCount()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, typed);
+    KessaMeasurement m = commutator();
+    m.commutatorDetails.hasNrBars = present;
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(m);
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    edit("edtSize")->setText(typed);
+    clickEdit();
+    QTEST(shown->getMeasurement()->commutatorDetails.nrBars, "nrBars");
+    QTEST(shown->getMeasurement()->commutatorDetails.hasNrBars, "presentAfter");
+}
+
+void tst_KessaInfoFrame::namesCheckedFirst_data()
+{
+    QTest::addColumn<QString>("manufacturer");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("model alone") << "" << "M-2"
+                                 << "Manufacturer must be set when a model name is entered";
+    QTest::newRow("manufacturer alone") << "Other maker" << ""
+                                        << "Model must be set when a manufacturer name is entered";
+}
+
+void tst_KessaInfoFrame::namesCheckedFirst()
+{
+    QFETCH(QString, manufacturer);
+    QFETCH(QString, model);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const Plotted shown = plottedFile(dir, QStringLiteral("old.tvr"));
+    QVERIFY(shown);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    edit("edtTIR")->setText(QStringLiteral("99"));
+    edit("edtManufacturer")->setText(manufacturer);
+    edit("edtModelName")->setText(model);
+    edit("edtRecordingName")->setText(QStringLiteral("new"));
+    SaveErrorAnswerer answerer;
+    clickEdit();
+    QCOMPARE(answerer.answerer.texts(), QStringList{message});
+    const auto m = shown->getMeasurement();
+    QCOMPARE(m->userDetails.company, QStringLiteral("Firm"));
+    QCOMPARE(m->commutatorDetails.tirAlarm.threshold, 25u);
+    QCOMPARE(m->machineDetails.manufacturer, QStringLiteral("Maker"));
+    QCOMPARE(m->machineDetails.model, QStringLiteral("M-1"));
+    QCOMPARE(m->fileName, QStringLiteral("old.tvr"));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("old.tvr"))));
+    QVERIFY(!shown->isDirty());
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Done"));
+    QCOMPARE(edit("edtModelName")->text(), model);
+
+    // Corrected, the same edits go through.
+    edit("edtManufacturer")->setText(QStringLiteral("Maker"));
+    edit("edtModelName")->setText(QStringLiteral("M-1"));
+    clickEdit();
+    QCOMPARE(answerer.answerer.answered(), 1);
+    QCOMPARE(m->userDetails.company, QStringLiteral("typed"));
+    QCOMPARE(m->fileName, QStringLiteral("new.tvr"));
+}
+
+void tst_KessaInfoFrame::recordingName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("fileName");  // empty: refused
+    QTest::newRow("new name") << "renamed" << "renamed.tvr";
+    QTest::newRow("kes kept") << "renamed.kes" << "renamed.kes";
+    QTest::newRow("unchanged") << "old.tvr" << "old.tvr";
+    QTest::newRow("same file without extension") << "old" << "old.tvr";
+    QTest::newRow("blank") << "  " << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("slash") << "../up" << "";
+    QTest::newRow("backslash") << "a\\b" << "";
+    QTest::newRow("control character") << "a\tb" << "";
+    QTest::newRow("leading dot") << ".hidden" << "";
+}
+
+void tst_KessaInfoFrame::recordingName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, fileName);
+    QTemporaryDir dir;
+    const Plotted shown = plottedFile(dir, QStringLiteral("old.tvr"));
+    QVERIFY(shown);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    edit("edtRecordingName")->setText(typed);
+    SaveErrorAnswerer answerer;
+    clickEdit();
+    const auto m = shown->getMeasurement();
+    const bool refused = fileName.isEmpty();
+    QCOMPARE(answerer.answerer.answered(), refused ? 1 : 0);
+    QCOMPARE(m->fileName, refused ? QStringLiteral("old.tvr") : fileName);
+    QVERIFY(QFile::exists(dir.filePath(m->fileName)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(m->userDetails.company, refused ? QStringLiteral("Firm") : QStringLiteral("typed"));
+    QCOMPARE(shown->isDirty(), !refused);
+    QCOMPARE(edit("edtRecordingName")->text(), refused ? typed : fileName);
+}
+
+void tst_KessaInfoFrame::renameFailureIsReported()
+{
+    QTemporaryDir dir;
+    const Plotted shown = plottedFile(dir, QStringLiteral("old.tvr"));
+    QVERIFY(shown);
+    QVERIFY(fixture::write(commutator(), dir.filePath(QStringLiteral("taken.tvr"))));
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(shown);
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    edit("edtRecordingName")->setText(QStringLiteral("taken"));
+    SaveErrorAnswerer answerer;
+    clickEdit();
+    QCOMPARE(answerer.answerer.answered(), 1);
+    QVERIFY(answerer.answerer.texts().first().contains(QStringLiteral("taken.tvr")));
+    const auto m = shown->getMeasurement();
+    QCOMPARE(m->fileName, QStringLiteral("old.tvr"));
+    QCOMPARE(m->userDetails.company, QStringLiteral("typed"));  // the other edits stand
+    QVERIFY(shown->isDirty());
+    QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("old.tvr"));
+}
+
+void tst_KessaInfoFrame::neitherDetailsTakesNothingOver()
+{
+    KessaMeasurement neither = fixture::commutator({1, 2, 3});
+    neither.hasCommutatorDetails = false;
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(vtirCommutator(5)));
+    const Plotted shown = plotted(neither);
+    frame->setActiveMeasurement(shown);
+    for (const char *name : {"edtBTB", "edtTIR", "edtLowpoint", "edtMBTB", "edtVTIR", "edtLowpointValue"})
+        QVERIFY2(edit(name)->text().isEmpty(), name);
+    for (QCheckBox *check : frame->findChildren<QCheckBox *>())
+        QVERIFY2(!check->isChecked(), qPrintable(check->objectName()));
+    QVERIFY(!label("lblVTIR")->isVisible());
+    QCOMPARE(edit("edtType")->text(), QStringLiteral("Slip Ring"));
+    clickEdit();
+    clickEdit();
+    const auto m = shown->getMeasurement();
+    QVERIFY(m->hasSlipRingDetails);
+    QCOMPARE(m->slipRingDetails.tirAlarm.threshold, 0u);
+    QCOMPARE(m->slipRingDetails.lowPointAlarm.threshold, 0u);
+    QVERIFY(!m->slipRingDetails.tirAlarm.enable);
+}
+
+void tst_KessaInfoFrame::screenshot()
+{
+    KessaMeasurement m = vtirCommutator(5);
+    m.getErrorData()->data.append(KessaInfoItem());
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(m));
+    const QString path = kessaSaveScreenshot(frame->grab().toImage(), QStringLiteral("kessainfoframe.png"));
+    QVERIFY(!path.isEmpty());
+    qInfo("info tab screenshot: %s", qPrintable(path));
+}
+
+KESSA_TEST_MAIN(tst_KessaInfoFrame)
+#include "tst_kessainfoframe.moc"

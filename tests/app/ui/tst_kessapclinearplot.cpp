@@ -1,0 +1,334 @@
+#include "kessapclinearplot.h"
+
+#include "../data/measurementfixture.h"
+#include "data/kessameasurementwriterfactory.h"
+#include "data/kessapcmeasurement.h"
+#include "data/kessaplotmeasurement.h"
+#include "data/kessaselectedmeasurementsstore.h"
+#include "exposedwidget.h"
+#include "kessaclassicplotstyler.h"
+#include "kessalinearplotaxessettings.h"
+#include "kessalocaleunits.h"
+#include "kessapcplotstyler.h"
+#include "kessapcpolarplot.h"
+#include "kessapcpolarstyler.h"
+#include "kessapolarplotaxessettings.h"
+
+#include "kessatest.h"
+
+#include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using Plotted = QSharedPointer<KessaPlotMeasurement>;
+
+namespace {
+
+// Counts the replots the plot asks for.
+class CountingPlot : public KessaPCLinearPlot
+{
+public:
+    using KessaPCLinearPlot::KessaPCLinearPlot;
+    void replot() override
+    {
+        ++replots;
+        KessaPCLinearPlot::replot();
+    }
+    int replots = 0;
+};
+
+QSharedPointer<KessaPCMeasurement> commutator(const QString &name, const QVector<int> &bars)
+{
+    auto pc = QSharedPointer<KessaPCMeasurement>::create(fixture::commutator(bars, QStringLiteral("M1")));
+    pc->fileName = name;
+    return pc;
+}
+
+QSharedPointer<KessaPCMeasurement> slipRing(const QString &name, const QVector<int> &bars)
+{
+    auto pc = QSharedPointer<KessaPCMeasurement>::create(fixture::slipRing(bars, QStringLiteral("M1")));
+    pc->fileName = name;
+    return pc;
+}
+
+} // namespace
+
+class tst_KessaPCLinearPlot : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void firstMeasurementTitles_data();
+    void firstMeasurementTitles();
+    void removingKeepsTitles();
+    void unitSwitchRetitles();
+    void curvesFromMeasurements();
+    void lineThickness();
+    void lineThicknessNeedsOwnStyler();
+    void hiddenPlotOpensNoDialog();
+    void setAxisOpensOnlyShownPlot();
+    void axisDialogEditsAndCancels();
+    void destroyedWithMeasurementsShown();
+    void screenshot();
+
+private:
+    QString title(int axis) const { return m_plot->axisTitle(axis).text(); }
+    Plotted add(const QSharedPointer<KessaPCMeasurement> &measurement);
+    void makePlot(FNWPlotStyler *styler);
+
+    KessaPCPlotStyler m_styler;
+    KessaClassicPlotStyler m_classicStyler;
+    KessaMeasurementWriterFactory m_writers;
+    std::unique_ptr<KessaSelectedMeasurementsStore> m_store;
+    std::unique_ptr<CountingPlot> m_plot;
+    QList<QColor> m_colors;
+};
+
+void tst_KessaPCLinearPlot::init()
+{
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    m_styler.setLineWidth(1);
+    m_store.reset(new KessaSelectedMeasurementsStore(&m_writers, nullptr));
+    m_colors = {Qt::blue, Qt::darkGreen, Qt::red};
+    // The colour distributor's place: before the plots.
+    connect(m_store.get(), &KessaSelectedMeasurementsStore::storeChangeAdded, m_store.get(),
+            [this](const Plotted &plotted, int row) { plotted->setColor(m_colors.value(row % 3)); });
+    makePlot(&m_styler);
+}
+
+void tst_KessaPCLinearPlot::makePlot(FNWPlotStyler *styler)
+{
+    m_plot.reset(new CountingPlot(styler, nullptr));
+    m_plot->init();
+    connect(m_store.get(), &KessaSelectedMeasurementsStore::storeChangeAdded, m_plot.get(),
+            &KessaPCLinearPlot::addMeasurement);
+    connect(m_store.get(), &KessaSelectedMeasurementsStore::storeChangeRemoved, m_plot.get(),
+            &KessaPCLinearPlot::removeMeasurement);
+}
+
+void tst_KessaPCLinearPlot::cleanup()
+{
+    if (m_store)
+        m_store->clearAllMeasurements();
+    m_plot.reset();
+    m_store.reset();
+}
+
+Plotted tst_KessaPCLinearPlot::add(const QSharedPointer<KessaPCMeasurement> &measurement)
+{
+    m_store->addMeasurement(measurement);
+    return m_store->getMeasurements().last();
+}
+
+void tst_KessaPCLinearPlot::firstMeasurementTitles_data()
+{
+    QTest::addColumn<bool>("commutatorFirst");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("bottom");
+    QTest::newRow("commutator first, slip ring second") << true << int(KessaLocaleUnits::Metric) << "µm" << "Bars";
+    QTest::newRow("slip ring first, commutator second") << false << int(KessaLocaleUnits::Metric) << "µm" << "mm";
+    QTest::newRow("slip ring, imperial") << false << int(KessaLocaleUnits::Imperial) << "mils" << "inch";
+}
+
+// The second measurement, of the other kind, leaves the titles of the first.
+void tst_KessaPCLinearPlot::firstMeasurementTitles()
+{
+    QFETCH(bool, commutatorFirst);
+    QFETCH(int, system);
+    QFETCH(QString, left);
+    QFETCH(QString, bottom);
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
+
+    const QFont font = m_plot->axisFont(QwtPlot::xBottom);
+    const auto c = commutator(QStringLiteral("c.tvr"), {10, 20, 30});
+    const auto s = slipRing(QStringLiteral("s.tvr"), {10, 20, 30});
+    add(commutatorFirst ? c : s);
+    QCOMPARE(title(QwtPlot::yLeft), left);
+    QCOMPARE(title(QwtPlot::xBottom), bottom);
+    QCOMPARE(m_plot->axisTitle(QwtPlot::xBottom).font(), font);
+    add(commutatorFirst ? s : c);
+    QCOMPARE(title(QwtPlot::yLeft), left);
+    QCOMPARE(title(QwtPlot::xBottom), bottom);
+}
+
+void tst_KessaPCLinearPlot::removingKeepsTitles()
+{
+    const auto s = slipRing(QStringLiteral("s.tvr"), {10, 20, 30});
+    const auto c = commutator(QStringLiteral("c.tvr"), {10, 20, 30});
+    add(s);
+    add(c);
+    m_store->removeMeasurement(s);
+    QCOMPARE(title(QwtPlot::xBottom), QStringLiteral("mm"));
+    m_store->removeMeasurement(c);
+    QCOMPARE(title(QwtPlot::yLeft), QStringLiteral("µm"));
+    QCOMPARE(title(QwtPlot::xBottom), QStringLiteral("mm"));
+    QVERIFY(m_plot->curves.isEmpty());
+}
+
+// The measurements re-convert on the switch and signal; the plot retitles from the first.
+void tst_KessaPCLinearPlot::unitSwitchRetitles()
+{
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QCOMPARE(title(QwtPlot::yLeft), QString());  // nothing plotted: no title yet
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+
+    const auto s = slipRing(QStringLiteral("s.tvr"), {10, 20, 30});
+    add(s);
+    add(commutator(QStringLiteral("c.tvr"), {10, 20, 30}));
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QCOMPARE(title(QwtPlot::yLeft), QStringLiteral("mils"));
+    QCOMPARE(title(QwtPlot::xBottom), QStringLiteral("inch"));
+
+    // Once the list is empty the titles no longer follow.
+    m_store->clearAllMeasurements();
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    QCOMPARE(title(QwtPlot::yLeft), QStringLiteral("mils"));
+}
+
+void tst_KessaPCLinearPlot::curvesFromMeasurements()
+{
+    const auto c = commutator(QStringLiteral("c.tvr"), {10, 20, 30});
+    add(c);
+    add(slipRing(QStringLiteral("s.tvr"), {10, 20, 30, 40}));
+    QCOMPARE(m_plot->curves.size(), 2);
+    QCOMPARE(m_plot->curves.at(0)->pen().color(), QColor(Qt::blue));
+    QCOMPARE(m_plot->curves.at(1)->pen().color(), QColor(Qt::darkGreen));
+    m_store->removeMeasurement(c);
+    QCOMPARE(m_plot->curves.size(), 1);
+    QCOMPARE(m_plot->curves.at(0)->pen().color(), QColor(Qt::darkGreen));
+}
+
+void tst_KessaPCLinearPlot::lineThickness()
+{
+    add(commutator(QStringLiteral("c.tvr"), {10, 20, 30}));
+    const int before = m_plot->replots;
+    m_plot->setGraphLineThickness(4);
+    QCOMPARE(m_styler.getLineWidth(), 4);
+    QCOMPARE(m_plot->curves.at(0)->pen().width(), 4);
+    QCOMPARE(m_plot->curves.at(0)->pen().color(), QColor(Qt::blue));
+    QVERIFY(m_plot->replots > before);
+}
+
+void tst_KessaPCLinearPlot::lineThicknessNeedsOwnStyler()
+{
+    m_store->clearAllMeasurements();
+    makePlot(&m_classicStyler);
+    add(commutator(QStringLiteral("c.tvr"), {10, 20, 30}));
+    const int width = m_plot->curves.at(0)->pen().width();
+    const int before = m_plot->replots;
+    m_plot->setGraphLineThickness(6);
+    QCOMPARE(m_plot->replots, before);
+    QCOMPARE(m_plot->curves.at(0)->pen().width(), width);
+    QCOMPARE(m_styler.getLineWidth(), 1);
+}
+
+void tst_KessaPCLinearPlot::hiddenPlotOpensNoDialog()
+{
+    KessaLinearPlotAxesSettings *dialog = m_plot->getAxesSettingsWidget();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parent(), m_plot.get());
+    m_plot->showAxesSettings();
+    QVERIFY(!dialog->isVisible());
+
+    QVERIFY(kessaShowExposed(m_plot.get(), QSize(400, 300)));
+    m_plot->showAxesSettings();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Set Axis "));
+}
+
+// One "Set Axis" action drives both plots; only the one on the current tab answers.
+void tst_KessaPCLinearPlot::setAxisOpensOnlyShownPlot()
+{
+    KessaPCPolarStyler polarStyler;
+    QTabWidget tabs;
+    auto *linear = new KessaPCLinearPlot(&m_styler, nullptr);
+    linear->init();
+    auto *polar = new KessaPCPolarPlot(&polarStyler, nullptr);
+    polar->init();
+    tabs.addTab(linear, QStringLiteral("Chart"));
+    tabs.addTab(polar, QStringLiteral("Radial"));
+    QAction setAxis(QStringLiteral("Set Axis"), nullptr);
+    connect(&setAxis, &QAction::triggered, linear, &KessaPCLinearPlot::showAxesSettings);
+    connect(&setAxis, &QAction::triggered, polar, &KessaPCPolarPlot::showAxesSettings);
+    auto *linearDialog = linear->getAxesSettingsWidget();
+    auto *polarDialog = polar->findChild<KessaPolarPlotAxesSettings *>();
+    QVERIFY(polarDialog);
+    QVERIFY(kessaShowExposed(&tabs, QSize(500, 400)));
+
+    setAxis.trigger();
+    QVERIFY(linearDialog->isVisible());
+    QVERIFY(!polarDialog->isVisible());
+    linearDialog->close();
+
+    tabs.setCurrentIndex(1);
+    setAxis.trigger();
+    QVERIFY(!linearDialog->isVisible());
+    QVERIFY(polarDialog->isVisible());
+    polarDialog->close();
+    delete polar;  // before its styler
+}
+
+// The dialog the plot opens edits this plot; Cancel puts both axes back.
+void tst_KessaPCLinearPlot::axisDialogEditsAndCancels()
+{
+    add(commutator(QStringLiteral("c.tvr"), {10, 20, 30, 25}));
+    QVERIFY(kessaShowExposed(m_plot.get(), QSize(400, 300)));
+    KessaLinearPlotAxesSettings *dialog = m_plot->getAxesSettingsWidget();
+    m_plot->showAxesSettings();
+    auto *autoscale = dialog->findChild<QCheckBox *>(QStringLiteral("chkAutoscale"));
+    auto *maximum = dialog->findChild<QLineEdit *>(QStringLiteral("edtMax"));
+    QVERIFY(autoscale->isChecked());
+    QVERIFY(!maximum->isEnabled());
+    const double automaticTop = m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound();
+    QCOMPARE(maximum->text(), QString::number(automaticTop, 'g', 6));
+
+    autoscale->click();
+    QVERIFY(!m_plot->getYAxisSettings().autoscale);
+    maximum->selectAll();
+    QTest::keyClicks(maximum, QStringLiteral("-"));
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), m_plot->getYAxisSettings().maximum);
+    QTest::keyClicks(maximum, QStringLiteral("80"));
+    QCOMPARE(m_plot->getYAxisSettings().maximum, -80.0);
+
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_plot->getYAxisSettings().autoscale);
+    QVERIFY(m_plot->getXAxisSettings().autoscale);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), automaticTop);
+}
+
+// A plot that goes while it shows measurements takes its curves off them first,
+// so a later change of the measurement touches no freed plot.
+void tst_KessaPCLinearPlot::destroyedWithMeasurementsShown()
+{
+    const Plotted plotted = add(commutator(QStringLiteral("c.tvr"), {10, 20, 30}));
+    m_plot.reset();
+    plotted->updateCurves(KessaPlotMeasurement::CurvesRebuilt, true);
+    plotted->setColor(Qt::black);
+}
+
+void tst_KessaPCLinearPlot::screenshot()
+{
+    m_styler.setLineWidth(2);
+    add(commutator(QStringLiteral("first.tvr"), {10, 25, 18, 32, 27, 15, 22, 30, 12, 20}));
+    add(commutator(QStringLiteral("second.tvr"), {14, 20, 24, 28, 21, 19, 26, 23, 17, 16}));
+    QVERIFY(kessaShowExposed(m_plot.get(), QSize(640, 400)));
+    const QString path = kessaSaveScreenshot(m_plot->grab().toImage(), QStringLiteral("kessapclinearplot.png"));
+    QVERIFY(!path.isEmpty());
+    qInfo() << "screenshot:" << path;
+}
+
+KESSA_TEST_MAIN(tst_KessaPCLinearPlot)
+#include "tst_kessapclinearplot.moc"

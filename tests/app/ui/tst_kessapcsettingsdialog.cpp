@@ -1,0 +1,229 @@
+#include "kessapcsettingsdialog.h"
+
+#include "kessalocaleunits.h"
+#include "kessapcimportsettings.h"
+#include "kessapclanguagesettings.h"
+#include "kessapcsettings.h"
+#include "kessapcunitsettings.h"
+
+#include "kessatest.h"
+#include "modaldialoganswerer.h"
+#include "temporarysettings.h"
+
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class tst_KessaPCSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void pagesAndList();
+    void closeWithoutChangeAsksNothing();
+    void closeAfterChange_data();
+    void closeAfterChange();
+    void saveStoresEveryPageAndStaysOpen();
+    void selectPageKeepsListRow();
+    void leavingPageKeepsSaveEnabled();
+    void escapeClosesWithoutAsking();
+
+private:
+    QPushButton *button(const QString &text) const
+    {
+        for (QPushButton *b : m_dialog->findChildren<QPushButton *>()) {
+            if (b->text() == text)
+                return b;
+        }
+        return nullptr;
+    }
+    QStackedWidget *stack() const { return m_dialog->findChild<QStackedWidget *>(); }
+    QListWidget *list() const { return m_dialog->findChild<QListWidget *>(); }
+    // Chooses the other folder on the import page, through its folder dialog.
+    void chooseOtherFolder();
+    static QVariant stored(const QString &key) { return QSettings().value(key); }
+    // Answers the message boxes, and only those, with the button; keeps what they said.
+    ModalDialogAnswerer *answerQuestions(QMessageBox::StandardButton button);
+
+    QStringList m_questions;
+    QStringList m_questionTexts;
+    bool m_frameless = false;
+
+    std::unique_ptr<TemporarySettings> m_settings;
+    std::unique_ptr<QTemporaryDir> m_stored;
+    std::unique_ptr<QTemporaryDir> m_other;
+    std::unique_ptr<KessaPCSettings> m_dialog;
+};
+
+void tst_KessaPCSettings::init()
+{
+    m_settings.reset(new TemporarySettings);
+    m_questions.clear();
+    m_questionTexts.clear();
+    m_frameless = false;
+    m_stored.reset(new QTemporaryDir);
+    m_other.reset(new QTemporaryDir);
+    QSettings().setValue(kImportDirKey, m_stored->path());
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    m_dialog.reset(new KessaPCSettings);
+}
+
+void tst_KessaPCSettings::cleanup()
+{
+    m_dialog.reset();
+    m_settings.reset();
+}
+
+void tst_KessaPCSettings::chooseOtherFolder()
+{
+    const QString chosen = m_other->path();
+    int answered = 0;
+    // The settings dialog is modal itself: answer the folder dialog only.
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *fileDialog = qobject_cast<QFileDialog *>(dialog)) {
+            fileDialog->selectFile(chosen);
+            static_cast<QDialog *>(fileDialog)->done(QDialog::Accepted);
+            ++answered;
+        }
+    });
+    stack()->widget(0)->findChild<QPushButton *>(QStringLiteral("btnChange"))->click();
+    QCOMPARE(answered, 1);
+}
+
+ModalDialogAnswerer *tst_KessaPCSettings::answerQuestions(QMessageBox::StandardButton button)
+{
+    auto *answerer = new ModalDialogAnswerer([this, button](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            m_questions.append(box->windowTitle());
+            m_questionTexts.append(box->text());
+            m_frameless = box->windowFlags().testFlag(Qt::FramelessWindowHint);
+            box->button(button)->click();
+        }
+    });
+    return answerer;
+}
+
+void tst_KessaPCSettings::pagesAndList()
+{
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(m_dialog->windowModality(), Qt::ApplicationModal);
+    QVERIFY(!m_dialog->windowIcon().isNull());
+    QCOMPARE(stack()->count(), 3);
+    QVERIFY(qobject_cast<KessaPCImportSettings *>(stack()->widget(0)));
+    QVERIFY(qobject_cast<KessaPCUnitSettings *>(stack()->widget(1)));
+    QVERIFY(qobject_cast<KessaPCLanguageSettings *>(stack()->widget(2)));
+    QCOMPARE(stack()->currentIndex(), 0);
+    const QStringList captions{QStringLiteral("Import folder"), QStringLiteral("Units"), QStringLiteral("Language")};
+    QCOMPARE(list()->count(), 3);
+    for (int row = 0; row < 3; ++row) {
+        QListWidgetItem *item = list()->item(row);
+        QCOMPARE(item->text(), captions.at(row));
+        QVERIFY(!item->icon().isNull());
+        QCOMPARE(item->textAlignment(), int(Qt::AlignHCenter));
+        QCOMPARE(item->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    QCOMPARE(list()->currentRow(), 0);
+    QCOMPARE(list()->viewMode(), QListView::IconMode);
+    QCOMPARE(list()->iconSize(), QSize(96, 84));
+    QCOMPARE(list()->maximumWidth(), 128);
+    QVERIFY(!button(QStringLiteral("Save"))->isEnabled());
+    QVERIFY(button(QStringLiteral("Close"))->isEnabled());
+
+    list()->setCurrentRow(2);
+    QCOMPARE(stack()->currentIndex(), 2);
+}
+
+void tst_KessaPCSettings::closeWithoutChangeAsksNothing()
+{
+    std::unique_ptr<ModalDialogAnswerer> answerer(answerQuestions(QMessageBox::Yes));
+    QTimer::singleShot(20, button(QStringLiteral("Close")), &QPushButton::click);
+    m_dialog->exec();
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(m_questions.isEmpty());
+}
+
+void tst_KessaPCSettings::closeAfterChange_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes saves") << true;
+    QTest::newRow("No drops") << false;
+}
+
+void tst_KessaPCSettings::closeAfterChange()
+{
+    QFETCH(bool, yes);
+    m_dialog->show();
+    chooseOtherFolder();
+    QVERIFY(button(QStringLiteral("Save"))->isEnabled());
+
+    std::unique_ptr<ModalDialogAnswerer> answerer(answerQuestions(yes ? QMessageBox::Yes : QMessageBox::No));
+    button(QStringLiteral("Close"))->click();
+    QCOMPARE(m_questions, QStringList{QStringLiteral("Save changes?")});
+    QCOMPARE(m_questionTexts, QStringList{QStringLiteral("Do you want to save the changes you made?")});
+    QVERIFY(m_frameless);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(stored(kImportDirKey).toString(), yes ? m_other->path() : m_stored->path());
+    QCOMPARE(stored(kDefaultUnitsKey).toString(), yes ? QStringLiteral("Metric") : QString());
+}
+
+void tst_KessaPCSettings::saveStoresEveryPageAndStaysOpen()
+{
+    m_dialog->show();
+    QSettings().remove(kImportDirKey);
+    button(QStringLiteral("Save"))->setEnabled(true);
+    m_dialog->doSave();
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!button(QStringLiteral("Save"))->isEnabled());
+    QCOMPARE(stored(kImportDirKey).toString(), m_stored->path());
+    QCOMPARE(stored(kDefaultUnitsKey).toString(), QStringLiteral("Metric"));
+    // Nothing to translate into: the language page stores nothing and asks nothing.
+    QVERIFY(!QSettings().contains(kLanguageKey));
+}
+
+void tst_KessaPCSettings::selectPageKeepsListRow()
+{
+    m_dialog->selectSettingsPage(2);
+    QCOMPARE(stack()->currentIndex(), 2);
+    QCOMPARE(list()->currentRow(), 0);
+}
+
+void tst_KessaPCSettings::leavingPageKeepsSaveEnabled()
+{
+    m_dialog->show();
+    list()->setCurrentRow(1);
+    stack()->widget(1)->findChild<QRadioButton *>(QStringLiteral("rdoEmperial"))->click();
+    QVERIFY(button(QStringLiteral("Save"))->isEnabled());
+    list()->setCurrentRow(0);
+    list()->setCurrentRow(1);
+    QVERIFY(stack()->widget(1)->findChild<QRadioButton *>(QStringLiteral("rdoMetric"))->isChecked());
+    QVERIFY(button(QStringLiteral("Save"))->isEnabled());
+    m_dialog->doSave();
+    QCOMPARE(stored(kDefaultUnitsKey).toString(), QStringLiteral("Metric"));
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Metric);
+}
+
+void tst_KessaPCSettings::escapeClosesWithoutAsking()
+{
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    chooseOtherFolder();
+    std::unique_ptr<ModalDialogAnswerer> answerer(answerQuestions(QMessageBox::Yes));
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    QTest::qWait(50);
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(m_questions.isEmpty());
+    QCOMPARE(stored(kImportDirKey).toString(), m_stored->path());
+}
+
+KESSA_TEST_MAIN(tst_KessaPCSettings)
+#include "tst_kessapcsettingsdialog.moc"
