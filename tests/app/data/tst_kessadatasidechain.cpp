@@ -9,8 +9,9 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <qwt_plot_item.h>
+
 #include <exposedwidget.h>
-#include <kessaplot.h>
 #include <kessatest.h>
 #include <modaldialoganswerer.h>
 
@@ -18,7 +19,6 @@
 #include "kessadatasetlist.h"
 #include "kessamachinetreeitem.h"
 #include "kessapcmeasurement.h"
-#include "kessaplotclipboardcopier.h"
 #include "kessaplotmeasurement.h"
 #include "kessavaluesclipboardcopier.h"
 #include "kessawiringfixture.h"
@@ -49,7 +49,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<KessaWiringFixture> f;
     std::unique_ptr<KessaDatasetList> m_panel;
-    std::unique_ptr<KessaPlot> m_chart;
 };
 
 using P = KessaPCActionProvider;
@@ -72,17 +71,12 @@ void tst_KessaDataSideChain::init()
                                        a.getPlotMeasurementAction(), a.getRemoveMeasurementAction(),
                                        a.getDeleteMeasurementFileAction()));
     m_panel->setSelectionModel(f->treeSelection);
-    m_chart.reset(new KessaPlot(nullptr));
-    m_chart->resize(300, 200);
 }
 
 void tst_KessaDataSideChain::cleanup()
 {
-    for (const PlotPtr &m : f->plotStore.getMeasurements())
-        m->removeFromPlot(m_chart.get());
     m_panel.reset();
     f.reset();
-    m_chart.reset();
 }
 
 QString tst_KessaDataSideChain::writeFolder()
@@ -125,7 +119,6 @@ void tst_KessaDataSideChain::plotSelectedTreeRows()
     for (const QModelIndex &index : f->treeSelection->selectedRows(0)) {
         auto *item = static_cast<KessaMachineTreeItem *>(index.internalPointer());
         f->plotStore.addMeasurement(item->getMeasurement());
-        f->plotStore.getMeasurements().last()->addToPlot(m_chart.get(), true);
     }
 }
 
@@ -149,6 +142,7 @@ void tst_KessaDataSideChain::expectEnabled(const QList<Getter> &getters, bool en
 void tst_KessaDataSideChain::addPlotEditRemove()
 {
     QVERIFY(kessaShowExposed(m_panel.get(), QSize(254, 389)));
+    QVERIFY(kessaShowExposed(&f->tabFrame, QSize(640, 480)));
     expectEnabled({&P::getRemoveDatasetAction}, false, "start");
     expectEnabled(kTreeMeasurementActions + kPlotRowActions + kPlottedActions + kAllButInfo + kPlotTab, false,
                   "start");
@@ -180,6 +174,10 @@ void tst_KessaDataSideChain::addPlotEditRemove()
     plotSelectedTreeRows();
     const QList<PlotPtr> plotted = f->plotStore.getMeasurements();
     QCOMPARE(plotted.size(), 3);
+    QCOMPARE(f->linearPlot->itemList(QwtPlotItem::Rtti_PlotCurve).size(), 3);
+    // The forcer selected the first row.
+    QCOMPARE(f->plotSelection.selectedRows(0), QModelIndexList{f->plotModel.index(0, 0)});
+    QCOMPARE(f->plotSelection.currentIndex(), f->plotModel.index(0, 0));
     QCOMPARE(plotted.at(0)->getColor(), QColor(Qt::red));
     QCOMPARE(plotted.at(1)->getColor(), QColor(Qt::blue));
     QCOMPARE(plotted.at(2)->getColor(), QColor(Qt::black));
@@ -213,11 +211,12 @@ void tst_KessaDataSideChain::addPlotEditRemove()
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines.at(0).startsWith("Measurement name\tColor\t"));
     QVERIFY(lines.at(1).startsWith("a.tvr\t"));
-    KessaPlotClipboardCopier chartCopier(m_chart.get());
-    QObject::connect(f->actions.getCopyPlotAction(), &QAction::triggered, &chartCopier,
-                     &KessaPlotClipboardCopier::trigger);
+    f->actions.getCopyToClipboardAction()->trigger(); // on the chart page
+    QCOMPARE(QApplication::clipboard()->image().size(), f->linearPlot->size());
+    f->showPage("values");
     f->actions.getCopyToClipboardAction()->trigger();
-    QCOMPARE(QApplication::clipboard()->image().size(), QSize(300, 200));
+    QVERIFY(QApplication::clipboard()->text().split('\n').size() > 1);
+    f->showPage("chart");
 
     // An edit enables "Save measurement"; removing the row asks to save first.
     selectPlotRows({1});
@@ -229,6 +228,7 @@ void tst_KessaDataSideChain::addPlotEditRemove()
     no.reset();
     QCOMPARE(f->plotStore.getMeasurements().size(), 2);
     QCOMPARE(f->plotModel.rowCount(), 2);
+    QCOMPARE(f->plotSelection.selectedRows(0), QModelIndexList{f->plotModel.index(0, 0)});
     // The data set holds the file's state again: a fresh measurement of b.tvr.
     const auto reread = f->dataSetStore.findMeasurement("M1", "b.tvr");
     QVERIFY(reread);
@@ -241,6 +241,8 @@ void tst_KessaDataSideChain::addPlotEditRemove()
     selectPlotRows({0, 1});
     f->removePlotted->trigger();
     QCOMPARE(f->plotStore.getMeasurements().size(), 0);
+    QVERIFY(!f->plotSelection.hasSelection());
+    QVERIFY(f->linearPlot->itemList(QwtPlotItem::Rtti_PlotCurve).isEmpty());
     expectEnabled(kPlotRowActions + kPlottedActions + kAllButInfo + kPlotTab + QList<Getter>{&P::getSaveAction},
                   false, "plot list empty");
 }
