@@ -38,6 +38,8 @@ private slots:
     void init();
     void cleanup();
     void addPlotEditRemove();
+    void sameNameElsewhereWarns();
+    void refreshDuringSaveQuestionIsDeferred();
 
 private:
     void addFolderThroughDialog(const QString &folder);
@@ -245,6 +247,72 @@ void tst_KessaDataSideChain::addPlotEditRemove()
     QVERIFY(f->linearPlot->itemList(QwtPlotItem::Rtti_PlotCurve).isEmpty());
     expectEnabled(kPlotRowActions + kPlottedActions + kAllButInfo + kPlotTab + QList<Getter>{&P::getSaveAction},
                   false, "plot list empty");
+}
+
+void tst_KessaDataSideChain::sameNameElsewhereWarns()
+{
+    const QString first = writeFolder();
+    addFolderThroughDialog(first);
+    const QString other = m_dir->filePath("elsewhere/M1");
+    QDir().mkpath(other);
+    fixture::write(fixture::commutator({1, 2}, "M1"), other + "/z.tvr");
+
+    QStringList texts;
+    {
+        ModalDialogAnswerer answerer([&](QWidget *d) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(d)) {
+                dialog->selectFile(other);
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else if (auto *box = qobject_cast<QMessageBox *>(d)) {
+                texts << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        f->actions.getAddDatasetAction()->trigger();
+    }
+
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(QDir::toNativeSeparators(first)) && texts.first().contains(other),
+             qPrintable(texts.first()));
+    QCOMPARE(f->treeModel.rowCount(), 1);
+    QCOMPARE(f->treeModel.rowCount(f->treeModel.index(0, 0)), 3);
+    QVERIFY(!f->dataSetStore.findMeasurement("M1", "z.tvr"));
+
+    addFolderThroughDialog(first); // the same folder again: silent
+    QCOMPARE(f->treeModel.rowCount(), 1);
+}
+
+// A changed measurement whose file went away leaves the plot list through its
+// save question; a refresh asked for meanwhile runs once, after it.
+void tst_KessaDataSideChain::refreshDuringSaveQuestionIsDeferred()
+{
+    const QString folder = writeFolder();
+    addFolderThroughDialog(folder);
+    f->plotStore.addMeasurement(f->dataSetStore.findMeasurement("M1", "b.tvr"));
+    f->plotStore.getMeasurements().first()->setDirty(true, true);
+    QVERIFY(QFile::remove(folder + "/b.tvr"));
+
+    int questions = 0;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        if (!box)
+            return;
+        ++questions;
+        fixture::write(fixture::commutator({1, 2}, "M1"), folder + "/d.tvr");
+        f->dataSetStore.refresh(); // waits for the running one
+        QCOMPARE(f->dataSetStore.findDataSet("M1")->getMeasurementCount(), 2);
+        box->button(QMessageBox::No)->click();
+    });
+    f->dataSetStore.refresh();
+
+    QCOMPARE(questions, 1);
+    QVERIFY(f->plotStore.getMeasurements().isEmpty());
+    QStringList files;
+    const QModelIndex set = f->treeModel.index(0, 0);
+    for (int row = 0; row < f->treeModel.rowCount(set); ++row)
+        files << f->treeModel.index(row, 0, set).data().toString();
+    files.sort();
+    QCOMPARE(files, QStringList({"a.tvr", "c.tvr", "d.tvr"}));
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSideChain)
