@@ -70,5 +70,9 @@ set(sources
     kessapcimportsettings.ui
     kessapcsettingsdialog.h
     kessapcsettingsdialog.cpp
+    kessaalarmfilterentry.h
+    kessapcalarmwidget.h
+    kessapcalarmwidget.cpp
+    kessapcalarmwidget.ui
     resources/kessa14pc.qrc
 )
