@@ -104,10 +104,12 @@ void KessaWiringFixture::wirePlotListModel()
 // time a plot makes its curves.
 void KessaWiringFixture::wireListeners()
 {
-    QObject::connect(&plotStore, &Store::storeChangeAdded, &valuesModel, &KessaMeasurementValuesModel::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeAdded, &valuesModel,
+                     &KessaMeasurementValuesModel::addMeasurement);
     QObject::connect(&plotStore, &Store::storeChangeRemoved, &valuesModel,
                      &KessaMeasurementValuesModel::removeMeasurement);
-    QObject::connect(&plotStore, &Store::storeChangeAdded, &vtirModel, &KessaMeasurementVtirValuesModel::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeAdded, &vtirModel,
+                     &KessaMeasurementVtirValuesModel::addMeasurement);
     QObject::connect(&plotStore, &Store::storeChangeRemoved, &vtirModel,
                      &KessaMeasurementVtirValuesModel::removeMeasurement);
     QObject::connect(&plotStore, &Store::storeChangeAdded, &alarmModel, &KessaPCAlarmModel::addMeasurement);
