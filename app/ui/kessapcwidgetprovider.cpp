@@ -1,6 +1,6 @@
 #include "kessapcwidgetprovider.h"
 
-#include <QDialog>
+#include "kessapcsettingsdialog.h"
 
 KessaPCWidgetProvider::KessaPCWidgetProvider(KessaPCDataProvider *dataProvider,
                                              KessaPCActionProvider *actionProvider)
@@ -15,6 +15,5 @@ KessaPCWidgetProvider::~KessaPCWidgetProvider() = default;
 
 QDialog *KessaPCWidgetProvider::createSettingsDialog(QWidget *parent)
 {
-    Q_UNUSED(parent)
-    return nullptr;
+    return new KessaPCSettings(parent);
 }

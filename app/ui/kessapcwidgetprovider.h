@@ -17,8 +17,7 @@ public:
     KessaPCWidgetProvider(KessaPCDataProvider *dataProvider, KessaPCActionProvider *actionProvider);
     ~KessaPCWidgetProvider() override;
 
-    // A new settings dialog for the caller to run with exec(); null while the
-    // program has none.
+    // A new settings dialog for the caller to run with exec() and delete.
     virtual QDialog *createSettingsDialog(QWidget *parent);
 
 protected:
