@@ -40,6 +40,7 @@ private slots:
     void addPlotEditRemove();
     void sameNameElsewhereWarns();
     void refreshDuringSaveQuestionIsDeferred();
+    void refusalsAddAnywayAndDelete();
 
 private:
     void addFolderThroughDialog(const QString &folder);
@@ -114,14 +115,9 @@ void tst_KessaDataSideChain::addFolderThroughDialog(const QString &folder)
     QCOMPARE(answerer.answered(), 1);
 }
 
-// What "Plot measurement" does with compatible measurements: each selected
-// measurement row goes to the plot list, in selection order.
 void tst_KessaDataSideChain::plotSelectedTreeRows()
 {
-    for (const QModelIndex &index : f->treeSelection->selectedRows(0)) {
-        auto *item = static_cast<KessaMachineTreeItem *>(index.internalPointer());
-        f->plotStore.addMeasurement(item->getMeasurement());
-    }
+    f->actions.getPlotMeasurementAction()->trigger();
 }
 
 void tst_KessaDataSideChain::selectPlotRows(const QList<int> &rows)
@@ -240,8 +236,6 @@ void tst_KessaDataSideChain::addPlotEditRemove()
     f->treeSelection->select(tree.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     f->actions.getRemoveDatasetAction()->trigger();
     QCOMPARE(tree.rowCount(), 0);
-    selectPlotRows({0, 1});
-    f->removePlotted->trigger();
     QCOMPARE(f->plotStore.getMeasurements().size(), 0);
     QVERIFY(!f->plotSelection.hasSelection());
     QVERIFY(f->linearPlot->itemList(QwtPlotItem::Rtti_PlotCurve).isEmpty());
@@ -313,6 +307,98 @@ void tst_KessaDataSideChain::refreshDuringSaveQuestionIsDeferred()
         files << f->treeModel.index(row, 0, set).data().toString();
     files.sort();
     QCOMPARE(files, QStringList({"a.tvr", "c.tvr", "d.tvr"}));
+}
+
+// Shape mode with a commutator plotted; the selection holds one candidate for
+// each refusal. The three boxes come in turn; the long one is added anyway.
+void tst_KessaDataSideChain::refusalsAddAnywayAndDelete()
+{
+    QVERIFY(kessaShowExposed(m_panel.get(), QSize(254, 389)));
+    const QString folder = m_dir->filePath("M2");
+    QDir().mkpath(folder);
+    const auto withShape = [](KessaMeasurement m) {
+        fixture::setShape(m, 4, 2, 100);
+        return m;
+    };
+    const QList<QPair<QString, KessaMeasurement>> files{
+        {"first.tvr", withShape(fixture::commutator(QVector<int>(10, 5), "M2"))},
+        {"noshape.tvr", fixture::commutator(QVector<int>(10, 5), "M2")},
+        {"ring.tvr", withShape(fixture::slipRing(QVector<int>(10, 5), "M2"))},
+        {"long.tvr", withShape(fixture::commutator(QVector<int>(16, 5), "M2"))}};
+    QDateTime time(QDate(2024, 1, 1), QTime(8, 0));
+    for (const auto &file : files) {
+        fixture::write(file.second, folder + QLatin1Char('/') + file.first);
+        time = time.addSecs(-60);
+        fixture::setModified(folder + QLatin1Char('/') + file.first, time);
+    }
+    addFolderThroughDialog(folder);
+    const QModelIndex set = f->treeModel.index(0, 0);
+    QCOMPARE(f->treeModel.rowCount(set), 4);
+    auto *view = m_panel->findChild<QTreeView *>("treeView");
+
+    // A double click plots the row clicked.
+    view->doItemsLayout();
+    const QPoint at = view->visualRect(f->treeModel.index(0, 0, set)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(f->plotStore.getMeasurements().size(), 1);
+    f->actions.getShapeModeAction()->trigger();
+    QVERIFY(f->actions.getShapeModeAction()->isChecked());
+
+    f->treeSelection->clearSelection();
+    for (int row = 1; row < 4; ++row)
+        f->treeSelection->select(f->treeModel.index(row, 0, set),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QStringList titles, texts;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        if (!box)
+            return;
+        titles << box->windowTitle();
+        texts << box->text() + box->informativeText();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == "Add these measurements anyway" || box->buttons().size() == 1) {
+                button->click();
+                return;
+            }
+        }
+    });
+    f->actions.getPlotMeasurementAction()->trigger();
+    QCOMPARE(titles, QStringList({"Adding measurement not possible", "Adding measurement not possible",
+                                  "Are you sure you want to add these measurements?"}));
+    QVERIFY(texts.at(0).startsWith("The following measurements do not contain high resolution data:"));
+    QVERIFY(texts.at(0).contains(" -noshape.tvr"));
+    QVERIFY(texts.at(1).contains("The current measurements are Commutator measurements, while the following "
+                                 "are Slip Ring measurements: "));
+    QVERIFY(texts.at(1).contains(" -ring.tvr"));
+    QVERIFY(texts.at(2).startsWith("The measurements are not of the same length."));
+    QVERIFY(texts.at(2).contains(" -long.tvr (samples: 16) "));
+    QList<QString> plotted;
+    for (const PlotPtr &m : f->plotStore.getMeasurements())
+        plotted << m->getMeasurement()->fileName;
+    QCOMPARE(plotted, QList<QString>({"first.tvr", "long.tvr"}));
+    QCOMPARE(f->plotStore.getMeasurements().at(1)->getColor(), QColor(Qt::blue));
+    QCOMPARE(f->plotStore.getMeasurements().at(1)->getPlotMode(), int(KessaPlotMeasurement::ShapeMode));
+
+    // Delete asks, removes the file and the plotted measurement; the data set
+    // drops it after its refresh.
+    f->treeSelection->select(f->treeModel.index(3, 0, set),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    std::unique_ptr<ModalDialogAnswerer> yes(ModalDialogAnswerer::pressing(QMessageBox::Yes));
+    f->actions.getDeleteMeasurementFileAction()->trigger();
+    QCOMPARE(yes->titles(), QStringList("Delete measurement file?"));
+    QCOMPARE(yes->texts(), QStringList("Are you sure you want to delete the measurement file \"long.tvr\" from "
+                                       "disk? This action can't be undone."));
+    yes.reset();
+    QVERIFY(!QFile::exists(folder + "/long.tvr"));
+    QCOMPARE(f->plotStore.getMeasurements().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f->treeModel.rowCount(f->treeModel.index(0, 0)), 3, 5000);
+
+    // Closing the data set takes its measurements off the plot list.
+    f->treeSelection->select(f->treeModel.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    f->actions.getRemoveDatasetAction()->trigger();
+    QCOMPARE(f->treeModel.rowCount(), 0);
+    QVERIFY(f->plotStore.getMeasurements().isEmpty());
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSideChain)

@@ -85,7 +85,18 @@ void KessaWiringFixture::wireDataSets()
                      &treeModel, &KessaMachineTreeModel::updateDataSet);
     QObject::connect(&treeModel, &KessaMachineTreeModel::sigDataSetRemoved, &dataSetStore,
                      &DataSets::removeDataSet);
+    modeSwitcher.reset(new KessaMeasurementPlotModeSwitcher(&plotStore, nullptr));
+    measurementAdder.reset(new KessaMeasurementAdder(&plotStore, treeSelection, modeSwitcher.get()));
+    QObject::connect(&dataSetStore, &DataSets::storeChangedRemoved, measurementAdder.get(),
+                     &KessaMeasurementAdder::onActionRemoveDataset);
     QObject::connect(actions.getAddDatasetAction(), &QAction::triggered, &dataSetAdder, &KessaDataSetAdder::doAdd);
+    using Adder = KessaMeasurementAdder;
+    QObject::connect(actions.getPlotMeasurementAction(), &QAction::triggered, measurementAdder.get(),
+                     &Adder::onActionAddSelection);
+    QObject::connect(actions.getRemoveMeasurementAction(), &QAction::triggered, measurementAdder.get(),
+                     &Adder::onActionRemoveSelection);
+    QObject::connect(actions.getDeleteMeasurementFileAction(), &QAction::triggered, measurementAdder.get(),
+                     &Adder::onActionDeleteFileSelection);
 }
 
 void KessaWiringFixture::wirePlotListModel()
@@ -124,7 +135,6 @@ void KessaWiringFixture::wireListeners()
 
 void KessaWiringFixture::wireSwitchers()
 {
-    modeSwitcher.reset(new KessaMeasurementPlotModeSwitcher(&plotStore, nullptr));
     unitSwitcher.reset(new KessaMeasurementUnitSwitcher(&plotStore, nullptr));
     using Modes = KessaMeasurementPlotModeSwitcher;
     QAction *peak = actions.getPeakModeAction();

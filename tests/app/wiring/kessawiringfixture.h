@@ -26,6 +26,7 @@
 #include "kessamachinetreeselectionmodel.h"
 #include "kessameasuremensaddedactioncontroller.h"
 #include "kessameasurementaddactioncontroller.h"
+#include "kessameasurementadder.h"
 #include "kessameasurementchangedsignaldistributor.h"
 #include "kessameasurementhasalarmsactioncontroller.h"
 #include "kessameasurementhighlighter.h"
@@ -84,6 +85,7 @@ struct KessaWiringFixture
     std::unique_ptr<KessaPCColorDistributor> colorDistributor;
     std::unique_ptr<KessaMeasurementHighlighter> highlighter;
     std::unique_ptr<KessaMeasurementPlotModeSwitcher> modeSwitcher;
+    std::unique_ptr<KessaMeasurementAdder> measurementAdder;
     std::unique_ptr<KessaMeasurementUnitSwitcher> unitSwitcher;
     std::unique_ptr<KessaMeasurementRotator> rotator;
     std::unique_ptr<KessaRemoveSelectedItemsModelAction> removeDatasets;
