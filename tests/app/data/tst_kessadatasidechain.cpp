@@ -18,6 +18,7 @@
 #include "kessadataset.h"
 #include "kessadatasetlist.h"
 #include "kessamachinetreeitem.h"
+#include "kessameasurementsaver.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessavaluesclipboardcopier.h"
@@ -41,6 +42,7 @@ private slots:
     void sameNameElsewhereWarns();
     void refreshDuringSaveQuestionIsDeferred();
     void refusalsAddAnywayAndDelete();
+    void savingDisablesSave();
 
 private:
     void addFolderThroughDialog(const QString &folder);
@@ -399,6 +401,29 @@ void tst_KessaDataSideChain::refusalsAddAnywayAndDelete()
     f->actions.getRemoveDatasetAction()->trigger();
     QCOMPARE(f->treeModel.rowCount(), 0);
     QVERIFY(f->plotStore.getMeasurements().isEmpty());
+}
+
+// The saver's change notice reaches the save controller through the fan-out.
+void tst_KessaDataSideChain::savingDisablesSave()
+{
+    addFolderThroughDialog(writeFolder());
+    const QModelIndex set = f->treeModel.index(0, 0);
+    f->treeSelection->select(f->treeModel.index(0, 0, set),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    f->treeSelection->select(f->treeModel.index(1, 0, set), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    plotSelectedTreeRows();
+    selectPlotRows({0, 1});
+    QAction *save = f->actions.getSaveAction();
+    QVERIFY(!save->isEnabled());
+    f->plotStore.getMeasurements().at(1)->setDirty(true, true);
+    QVERIFY(save->isEnabled());
+
+    KessaMeasurementSaver saver(&f->writerFactory, &f->plotStore, &f->plotSelection);
+    std::unique_ptr<ModalDialogAnswerer> ok(ModalDialogAnswerer::pressing(QMessageBox::Ok));
+    QVERIFY(saver.saveSelection());
+    QCOMPARE(ok->answered(), 1);
+    QVERIFY(!f->plotStore.getMeasurements().at(1)->isDirty());
+    QVERIFY(!save->isEnabled());
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSideChain)
