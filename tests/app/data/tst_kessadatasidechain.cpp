@@ -18,7 +18,6 @@
 #include "kessadataset.h"
 #include "kessadatasetlist.h"
 #include "kessamachinetreeitem.h"
-#include "kessameasurementsaver.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessavaluesclipboardcopier.h"
@@ -418,9 +417,8 @@ void tst_KessaDataSideChain::savingDisablesSave()
     f->plotStore.getMeasurements().at(1)->setDirty(true, true);
     QVERIFY(save->isEnabled());
 
-    KessaMeasurementSaver saver(&f->writerFactory, &f->plotStore, &f->plotSelection);
     std::unique_ptr<ModalDialogAnswerer> ok(ModalDialogAnswerer::pressing(QMessageBox::Ok));
-    QVERIFY(saver.saveSelection());
+    save->trigger();
     QCOMPARE(ok->answered(), 1);
     QVERIFY(!f->plotStore.getMeasurements().at(1)->isDirty());
     QVERIFY(!save->isEnabled());
