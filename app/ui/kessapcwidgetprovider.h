@@ -2,11 +2,16 @@
 #define KESSAPCWIDGETPROVIDER_H
 
 #include <QObject>
+#include <QPointer>
 
 class QDialog;
 class QWidget;
 class KessaPCActionProvider;
 class KessaPCDataProvider;
+class KessaPCLinearPlot;
+class KessaPCPlotStyler;
+class KessaPCPolarPlot;
+class KessaPCPolarStyler;
 
 // Builds the program's panels, views and dialogs and wires them to the data side.
 class KessaPCWidgetProvider : public QObject
@@ -17,17 +22,43 @@ public:
     KessaPCWidgetProvider(KessaPCDataProvider *dataProvider, KessaPCActionProvider *actionProvider);
     ~KessaPCWidgetProvider() override;
 
-    // A new settings dialog for the caller to run with exec(); null while the
-    // program has none.
+    int getGraphLineThickness() const;
+
+    // A new settings dialog for the caller to run with exec() and delete.
     virtual QDialog *createSettingsDialog(QWidget *parent);
+
+    // The caller owns the styler and keeps it alive as long as its plot.
+    KessaPCPlotStyler *createPlotStyler() const;
+    KessaPCPolarStyler *createPolarStyler() const;
+    // A parentless plot following the plot list and the line thickness; its
+    // styler goes with it.
+    KessaPCLinearPlot *createLinearPlot();
+    KessaPCPolarPlot *createPolarPlot();
+
+    // The plots of the Chart and Radial tabs.
+    void setLinearPlot(KessaPCLinearPlot *plot);
+    void setPolarPlot(KessaPCPolarPlot *plot);
+    KessaPCLinearPlot *getLinearPlot() const;
+    KessaPCPolarPlot *getPolarPlot() const;
+
+signals:
+    void graphLineThicknessChanged(int thickness);
+
+public slots:
+    void setGraphLineThickness(int thickness);
 
 protected:
     // For providers that build only some of the widgets, as tests do.
     KessaPCWidgetProvider();
 
 private:
+    void connectToPlotList(QObject *plot);
+
     KessaPCDataProvider *m_dataProvider = nullptr;
     KessaPCActionProvider *m_actionProvider = nullptr;
+    QPointer<KessaPCLinearPlot> m_linearPlot;  // owned by the Chart tab
+    QPointer<KessaPCPolarPlot> m_polarPlot;    // owned by the Radial tab
+    int m_graphLineThickness = 1;
 };
 
 #endif // KESSAPCWIDGETPROVIDER_H

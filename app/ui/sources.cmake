@@ -3,6 +3,8 @@ set(sources
     kessapcsettings.h
     kessapcwidgetprovider.h
     kessapcwidgetprovider.cpp
+    kessapcdataprovider.h
+    kessapcdataprovider.cpp
     kessalocaleunits.cpp
     kessalocaleunits.h
     kessapcabout.h
