@@ -188,6 +188,8 @@ void tst_KessaPCProviders::setAxisOpensTheAxisDialogOfEveryPlot()
 {
     std::unique_ptr<KessaPCLinearPlot> linear(m_widgets->createLinearPlot());
     std::unique_ptr<KessaPCPolarPlot> polar(m_widgets->createPolarPlot());
+    linear->show();
+    polar->show();
     m_actions->getSetAxisAction()->setEnabled(true);
     m_actions->getSetAxisAction()->trigger();
     QVERIFY(!linear->getAxesSettingsWidget()->isHidden());
