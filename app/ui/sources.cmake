@@ -72,6 +72,20 @@ set(sources
     kessapcimportsettings.ui
     kessapcsettingsdialog.h
     kessapcsettingsdialog.cpp
+    kessachartframe.h
+    kessachartframe.cpp
+    kessachartframe.ui
+    kessapolarplotframe.h
+    kessapolarplotframe.cpp
+    kessapolarplotframe.ui
+    kessapolarframe.h
+    kessapolarframe.cpp
+    kessavaluesframe.h
+    kessavaluesframe.cpp
+    kessavaluesframe.ui
+    kessamainframe.h
+    kessamainframe.cpp
+    kessamainframe.ui
     kessaalarmfilterentry.h
     kessapcalarmwidget.h
     kessapcalarmwidget.cpp

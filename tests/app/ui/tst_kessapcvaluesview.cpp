@@ -11,11 +11,13 @@
 #include "data/kessameasurementwriterfactory.h"
 #include "data/kessaselectedmeasurementsmodel.h"
 #include "data/kessaselectedmeasurementsstore.h"
+#include "data/kessavaluesclipboardcopier.h"
 #include "kessaactivemodelindexconverter.h"
 #include "kessalocaleunits.h"
 #include "kessameasurementvaluesmodel.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void vtirViewWithoutAction();
     void plotListInBothModes();
     void editThroughTheTable();
+    void copiesTheWholeTable();
 };
 
 void tst_KessaPCValuesView::init()
@@ -327,6 +330,22 @@ void tst_KessaPCValuesView::editThroughTheTable()
     QCOMPARE(values.data(values.index(2, 1)).toString(), QStringLiteral("-12"));
     QCOMPARE(KessaPlotBar(m->getPlotData(), 2).barValue(), 88);
     QVERIFY(m->isDirty());
+}
+
+// The widget provider hands the view's selection to the values copier.
+void tst_KessaPCValuesView::copiesTheWholeTable()
+{
+    KessaMeasurementValuesModel values;
+    values.addMeasurement(measurement("a.tvr", 3));
+    values.addMeasurement(measurement("b.tvr", 2));
+    KessaPCValuesView view(nullptr);
+    view.setModel(&values);
+    KessaValuesClipboardCopier copier(&values, view.selectionModel());
+    tableOf(view)->selectRow(1);
+    copier.trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Commutator - Bars\ta.tvr (µm)\tb.tvr (µm)\t\n"
+                            "0\t0\t0\n1\t10\t10\n2\t20\t"));
 }
 
 KESSA_TEST_MAIN(tst_KessaPCValuesView)
