@@ -1,27 +1,157 @@
 #include "kessapcwidgetprovider.h"
 
+#include "kessaactivemodelindexconverter.h"
+#include "kessadatasetadder.h"
+#include "kessadatasetlist.h"
+#include "kessainfoframe.h"
+#include "kessamachinetreemodel.h"
+#include "kessamachinetreeselectionmodel.h"
+#include "kessameasurementplotmodeswitcher.h"
+#include "kessameasurementvaluesmodel.h"
+#include "kessameasurementvtirvaluesmodel.h"
+#include "kessameasurementwriterfactory.h"
+#include "kessapcabout.h"
 #include "kessapcactionprovider.h"
+#include "kessapcalarmmodel.h"
+#include "kessapcalarmwidget.h"
 #include "kessapcdataprovider.h"
 #include "kessapclinearplot.h"
+#include "kessapclinethicknessdialog.h"
 #include "kessapcplotstyler.h"
 #include "kessapcpolarplot.h"
 #include "kessapcpolarstyler.h"
 #include "kessapcsettingsdialog.h"
+#include "kessapcvaluesview.h"
 #include "kessaplotmeasurement.h"
+#include "kessaremoveselecteditemsmodelaction.h"
 #include "kessaselectedmeasurementsstore.h"
+#include "kessavaluesclipboardcopier.h"
 
 #include <QAction>
+#include <QToolBar>
+
+namespace {
+const QSize kToolBarIconSize(32, 32);
+const QString kToolBarStyleSheet = QStringLiteral("QToolBar::separator {  width: 50; }");
+} // namespace
 
 KessaPCWidgetProvider::KessaPCWidgetProvider(KessaPCDataProvider *dataProvider,
                                              KessaPCActionProvider *actionProvider)
     : m_dataProvider(dataProvider)
     , m_actionProvider(actionProvider)
 {
+    createAlarmWidget();
+    createLineThicknessDialog();
 }
 
 KessaPCWidgetProvider::KessaPCWidgetProvider() = default;
 
 KessaPCWidgetProvider::~KessaPCWidgetProvider() = default;
+
+void KessaPCWidgetProvider::createAlarmWidget()
+{
+    m_alarmWidget = std::make_unique<KessaPCAlarmWidget>(m_dataProvider->getAlarmModel(), nullptr);
+    connect(m_actionProvider->getShowAlarmsAction(), &QAction::triggered, m_alarmWidget.get(), &QWidget::show);
+}
+
+void KessaPCWidgetProvider::createLineThicknessDialog()
+{
+    m_lineThicknessDialog = std::make_unique<KessaPCLineThicknessDialog>();
+    connect(m_lineThicknessDialog.get(), &KessaPCLineThicknessDialog::graphLineThicknessChanged, this,
+            &KessaPCWidgetProvider::setGraphLineThickness);
+    connect(m_actionProvider->getSetLineThicknessAction(), &QAction::triggered, m_lineThicknessDialog.get(),
+            &QDialog::exec);
+}
+
+KessaPCAlarmWidget *KessaPCWidgetProvider::getAlarmWidget() const
+{
+    return m_alarmWidget.get();
+}
+
+KessaMeasurementWriterFactory *KessaPCWidgetProvider::newWriterFactory()
+{
+    m_writerFactories.push_back(std::make_unique<KessaMeasurementWriterFactory>());
+    return m_writerFactories.back().get();
+}
+
+KessaDatasetList *KessaPCWidgetProvider::createDatasetList()
+{
+    const KessaPCActionProvider &a = *m_actionProvider;
+    KessaMachineTreeModel *tree = m_dataProvider->getMachineTreeModel();
+    KessaMachineTreeSelectionModel *selection = m_dataProvider->getMachineTreeSelectionModel();
+    auto *list = new KessaDatasetList(tree, a.getAddDatasetAction(), a.getRemoveDatasetAction(),
+                                      a.getPlotMeasurementAction(), a.getRemoveMeasurementAction(),
+                                      a.getDeleteMeasurementFileAction(), nullptr);
+    list->setSelectionModel(selection);
+    auto *removeDatasets = new KessaRemoveSelectedItemsModelAction(tree, selection);
+    removeDatasets->setParent(list);
+    connect(a.getRemoveDatasetAction(), &QAction::triggered, removeDatasets,
+            &KessaRemoveSelectedItemsModelAction::trigger);
+    connect(a.getAddDatasetAction(), &QAction::triggered, m_dataProvider->getDataSetAdder(),
+            &KessaDataSetAdder::doAdd);
+    return list;
+}
+
+KessaInfoFrame *KessaPCWidgetProvider::createInfoFrame()
+{
+    auto *frame = new KessaInfoFrame(newWriterFactory(), nullptr);
+    connect(m_dataProvider->getActiveModelIndexConverter(), &KessaActiveModelIndexConverter::currentChanged, frame,
+            &KessaInfoFrame::setActiveMeasurement);
+    connect(frame, &KessaInfoFrame::showAlarms, m_actionProvider->getShowAlarmsAction(), &QAction::trigger);
+    return frame;
+}
+
+KessaPCAbout *KessaPCWidgetProvider::createAboutDialog()
+{
+    return new KessaPCAbout(m_dataProvider->getUpdateChecker(), nullptr);
+}
+
+KessaPCValuesView *KessaPCWidgetProvider::createValuesView()
+{
+    auto *view = new KessaPCValuesView(m_actionProvider->getRemoveValuesRowAction(), nullptr);
+    view->setModel(m_dataProvider->getValuesModel());
+    m_dataProvider->getValuesCopier()->setSelectionModel(view->selectionModel());
+    connect(view, &KessaPCValuesView::sigSelectedMeasurementChanged, m_dataProvider->getActiveModelIndexConverter(),
+            &KessaActiveModelIndexConverter::selectCurrent);
+    connect(m_dataProvider->getPlotModeSwitcher(), &KessaMeasurementPlotModeSwitcher::switchedToPeakMode, view,
+            &KessaPCValuesView::switchedToPeakMode);
+    return view;
+}
+
+KessaPCValuesView *KessaPCWidgetProvider::createVtirView()
+{
+    auto *view = new KessaPCValuesView(nullptr, nullptr);
+    view->setModel(m_dataProvider->getVtirValuesModel());
+    m_dataProvider->getVtirValuesCopier()->setSelectionModel(view->selectionModel());
+    connect(view, &KessaPCValuesView::sigSelectedMeasurementChanged, m_dataProvider->getActiveModelIndexConverter(),
+            &KessaActiveModelIndexConverter::selectCurrent);
+    return view;
+}
+
+QToolBar *KessaPCWidgetProvider::createToolBar()
+{
+    const KessaPCActionProvider &a = *m_actionProvider;
+    const QList<QList<QAction *>> groups = {
+        {a.getAddDatasetAction(), a.getRemoveDatasetAction(), a.getSaveAction()},
+        {a.getPeakModeAction(), a.getShapeModeAction()},
+        {a.getRotateCounterClockwiseAction(), a.getRotateClockwiseAction(), a.getResetRotationAction(),
+         a.getFlipDataAction(), a.getAlignHighestAction(), a.getAlignLowestAction()},
+        {a.getSetAxisAction(), a.getSetLineThicknessAction()},
+        {a.getCopyToClipboardAction()},
+        {a.getShowAlarmsAction()},
+        {a.getRemoveValuesRowAction()},
+    };
+    auto *toolBar = new QToolBar(tr("Kessa"));
+    for (const QList<QAction *> &group : groups) {
+        if (!toolBar->actions().isEmpty())
+            toolBar->addSeparator();
+        toolBar->addActions(group);
+    }
+    toolBar->setIconSize(kToolBarIconSize);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->setStyleSheet(kToolBarStyleSheet);
+    return toolBar;
+}
 
 int KessaPCWidgetProvider::getGraphLineThickness() const
 {

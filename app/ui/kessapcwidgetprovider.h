@@ -4,8 +4,19 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+#include <vector>
+
 class QDialog;
+class QToolBar;
 class QWidget;
+class KessaDatasetList;
+class KessaInfoFrame;
+class KessaMeasurementWriterFactory;
+class KessaPCAbout;
+class KessaPCAlarmWidget;
+class KessaPCLineThicknessDialog;
+class KessaPCValuesView;
 class KessaPCActionProvider;
 class KessaPCDataProvider;
 class KessaPCLinearPlot;
@@ -23,9 +34,19 @@ public:
     ~KessaPCWidgetProvider() override;
 
     int getGraphLineThickness() const;
+    KessaPCAlarmWidget *getAlarmWidget() const;
 
     // A new settings dialog for the caller to run with exec() and delete.
     virtual QDialog *createSettingsDialog(QWidget *parent);
+
+    // Each create operation makes a new parentless widget for the caller to place
+    // or delete.
+    KessaDatasetList *createDatasetList();
+    KessaInfoFrame *createInfoFrame();
+    KessaPCAbout *createAboutDialog();
+    KessaPCValuesView *createValuesView();
+    KessaPCValuesView *createVtirView();
+    QToolBar *createToolBar();
 
     // The caller owns the styler and keeps it alive as long as its plot.
     KessaPCPlotStyler *createPlotStyler() const;
@@ -52,13 +73,20 @@ protected:
     KessaPCWidgetProvider();
 
 private:
+    void createAlarmWidget();
+    void createLineThicknessDialog();
     void connectToPlotList(QObject *plot);
+    KessaMeasurementWriterFactory *newWriterFactory();
 
     KessaPCDataProvider *m_dataProvider = nullptr;
     KessaPCActionProvider *m_actionProvider = nullptr;
     QPointer<KessaPCLinearPlot> m_linearPlot;  // owned by the Chart tab
     QPointer<KessaPCPolarPlot> m_polarPlot;    // owned by the Radial tab
     int m_graphLineThickness = 1;
+    std::unique_ptr<KessaPCAlarmWidget> m_alarmWidget;
+    std::unique_ptr<KessaPCLineThicknessDialog> m_lineThicknessDialog;
+    // Kept for the widgets that write with them, which may live until the end.
+    std::vector<std::unique_ptr<KessaMeasurementWriterFactory>> m_writerFactories;
 };
 
 #endif // KESSAPCWIDGETPROVIDER_H
