@@ -10,6 +10,7 @@
 #include "kessamachinetreeselectionmodel.h"
 #include "kessameasuremensaddedactioncontroller.h"
 #include "kessameasurementaddactioncontroller.h"
+#include "kessameasurementadder.h"
 #include "kessameasurementchangedsignaldistributor.h"
 #include "kessameasurementhasalarmsactioncontroller.h"
 #include "kessameasurementhighlighter.h"
@@ -56,6 +57,7 @@ struct KessaPCDataProvider::Objects
     std::unique_ptr<KessaDatasetRemoveActionController> datasetRemoveController;
     std::unique_ptr<KessaMeasurementPlotModeSwitcher> plotModeSwitcher;
     std::unique_ptr<KessaMeasurementUnitSwitcher> unitSwitcher;
+    std::unique_ptr<KessaMeasurementAdder> measurementAdder;
     std::unique_ptr<KessaSelectedMeasurementsModelVisibility> plotListModel;
     std::unique_ptr<QItemSelectionModel> plotSelection;
     std::unique_ptr<KessaMeasurementHighlighter> highlighter;
@@ -156,8 +158,14 @@ void KessaPCDataProvider::createSwitchers()
             &KessaMeasurementUnitSwitcher::switchToMetric);
 }
 
+// Hears of a removed data set after the tree model dropped it.
 void KessaPCDataProvider::createMeasurementAdder()
 {
+    Objects &o = *m_objects;
+    o.measurementAdder = std::make_unique<KessaMeasurementAdder>(o.plotStore.get(), o.treeSelection,
+                                                                 o.plotModeSwitcher.get());
+    connect(o.dataSetStore.get(), &DataSets::storeChangedRemoved, o.measurementAdder.get(),
+            &KessaMeasurementAdder::onActionRemoveDataset);
 }
 
 void KessaPCDataProvider::createPlotList()
@@ -297,7 +305,10 @@ KessaMachineTreeSelectionModel *KessaPCDataProvider::getMachineTreeSelectionMode
 {
     return m_objects->treeSelection;
 }
-KessaMeasurementAdder *KessaPCDataProvider::getMeasurementAdder() const { return nullptr; }
+KessaMeasurementAdder *KessaPCDataProvider::getMeasurementAdder() const
+{
+    return m_objects->measurementAdder.get();
+}
 KessaSelectedMeasurementsStore *KessaPCDataProvider::getSelectedMeasurementsStore() const
 {
     return m_objects->plotStore.get();

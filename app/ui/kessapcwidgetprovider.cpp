@@ -6,6 +6,7 @@
 #include "kessainfoframe.h"
 #include "kessamachinetreemodel.h"
 #include "kessamachinetreeselectionmodel.h"
+#include "kessameasurementadder.h"
 #include "kessameasurementplotmodeswitcher.h"
 #include "kessameasurementvaluesmodel.h"
 #include "kessameasurementvtirvaluesmodel.h"
@@ -14,6 +15,7 @@
 #include "kessapcactionprovider.h"
 #include "kessapcalarmmodel.h"
 #include "kessapcalarmwidget.h"
+#include "kessapcplotmeasurementssummary.h"
 #include "kessapcdataprovider.h"
 #include "kessapclinearplot.h"
 #include "kessapclinethicknessdialog.h"
@@ -23,7 +25,9 @@
 #include "kessapcsettingsdialog.h"
 #include "kessapcvaluesview.h"
 #include "kessaplotmeasurement.h"
+#include "kessaplotmeasurementlist.h"
 #include "kessaremoveselecteditemsmodelaction.h"
+#include "kessaselectedmeasurementsmodelvisibility.h"
 #include "kessaselectedmeasurementsstore.h"
 #include "kessavaluesclipboardcopier.h"
 
@@ -83,6 +87,12 @@ KessaDatasetList *KessaPCWidgetProvider::createDatasetList()
                                       a.getPlotMeasurementAction(), a.getRemoveMeasurementAction(),
                                       a.getDeleteMeasurementFileAction(), nullptr);
     list->setSelectionModel(selection);
+    KessaMeasurementAdder *adder = m_dataProvider->getMeasurementAdder();
+    connect(a.getPlotMeasurementAction(), &QAction::triggered, adder, &KessaMeasurementAdder::onActionAddSelection);
+    connect(a.getRemoveMeasurementAction(), &QAction::triggered, adder,
+            &KessaMeasurementAdder::onActionRemoveSelection);
+    connect(a.getDeleteMeasurementFileAction(), &QAction::triggered, adder,
+            &KessaMeasurementAdder::onActionDeleteFileSelection);
     auto *removeDatasets = new KessaRemoveSelectedItemsModelAction(tree, selection);
     removeDatasets->setParent(list);
     connect(a.getRemoveDatasetAction(), &QAction::triggered, removeDatasets,
@@ -104,6 +114,26 @@ KessaInfoFrame *KessaPCWidgetProvider::createInfoFrame()
 KessaPCAbout *KessaPCWidgetProvider::createAboutDialog()
 {
     return new KessaPCAbout(m_dataProvider->getUpdateChecker(), nullptr);
+}
+
+KessaPlotMeasurementList *KessaPCWidgetProvider::createPlotMeasurementList()
+{
+    auto *list = new KessaPlotMeasurementList(nullptr);
+    list->setModel(m_dataProvider->getPlotListModel());
+    list->setSelectionModel(m_dataProvider->getPlotListSelectionModel());
+    auto *remove = new KessaRemoveSelectedItemsModelAction(m_dataProvider->getPlotListModel(),
+                                                           m_dataProvider->getPlotListSelectionModel());
+    remove->setParent(list);
+    list->setRemoveAction(remove);
+    return list;
+}
+
+KessaPCPlotMeasurementsSummary *KessaPCWidgetProvider::createPlotSummary()
+{
+    auto *summary = new KessaPCPlotMeasurementsSummary(m_actionProvider->getShowAlarmsAction(), nullptr);
+    summary->setModel(m_dataProvider->getPlotListModel());
+    summary->setSelectionModel(m_dataProvider->getPlotListSelectionModel());
+    return summary;
 }
 
 KessaPCValuesView *KessaPCWidgetProvider::createValuesView()

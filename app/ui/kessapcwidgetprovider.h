@@ -14,6 +14,8 @@ class KessaDatasetList;
 class KessaInfoFrame;
 class KessaMeasurementWriterFactory;
 class KessaPCAbout;
+class KessaPCPlotMeasurementsSummary;
+class KessaPlotMeasurementList;
 class KessaPCAlarmWidget;
 class KessaPCLineThicknessDialog;
 class KessaPCValuesView;
@@ -44,6 +46,8 @@ public:
     KessaDatasetList *createDatasetList();
     KessaInfoFrame *createInfoFrame();
     KessaPCAbout *createAboutDialog();
+    KessaPlotMeasurementList *createPlotMeasurementList();
+    KessaPCPlotMeasurementsSummary *createPlotSummary();
     KessaPCValuesView *createValuesView();
     KessaPCValuesView *createVtirView();
     QToolBar *createToolBar();
