@@ -5,6 +5,9 @@ set(sources
     kessapcwidgetprovider.cpp
     kessapcdataprovider.h
     kessapcdataprovider.cpp
+    kessamainwindow.h
+    kessamainwindow.cpp
+    kessamainwindow.ui
     kessalocaleunits.cpp
     kessalocaleunits.h
     kessapcabout.h
