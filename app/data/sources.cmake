@@ -59,6 +59,9 @@ set(sources
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
     kessameasurementwriterfactory.h
+    kessapccreatenewmeasurementdialog.cpp
+    kessapccreatenewmeasurementdialog.h
+    kessapccreatenewmeasurementdialog.ui
     kessamodelaction.cpp
     kessamodelaction.h
     kessapcactionprovider.cpp

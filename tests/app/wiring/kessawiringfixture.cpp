@@ -149,6 +149,12 @@ void KessaWiringFixture::wireCommands()
     QObject::connect(a.getAlignHighestAction(), &QAction::triggered, r, &R::alignHighest);
     QObject::connect(a.getAlignLowestAction(), &QAction::triggered, r, &R::alignLowest);
 
+    saver.reset(new KessaMeasurementSaver(&writerFactory, &plotStore, &plotSelection));
+    using S = KessaMeasurementSaver;
+    QObject::connect(a.getSaveAction(), &QAction::triggered, saver.get(), &S::saveSelection);
+    QObject::connect(a.getSaveAsAction(), &QAction::triggered, saver.get(), &S::saveAs);
+    QObject::connect(a.getSaveCopyAction(), &QAction::triggered, saver.get(), &S::saveCopy);
+
     removeDatasets.reset(new KessaRemoveSelectedItemsModelAction(&treeModel, treeSelection));
     QObject::connect(a.getRemoveDatasetAction(), &QAction::triggered, removeDatasets.get(),
                      &KessaRemoveSelectedItemsModelAction::trigger);

@@ -21,6 +21,7 @@
 #include "kessameasurementisdirtyactioncontroller.h"
 #include "kessameasurementplotmodeswitcher.h"
 #include "kessameasurementrotator.h"
+#include "kessameasurementsaver.h"
 #include "kessameasurementunitswitcher.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapcactionprovider.h"
@@ -66,6 +67,7 @@ struct KessaWiringFixture
     std::unique_ptr<KessaMeasurementPlotModeSwitcher> modeSwitcher;
     std::unique_ptr<KessaMeasurementUnitSwitcher> unitSwitcher;
     std::unique_ptr<KessaMeasurementRotator> rotator;
+    std::unique_ptr<KessaMeasurementSaver> saver;
     std::unique_ptr<KessaRemoveSelectedItemsModelAction> removeDatasets;
     std::unique_ptr<KessaRemoveSelectedItemsModelAction> removePlotted;
     std::unique_ptr<KessaPCCurrentViewCopier> currentViewCopier;
