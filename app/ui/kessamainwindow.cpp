@@ -14,6 +14,7 @@
 #include "kessapcabout.h"
 #include "kessapcactionprovider.h"
 #include "kessapcboxsyncwidget.h"
+#include "kessapccreatenewmeasurementdialog.h"
 #include "kessapccurrentviewcopier.h"
 #include "kessapcdataprovider.h"
 #include "kessapclinearplot.h"
@@ -253,6 +254,9 @@ void KessaMainWindow::importOVRFile()
 
 void KessaMainWindow::createNewMeasurement()
 {
+    std::unique_ptr<KessaPCCreateNewMeasurementDialog> dialog(m_widgetProvider->createNewMeasurementDialog());
+    connect(dialog.get(), &KessaPCCreateNewMeasurementDialog::openNewMeasurement, this, &KessaMainWindow::addFile);
+    dialog->exec();
 }
 
 void KessaMainWindow::addDataset(QString dir)

@@ -15,6 +15,7 @@
 #include "kessapcactionprovider.h"
 #include "kessapcalarmmodel.h"
 #include "kessapcalarmwidget.h"
+#include "kessapccreatenewmeasurementdialog.h"
 #include "kessapcplotmeasurementssummary.h"
 #include "kessapcdataprovider.h"
 #include "kessapclinearplot.h"
@@ -76,6 +77,11 @@ KessaMeasurementWriterFactory *KessaPCWidgetProvider::newWriterFactory()
 {
     m_writerFactories.push_back(std::make_unique<KessaMeasurementWriterFactory>());
     return m_writerFactories.back().get();
+}
+
+KessaPCCreateNewMeasurementDialog *KessaPCWidgetProvider::createNewMeasurementDialog()
+{
+    return new KessaPCCreateNewMeasurementDialog(newWriterFactory(), nullptr);
 }
 
 KessaDatasetList *KessaPCWidgetProvider::createDatasetList()

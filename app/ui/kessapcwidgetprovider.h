@@ -14,6 +14,7 @@ class KessaDatasetList;
 class KessaInfoFrame;
 class KessaMeasurementWriterFactory;
 class KessaPCAbout;
+class KessaPCCreateNewMeasurementDialog;
 class KessaPCPlotMeasurementsSummary;
 class KessaPlotMeasurementList;
 class KessaPCAlarmWidget;
@@ -43,6 +44,7 @@ public:
 
     // Each create operation makes a new parentless widget for the caller to place
     // or delete.
+    KessaPCCreateNewMeasurementDialog *createNewMeasurementDialog();
     KessaDatasetList *createDatasetList();
     KessaInfoFrame *createInfoFrame();
     KessaPCAbout *createAboutDialog();

@@ -8,6 +8,8 @@ set(sources
     kessamainwindow.h
     kessamainwindow.cpp
     kessamainwindow.ui
+    kessastartup.h
+    kessastartup.cpp
     kessalocaleunits.cpp
     kessalocaleunits.h
     kessapcabout.h
