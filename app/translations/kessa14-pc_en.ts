@@ -32,6 +32,53 @@
     </message>
 </context>
 <context>
+    <name>KessaMainWindow</name>
+    <message>
+        <source>Tovrin-14</source>
+        <translation>Tovrin-14</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Import OVR File...</source>
+        <translation>&amp;Import OVR File...</translation>
+    </message>
+    <message>
+        <source>Import a measurment in the legacy OVR format</source>
+        <translation>Import a measurment in the legacy OVR format</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Set Unit System</source>
+        <translation>Set Unit System</translation>
+    </message>
+    <message>
+        <source>About Tovrin14</source>
+        <translation>About Tovrin14</translation>
+    </message>
+    <message>
+        <source>Open OVR File</source>
+        <translation>Open OVR File</translation>
+    </message>
+</context>
+<context>
     <name>KessaPCImportSettings</name>
     <message>
         <source>Form</source>

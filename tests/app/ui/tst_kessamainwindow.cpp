@@ -1,5 +1,6 @@
 #include "kessamainwindow.h"
 
+#include "kessalanguagemanager.h"
 #include "kessalocaleunits.h"
 #include "kessamachinetreemodel.h"
 #include "kessamachinetreeselectionmodel.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void unitActionsMoveTheCheckMark();
     void closingAsksForChangedMeasurements_data();
     void closingAsksForChangedMeasurements();
+    void germanMenusAndTabsAfterRestart();
 
 private:
     void makeWindow();
@@ -329,6 +331,27 @@ void tst_KessaMainWindow::closingAsksForChangedMeasurements()
     QVERIFY(asked >= 1);
     if (writable)
         QCOMPARE(QFileInfo(path).lastModified() > old, save);
+}
+
+// The stored language is installed before the window is built, as at start-up.
+void tst_KessaMainWindow::germanMenusAndTabsAfterRestart()
+{
+    kessaWriteSetting(kLanguageKey, QStringLiteral("de"));
+    {
+        KessaLanguageManager manager;
+        manager.setTranslationDirectory(QCoreApplication::applicationDirPath());
+        manager.setFilePrefix(QStringLiteral("kessa14-pc"));
+        QVERIFY(manager.languages().contains(QStringLiteral("de")));
+        manager.selectLanguage(kessaReadSetting(kLanguageKey).toString());
+        makeWindow();
+        QStringList menus;
+        for (QAction *action : m_window->menuBar()->actions())
+            menus << action->text();
+        QCOMPARE(menus, QStringList({"Datei", "Box", "Extras", "Hilfe"}));
+        QCOMPARE(tabTitles(m_window->mainFrame()->getTabWidget()),
+                 QStringList({"Info", "Werte", "Diagramm", "Radial"}));
+        m_window.reset();
+    }
 }
 
 KESSA_TEST_MAIN(tst_KessaMainWindow)
