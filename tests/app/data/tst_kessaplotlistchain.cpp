@@ -42,8 +42,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<KessaWiringFixture> f;
-    std::unique_ptr<KessaMeasurementAdder> m_adder;
-    std::unique_ptr<KessaPCSelectionForcer> m_forcer;
     std::unique_ptr<KessaPlotMeasurementList> m_panel;
     std::unique_ptr<KessaPCPlotMeasurementsSummary> m_summary;
     QString m_folder;
@@ -54,16 +52,6 @@ void tst_KessaPlotListChain::init()
     m_dir.reset(new QTemporaryDir);
     f.reset(new KessaWiringFixture(m_dir->path()));
     const KessaPCActionProvider &a = f->actions;
-    m_adder.reset(new KessaMeasurementAdder(&f->plotStore, f->treeSelection, f->modeSwitcher.get()));
-    connect(a.getPlotMeasurementAction(), &QAction::triggered, m_adder.get(),
-            &KessaMeasurementAdder::onActionAddSelection);
-    connect(a.getRemoveMeasurementAction(), &QAction::triggered, m_adder.get(),
-            &KessaMeasurementAdder::onActionRemoveSelection);
-    connect(a.getDeleteMeasurementFileAction(), &QAction::triggered, m_adder.get(),
-            &KessaMeasurementAdder::onActionDeleteFileSelection);
-    connect(&f->dataSetStore, &KessaDataSetStore::storeChangedRemoved, m_adder.get(),
-            &KessaMeasurementAdder::onActionRemoveDataset);
-    m_forcer.reset(new KessaPCSelectionForcer(&f->plotSelection));
     m_panel.reset(new KessaPlotMeasurementList);
     m_panel->setModel(&f->plotModel);
     m_panel->setSelectionModel(&f->plotSelection);
@@ -78,8 +66,6 @@ void tst_KessaPlotListChain::cleanup()
 {
     m_summary.reset();
     m_panel.reset();
-    m_forcer.reset();
-    m_adder.reset();
     f.reset();
 }
 
