@@ -23,10 +23,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -80,6 +83,9 @@ private Q_SLOTS:
     void unitActionsMoveTheCheckMark();
     void closingAsksForChangedMeasurements_data();
     void closingAsksForChangedMeasurements();
+    void lineThicknessPreviewedAndCancelled_data();
+    void lineThicknessPreviewedAndCancelled();
+    void exitAsksLikeClosing();
     void germanMenusAndTabsAfterRestart();
 
 private:
@@ -331,6 +337,57 @@ void tst_KessaMainWindow::closingAsksForChangedMeasurements()
     QVERIFY(asked >= 1);
     if (writable)
         QCOMPARE(QFileInfo(path).lastModified() > old, save);
+}
+
+void tst_KessaMainWindow::lineThicknessPreviewedAndCancelled_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK keeps the new width") << true;
+    QTest::newRow("Cancel restores the stored width") << false;
+}
+
+// The preview reaches the plot list while the dialog is open; the window
+// forwards every change to the data provider.
+void tst_KessaMainWindow::lineThicknessPreviewedAndCancelled()
+{
+    QFETCH(bool, ok);
+    kessaWriteSetting(kGraphLineThicknessKey, 2);
+    makeWindow();
+    KessaSelectedMeasurementsStore *store = m_window->dataProvider()->getSelectedMeasurementsStore();
+    QCOMPARE(store->getLineThickness(), 2);
+    int previewed = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        auto *spin = dialog->findChild<QSpinBox *>(QStringLiteral("inputLineThickness"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (!spin || !buttons)
+            return;
+        spin->setValue(5);
+        previewed = store->getLineThickness();
+        buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    QAction *action = m_window->actionProvider()->getSetLineThicknessAction();
+    action->setEnabled(true);
+    action->trigger();
+    QCOMPARE(previewed, 5);
+    QCOMPARE(store->getLineThickness(), ok ? 5 : 2);
+    QCOMPARE(m_window->widgetProvider()->getGraphLineThickness(), ok ? 5 : 2);
+}
+
+// "Exit" goes through close(), so its prompts run and a No still closes.
+void tst_KessaMainWindow::exitAsksLikeClosing()
+{
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({1, 2, 3}))});
+    plotFirstMeasurement();
+    m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().first()->setDirty(true, true);
+    m_window->show();
+    std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
+    QMenu *file = m_window->menuBar()->findChildren<QMenu *>().first();
+    QAction *exit = file->actions().last();
+    QCOMPARE(exit->text(), QStringLiteral("Exit"));
+    exit->trigger();
+    QCOMPARE(answerer->titles(), QStringList({"Save changes?"}));
+    QVERIFY(!m_window->isVisible());
 }
 
 // The stored language is installed before the window is built, as at start-up.
