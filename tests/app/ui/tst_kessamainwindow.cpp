@@ -1,5 +1,7 @@
 #include "kessamainwindow.h"
 
+#include "kessaimportovrfiledialog.h"
+
 #include "kessalanguagemanager.h"
 #include "kessalocaleunits.h"
 #include "kessamachinetreemodel.h"
@@ -25,12 +27,14 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -86,6 +90,7 @@ private Q_SLOTS:
     void lineThicknessPreviewedAndCancelled_data();
     void lineThicknessPreviewedAndCancelled();
     void exitAsksLikeClosing();
+    void cancelledImportSkipsOnlyThatFile();
     void germanMenusAndTabsAfterRestart();
 
 private:
@@ -388,6 +393,48 @@ void tst_KessaMainWindow::exitAsksLikeClosing()
     exit->trigger();
     QCOMPARE(answerer->titles(), QStringList({"Save changes?"}));
     QVERIFY(!m_window->isVisible());
+}
+
+// Three legacy files chosen, the second import cancelled: the first and the
+// third become data sets.
+void tst_KessaMainWindow::cancelledImportSkipsOnlyThatFile()
+{
+    QFile source(kessaTestData(QStringLiteral("measurement/legacy/commutator_um_peak.ovr")));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray content = source.readAll();
+    const QString legacy = m_data->filePath(QStringLiteral("legacy"));
+    QVERIFY(QDir().mkpath(legacy));
+    for (const char *name : {"first.ovr", "second.ovr", "third.ovr"}) {
+        QFile file(legacy + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    const QString imports = m_data->filePath(QStringLiteral("imports"));
+    QVERIFY(QDir().mkpath(imports));
+    kessaWriteSetting(kImportDirKey, imports);
+    makeWindow();
+
+    int imported = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            QCOMPARE(chooser->windowTitle(), QStringLiteral("Open OVR File"));
+            chooser->setDirectory(legacy);
+            chooser->selectFile(QStringLiteral("\"first.ovr\" \"second.ovr\" \"third.ovr\""));
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
+            const char *name = imported++ == 1 ? "btnCancel" : "btnImport";
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QLatin1String(name)), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "importOVRFile"));
+    QCOMPARE(imported, 3);
+    KessaMachineTreeModel *tree = m_window->dataProvider()->getMachineTreeModel();
+    QStringList sets;
+    for (int row = 0; row < tree->rowCount(); ++row)
+        sets << tree->index(row, 0).data().toString();
+    sets.sort();
+    QCOMPARE(sets, QStringList({"first", "third"}));
 }
 
 // The stored language is installed before the window is built, as at start-up.
