@@ -1,6 +1,7 @@
 #include "kessamainwindow.h"
 
 #include "kessaimportovrfiledialog.h"
+#include "kessapccreatenewmeasurementdialog.h"
 
 #include "kessalanguagemanager.h"
 #include "kessalocaleunits.h"
@@ -27,6 +28,8 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QFileDialog>
 #include <QFile>
 #include <QMenuBar>
@@ -91,6 +94,7 @@ private Q_SLOTS:
     void lineThicknessPreviewedAndCancelled();
     void exitAsksLikeClosing();
     void cancelledImportSkipsOnlyThatFile();
+    void newMeasurementIsPlottedAlone();
     void germanMenusAndTabsAfterRestart();
 
 private:
@@ -435,6 +439,35 @@ void tst_KessaMainWindow::cancelledImportSkipsOnlyThatFile()
         sets << tree->index(row, 0).data().toString();
     sets.sort();
     QCOMPARE(sets, QStringList({"first", "third"}));
+}
+
+void tst_KessaMainWindow::newMeasurementIsPlottedAlone()
+{
+    const QString imports = m_data->filePath(QStringLiteral("imports"));
+    QVERIFY(QDir().mkpath(imports));
+    kessaWriteSetting(kImportDirKey, imports);
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({1, 2, 3}))});
+    plotFirstMeasurement();
+
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (qobject_cast<KessaPCCreateNewMeasurementDialog *>(dialog)) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("rdoNewMachine"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtNewMachine"))->setText(QStringLiteral("M2"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtMeasurementName"))->setText(QStringLiteral("new"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getCreateNewMeasurementAction()->trigger();
+
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.size(), 1);
+    QCOMPARE(plotted.first()->getMeasurement()->filePath, imports + QStringLiteral("/M2/new.tvr"));
+    QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->rowCount(), 2);
 }
 
 // The stored language is installed before the window is built, as at start-up.
