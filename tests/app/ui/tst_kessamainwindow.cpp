@@ -12,6 +12,7 @@
 #include "kessapcdataprovider.h"
 #include "kessapcmeasurement.h"
 #include "kessapcsettings.h"
+#include "kessapcunitsettings.h"
 #include "kessapcwidgetprovider.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
@@ -299,9 +300,18 @@ void tst_KessaMainWindow::unitActionsMoveTheCheckMark()
     a->getImperialAction()->trigger();
     QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Imperial);
     QVERIFY(a->getImperialAction()->isChecked());
-    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    a->getMetricAction()->trigger();
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Metric);
     QVERIFY(a->getMetricAction()->isChecked());
-    QVERIFY(!a->getImperialAction()->isChecked());
+
+    // The units page switches the system at once, and the mark follows.
+    KessaPCUnitSettings page(nullptr);
+    page.show();
+    page.findChild<QRadioButton *>(QStringLiteral("rdoEmperial"))->click();
+    page.save();
+    QCOMPARE(kessaReadSetting(kDefaultUnitsKey).toString(), QStringLiteral("Imperial"));
+    QVERIFY(a->getImperialAction()->isChecked());
+    QVERIFY(!a->getMetricAction()->isChecked());
 }
 
 void tst_KessaMainWindow::closingAsksForChangedMeasurements_data()
