@@ -399,6 +399,53 @@
     </message>
 </context>
 <context>
+    <name>KessaMainWindow</name>
+    <message>
+        <source>Tovrin-14</source>
+        <translation>Tovrin-14</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>&amp;Import OVR File...</source>
+        <translation>OVR-Datei &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Import a measurment in the legacy OVR format</source>
+        <translation>Eine Messung im alten OVR-Format importieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About Tovrin14</source>
+        <translation>Über Tovrin14</translation>
+    </message>
+    <message>
+        <source>Set Unit System</source>
+        <translation>Einheitensystem</translation>
+    </message>
+    <message>
+        <source>Open OVR File</source>
+        <translation>OVR-Datei öffnen</translation>
+    </message>
+</context>
+<context>
     <name>KessaMeasurementAdder</name>
     <message>
         <source>The following measurements do not contain high resolution data:</source>
@@ -1445,6 +1492,13 @@ Jetzt neu starten?</translation>
     </message>
 </context>
 <context>
+    <name>KessaPCWidgetProvider</name>
+    <message>
+        <source>Kessa</source>
+        <translation>Kessa</translation>
+    </message>
+</context>
+<context>
     <name>KessaPcLineThicknessDialog</name>
     <message>
         <source>Dialog</source>
@@ -1614,6 +1668,10 @@ Jetzt neu starten?</translation>
     <message>
         <source>VTIR%1</source>
         <translation>VTIR%1</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 </TS>

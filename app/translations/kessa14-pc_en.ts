@@ -399,6 +399,53 @@
     </message>
 </context>
 <context>
+    <name>KessaMainWindow</name>
+    <message>
+        <source>Tovrin-14</source>
+        <translation>Tovrin-14</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Import OVR File...</source>
+        <translation>&amp;Import OVR File...</translation>
+    </message>
+    <message>
+        <source>Import a measurment in the legacy OVR format</source>
+        <translation>Import a measurment in the legacy OVR format</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>About Tovrin14</source>
+        <translation>About Tovrin14</translation>
+    </message>
+    <message>
+        <source>Set Unit System</source>
+        <translation>Set Unit System</translation>
+    </message>
+    <message>
+        <source>Open OVR File</source>
+        <translation>Open OVR File</translation>
+    </message>
+</context>
+<context>
     <name>KessaMeasurementAdder</name>
     <message>
         <source>The following measurements do not contain high resolution data:</source>
@@ -1445,6 +1492,13 @@ Restart now?</translation>
     </message>
 </context>
 <context>
+    <name>KessaPCWidgetProvider</name>
+    <message>
+        <source>Kessa</source>
+        <translation>Kessa</translation>
+    </message>
+</context>
+<context>
     <name>KessaPcLineThicknessDialog</name>
     <message>
         <source>Dialog</source>
@@ -1614,6 +1668,10 @@ Restart now?</translation>
     <message>
         <source>VTIR%1</source>
         <translation>VTIR%1</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,13 @@ set(sources
     kessapcsettings.h
     kessapcwidgetprovider.h
     kessapcwidgetprovider.cpp
+    kessapcdataprovider.h
+    kessapcdataprovider.cpp
+    kessamainwindow.h
+    kessamainwindow.cpp
+    kessamainwindow.ui
+    kessastartup.h
+    kessastartup.cpp
     kessalocaleunits.cpp
     kessalocaleunits.h
     kessapcabout.h
