@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -25,6 +26,35 @@ namespace {
 const int ShapeSamples = 100000;
 const double kReadingGoal = 1.5;
 const double kMemoryGoal = 1.5;
+// The bare parse goes into an arena that starts in one reused block, the
+// fastest way protobuf parses; a heap message per file would be a slower
+// reference than our reader's own arena parse.
+const size_t kArenaBlockSize = 8 * 1024 * 1024;
+
+class BareArena
+{
+public:
+    BareArena()
+        : m_block(new char[kArenaBlockSize])
+    {
+    }
+
+    template<typename Use>
+    bool parse(const QByteArray &data, Use use)
+    {
+        google::protobuf::ArenaOptions options;
+        options.initial_block = m_block.get();
+        options.initial_block_size = kArenaBlockSize;
+        google::protobuf::Arena arena(options);
+        auto *message = google::protobuf::Arena::CreateMessage<Kessa14FileFormat::File>(&arena);
+        if (!message->ParseFromArray(data.constData(), data.size()))
+            return false;
+        return use(*message);
+    }
+
+private:
+    std::unique_ptr<char[]> m_block;
+};
 
 QByteArray readBytes(const QString &path)
 {
@@ -131,22 +161,19 @@ bool KessaBenchReading::run(const QString &workFolder, int files, int rounds)
                 failed = true;
         }
     };
+    BareArena arena;
     const KessaBenchTimer::Job parseOnly = [&]() {
         for (const QString &path : paths) {
-            const QByteArray data = readBytes(path);
-            Kessa14FileFormat::File message;
-            if (!message.ParseFromArray(data.constData(), data.size()))
+            if (!arena.parse(readBytes(path), [](const Kessa14FileFormat::File &) { return true; }))
                 failed = true;
         }
     };
     const KessaBenchTimer::Job parseAndCopy = [&]() {
         for (const QString &path : paths) {
-            const QByteArray data = readBytes(path);
-            Kessa14FileFormat::File message;
-            if (!message.ParseFromArray(data.constData(), data.size()))
-                failed = true;
-            const PlainLists lists = copyLists(message.measurement());
-            if (lists.bars.isEmpty())
+            const bool copied = arena.parse(readBytes(path), [](const Kessa14FileFormat::File &message) {
+                return !copyLists(message.measurement()).bars.isEmpty();
+            });
+            if (!copied)
                 failed = true;
         }
     };
@@ -157,7 +184,7 @@ bool KessaBenchReading::run(const QString &workFolder, int files, int rounds)
         return false;
     }
     KessaBenchReport::figure(QStringLiteral("ours: KessaMeasurementProtoBufReader"), t.at(0));
-    KessaBenchReport::figure(QStringLiteral("reference (a): reading the bytes, File::ParseFromArray"), t.at(1));
+    KessaBenchReport::figure(QStringLiteral("reference (a): reading the bytes, File::ParseFromArray into an arena"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("for reference (b): (a) plus copying the lists"), t.at(2));
     bool met = KessaBenchReport::ratio(QStringLiteral("1a ours / read and parse"), t.at(0).median, t.at(1).median,
                                        kReadingGoal);

@@ -1,11 +1,10 @@
 #include "fnwqwtplothistogram.h"
 
-#include "fnwpolygonclip_p.h"
-
 #include <qwt_clipper.h>
 #include <qwt_painter.h>
 #include <qwt_scale_map.h>
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -27,6 +26,33 @@ void FNWQwtPlotHistogram::drawCurve(QPainter *painter, int style, const QwtScale
         drawBarCurve(painter, style, xMap, yMap, canvasRect, from, to);
 }
 
+namespace {
+
+// The outline of the curve being drawn. One buffer serves every bar curve of the
+// (painting) thread and keeps its size: a replot writes into memory already in
+// place instead of allocating and clearing megabytes per curve.
+QPolygonF &outlineBuffer(int size)
+{
+    thread_local QPolygonF buffer;
+    buffer.resize(size);
+    return buffer;
+}
+
+// On the raster engine the outline goes to the painter as one polyline: Qwt's
+// painter would split it into pieces of seven points (a workaround for old Qt),
+// one stroke each, with caps instead of joins where the pieces meet. Other
+// engines keep Qwt's handling (it clips for SVG).
+void drawOutline(QPainter *painter, const QPolygonF &outline)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster)
+        painter->drawPolyline(outline);
+    else
+        QwtPainter::drawPolyline(painter, outline);
+}
+
+} // namespace
+
 void FNWQwtPlotHistogram::drawBarCurve(QPainter *painter, int style, const QwtScaleMap &xMap,
                                        const QwtScaleMap &yMap, const QRectF &canvasRect,
                                        int from, int to) const
@@ -36,9 +62,20 @@ void FNWQwtPlotHistogram::drawBarCurve(QPainter *painter, int style, const QwtSc
     if (count <= 0 || from < 0 || size_t(to) >= dataSize())
         return;
 
+    const bool clipping = testPaintAttribute(QwtPlotCurve::ClipPolygons);
+    const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
+    const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
+    const double clipLeft = clipRect.left();
+    const double clipRight = clipRect.right();
+    const double clipTop = clipRect.top();
+    const double clipBottom = clipRect.bottom();
+    // Whether every corner lies strictly inside the clip rectangle, found while
+    // the corners are made (a NaN corner is not inside).
+    bool inside = true;
+
     // One connected outline: for each bar its left side up, its top and its
     // right side down, then on to the next bar's lower left corner.
-    QPolygonF outline(4 * count);
+    QPolygonF &outline = outlineBuffer(4 * count);
     QPointF *corner = outline.data();
     // Each sample is read once: it is this bar's and the previous bar's right end.
     const double spacing = dataSize() > 1 ? this->sample(1).x() - this->sample(0).x() : 0.0;
@@ -60,6 +97,8 @@ void FNWQwtPlotHistogram::drawBarCurve(QPainter *painter, int style, const QwtSc
         const double right = xMap.transform(nextX - half);
         const double top = yMap.transform(y);
         const double bottom = yMap.transform(y - barHeight);
+        inside &= (left > clipLeft) & (left < clipRight) & (right > clipLeft) & (right < clipRight)
+            & (top > clipTop) & (top < clipBottom) & (bottom > clipTop) & (bottom < clipBottom);
 
         *corner++ = QPointF(left, bottom);
         *corner++ = QPointF(left, top);
@@ -67,20 +106,12 @@ void FNWQwtPlotHistogram::drawBarCurve(QPainter *painter, int style, const QwtSc
         *corner++ = QPointF(right, bottom);
     }
 
-    if (testPaintAttribute(QwtPlotCurve::ClipPolygons)) {
-        const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
-        const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
-        // Clipping leaves an outline that lies wholly inside as it is; the clipper
-        // would still copy the whole outline once per side (the unzoomed view).
-        if (fnwLiesInside(outline, clipRect)) {
-            QwtPainter::drawPolyline(painter, outline);
-        } else {
-            const QPolygonF clipped = QwtClipper::clipPolygonF(clipRect, outline, false);
-            QwtPainter::drawPolyline(painter, clipped);
-        }
-    } else {
-        QwtPainter::drawPolyline(painter, outline);
-    }
+    // Clipping leaves an outline that lies wholly inside as it is; the clipper
+    // would still copy the whole outline once per side (the unzoomed view).
+    if (clipping && !inside)
+        drawOutline(painter, QwtClipper::clipPolygonF(clipRect, outline, false));
+    else
+        drawOutline(painter, outline);
 
     if (brush().style() != Qt::NoBrush)
         fillCurve(painter, xMap, yMap, canvasRect, outline);

@@ -1,6 +1,7 @@
 #include "kessaallbutinfotabchangeactioncontroller.h"
 
-KessaAllButInfoTabChangeActionController::KessaAllButInfoTabChangeActionController(QTabWidget *tabWidget, KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions)
+KessaAllButInfoTabChangeActionController::KessaAllButInfoTabChangeActionController(
+    QTabWidget *tabWidget, KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions)
     : KessaTabChangeActionController(tabWidget, store, actions)
 {
 }

@@ -9,7 +9,8 @@ class KessaAllButInfoTabChangeActionController : public KessaTabChangeActionCont
     Q_OBJECT
 
 public:
-    KessaAllButInfoTabChangeActionController(QTabWidget *tabWidget, KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions);
+    KessaAllButInfoTabChangeActionController(
+        QTabWidget *tabWidget, KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions);
     ~KessaAllButInfoTabChangeActionController() override;
 
 protected:

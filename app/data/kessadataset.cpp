@@ -13,11 +13,9 @@
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
 
-namespace {
-
 // Newest first by whole seconds, ties by lower-cased name. Sorted here because
 // QDir::Time compares milliseconds on some systems.
-QFileInfoList listMeasurementFiles(const QString &folder)
+QFileInfoList KessaDataSet::listMeasurementFiles(const QString &folder)
 {
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.kes"), QStringLiteral("*.tvr")});
@@ -45,14 +43,12 @@ QFileInfoList listMeasurementFiles(const QString &folder)
     return sorted;
 }
 
-} // namespace
-
-KessaDataSet::KessaDataSet(const QString &path)
+KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
     : name(QDir(path).dirName())
     , path(path)
 {
     qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
-    load(path);
+    load(path, progress);
 }
 
 KessaDataSet::~KessaDataSet() = default;
@@ -107,17 +103,18 @@ KessaDataSet::getMeasurementsForMachine(const QString &machineName) const
     return found;
 }
 
-bool KessaDataSet::reload()
+bool KessaDataSet::reload(const LoadProgress &progress)
 {
     const QList<QSharedPointer<KessaPCMeasurement>> before = measurements;
-    load(path);
+    load(path, progress);
     return before != measurements;
 }
 
-bool KessaDataSet::removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement)
+bool KessaDataSet::removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement,
+                                     const LoadProgress &progress)
 {
     measurements.removeAll(measurement);
-    return reload();
+    return reload(progress);
 }
 
 void KessaDataSet::slotMeasurementChanged()
@@ -125,47 +122,71 @@ void KessaDataSet::slotMeasurementChanged()
     emit sigDatasetChanged();
 }
 
-void KessaDataSet::load(const QString &folder)
+void KessaDataSet::load(const QString &folder, const LoadProgress &progress)
 {
     const QList<QSharedPointer<KessaPCMeasurement>> previous = measurements;
-    measurements.clear();
+    // The old list stays visible until the new one is complete: a progress
+    // listener may let the event loop run while files are read.
+    measurements = readFolder(folder, previous, progress);
+    announceDeleted(previous);
+    if (!measurements.isEmpty())
+        rebuildMachineNames();
+}
+
+QList<QSharedPointer<KessaPCMeasurement>>
+KessaDataSet::readFolder(const QString &folder, const QList<QSharedPointer<KessaPCMeasurement>> &previous,
+                         const LoadProgress &progress)
+{
     // The first measurement of each path, so a reload costs one lookup per file.
     QHash<QString, QSharedPointer<KessaPCMeasurement>> byPath;
     for (auto it = previous.crbegin(); it != previous.crend(); ++it)
         byPath.insert((*it)->filePath, *it);
 
     KessaMeasurementProtoBufReader reader{QString()};
-    for (const QFileInfo &info : listMeasurementFiles(folder)) {
-        const QString filePath = info.filePath();
-        const QSharedPointer<KessaPCMeasurement> known = byPath.value(filePath);
-        if (known) {
-            measurements.append(known);
-            continue;
-        }
-        reader.setFilepath(filePath);
-        const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
-        if (!file) {
-            qCDebug(lcPc) << "Failed to load measurement" << filePath;
-            continue;
-        }
-        const KessaVersion &version = file->measurement.generalInfo.boxSwVersion;
-        qCDebug(lcPc) << "Loaded new measurement" << filePath;
-        qCDebug(lcPc).nospace() << "\tBox version: " << version.major << " " << version.minor
-                                << " " << version.buildNr;
-        auto measurement = QSharedPointer<KessaPCMeasurement>::create(file->measurement);
-        connect(measurement.data(), &KessaPCMeasurement::changed, this,
-                &KessaDataSet::slotMeasurementChanged);
-        measurements.append(measurement);
+    const QFileInfoList files = listMeasurementFiles(folder);
+    QList<QSharedPointer<KessaPCMeasurement>> loaded;
+    for (int i = 0; i < files.size(); ++i) {
+        if (progress)
+            progress(i, files.size());
+        const QString filePath = files.at(i).filePath();
+        QSharedPointer<KessaPCMeasurement> measurement = byPath.value(filePath);
+        if (!measurement)
+            measurement = readMeasurement(reader, filePath);
+        if (measurement)
+            loaded.append(measurement);
     }
+    if (progress)
+        progress(files.size(), files.size());
+    return loaded;
+}
+
+QSharedPointer<KessaPCMeasurement> KessaDataSet::readMeasurement(KessaMeasurementProtoBufReader &reader,
+                                                                 const QString &filePath)
+{
+    reader.setFilepath(filePath);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    if (!file) {
+        qCDebug(lcPc) << "Failed to load measurement" << filePath;
+        return {};
+    }
+    const KessaVersion &version = file->measurement.generalInfo.boxSwVersion;
+    qCDebug(lcPc) << "Loaded new measurement" << filePath;
+    qCDebug(lcPc).nospace() << "\tBox version: " << version.major << " " << version.minor << " "
+                            << version.buildNr;
+    auto measurement = QSharedPointer<KessaPCMeasurement>::create(file->measurement);
+    connect(measurement.data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged);
+    return measurement;
+}
+
+void KessaDataSet::announceDeleted(const QList<QSharedPointer<KessaPCMeasurement>> &previous)
+{
     QSet<KessaPCMeasurement *> kept;
-    for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements)
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : qAsConst(measurements))
         kept.insert(measurement.data());
     for (const QSharedPointer<KessaPCMeasurement> &old : previous) {
         if (!kept.contains(old.data()))
             emit sigMeasurementDeleted(old);
     }
-    if (!measurements.isEmpty())
-        rebuildMachineNames();
 }
 
 void KessaDataSet::rebuildMachineNames()

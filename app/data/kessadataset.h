@@ -1,11 +1,15 @@
 #ifndef KESSADATASET_H
 #define KESSADATASET_H
 
+#include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
+
+class KessaMeasurementProtoBufReader;
 class KessaPCMeasurement;
 
 // One folder of measurement files, read into measurements kept in a fixed order:
@@ -15,7 +19,11 @@ class KessaDataSet : public QObject
     Q_OBJECT
 
 public:
-    explicit KessaDataSet(const QString &path);
+    // Told before each listed file with the files done and the files listed, and
+    // once more when all are done, before deleted measurements are announced.
+    using LoadProgress = std::function<void(int done, int total)>;
+
+    explicit KessaDataSet(const QString &path, const LoadProgress &progress = LoadProgress());
     ~KessaDataSet() override;
 
     QString getName() const;
@@ -27,8 +35,12 @@ public:
     QSharedPointer<KessaPCMeasurement> findMeasurement(const QString &fileName) const;
     QList<QSharedPointer<KessaPCMeasurement>> getMeasurementsForMachine(const QString &machineName) const;
 
-    bool reload();
-    bool removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement);
+    bool reload(const LoadProgress &progress = LoadProgress());
+
+    // The measurement files of a folder in the data set's order.
+    static QFileInfoList listMeasurementFiles(const QString &folder);
+    bool removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement,
+                           const LoadProgress &progress = LoadProgress());
 
 signals:
     void sigDatasetChanged();
@@ -38,7 +50,13 @@ private slots:
     void slotMeasurementChanged();
 
 private:
-    void load(const QString &folder);
+    void load(const QString &folder, const LoadProgress &progress);
+    QList<QSharedPointer<KessaPCMeasurement>>
+    readFolder(const QString &folder, const QList<QSharedPointer<KessaPCMeasurement>> &previous,
+               const LoadProgress &progress);
+    QSharedPointer<KessaPCMeasurement> readMeasurement(KessaMeasurementProtoBufReader &reader,
+                                                       const QString &filePath);
+    void announceDeleted(const QList<QSharedPointer<KessaPCMeasurement>> &previous);
     void rebuildMachineNames();
 
     QString name;

@@ -2,11 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QListView>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTreeView>
 
 #include <kessadatasetdialog.h>
@@ -15,8 +17,24 @@
 #include "kessadatasetstore.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
+#include "kessawaitcursor.h"
 
 namespace {
+
+constexpr int kProgressDialogFileCount = 200;
+
+// Neither Escape nor the close button hides it: the reading goes on, and a hidden
+// dialog would no longer keep the user from the windows while it does.
+class ReadingProgressDialog : public QProgressDialog
+{
+public:
+    using QProgressDialog::QProgressDialog;
+
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
 
 QString comparablePath(const QString &path)
 {
@@ -36,6 +54,11 @@ KessaDataSetAdder::KessaDataSetAdder(KessaDataSetStore *store, const QString &de
 }
 
 KessaDataSetAdder::~KessaDataSetAdder() = default;
+
+int KessaDataSetAdder::progressDialogFileCount()
+{
+    return kProgressDialogFileCount;
+}
 
 void KessaDataSetAdder::doAdd()
 {
@@ -88,7 +111,7 @@ QStringList KessaDataSetAdder::chooseFolders()
 
 bool KessaDataSetAdder::addFolder(const QString &path)
 {
-    QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(path));
+    const QSharedPointer<KessaDataSet> dataSet = readFolder(path);
     if (!dataSet->isValid()) {
         showEmptyFolderBox(path);
         return false;
@@ -96,6 +119,33 @@ bool KessaDataSetAdder::addFolder(const QString &path)
     warnIfNameTaken(dataSet->getPath(), dataSet->getName());
     m_store->addDataSet(dataSet);
     return true;
+}
+
+// Reading blocks the GUI thread. The cursor and the dialog end before any box
+// below asks the user something.
+QSharedPointer<KessaDataSet> KessaDataSetAdder::readFolder(const QString &path) const
+{
+    KessaWaitCursor cursor;
+    std::unique_ptr<QProgressDialog> dialog;
+    return QSharedPointer<KessaDataSet>::create(path, [&](int done, int total) {
+        if (total <= kProgressDialogFileCount)
+            return;
+        if (!dialog)
+            dialog = createProgressDialog(path, total);
+        dialog->setValue(done);
+    });
+}
+
+// No Cancel: a data set read only in part would stand for the whole folder.
+std::unique_ptr<QProgressDialog> KessaDataSetAdder::createProgressDialog(const QString &path, int files) const
+{
+    auto dialog = std::make_unique<ReadingProgressDialog>(
+        tr("Reading the measurements of %1").arg(QDir::toNativeSeparators(path)), QString(), 0, files,
+        m_dialogParent);
+    dialog->setCancelButton(nullptr);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setMinimumDuration(0);
+    return dialog;
 }
 
 // The store knows data sets by name only: a second folder of that name is not

@@ -5,7 +5,11 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <memory>
+
+class QProgressDialog;
 class QWidget;
+class KessaDataSet;
 class KessaDataSetStore;
 class KessaPlotMeasurement;
 
@@ -19,6 +23,10 @@ public:
     KessaDataSetAdder(KessaDataSetStore *store, const QString &defaultFolder, QWidget *dialogParent);
     ~KessaDataSetAdder() override;
 
+    // Folders with more measurement files than this show a progress dialog
+    // while they are read; smaller ones read too fast to need one.
+    static int progressDialogFileCount();
+
 public slots:
     void doAdd();
     void doAddSilent();
@@ -29,6 +37,8 @@ private slots:
 private:
     QStringList chooseFolders();
     bool addFolder(const QString &path);
+    QSharedPointer<KessaDataSet> readFolder(const QString &path) const;
+    std::unique_ptr<QProgressDialog> createProgressDialog(const QString &path, int files) const;
     void warnIfNameTaken(const QString &path, const QString &name);
     void showEmptyFolderBox(const QString &path);
 

@@ -2,12 +2,14 @@
 
 #include <QModelIndex>
 
-KessaDatasetRemoveActionController::KessaDatasetRemoveActionController(QItemSelectionModel *selectionModel, QAction *action)
+KessaDatasetRemoveActionController::KessaDatasetRemoveActionController(
+    QItemSelectionModel *selectionModel, QAction *action)
     : KessaSelectionActionController(selectionModel, action, EveryRow)
 {
 }
 
-KessaDatasetRemoveActionController::KessaDatasetRemoveActionController(QItemSelectionModel *selectionModel, const QList<QAction *> &actions)
+KessaDatasetRemoveActionController::KessaDatasetRemoveActionController(
+    QItemSelectionModel *selectionModel, const QList<QAction *> &actions)
     : KessaSelectionActionController(selectionModel, actions, EveryRow)
 {
 }

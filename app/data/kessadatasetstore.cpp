@@ -3,12 +3,37 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <optional>
+
 #include "kessadataset.h"
 #include "kessapcmeasurement.h"
+#include "kessawaitcursor.h"
 
 namespace {
+
 constexpr int kRefreshDelayMs = 500;
-}
+
+// The wait cursor while a data set reads its folder. It ends with the reading,
+// before the data set announces deleted measurements: their listeners may ask
+// the user something.
+class ReadingCursor
+{
+public:
+    KessaDataSet::LoadProgress progress()
+    {
+        return [this](int done, int total) {
+            if (done == total)
+                m_cursor.reset();
+            else if (!m_cursor)
+                m_cursor.emplace();
+        };
+    }
+
+private:
+    std::optional<KessaWaitCursor> m_cursor;
+};
+
+} // namespace
 
 KessaDataSetStore::KessaDataSetStore()
     : m_refreshTimer(new QTimer(this))
@@ -81,7 +106,8 @@ void KessaDataSetStore::reloadAll()
 {
     const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
     for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
-        if (dataSet->reload())
+        ReadingCursor cursor;
+        if (dataSet->reload(cursor.progress()))
             emit storeChanged(dataSet);
     }
 }
@@ -92,7 +118,8 @@ void KessaDataSetStore::reloadMeasurement(QSharedPointer<KessaPCMeasurement> mea
     for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
         if (!dataSet->getMeasurements().contains(measurement))
             continue;
-        dataSet->removeMeasurement(measurement);
+        ReadingCursor cursor;
+        dataSet->removeMeasurement(measurement, cursor.progress());
         emit storeChanged(dataSet);
     }
 }

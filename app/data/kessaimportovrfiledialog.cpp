@@ -133,9 +133,14 @@ bool KessaImportOvrFileDialog::parseFile()
     cursor.restore();
     if (m_measurementSet)
         return true;
+    showReadError();
+    return false;
+}
+
+void KessaImportOvrFileDialog::showReadError()
+{
     showBox(QMessageBox::Critical, tr("Error reading OVR file"),
             tr("An error occurred reading the OVR file: ") + QLatin1Char('\n') + m_importer->lastError);
-    return false;
 }
 
 bool KessaImportOvrFileDialog::updateInfo()
@@ -149,8 +154,7 @@ bool KessaImportOvrFileDialog::updateInfo()
     m_ui->lblFilename_value->setText(unknown);
     m_ui->lblSavedOn_value->setText(unknown);
     m_ui->lblDatasets_value->setText(unknown);
-    showBox(QMessageBox::Critical, tr("Error reading OVR file"),
-            tr("An error occurred reading the OVR file: ") + QLatin1Char('\n') + m_importer->lastError);
+    showReadError();
     reject();
     return false;
 }
@@ -162,8 +166,7 @@ void KessaImportOvrFileDialog::showFileInfo()
     m_ui->lblSavedOn_value->setText(m_measurementSet->SavedOn);
     m_ui->lblDatasets_value->setText(datasetsText());
     m_ui->lblImportLocation_value->setText(getTargetFolder());
-    for (QLayout *layout : {static_cast<QLayout *>(m_ui->gridLayout), static_cast<QLayout *>(m_ui->gridLayout_2),
-                            static_cast<QLayout *>(m_ui->gridLayout_3)})
+    for (QLayout *layout : std::initializer_list<QLayout *>{m_ui->gridLayout, m_ui->gridLayout_2, m_ui->gridLayout_3})
         layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

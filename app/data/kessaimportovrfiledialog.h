@@ -41,6 +41,7 @@ private:
     QString getImportDir() const;
     QString getTargetFolder() const;
     bool parseFile();
+    void showReadError();
     bool updateInfo();
     void showFileInfo();
     QString datasetsText() const;

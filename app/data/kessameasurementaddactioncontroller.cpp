@@ -2,12 +2,14 @@
 
 #include <QModelIndex>
 
-KessaMeasurementAddActionController::KessaMeasurementAddActionController(QItemSelectionModel *selectionModel, QAction *action)
+KessaMeasurementAddActionController::KessaMeasurementAddActionController(
+    QItemSelectionModel *selectionModel, QAction *action)
     : KessaSelectionActionController(selectionModel, action, EveryRow)
 {
 }
 
-KessaMeasurementAddActionController::KessaMeasurementAddActionController(QItemSelectionModel *selectionModel, const QList<QAction *> &actions)
+KessaMeasurementAddActionController::KessaMeasurementAddActionController(
+    QItemSelectionModel *selectionModel, const QList<QAction *> &actions)
     : KessaSelectionActionController(selectionModel, actions, EveryRow)
 {
 }

@@ -3,12 +3,14 @@
 #include "kessaplotmeasurementalarms.h"
 #include "kessaplotmeasurementofindex.h"
 
-KessaMeasurementHasAlarmsActionController::KessaMeasurementHasAlarmsActionController(QItemSelectionModel *selectionModel, QAction *action)
+KessaMeasurementHasAlarmsActionController::KessaMeasurementHasAlarmsActionController(
+    QItemSelectionModel *selectionModel, QAction *action)
     : KessaSelectionActionController(selectionModel, action, AnyRow)
 {
 }
 
-KessaMeasurementHasAlarmsActionController::KessaMeasurementHasAlarmsActionController(QItemSelectionModel *selectionModel, const QList<QAction *> &actions)
+KessaMeasurementHasAlarmsActionController::KessaMeasurementHasAlarmsActionController(
+    QItemSelectionModel *selectionModel, const QList<QAction *> &actions)
     : KessaSelectionActionController(selectionModel, actions, AnyRow)
 {
 }

@@ -2,12 +2,14 @@
 
 #include "kessaplotmeasurementofindex.h"
 
-KessaMeasurementIsDirtyActionController::KessaMeasurementIsDirtyActionController(QItemSelectionModel *selectionModel, QAction *action)
+KessaMeasurementIsDirtyActionController::KessaMeasurementIsDirtyActionController(
+    QItemSelectionModel *selectionModel, QAction *action)
     : KessaSelectionActionController(selectionModel, action, AnyRow)
 {
 }
 
-KessaMeasurementIsDirtyActionController::KessaMeasurementIsDirtyActionController(QItemSelectionModel *selectionModel, const QList<QAction *> &actions)
+KessaMeasurementIsDirtyActionController::KessaMeasurementIsDirtyActionController(
+    QItemSelectionModel *selectionModel, const QList<QAction *> &actions)
     : KessaSelectionActionController(selectionModel, actions, AnyRow)
 {
 }

@@ -1,6 +1,7 @@
 #include "kessaplottabchangeactioncontroller.h"
 
-KessaPlotTabChangeActionController::KessaPlotTabChangeActionController(QTabWidget *tabWidget, KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions)
+KessaPlotTabChangeActionController::KessaPlotTabChangeActionController(
+    QTabWidget *tabWidget, KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions)
     : KessaTabChangeActionController(tabWidget, store, actions)
 {
 }

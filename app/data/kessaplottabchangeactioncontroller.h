@@ -9,7 +9,8 @@ class KessaPlotTabChangeActionController : public KessaTabChangeActionController
     Q_OBJECT
 
 public:
-    KessaPlotTabChangeActionController(QTabWidget *tabWidget, KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions);
+    KessaPlotTabChangeActionController(
+        QTabWidget *tabWidget, KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions);
     ~KessaPlotTabChangeActionController() override;
 
 protected:

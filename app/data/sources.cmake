@@ -39,6 +39,8 @@ set(sources
     kessameasurementchangedsignaldistributor.h
     kessameasurementfilename.cpp
     kessameasurementfilename.h
+    kessameasurementadder.cpp
+    kessameasurementadder.h
     kessameasurementhasalarmsactioncontroller.cpp
     kessameasurementhasalarmsactioncontroller.h
     kessameasurementhighlighter.cpp
@@ -57,6 +59,9 @@ set(sources
     kessameasurementunitswitcher.h
     kessameasurementwriterfactory.cpp
     kessameasurementwriterfactory.h
+    kessapccreatenewmeasurementdialog.cpp
+    kessapccreatenewmeasurementdialog.h
+    kessapccreatenewmeasurementdialog.ui
     kessamodelaction.cpp
     kessamodelaction.h
     kessapcactionprovider.cpp
@@ -65,20 +70,32 @@ set(sources
     kessapccolordistributor.h
     kessapccurrentviewcopier.cpp
     kessapccurrentviewcopier.h
+    kessapcitemdelegate.cpp
+    kessapcitemdelegate.h
     kessapcmeasurement.cpp
     kessapcmeasurement.h
+    kessapcplotcoloreditor.cpp
+    kessapcplotcoloreditor.h
+    kessapcplotmeasurementssummary.cpp
+    kessapcplotmeasurementssummary.h
+    kessapcplotmeasurementssummary.ui
     kessapcselectionforcer.cpp
     kessapcselectionforcer.h
     kessaplotbar.cpp
     kessaplotbar.h
     kessaplotclipboardcopier.cpp
     kessaplotclipboardcopier.h
+    kessaplotcoloritemdelegate.cpp
+    kessaplotcoloritemdelegate.h
     kessaplotmeasurement.cpp
     kessaplotmeasurement.h
     kessaplotmeasurementalarms.cpp
     kessaplotmeasurementalarms.h
     kessaplotmeasurementdata.cpp
     kessaplotmeasurementdata.h
+    kessaplotmeasurementlist.cpp
+    kessaplotmeasurementlist.h
+    kessaplotmeasurementlist.ui
     kessaplotmeasurementofindex.h
     kessaplotrawsample.cpp
     kessaplotrawsample.h

@@ -5,7 +5,7 @@
 
 // The chart's look: the classic one, with curves drawn without symbols in the
 // user's graph line width. Colours and pen styles stay the measurements' own.
-class KessaPCPlotStyler : public KessaClassicPlotStyler
+class KessaPCPlotStyler final : public KessaClassicPlotStyler
 {
 public:
     KessaPCPlotStyler();

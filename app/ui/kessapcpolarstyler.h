@@ -5,7 +5,7 @@
 
 // The radial chart's look: exactly the classic one. It carries the user's graph
 // line width for whoever asks; the curves' pens are set by their measurements.
-class KessaPCPolarStyler : public KessaClassicPolarStyler
+class KessaPCPolarStyler final : public KessaClassicPolarStyler
 {
 public:
     KessaPCPolarStyler();

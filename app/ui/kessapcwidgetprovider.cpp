@@ -1,72 +1,265 @@
 #include "kessapcwidgetprovider.h"
 
-#include "data/kessapcactionprovider.h"
+#include "kessaactivemodelindexconverter.h"
+#include "kessadatasetadder.h"
+#include "kessadatasetlist.h"
+#include "kessainfoframe.h"
+#include "kessamachinetreemodel.h"
+#include "kessamachinetreeselectionmodel.h"
+#include "kessameasurementadder.h"
+#include "kessameasurementplotmodeswitcher.h"
+#include "kessameasurementvaluesmodel.h"
+#include "kessameasurementvtirvaluesmodel.h"
+#include "kessameasurementwriterfactory.h"
+#include "kessapcabout.h"
+#include "kessapcactionprovider.h"
+#include "kessapcalarmmodel.h"
+#include "kessapcalarmwidget.h"
+#include "kessapccreatenewmeasurementdialog.h"
+#include "kessapcplotmeasurementssummary.h"
+#include "kessapcdataprovider.h"
 #include "kessapclinearplot.h"
+#include "kessapclinethicknessdialog.h"
+#include "kessapcplotstyler.h"
 #include "kessapcpolarplot.h"
+#include "kessapcpolarstyler.h"
+#include "kessapcsettingsdialog.h"
+#include "kessapcvaluesview.h"
+#include "kessaplotmeasurement.h"
+#include "kessaplotmeasurementlist.h"
+#include "kessaremoveselecteditemsmodelaction.h"
+#include "kessaselectedmeasurementsmodelvisibility.h"
+#include "kessaselectedmeasurementsstore.h"
+#include "kessavaluesclipboardcopier.h"
 
 #include <QAction>
-#include <QDialog>
+#include <QToolBar>
+
+namespace {
+const QSize kToolBarIconSize(32, 32);
+const QString kToolBarStyleSheet = QStringLiteral("QToolBar::separator {  width: 50; }");
+} // namespace
 
 KessaPCWidgetProvider::KessaPCWidgetProvider(KessaPCDataProvider *dataProvider,
                                              KessaPCActionProvider *actionProvider)
     : m_dataProvider(dataProvider)
     , m_actionProvider(actionProvider)
 {
+    createAlarmWidget();
+    createLineThicknessDialog();
 }
 
 KessaPCWidgetProvider::KessaPCWidgetProvider() = default;
 
 KessaPCWidgetProvider::~KessaPCWidgetProvider() = default;
 
+void KessaPCWidgetProvider::createAlarmWidget()
+{
+    m_alarmWidget = std::make_unique<KessaPCAlarmWidget>(m_dataProvider->getAlarmModel(), nullptr);
+    connect(m_actionProvider->getShowAlarmsAction(), &QAction::triggered, m_alarmWidget.get(), &QWidget::show);
+}
+
+void KessaPCWidgetProvider::createLineThicknessDialog()
+{
+    m_lineThicknessDialog = std::make_unique<KessaPCLineThicknessDialog>();
+    connect(m_lineThicknessDialog.get(), &KessaPCLineThicknessDialog::graphLineThicknessChanged, this,
+            &KessaPCWidgetProvider::setGraphLineThickness);
+    connect(m_actionProvider->getSetLineThicknessAction(), &QAction::triggered, m_lineThicknessDialog.get(),
+            &QDialog::exec);
+}
+
+KessaPCAlarmWidget *KessaPCWidgetProvider::getAlarmWidget() const
+{
+    return m_alarmWidget.get();
+}
+
+KessaMeasurementWriterFactory *KessaPCWidgetProvider::newWriterFactory()
+{
+    m_writerFactories.push_back(std::make_unique<KessaMeasurementWriterFactory>());
+    return m_writerFactories.back().get();
+}
+
+KessaPCCreateNewMeasurementDialog *KessaPCWidgetProvider::createNewMeasurementDialog()
+{
+    return new KessaPCCreateNewMeasurementDialog(newWriterFactory(), nullptr);
+}
+
+KessaDatasetList *KessaPCWidgetProvider::createDatasetList()
+{
+    const KessaPCActionProvider &a = *m_actionProvider;
+    KessaMachineTreeModel *tree = m_dataProvider->getMachineTreeModel();
+    KessaMachineTreeSelectionModel *selection = m_dataProvider->getMachineTreeSelectionModel();
+    auto *list = new KessaDatasetList(tree, a.getAddDatasetAction(), a.getRemoveDatasetAction(),
+                                      a.getPlotMeasurementAction(), a.getRemoveMeasurementAction(),
+                                      a.getDeleteMeasurementFileAction(), nullptr);
+    list->setSelectionModel(selection);
+    KessaMeasurementAdder *adder = m_dataProvider->getMeasurementAdder();
+    connect(a.getPlotMeasurementAction(), &QAction::triggered, adder, &KessaMeasurementAdder::onActionAddSelection);
+    connect(a.getRemoveMeasurementAction(), &QAction::triggered, adder,
+            &KessaMeasurementAdder::onActionRemoveSelection);
+    connect(a.getDeleteMeasurementFileAction(), &QAction::triggered, adder,
+            &KessaMeasurementAdder::onActionDeleteFileSelection);
+    auto *removeDatasets = new KessaRemoveSelectedItemsModelAction(tree, selection);
+    removeDatasets->setParent(list);
+    connect(a.getRemoveDatasetAction(), &QAction::triggered, removeDatasets,
+            &KessaRemoveSelectedItemsModelAction::trigger);
+    connect(a.getAddDatasetAction(), &QAction::triggered, m_dataProvider->getDataSetAdder(),
+            &KessaDataSetAdder::doAdd);
+    return list;
+}
+
+KessaInfoFrame *KessaPCWidgetProvider::createInfoFrame()
+{
+    auto *frame = new KessaInfoFrame(newWriterFactory(), nullptr);
+    connect(m_dataProvider->getActiveModelIndexConverter(), &KessaActiveModelIndexConverter::currentChanged, frame,
+            &KessaInfoFrame::setActiveMeasurement);
+    connect(frame, &KessaInfoFrame::showAlarms, m_actionProvider->getShowAlarmsAction(), &QAction::trigger);
+    return frame;
+}
+
+KessaPCAbout *KessaPCWidgetProvider::createAboutDialog()
+{
+    return new KessaPCAbout(m_dataProvider->getUpdateChecker(), nullptr);
+}
+
+KessaPlotMeasurementList *KessaPCWidgetProvider::createPlotMeasurementList()
+{
+    auto *list = new KessaPlotMeasurementList(nullptr);
+    list->setModel(m_dataProvider->getPlotListModel());
+    list->setSelectionModel(m_dataProvider->getPlotListSelectionModel());
+    auto *remove = new KessaRemoveSelectedItemsModelAction(m_dataProvider->getPlotListModel(),
+                                                           m_dataProvider->getPlotListSelectionModel());
+    remove->setParent(list);
+    list->setRemoveAction(remove);
+    return list;
+}
+
+KessaPCPlotMeasurementsSummary *KessaPCWidgetProvider::createPlotSummary()
+{
+    auto *summary = new KessaPCPlotMeasurementsSummary(m_actionProvider->getShowAlarmsAction(), nullptr);
+    summary->setModel(m_dataProvider->getPlotListModel());
+    summary->setSelectionModel(m_dataProvider->getPlotListSelectionModel());
+    return summary;
+}
+
+KessaPCValuesView *KessaPCWidgetProvider::createValuesView()
+{
+    auto *view = new KessaPCValuesView(m_actionProvider->getRemoveValuesRowAction(), nullptr);
+    view->setModel(m_dataProvider->getValuesModel());
+    m_dataProvider->getValuesCopier()->setSelectionModel(view->selectionModel());
+    connect(view, &KessaPCValuesView::sigSelectedMeasurementChanged, m_dataProvider->getActiveModelIndexConverter(),
+            &KessaActiveModelIndexConverter::selectCurrent);
+    connect(m_dataProvider->getPlotModeSwitcher(), &KessaMeasurementPlotModeSwitcher::switchedToPeakMode, view,
+            &KessaPCValuesView::switchedToPeakMode);
+    return view;
+}
+
+KessaPCValuesView *KessaPCWidgetProvider::createVtirView()
+{
+    auto *view = new KessaPCValuesView(nullptr, nullptr);
+    view->setModel(m_dataProvider->getVtirValuesModel());
+    m_dataProvider->getVtirValuesCopier()->setSelectionModel(view->selectionModel());
+    connect(view, &KessaPCValuesView::sigSelectedMeasurementChanged, m_dataProvider->getActiveModelIndexConverter(),
+            &KessaActiveModelIndexConverter::selectCurrent);
+    return view;
+}
+
+QToolBar *KessaPCWidgetProvider::createToolBar()
+{
+    const KessaPCActionProvider &a = *m_actionProvider;
+    const QList<QList<QAction *>> groups = {
+        {a.getAddDatasetAction(), a.getRemoveDatasetAction(), a.getSaveAction()},
+        {a.getPeakModeAction(), a.getShapeModeAction()},
+        {a.getRotateCounterClockwiseAction(), a.getRotateClockwiseAction(), a.getResetRotationAction(),
+         a.getFlipDataAction(), a.getAlignHighestAction(), a.getAlignLowestAction()},
+        {a.getSetAxisAction(), a.getSetLineThicknessAction()},
+        {a.getCopyToClipboardAction()},
+        {a.getShowAlarmsAction()},
+        {a.getRemoveValuesRowAction()},
+    };
+    auto *toolBar = new QToolBar(tr("Kessa"));
+    for (const QList<QAction *> &group : groups) {
+        if (!toolBar->actions().isEmpty())
+            toolBar->addSeparator();
+        toolBar->addActions(group);
+    }
+    toolBar->setIconSize(kToolBarIconSize);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->setStyleSheet(kToolBarStyleSheet);
+    return toolBar;
+}
+
+int KessaPCWidgetProvider::getGraphLineThickness() const
+{
+    return m_graphLineThickness;
+}
+
+void KessaPCWidgetProvider::setGraphLineThickness(int thickness)
+{
+    m_graphLineThickness = thickness;
+    emit graphLineThicknessChanged(thickness);
+}
+
 QDialog *KessaPCWidgetProvider::createSettingsDialog(QWidget *parent)
 {
-    Q_UNUSED(parent)
-    return nullptr;
+    return new KessaPCSettings(parent);
 }
 
-KessaPCPlotStyler *KessaPCWidgetProvider::createPlotStyler()
+KessaPCPlotStyler *KessaPCWidgetProvider::createPlotStyler() const
 {
-    m_plotStylers.emplace_back();
-    m_plotStylers.back().styler.setLineWidth(m_graphLineThickness);
-    return &m_plotStylers.back().styler;
+    auto *styler = new KessaPCPlotStyler;
+    styler->setLineWidth(m_graphLineThickness);
+    return styler;
 }
 
-KessaPCPolarStyler *KessaPCWidgetProvider::createPolarStyler()
+KessaPCPolarStyler *KessaPCWidgetProvider::createPolarStyler() const
 {
-    m_polarStylers.emplace_back();
-    m_polarStylers.back().styler.setLineWidth(m_graphLineThickness);
-    return &m_polarStylers.back().styler;
+    auto *styler = new KessaPCPolarStyler;
+    styler->setLineWidth(m_graphLineThickness);
+    return styler;
 }
 
+// The plot does not own its styler; it is freed once the plot is gone (destroyed
+// is sent after the plot's own destructors ran).
 KessaPCLinearPlot *KessaPCWidgetProvider::createLinearPlot()
 {
-    auto *plot = new KessaPCLinearPlot(createPlotStyler(), nullptr);
+    KessaPCPlotStyler *styler = createPlotStyler();
+    auto *plot = new KessaPCLinearPlot(styler, nullptr);
+    connect(plot, &QObject::destroyed, [styler] { delete styler; });
     plot->init();
+    connectToPlotList(plot);
     connect(this, &KessaPCWidgetProvider::graphLineThicknessChanged, plot,
             &KessaPCLinearPlot::setGraphLineThickness);
-    if (m_actionProvider) {
-        // Crossed on purpose: the previous-point action picks the next point.
-        connect(m_actionProvider->getPreviousDataPointAction(), &QAction::triggered, plot,
-                &KessaPlot::pickNextPointForActiveMarker);
-        connect(m_actionProvider->getNextDataPointAction(), &QAction::triggered, plot,
-                &KessaPlot::pickPrevPointForActiveMarker);
-        connect(m_actionProvider->getSetAxisAction(), &QAction::triggered, plot,
-                &KessaPCLinearPlot::showAxesSettings);
-    }
+    // Crossed as the program always had it: "previous" picks the next point.
+    connect(m_actionProvider->getPreviousDataPointAction(), &QAction::triggered, plot,
+            &KessaPlot::pickNextPointForActiveMarker);
+    connect(m_actionProvider->getNextDataPointAction(), &QAction::triggered, plot,
+            &KessaPlot::pickPrevPointForActiveMarker);
+    connect(m_actionProvider->getSetAxisAction(), &QAction::triggered, plot, &KessaPCLinearPlot::showAxesSettings);
     return plot;
 }
 
 KessaPCPolarPlot *KessaPCWidgetProvider::createPolarPlot()
 {
-    auto *plot = new KessaPCPolarPlot(createPolarStyler(), nullptr);
+    KessaPCPolarStyler *styler = createPolarStyler();
+    auto *plot = new KessaPCPolarPlot(styler, nullptr);
+    connect(plot, &QObject::destroyed, [styler] { delete styler; });
     plot->init();
+    connectToPlotList(plot);
     connect(this, &KessaPCWidgetProvider::graphLineThicknessChanged, plot,
             &KessaPCPolarPlot::setGraphLineThickness);
-    if (m_actionProvider) {
-        connect(m_actionProvider->getSetAxisAction(), &QAction::triggered, plot,
-                &KessaPCPolarPlot::showAxesSettings);
-    }
+    connect(m_actionProvider->getSetAxisAction(), &QAction::triggered, plot, &KessaPCPolarPlot::showAxesSettings);
     return plot;
+}
+
+// Both plot classes take the same two slots; the string form serves both.
+void KessaPCWidgetProvider::connectToPlotList(QObject *plot)
+{
+    KessaSelectedMeasurementsStore *store = m_dataProvider->getSelectedMeasurementsStore();
+    connect(store, SIGNAL(storeChangeAdded(QSharedPointer<KessaPlotMeasurement>, int)), plot,
+            SLOT(addMeasurement(QSharedPointer<KessaPlotMeasurement>)));
+    connect(store, SIGNAL(storeChangeRemoved(QSharedPointer<KessaPlotMeasurement>)), plot,
+            SLOT(removeMeasurement(QSharedPointer<KessaPlotMeasurement>)));
 }
 
 void KessaPCWidgetProvider::setLinearPlot(KessaPCLinearPlot *plot)
@@ -87,15 +280,4 @@ KessaPCLinearPlot *KessaPCWidgetProvider::getLinearPlot() const
 KessaPCPolarPlot *KessaPCWidgetProvider::getPolarPlot() const
 {
     return m_polarPlot;
-}
-
-int KessaPCWidgetProvider::getGraphLineThickness() const
-{
-    return m_graphLineThickness;
-}
-
-void KessaPCWidgetProvider::setGraphLineThickness(int thickness)
-{
-    m_graphLineThickness = thickness;
-    emit graphLineThicknessChanged(thickness);
 }

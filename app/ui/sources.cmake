@@ -3,6 +3,13 @@ set(sources
     kessapcsettings.h
     kessapcwidgetprovider.h
     kessapcwidgetprovider.cpp
+    kessapcdataprovider.h
+    kessapcdataprovider.cpp
+    kessamainwindow.h
+    kessamainwindow.cpp
+    kessamainwindow.ui
+    kessastartup.h
+    kessastartup.cpp
     kessalocaleunits.cpp
     kessalocaleunits.h
     kessapcabout.h
@@ -80,6 +87,20 @@ set(sources
     kessapcimportsettings.ui
     kessapcsettingsdialog.h
     kessapcsettingsdialog.cpp
+    kessachartframe.h
+    kessachartframe.cpp
+    kessachartframe.ui
+    kessapolarplotframe.h
+    kessapolarplotframe.cpp
+    kessapolarplotframe.ui
+    kessapolarframe.h
+    kessapolarframe.cpp
+    kessavaluesframe.h
+    kessavaluesframe.cpp
+    kessavaluesframe.ui
+    kessamainframe.h
+    kessamainframe.cpp
+    kessamainframe.ui
     kessaalarmfilterentry.h
     kessapcalarmwidget.h
     kessapcalarmwidget.cpp

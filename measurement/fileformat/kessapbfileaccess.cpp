@@ -41,7 +41,10 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
         lastError = QStringLiteral("Invalid file handle");
         return false;
     }
-    if (!message.ParseFromFileDescriptor(fd)) {
+    // One read of the whole file and a parse from memory: the stream parser
+    // reads in small blocks and handles their borders on every field.
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !message.ParseFromArray(bytes.constData(), bytes.size())) {
         lastError = QStringLiteral("Parsing protobuf data failed");
         return false;
     }

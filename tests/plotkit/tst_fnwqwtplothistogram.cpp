@@ -74,6 +74,8 @@ private Q_SLOTS:
     void clipRectangleGrowsByPenWidth_data();
     void clipRectangleGrowsByPenWidth();
     void brushFillsTheOutline();
+    void rasterStrokesOnePolyline_data();
+    void rasterStrokesOnePolyline();
     void screenshotShowsBars();
 };
 
@@ -228,6 +230,51 @@ void TestFNWQwtPlotHistogram::brushFillsTheOutline()
     QCOMPARE(items.at(1).brush.color(), QColor(Qt::green));
     // The fill starts with the outline's corners, closed toward the baseline.
     QCOMPARE(items.at(1).points.mid(0, 12), items.at(0).points);
+}
+
+void TestFNWQwtPlotHistogram::rasterStrokesOnePolyline_data()
+{
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<double>("topValue");  // of every other bar
+
+    QTest::newRow("program pen, inside") << 1.0 << 60.0;
+    QTest::newRow("wide pen, inside") << 3.0 << 60.0;
+    QTest::newRow("wide pen, clipped at the top") << 3.0 << 150.0;
+}
+
+// On an image the outline is stroked as one polyline, with joins at every
+// corner: the pixels of one drawPolyline of the same points under the same pen.
+void TestFNWQwtPlotHistogram::rasterStrokesOnePolyline()
+{
+    QFETCH(double, penWidth);
+    QFETCH(double, topValue);
+
+    OpenHistogram curve;
+    curve.barHeight = 30.0;
+    QVector<QPointF> samples;
+    for (int i = 0; i < 9; ++i)
+        samples << QPointF(0.5 + i, i % 2 ? topValue : 40.0 + 3 * i);
+    curve.setSamples(samples);
+    const QPen pen(Qt::black, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+
+    const QList<RecordedPaint> items = draw(curve, QwtPlotCurve::UserCurve, 0, 8, pen);
+    QCOMPARE(items.size(), 1);
+    QVERIFY(items.first().points.size() > 7);
+
+    QImage ours(100, 200, QImage::Format_ARGB32_Premultiplied);
+    ours.fill(Qt::white);
+    QImage reference = ours;
+    {
+        QPainter painter(&ours);
+        painter.setPen(pen);
+        curve.drawCurve(&painter, QwtPlotCurve::UserCurve, xMap(), yMap(), kCanvas, 0, 8);
+    }
+    {
+        QPainter painter(&reference);
+        painter.setPen(pen);
+        painter.drawPolyline(items.first().points);
+    }
+    QCOMPARE(ours, reference);
 }
 
 void TestFNWQwtPlotHistogram::screenshotShowsBars()

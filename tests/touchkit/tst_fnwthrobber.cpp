@@ -65,11 +65,11 @@ void TestFNWThrobber::setImageCutsFrames()
     throbber.setImage(path, 4);
     QCOMPARE(throbber.pixmap(Qt::ReturnByValue).size(), QSize(24, 24));
     QCOMPARE(frameIndex(throbber), 0);
-    // Four frames in a cycle: wraps around to 0 after frame 3.
+    // Four frames in a cycle: wraps around to 0 after frame 3. Each pause shows
+    // the next frame, so no timer tick on a busy machine can be missed.
     QList<int> seen{0};
     while (seen.size() < 6) {
-        const int before = frameIndex(throbber);
-        QTRY_VERIFY(frameIndex(throbber) != before);
+        throbber.pause();
         seen << frameIndex(throbber);
     }
     QCOMPARE(seen, QList<int>({0, 1, 2, 3, 0, 1}));

@@ -178,6 +178,8 @@ void tst_KessaActionControllers::plotListSelection()
     using P = KessaPCActionProvider;
     plotted("a.tvr");
     plotted("b.tvr");
+    QVERIFY(enabled(&P::getRemoveMeasurementAction)); // the forcer selected row 0
+    f->plotSelection.clearSelection();
     QVERIFY(!enabled(&P::getRemoveMeasurementAction));
     selectRows(f->plotSelection, {f->plotModel.index(1, 0)});
     for (Getter getter : {&P::getRemoveMeasurementAction, &P::getRotateClockwiseAction,

@@ -32,6 +32,8 @@ private slots:
     void removeMeasurement();
     void renameForwardedOnce();
     void machineNames();
+    void progressCountsEveryListedFile();
+    void progressEndsBeforeDeletions();
 
 private:
     QString add(const QString &name, const QDateTime &time, const QString &machine = {});
@@ -229,6 +231,42 @@ void tst_KessaDataSet::machineNames()
     KessaDataSet set(m_dir->path());
     QCOMPARE(set.getMachineNames(), (QStringList{"M2", "M1"}));
     QCOMPARE(names(set.getMeasurementsForMachine(QStringLiteral("M2"))), (QStringList{"a.tvr", "c.tvr"}));
+}
+
+// A progress listener sees each listed file, unreadable ones too, and changes
+// nothing of what is read.
+void tst_KessaDataSet::progressCountsEveryListedFile()
+{
+    QFile broken(m_dir->filePath(QStringLiteral("broken.tvr")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\xff\xff\xff\xff not a measurement");
+    broken.close();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!add(QStringLiteral("m%1.tvr").arg(i), m_base.addSecs(-i)).isEmpty());
+    QVERIFY(!add(QStringLiteral("other.txt"), m_base).isEmpty());
+    QList<QPair<int, int>> calls;
+    KessaDataSet set(m_dir->path(), [&](int done, int total) { calls.append({done, total}); });
+    const QList<QPair<int, int>> expected{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    QCOMPARE(calls, expected);
+    QCOMPARE(names(set.getMeasurements()), (QStringList{"m0.tvr", "m1.tvr", "m2.tvr"}));
+    QCOMPARE(names(set.getMeasurements()), names(KessaDataSet(m_dir->path()).getMeasurements()));
+    QVERIFY(set.isValid());
+}
+
+// The last call ends the reading before any deletion is announced, so a listener
+// may end a wait cursor before a receiver of the deletion asks the user.
+void tst_KessaDataSet::progressEndsBeforeDeletions()
+{
+    const QString gone = add(QStringLiteral("a.tvr"), m_base);
+    add(QStringLiteral("b.tvr"), m_base.addSecs(-5));
+    KessaDataSet set(m_dir->path());
+    QVERIFY(QFile::remove(gone));
+    add(QStringLiteral("c.tvr"), m_base.addSecs(-10));
+    QStringList events;
+    connect(&set, &KessaDataSet::sigMeasurementDeleted, this, [&] { events << QStringLiteral("deleted"); });
+    QVERIFY(set.reload([&](int done, int total) { events << QStringLiteral("%1/%2").arg(done).arg(total); }));
+    QCOMPARE(events, (QStringList{"0/2", "1/2", "2/2", "deleted"}));
+    QCOMPARE(names(set.getMeasurements()), (QStringList{"b.tvr", "c.tvr"}));
 }
 
 QTEST_GUILESS_MAIN(tst_KessaDataSet)

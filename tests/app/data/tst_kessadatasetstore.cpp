@@ -1,6 +1,9 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +17,89 @@
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "measurementfixture.h"
+
+namespace {
+
+bool waitCursorShown()
+{
+    return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+QStringList fileNames(const QSharedPointer<KessaDataSet> &dataSet)
+{
+    QStringList names;
+    for (const auto &measurement : dataSet->getMeasurements())
+        names.append(measurement->fileName);
+    return names;
+}
+
+// The data set writes a debug line for each file it reads: the cursor in force
+// then is the one the user sees while the file is read.
+class CursorAtRead
+{
+public:
+    CursorAtRead() : m_previous(qInstallMessageHandler(record)) { s_seen.clear(); }
+    ~CursorAtRead() { qInstallMessageHandler(m_previous); }
+    CursorAtRead(const CursorAtRead &) = delete;
+    CursorAtRead &operator=(const CursorAtRead &) = delete;
+
+    // One entry per file read: whether the wait cursor was shown.
+    QList<bool> seen() const { return s_seen; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        if (text.startsWith(QLatin1String("Loaded new measurement")))
+            s_seen.append(waitCursorShown());
+    }
+
+    inline static QList<bool> s_seen;
+    QtMessageHandler m_previous;
+};
+
+// Sees every progress dialog that is shown, through an application event filter.
+class ProgressDialogWatcher : public QObject
+{
+public:
+    ProgressDialogWatcher() { qApp->installEventFilter(this); }
+    ~ProgressDialogWatcher() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    QWidget *parent = nullptr;
+    bool modal = false;
+    bool cancelButton = false;
+    bool waitCursor = false;
+    int maximum = -1;
+    int highest = -1;
+    bool stayedUp = true;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QProgressDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show)
+            return false;
+        ++shown;
+        parent = dialog->parentWidget();
+        modal = dialog->isModal();
+        cancelButton = dialog->findChild<QPushButton *>() != nullptr;
+        waitCursor = waitCursorShown();
+        maximum = dialog->maximum();
+        highest = dialog->value();
+        // Escape and the close button, tried while the folder is read.
+        QCoreApplication::postEvent(dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QMetaObject::invokeMethod(dialog, "close", Qt::QueuedConnection);
+        connect(dialog->findChild<QProgressBar *>(), &QProgressBar::valueChanged, this,
+                [this, dialog](int value) {
+                    highest = qMax(highest, value);
+                    if (value >= 0 && value < maximum)
+                        stayedUp = stayedUp && dialog->isVisible();
+                });
+        return false;
+    }
+};
+
+} // namespace
 
 class tst_KessaDataSetStore : public QObject
 {
@@ -30,6 +116,10 @@ private slots:
     void emptyFolderBoxThenDialogAgain();
     void changedPlotMeasurementReread_data();
     void changedPlotMeasurementReread();
+    void progressDialogForLargeFolders_data();
+    void progressDialogForLargeFolders();
+    void waitCursorOnlyWhileReading();
+    void cursorRestoredBeforeEmptyFolderBox();
 
 private:
     QString folder(const QString &relative, const QStringList &files);
@@ -248,6 +338,98 @@ void tst_KessaDataSetStore::changedPlotMeasurementReread()
     QVERIFY(now);
     QCOMPARE(now != old, dirty);
     QCOMPARE(changed.count(), dirty ? 1 : 0);
+}
+
+void tst_KessaDataSetStore::progressDialogForLargeFolders_data()
+{
+    const int limit = KessaDataSetAdder::progressDialogFileCount();
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("a few files: none") << 3 << false;
+    QTest::newRow("at the limit: none") << limit << false;
+    QTest::newRow("above the limit: shown") << limit + 1 << true;
+}
+
+// Reading a large folder blocks for a while: a modal dialog follows it file by
+// file, without Cancel and not to be closed, and the data set is the same as
+// without it.
+void tst_KessaDataSetStore::progressDialogForLargeFolders()
+{
+    QFETCH(int, files);
+    QFETCH(bool, dialog);
+    QStringList names;
+    for (int i = 0; i < files; ++i)
+        names.append(QStringLiteral("m%1.tvr").arg(i, 3, 10, QLatin1Char('0')));
+    const QString path = folder(QStringLiteral("set"), names);
+    QVERIFY(!path.isEmpty());
+
+    QWidget parent;
+    KessaDataSetStore store;
+    ProgressDialogWatcher watcher;
+    CursorAtRead reads;
+    KessaDataSetAdder(&store, path, &parent).doAddSilent();
+    QCOMPARE(reads.seen(), QList<bool>(QVector<bool>(files, true).toList()));
+    QCOMPARE(watcher.shown, dialog ? 1 : 0);
+    if (dialog) {
+        QCOMPARE(watcher.parent, &parent);
+        QVERIFY(watcher.modal);
+        QVERIFY(!watcher.cancelButton);
+        QVERIFY(watcher.waitCursor);
+        QCOMPARE(watcher.maximum, files);
+        QCOMPARE(watcher.highest, files);
+        QVERIFY(watcher.stayedUp);
+    }
+    QVERIFY(parent.findChildren<QProgressDialog *>().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+
+    const QSharedPointer<KessaDataSet> dataSet = store.findDataSet(QStringLiteral("set"));
+    QVERIFY(dataSet);
+    QCOMPARE(dataSet->getMeasurementCount(), files);
+    QCOMPARE(fileNames(dataSet), fileNames(QSharedPointer<KessaDataSet>::create(path)));
+}
+
+// Listeners of the store may ask the user something: the wait cursor of a
+// re-read has ended by then.
+void tst_KessaDataSetStore::waitCursorOnlyWhileReading()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr"), QStringLiteral("b.tvr")});
+    KessaDataSetStore store;
+    store.addDataSet(QSharedPointer<KessaDataSet>::create(path));
+    QList<bool> atSignals;
+    connect(&store, &KessaDataSetStore::sigMeasurementDeleted, this, [&] { atSignals << waitCursorShown(); });
+    connect(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged), this,
+            [&] { atSignals << waitCursorShown(); });
+    CursorAtRead reads;
+    QVERIFY(QFile::remove(path + QStringLiteral("/a.tvr")));
+    QVERIFY(writeFile(path + QStringLiteral("/c.tvr")));
+    store.refresh();
+    QCOMPARE(reads.seen(), QList<bool>{true});
+    QCOMPARE(atSignals, (QList<bool>{false, false})); // deleted a, changed set
+    QVERIFY(!QApplication::overrideCursor());
+
+    store.reloadMeasurement(store.findMeasurement(QStringLiteral("set"), QStringLiteral("b.tvr")));
+    QCOMPARE(reads.seen(), (QList<bool>{true, true}));
+    QCOMPARE(atSignals, (QList<bool>{false, false, false}));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_KessaDataSetStore::cursorRestoredBeforeEmptyFolderBox()
+{
+    const QString path = folder(QStringLiteral("broken"), {});
+    QFile broken(path + QStringLiteral("/broken.tvr"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\xff\xff\xff\xff not a measurement");
+    broken.close();
+    KessaDataSetStore store;
+    bool waiting = true;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        waiting = waitCursorShown();
+        static_cast<QMessageBox *>(d)->button(QMessageBox::Ok)->click();
+    });
+    KessaDataSetAdder(&store, path, nullptr).doAddSilent();
+    QCOMPARE(answerer.answered(), 1);
+    QVERIFY(!waiting);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSetStore)

@@ -60,6 +60,7 @@ void tst_KessaMeasurementRotator::select(const QList<int> &rows)
 void tst_KessaMeasurementRotator::nothingSelectedChangesNothing()
 {
     const PlotPtr a = plot({5, 3, 4, 1, 2});
+    f->plotSelection.clearSelection(); // the forcer selected row 0
     QSignalSpy changed(a.data(), &KessaPlotMeasurement::sigMeasurementChanged);
     f->rotator->rotateClockWise();
     f->rotator->rotateCounterClockWise();
@@ -97,6 +98,7 @@ void tst_KessaMeasurementRotator::alignWithoutSelectionAlignsAll()
     const PlotPtr first = plot({5, 3, 4, 1, 2});  // lowest at 3
     const PlotPtr second = plot({4, 1, 5, 3, 2}); // lowest at 1
     const PlotPtr third = plot({0, 3, 4, 5, 2});  // lowest at 0
+    f->plotSelection.clearSelection();
     QSignalSpy firstChanged(first.data(), &KessaPlotMeasurement::sigMeasurementChanged);
 
     trigger(&KessaPCActionProvider::getAlignLowestAction);

@@ -7,11 +7,13 @@
 #include "kessaselectedmeasurementsmodel.h"
 #include "kessaselectedmeasurementsstore.h"
 #include "measurementfixture.h"
+#include "kessawiringfixture.h"
 
 #include "kessatest.h"
 #include "modaldialoganswerer.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -112,6 +114,7 @@ private Q_SLOTS:
     void saveAsToAnotherFolderLeavesOnRefresh_data();
     void saveAsToAnotherFolderLeavesOnRefresh();
     void closeAsksInPlotListOrder();
+    void saveActionFollowsFlags();
     void failedCloseSaveMayKeepWindow_data();
     void failedCloseSaveMayKeepWindow();
 
@@ -374,6 +377,33 @@ void tst_KessaMeasurementSaver::failedCloseSaveMayKeepWindow()
     QCOMPARE(answerer->answered(), closeAnyway ? 3 : 2);
     QCOMPARE(firstBarOnDisk(path("m2.tvr")), closeAnyway ? 20 : 1);
     QVERIFY(plotted(0)->isDirty());
+}
+
+// Through the program's wiring: the save action runs the saver, and the written
+// measurements' cleared flags disable it again.
+void tst_KessaMeasurementSaver::saveActionFollowsFlags()
+{
+    KessaWiringFixture wiring(m_dir->path());
+    const QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(m_folder + QLatin1Char('/')));
+    wiring.dataSetStore.addDataSet(dataSet);
+    for (const char *name : {"m1.tvr", "m2.tvr"})
+        wiring.plotStore.addMeasurement(dataSet->findMeasurement(QLatin1String(name)));
+    const auto measurements = wiring.plotStore.getMeasurements();
+    for (const PlotPointer &measurement : measurements)
+        measurement->setDirty(true, true);
+    for (int row : {0, 1})
+        wiring.plotSelection.select(wiring.plotModel.index(row, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QAction *save = wiring.actions.getSaveAction();
+    QVERIFY(save->isEnabled());
+
+    Driver driver;
+    const auto answerer = driver.start();
+    save->trigger();
+    QCOMPARE(answerer->texts(), QStringList{QString("Measurements successfully saved: \n\n - %1/m1.tvr\n - %1/m2.tvr\n")
+                                                .arg(m_folder)});
+    QVERIFY(!measurements.at(0)->isDirty() && !measurements.at(1)->isDirty());
+    QVERIFY(!save->isEnabled());
 }
 
 KESSA_TEST_MAIN(tst_KessaMeasurementSaver)

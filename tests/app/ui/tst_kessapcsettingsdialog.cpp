@@ -141,6 +141,11 @@ void tst_KessaPCSettings::pagesAndList()
 
     list()->setCurrentRow(2);
     QCOMPARE(stack()->currentIndex(), 2);
+
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    list()->setCurrentRow(0);
+    QVERIFY(!kessaSaveScreenshot(m_dialog->grab().toImage(), QStringLiteral("settings.png")).isEmpty());
 }
 
 void tst_KessaPCSettings::closeWithoutChangeAsksNothing()

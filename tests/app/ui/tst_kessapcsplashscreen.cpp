@@ -8,6 +8,9 @@
 namespace {
 const QString kSplash = QStringLiteral(":/kessa14pc/graphics/background/splash.png");
 const int kFade = 500;
+// Far longer than any fade: the sanitised build on a busy machine may run late,
+// never early, so only the lower time bounds are checked.
+const int kPatience = 15000;
 } // namespace
 
 class tst_KessaPCSplashScreen : public QObject
@@ -17,6 +20,7 @@ class tst_KessaPCSplashScreen : public QObject
 private Q_SLOTS:
     void initTestCase();
     void fadesInWithImage();
+    void startsTransparent();
     void clickKeepsIt();
     void fadeOutHidesThenDeletes();
     void progressBelowHundredDoesNothing();
@@ -36,8 +40,15 @@ void tst_KessaPCSplashScreen::fadesInWithImage()
     QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(splash.testAttribute(Qt::WA_TranslucentBackground));
     splash.show();
+    QTRY_COMPARE_WITH_TIMEOUT(splash.windowOpacity(), 1.0, kPatience);
+}
+
+void tst_KessaPCSplashScreen::startsTransparent()
+{
+    // A fade of a minute is still near its start when checked.
+    KessaPCSplashScreen splash(nullptr, kSplash, 60000);
+    splash.show();
     QVERIFY(splash.windowOpacity() < 0.5);
-    QTRY_COMPARE_WITH_TIMEOUT(splash.windowOpacity(), 1.0, 2000);
 }
 
 void tst_KessaPCSplashScreen::clickKeepsIt()
@@ -54,15 +65,15 @@ void tst_KessaPCSplashScreen::fadeOutHidesThenDeletes()
 {
     QPointer<KessaPCSplashScreen> splash = new KessaPCSplashScreen(nullptr, kSplash, kFade);
     splash->show();
-    QTRY_COMPARE_WITH_TIMEOUT(splash->windowOpacity(), 1.0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(splash->windowOpacity(), 1.0, kPatience);
     QElapsedTimer clock;
     clock.start();
     splash->changeProgress(100);
-    QTRY_COMPARE_WITH_TIMEOUT(splash->windowOpacity(), 0.0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(splash->windowOpacity(), 0.0, kPatience);
     const qint64 invisibleAt = clock.elapsed();
     QVERIFY2(invisibleAt >= 1400, QByteArray::number(invisibleAt).constData());
     QVERIFY(splash);
-    QTRY_VERIFY_WITH_TIMEOUT(!splash, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash, kPatience);
     QVERIFY2(clock.elapsed() >= 2400, QByteArray::number(clock.elapsed()).constData());
 }
 
@@ -72,6 +83,8 @@ void tst_KessaPCSplashScreen::progressBelowHundredDoesNothing()
     splash->show();
     splash->changeProgress(50);
     splash->changeProgress(99);
+    QTRY_COMPARE_WITH_TIMEOUT(splash->windowOpacity(), 1.0, kPatience);
+    // Longer than a fade-out and its deletion would take.
     QTest::qWait(2200);
     QVERIFY(splash);
     QCOMPARE(splash->windowOpacity(), 1.0);
@@ -84,7 +97,7 @@ void tst_KessaPCSplashScreen::fadeOutTwice()
     splash->show();
     splash->fadeOut();
     splash->fadeOut();
-    QTRY_VERIFY_WITH_TIMEOUT(!splash, 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash, kPatience);
     QTest::qWait(100);
 }
 

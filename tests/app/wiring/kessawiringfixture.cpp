@@ -1,6 +1,7 @@
 #include "kessawiringfixture.h"
 
 #include <QAction>
+#include <QVBoxLayout>
 
 #include "kessadataset.h"
 #include "kessapcmeasurement.h"
@@ -14,6 +15,9 @@ KessaWiringFixture::KessaWiringFixture(const QString &importDir)
     , treeSelection(new KessaMachineTreeSelectionModel(&treeModel))
     , plotStore(&writerFactory, nullptr)
     , plotSelection(&plotModel)
+    , alarmModel(&plotSelection, nullptr)
+    , linearPlot(new KessaPCLinearPlot(&linearStyler, nullptr))
+    , polarPlot(new KessaPCPolarPlot(&polarStyler, nullptr))
 {
     buildTabFrame();
     wireFanOut();
@@ -22,7 +26,9 @@ KessaWiringFixture::KessaWiringFixture(const QString &importDir)
     wireListeners();
     wireSwitchers();
     buildDataControllers();
+    wirePlots();
     wireCommands();
+    wireCopiers();
     buildTabControllers();
 }
 
@@ -40,10 +46,16 @@ void KessaWiringFixture::showPage(const QString &name)
 
 void KessaWiringFixture::buildTabFrame()
 {
-    for (const char *name : {"info", "values", "vtir", "chart", "radial"}) {
+    linearPlot->init();
+    polarPlot->init();
+    const QList<QPair<const char *, QWidget *>> pages{
+        {"info", nullptr}, {"values", nullptr}, {"vtir", nullptr}, {"chart", linearPlot}, {"radial", polarPlot}};
+    for (const auto &page : pages) {
         auto *widget = new QWidget;
-        widget->setObjectName(QLatin1String(name));
-        tabFrame.addTab(widget, QLatin1String(name));
+        widget->setObjectName(QLatin1String(page.first));
+        if (page.second)
+            (new QVBoxLayout(widget))->addWidget(page.second);
+        tabFrame.addTab(widget, QLatin1String(page.first));
     }
 }
 
@@ -73,23 +85,46 @@ void KessaWiringFixture::wireDataSets()
                      &treeModel, &KessaMachineTreeModel::updateDataSet);
     QObject::connect(&treeModel, &KessaMachineTreeModel::sigDataSetRemoved, &dataSetStore,
                      &DataSets::removeDataSet);
+    modeSwitcher.reset(new KessaMeasurementPlotModeSwitcher(&plotStore, nullptr));
+    measurementAdder.reset(new KessaMeasurementAdder(&plotStore, treeSelection, modeSwitcher.get()));
+    QObject::connect(&dataSetStore, &DataSets::storeChangedRemoved, measurementAdder.get(),
+                     &KessaMeasurementAdder::onActionRemoveDataset);
     QObject::connect(actions.getAddDatasetAction(), &QAction::triggered, &dataSetAdder, &KessaDataSetAdder::doAdd);
+    using Adder = KessaMeasurementAdder;
+    QObject::connect(actions.getPlotMeasurementAction(), &QAction::triggered, measurementAdder.get(),
+                     &Adder::onActionAddSelection);
+    QObject::connect(actions.getRemoveMeasurementAction(), &QAction::triggered, measurementAdder.get(),
+                     &Adder::onActionRemoveSelection);
+    QObject::connect(actions.getDeleteMeasurementFileAction(), &QAction::triggered, measurementAdder.get(),
+                     &Adder::onActionDeleteFileSelection);
 }
 
 void KessaWiringFixture::wirePlotListModel()
 {
     using Model = KessaSelectedMeasurementsModel;
-    QObject::connect(&plotStore, &Store::storeChangeAdded, &plotModel, &Model::addMeasurement);
-    QObject::connect(&plotStore, &Store::storeChangeRemoved, &plotModel, &Model::removeMeasurement);
+    using Visible = KessaSelectedMeasurementsModelVisibility;
+    QObject::connect(&plotStore, &Store::storeChangeAdded, &plotModel, &Visible::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, &plotModel, &Visible::removeMeasurement);
     QObject::connect(&plotModel, &Model::sigMeasurementRemoved, &plotStore, &Store::removePlotMeasurement);
     QObject::connect(&plotModel, &Model::sigLastRemoved, actions.getPeakModeAction(), &QAction::setVisible);
     QObject::connect(&plotModel, &Model::sigSwitchToPeak, actions.getPeakModeAction(), &QAction::setChecked);
+    selectionForcer.reset(new KessaPCSelectionForcer(&plotSelection));
 }
 
 // After the models and before the plots: a measurement has its colour by the
 // time a plot makes its curves.
 void KessaWiringFixture::wireListeners()
 {
+    QObject::connect(&plotStore, &Store::storeChangeAdded, &valuesModel,
+                     &KessaMeasurementValuesModel::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, &valuesModel,
+                     &KessaMeasurementValuesModel::removeMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeAdded, &vtirModel,
+                     &KessaMeasurementVtirValuesModel::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, &vtirModel,
+                     &KessaMeasurementVtirValuesModel::removeMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeAdded, &alarmModel, &KessaPCAlarmModel::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, &alarmModel, &KessaPCAlarmModel::removeMeasurement);
     colorDistributor.reset(new KessaPCColorDistributor);
     QObject::connect(&plotStore, &Store::storeChangeAdded, colorDistributor.get(),
                      &KessaPCColorDistributor::onMeasurementAdded);
@@ -100,7 +135,6 @@ void KessaWiringFixture::wireListeners()
 
 void KessaWiringFixture::wireSwitchers()
 {
-    modeSwitcher.reset(new KessaMeasurementPlotModeSwitcher(&plotStore, nullptr));
     unitSwitcher.reset(new KessaMeasurementUnitSwitcher(&plotStore, nullptr));
     using Modes = KessaMeasurementPlotModeSwitcher;
     QAction *peak = actions.getPeakModeAction();
@@ -136,6 +170,32 @@ void KessaWiringFixture::buildDataControllers()
     fanOut->addReceiver(isDirtyController.get(), QStringLiteral("1forcedUpdate()"));
 }
 
+// After the data controllers and before the tab controllers.
+void KessaWiringFixture::wirePlots()
+{
+    QObject::connect(&plotStore, &Store::storeChangeAdded, linearPlot, &KessaPCLinearPlot::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, linearPlot, &KessaPCLinearPlot::removeMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeAdded, polarPlot, &KessaPCPolarPlot::addMeasurement);
+    QObject::connect(&plotStore, &Store::storeChangeRemoved, polarPlot, &KessaPCPolarPlot::removeMeasurement);
+}
+
+void KessaWiringFixture::wireCopiers()
+{
+    const KessaPCActionProvider &a = actions;
+    valuesCopier.reset(new KessaValuesClipboardCopier(&valuesModel, nullptr));
+    vtirCopier.reset(new KessaValuesClipboardCopier(&vtirModel, nullptr));
+    alarmCopier.reset(new KessaValuesClipboardCopier(&alarmModel, nullptr));
+    linearPlotCopier.reset(new KessaPlotClipboardCopier(linearPlot));
+    polarPlotCopier.reset(new KessaPlotClipboardCopier(polarPlot));
+    using Values = KessaValuesClipboardCopier;
+    QObject::connect(a.getCopyValuesAction(), &QAction::triggered, valuesCopier.get(), &Values::trigger);
+    QObject::connect(a.getCopyVtirValuesAction(), &QAction::triggered, vtirCopier.get(), &Values::trigger);
+    QObject::connect(a.getCopyPlotAction(), &QAction::triggered, linearPlotCopier.get(),
+                     &KessaPlotClipboardCopier::trigger);
+    QObject::connect(a.getCopyRadialPlotAction(), &QAction::triggered, polarPlotCopier.get(),
+                     &KessaPlotClipboardCopier::trigger);
+}
+
 void KessaWiringFixture::wireCommands()
 {
     const KessaPCActionProvider &a = actions;
@@ -148,6 +208,12 @@ void KessaWiringFixture::wireCommands()
     QObject::connect(a.getResetRotationAction(), &QAction::triggered, r, &R::reset);
     QObject::connect(a.getAlignHighestAction(), &QAction::triggered, r, &R::alignHighest);
     QObject::connect(a.getAlignLowestAction(), &QAction::triggered, r, &R::alignLowest);
+
+    saver.reset(new KessaMeasurementSaver(&writerFactory, &plotStore, &plotSelection));
+    using S = KessaMeasurementSaver;
+    QObject::connect(a.getSaveAction(), &QAction::triggered, saver.get(), &S::saveSelection);
+    QObject::connect(a.getSaveAsAction(), &QAction::triggered, saver.get(), &S::saveAs);
+    QObject::connect(a.getSaveCopyAction(), &QAction::triggered, saver.get(), &S::saveCopy);
 
     removeDatasets.reset(new KessaRemoveSelectedItemsModelAction(&treeModel, treeSelection));
     QObject::connect(a.getRemoveDatasetAction(), &QAction::triggered, removeDatasets.get(),

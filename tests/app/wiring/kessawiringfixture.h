@@ -8,6 +8,17 @@
 #include <memory>
 
 #include "kessaallbutinfotabchangeactioncontroller.h"
+#include "kessameasurementvaluesmodel.h"
+#include "kessameasurementvtirvaluesmodel.h"
+#include "kessapcalarmmodel.h"
+#include "kessapclinearplot.h"
+#include "kessapcplotstyler.h"
+#include "kessapcpolarplot.h"
+#include "kessapcpolarstyler.h"
+#include "kessapcselectionforcer.h"
+#include "kessaplotclipboardcopier.h"
+#include "kessaselectedmeasurementsmodelvisibility.h"
+#include "kessavaluesclipboardcopier.h"
 #include "kessadatasetadder.h"
 #include "kessadatasetremoveactioncontroller.h"
 #include "kessadatasetstore.h"
@@ -15,12 +26,14 @@
 #include "kessamachinetreeselectionmodel.h"
 #include "kessameasuremensaddedactioncontroller.h"
 #include "kessameasurementaddactioncontroller.h"
+#include "kessameasurementadder.h"
 #include "kessameasurementchangedsignaldistributor.h"
 #include "kessameasurementhasalarmsactioncontroller.h"
 #include "kessameasurementhighlighter.h"
 #include "kessameasurementisdirtyactioncontroller.h"
 #include "kessameasurementplotmodeswitcher.h"
 #include "kessameasurementrotator.h"
+#include "kessameasurementsaver.h"
 #include "kessameasurementunitswitcher.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapcactionprovider.h"
@@ -55,20 +68,36 @@ struct KessaWiringFixture
     KessaMachineTreeModel treeModel;
     KessaMachineTreeSelectionModel *treeSelection; // owned by the tree model
     KessaSelectedMeasurementsStore plotStore;
-    KessaSelectedMeasurementsModel plotModel;
+    KessaSelectedMeasurementsModelVisibility plotModel;
     QItemSelectionModel plotSelection;
-    // The main window's tab frame: "info", "values", "vtir", "chart", "radial".
+    KessaMeasurementValuesModel valuesModel;
+    KessaMeasurementVtirValuesModel vtirModel;
+    KessaPCAlarmModel alarmModel;
+    KessaPCPlotStyler linearStyler;
+    KessaPCPolarStyler polarStyler;
+    // The main window's tab frame: "info", "values", "vtir", "chart" with the
+    // linear plot and "radial" with the polar plot.
     QTabWidget tabFrame;
+    KessaPCLinearPlot *linearPlot; // owned by its page
+    KessaPCPolarPlot *polarPlot;   // owned by its page
 
     std::unique_ptr<KessaMeasurementChangedSignalDistributor> fanOut;
+    std::unique_ptr<KessaPCSelectionForcer> selectionForcer;
     std::unique_ptr<KessaPCColorDistributor> colorDistributor;
     std::unique_ptr<KessaMeasurementHighlighter> highlighter;
     std::unique_ptr<KessaMeasurementPlotModeSwitcher> modeSwitcher;
+    std::unique_ptr<KessaMeasurementAdder> measurementAdder;
     std::unique_ptr<KessaMeasurementUnitSwitcher> unitSwitcher;
     std::unique_ptr<KessaMeasurementRotator> rotator;
+    std::unique_ptr<KessaMeasurementSaver> saver;
     std::unique_ptr<KessaRemoveSelectedItemsModelAction> removeDatasets;
     std::unique_ptr<KessaRemoveSelectedItemsModelAction> removePlotted;
     std::unique_ptr<KessaPCCurrentViewCopier> currentViewCopier;
+    std::unique_ptr<KessaValuesClipboardCopier> valuesCopier;
+    std::unique_ptr<KessaValuesClipboardCopier> vtirCopier;
+    std::unique_ptr<KessaValuesClipboardCopier> alarmCopier;
+    std::unique_ptr<KessaPlotClipboardCopier> linearPlotCopier;
+    std::unique_ptr<KessaPlotClipboardCopier> polarPlotCopier;
 
     std::unique_ptr<KessaDatasetRemoveActionController> datasetRemoveController;
     std::unique_ptr<KessaMeasurementAddActionController> measurementAddController;
@@ -87,7 +116,9 @@ private:
     void wireListeners();
     void wireSwitchers();
     void buildDataControllers();
+    void wirePlots();
     void wireCommands();
+    void wireCopiers();
     void buildTabControllers();
 };
 

@@ -1,0 +1,57 @@
+#ifndef KESSAPCCREATENEWMEASUREMENTDIALOG_H
+#define KESSAPCCREATENEWMEASUREMENTDIALOG_H
+
+#include <QDialog>
+#include <QDir>
+#include <QList>
+#include <QSharedPointer>
+#include <QStringList>
+
+#include <memory>
+
+class KessaMeasurementWriterFactory;
+class KessaPCMeasurement;
+
+namespace Ui {
+class KessaPCCreateNewMeasurementDialog;
+}
+
+// Writes a new, empty measurement file into a machine folder of the import folder
+// and offers to open it. Each use is a new dialog.
+class KessaPCCreateNewMeasurementDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    KessaPCCreateNewMeasurementDialog(KessaMeasurementWriterFactory *writerFactory, QWidget *parent);
+    ~KessaPCCreateNewMeasurementDialog() override;
+
+    static QString getImportDir();
+    static QList<QDir> getMachineDirs();
+    static QStringList getMachineNames();
+    static QString getMachinePath(const QString &machine);
+
+signals:
+    void openNewMeasurement(QString machinePath, QString machine, QString filename, bool exclusive);
+
+private slots:
+    void existingMachineToggled(bool checked);
+    void createNewMeasurement();
+    void onSelectedMachineChanged(const QString &machine);
+
+private:
+    QString getMachineName() const;
+    int getMachineType(const QString &machine) const;
+    bool validateInput();
+    bool writeMeasurement(QSharedPointer<KessaPCMeasurement> measurement, QString *error = nullptr);
+    bool mayReplace(const QString &filePath);
+    QSharedPointer<KessaPCMeasurement> newMeasurement(const QString &machinePath, const QString &name) const;
+    void fillMachines();
+    void fillMachineTypes();
+    void setDefaultMeasurementName();
+
+    KessaMeasurementWriterFactory *m_writerFactory;  // not owned
+    std::unique_ptr<Ui::KessaPCCreateNewMeasurementDialog> m_ui;
+};
+
+#endif // KESSAPCCREATENEWMEASUREMENTDIALOG_H

@@ -1,0 +1,88 @@
+#include "kessastartup.h"
+
+#include "kessalanguagemanager.h"
+#include "kessamainwindow.h"
+#include "kessapcsettings.h"
+#include "kessapcsplashscreen.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSettings>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef KESSA_ORGANIZATION_DOMAIN
+#define KESSA_ORGANIZATION_DOMAIN "ulmar.example"
+#endif
+
+namespace {
+const int kVersionMajor = 1;
+const int kVersionMinor = 10;
+const int kSplashFadeMs = 500;
+// Keeps the splash screen painted and fading in before the window is built.
+const int kSplashEventRounds = 2000000;
+const char kSplashImage[] = ":/kessa14pc/graphics/background/splash.png";
+const char kTranslationPrefix[] = "kessa14-pc";
+} // namespace
+
+void setApplicationInfo()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tovrin-14"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2").arg(kVersionMajor).arg(kVersionMinor));
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    const QByteArray text = message.toLocal8Bit();
+    switch (type) {
+    case QtDebugMsg:
+        std::fprintf(stderr, "%s\n", text.constData());
+        break;
+    case QtWarningMsg:
+        std::fprintf(stderr, "Warning: %s\n", text.constData());
+        break;
+    case QtCriticalMsg:
+        std::fprintf(stderr, "Critical: %s\n", text.constData());
+        break;
+    case QtFatalMsg:
+        std::fprintf(stderr, "Fatal: %s\n", text.constData());
+        std::abort();
+    default:
+        break;
+    }
+}
+
+int kessaStartUp(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setApplicationInfo();
+    // Frees itself at the end of its fade-out, or here when the loop ends first.
+    QPointer<KessaPCSplashScreen> splash =
+        new KessaPCSplashScreen(nullptr, QLatin1String(kSplashImage), kSplashFadeMs);
+    splash->show();
+    splash->showMessage(QObject::tr("Loading..."), Qt::AlignLeft, Qt::black);
+    QCoreApplication::setOrganizationName(QStringLiteral("Ulmar"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(KESSA_ORGANIZATION_DOMAIN));
+    QCoreApplication::setApplicationName(QStringLiteral("Tovrin14"));
+
+    QSettings settings;
+    KessaLanguageManager languageManager;
+    languageManager.setFilePrefix(QLatin1String(kTranslationPrefix));
+    languageManager.languages();
+    settings.sync();
+    languageManager.selectLanguage(settings.value(kLanguageKey).toString());
+    for (int i = 0; i < kSplashEventRounds; ++i)
+        QCoreApplication::processEvents();
+
+    KessaMainWindow window;
+    QObject::connect(&window, &KessaMainWindow::loadingProgressChanged, splash.data(),
+                     &KessaPCSplashScreen::changeProgress, Qt::UniqueConnection);
+    window.showMaximized();
+    window.setWindowTitle(window.windowTitle() + QStringLiteral(" (") + QCoreApplication::applicationVersion()
+                          + QStringLiteral(")"));
+    splash->fadeOut();
+    const int exitCode = app.exec();
+    delete splash.data();
+    return exitCode;
+}

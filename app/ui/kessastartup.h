@@ -1,0 +1,19 @@
+#ifndef KESSASTARTUP_H
+#define KESSASTARTUP_H
+
+#include <QtGlobal>
+
+class QMessageLogContext;
+class QString;
+
+// The program's start: application identity, splash screen, language, the main
+// window shown maximised, and the event loop. Returns the loop's exit code.
+int kessaStartUp(int argc, char *argv[]);
+
+// The first application name and the version, "1.10".
+void setApplicationInfo();
+
+// A message handler writing to standard error; kept for debugging, not installed.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+#endif // KESSASTARTUP_H

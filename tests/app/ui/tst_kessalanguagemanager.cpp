@@ -1,0 +1,147 @@
+#include "kessalanguagemanager.h"
+
+#include "kessatest.h"
+#include "messagecapture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+QString translationsDir()
+{
+    return qEnvironmentVariable("KESSA_TRANSLATIONS_DIR");
+}
+
+bool touch(const QString &path, const QByteArray &content = QByteArray())
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+} // namespace
+
+class tst_KessaLanguageManager : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void listsMatchingFiles();
+    void readOnlyFileCounts();
+    void unreadableFileIsSkipped();
+    void seesNewFilesOnNextScan();
+    void searchesWorkingDirectoryByDefault();
+    void unknownLocaleInstallsNothing_data();
+    void unknownLocaleInstallsNothing();
+    void installsListedLocale();
+    void brokenFileKeepsTranslation();
+
+private:
+    KessaLanguageManager *manager() { return m_manager.get(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<KessaLanguageManager> m_manager;
+};
+
+void tst_KessaLanguageManager::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_manager.reset(new KessaLanguageManager);
+    m_manager->setFilePrefix(QStringLiteral("kessa14-pc"));
+    m_manager->setTranslationDirectory(m_dir->path());
+}
+
+void tst_KessaLanguageManager::cleanup()
+{
+    m_manager.reset();
+}
+
+void tst_KessaLanguageManager::listsMatchingFiles()
+{
+    for (const char *name : {"kessa14-pc_nl.qm", "kessa14-pc_de.qm", "other_fr.qm", "KESSA14-PC_fr.qm",
+                             "kessa14-pc_pt.BR.qm", "kessa14-pc_it.ts", ".kessa14-pc_hidden.qm"})
+        QVERIFY(touch(m_dir->filePath(QLatin1String(name))));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("kessa14-pc_folder.qm")));
+    QCOMPARE(manager()->languages(),
+             (QStringList{QStringLiteral("de"), QStringLiteral("nl"), QStringLiteral("pt.BR")}));
+}
+
+void tst_KessaLanguageManager::readOnlyFileCounts()
+{
+    const QString path = m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"));
+    QVERIFY(touch(path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QCOMPARE(manager()->languages(), QStringList{QStringLiteral("de")});
+}
+
+void tst_KessaLanguageManager::unreadableFileIsSkipped()
+{
+    if (::geteuid() == 0)
+        QSKIP("root reads every file");
+    const QString path = m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"));
+    QVERIFY(touch(path));
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    QCOMPARE(manager()->languages(), QStringList());
+}
+
+void tst_KessaLanguageManager::seesNewFilesOnNextScan()
+{
+    QCOMPARE(manager()->languages(), QStringList());
+    QVERIFY(touch(m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"))));
+    MessageCapture messages;
+    manager()->selectLanguage(QStringLiteral("de"));
+    QVERIFY(messages.contains(QStringLiteral("Selected locale  \"de\" not found.")));
+    QCOMPARE(manager()->languages(), QStringList{QStringLiteral("de")});
+}
+
+void tst_KessaLanguageManager::searchesWorkingDirectoryByDefault()
+{
+    const KessaLanguageManager fresh;
+    QCOMPARE(QDir(fresh.translationDirectory()).absolutePath(), QDir::currentPath());
+}
+
+void tst_KessaLanguageManager::unknownLocaleInstallsNothing_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("not listed") << QStringLiteral("fr");
+    QTest::newRow("other case") << QStringLiteral("DE");
+    QTest::newRow("empty") << QString();
+}
+
+void tst_KessaLanguageManager::unknownLocaleInstallsNothing()
+{
+    QFETCH(QString, locale);
+    QVERIFY(QFile::copy(translationsDir() + QStringLiteral("/kessa14-pc_de.qm"),
+                        m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"))));
+    manager()->languages();
+    MessageCapture messages;
+    manager()->selectLanguage(locale);
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Selected locale  \"%1\" not found.").arg(locale)});
+    QCOMPARE(QCoreApplication::translate("QObject", "Chart"), QStringLiteral("Chart"));
+}
+
+void tst_KessaLanguageManager::installsListedLocale()
+{
+    QVERIFY(QFile::copy(translationsDir() + QStringLiteral("/kessa14-pc_de.qm"),
+                        m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"))));
+    QCOMPARE(manager()->languages(), QStringList{QStringLiteral("de")});
+    manager()->selectLanguage(QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("QObject", "Chart"), QStringLiteral("Diagramm"));
+    QCOMPARE(QCoreApplication::translate("KessaPCSettings", "Settings"), QStringLiteral("Einstellungen"));
+    m_manager.reset();
+    QCOMPARE(QCoreApplication::translate("QObject", "Chart"), QStringLiteral("Chart"));
+}
+
+void tst_KessaLanguageManager::brokenFileKeepsTranslation()
+{
+    QVERIFY(touch(m_dir->filePath(QStringLiteral("kessa14-pc_xx.qm")), "not a translation"));
+    QCOMPARE(manager()->languages(), QStringList{QStringLiteral("xx")});
+    MessageCapture messages;
+    manager()->selectLanguage(QStringLiteral("xx"));
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Installing translation \"xx\" failed")});
+}
+
+KESSA_TEST_MAIN(tst_KessaLanguageManager)
+#include "tst_kessalanguagemanager.moc"

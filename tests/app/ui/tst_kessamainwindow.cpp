@@ -1,0 +1,505 @@
+#include "kessamainwindow.h"
+
+#include "kessaimportovrfiledialog.h"
+#include "kessapccreatenewmeasurementdialog.h"
+
+#include "kessalanguagemanager.h"
+#include "kessalocaleunits.h"
+#include "kessamachinetreemodel.h"
+#include "kessamachinetreeselectionmodel.h"
+#include "kessamainframe.h"
+#include "kessapcactionprovider.h"
+#include "kessapcdataprovider.h"
+#include "kessapcmeasurement.h"
+#include "kessapcsettings.h"
+#include "kessapcunitsettings.h"
+#include "kessapcwidgetprovider.h"
+#include "kessaplotmeasurement.h"
+#include "kessaselectedmeasurementsstore.h"
+
+#include "../data/measurementfixture.h"
+#include "exposedwidget.h"
+#include "kessatest.h"
+#include "modaldialoganswerer.h"
+#include "temporarysettings.h"
+
+#include <volumeinfo.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QFileDialog>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+QStringList menuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+QStringList tabTitles(const QTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+KessaMeasurement vtirCommutator()
+{
+    KessaMeasurement m = fixture::commutator({10, 20, 30, 40, 50, 60, 70, 80});
+    m.commutatorDetails.vtirEnabled = true;
+    m.commutatorDetails.vtirSpan = 3;
+    return m;
+}
+
+} // namespace
+
+class tst_KessaMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void unitSystemFromSettings_data();
+    void unitSystemFromSettings();
+    void lineThicknessFromSettings_data();
+    void lineThicknessFromSettings();
+    void importDirCheckedAfterPolish_data();
+    void importDirCheckedAfterPolish();
+    void menusDocksToolBarAndTabs();
+    void plottingVtirMeasurementShowsVtirTab();
+    void unitActionsMoveTheCheckMark();
+    void closingAsksForChangedMeasurements_data();
+    void closingAsksForChangedMeasurements();
+    void lineThicknessPreviewedAndCancelled_data();
+    void lineThicknessPreviewedAndCancelled();
+    void exitAsksLikeClosing();
+    void cancelledImportSkipsOnlyThatFile();
+    void newMeasurementIsPlottedAlone();
+    void germanMenusAndTabsAfterRestart();
+
+private:
+    void makeWindow();
+    QString writeDataSet(const KessaMeasurement &measurement);
+    void plotFirstMeasurement();
+
+    std::unique_ptr<TemporarySettings> m_settings;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<KessaMainWindow> m_window;
+};
+
+void tst_KessaMainWindow::init()
+{
+    m_settings = std::make_unique<TemporarySettings>();
+    m_data = std::make_unique<QTemporaryDir>();
+    VolumeInfo::setTestVolumes({});
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+}
+
+void tst_KessaMainWindow::cleanup()
+{
+    m_window.reset();
+    VolumeInfo::clearTestVolumes();
+    m_data.reset();
+    m_settings.reset();
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+}
+
+void tst_KessaMainWindow::makeWindow()
+{
+    m_window = std::make_unique<KessaMainWindow>();
+}
+
+QString tst_KessaMainWindow::writeDataSet(const KessaMeasurement &measurement)
+{
+    const QString folder = m_data->filePath(QStringLiteral("machine"));
+    QDir().mkpath(folder);
+    if (!fixture::write(measurement, folder + QStringLiteral("/a.tvr")))
+        qWarning("cannot write the measurement");
+    return folder;
+}
+
+void tst_KessaMainWindow::plotFirstMeasurement()
+{
+    KessaPCDataProvider *data = m_window->dataProvider();
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    const QModelIndex set = tree->index(0, 0);
+    QVERIFY(tree->rowCount(set) > 0);
+    data->getMachineTreeSelectionModel()->select(tree->index(0, 0, set), QItemSelectionModel::ClearAndSelect);
+    QAction *plot = m_window->actionProvider()->getPlotMeasurementAction();
+    QVERIFY(plot->isEnabled());
+    plot->trigger();
+    QCOMPARE(data->getSelectedMeasurementsStore()->getMeasurements().size(), 1);
+}
+
+void tst_KessaMainWindow::unitSystemFromSettings_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("imperial");
+    QTest::newRow("absent") << QVariant() << false;
+    QTest::newRow("Imperial") << QVariant(QStringLiteral("Imperial")) << true;
+    QTest::newRow("lower case") << QVariant(QStringLiteral("imperial")) << false;
+    QTest::newRow("empty") << QVariant(QString()) << false;
+    QTest::newRow("Metric") << QVariant(QStringLiteral("Metric")) << false;
+}
+
+void tst_KessaMainWindow::unitSystemFromSettings()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, imperial);
+    KessaLocaleUnits::instance()->setUnitSystem(imperial ? KessaLocaleUnits::Metric : KessaLocaleUnits::Imperial);
+    if (stored.isValid())
+        kessaWriteSetting(kDefaultUnitsKey, stored);
+    makeWindow();
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem() == KessaLocaleUnits::Imperial, imperial);
+    QCOMPARE(m_window->actionProvider()->getImperialAction()->isChecked(), imperial);
+    QCOMPARE(m_window->actionProvider()->getMetricAction()->isChecked(), !imperial);
+}
+
+void tst_KessaMainWindow::lineThicknessFromSettings_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("absent") << QVariant() << 1;
+    QTest::newRow("zero") << QVariant(0) << 1;
+    QTest::newRow("negative") << QVariant(-3) << 1;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("thick")) << 1;
+    QTest::newRow("positive") << QVariant(7) << 7;
+    QTest::newRow("large") << QVariant(250) << 250;
+}
+
+void tst_KessaMainWindow::lineThicknessFromSettings()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, expected);
+    if (stored.isValid())
+        kessaWriteSetting(kGraphLineThicknessKey, stored);
+    makeWindow();
+    QCOMPARE(kessaReadSetting(kGraphLineThicknessKey).toInt(), expected);
+    QCOMPARE(m_window->widgetProvider()->getGraphLineThickness(), expected);
+}
+
+void tst_KessaMainWindow::importDirCheckedAfterPolish_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("absent") << QString() << false;
+    QTest::newRow("vanished") << QStringLiteral("gone") << false;
+    QTest::newRow("existing") << QStringLiteral("here") << true;
+}
+
+void tst_KessaMainWindow::importDirCheckedAfterPolish()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, kept);
+    QString folder;
+    if (!stored.isEmpty()) {
+        folder = m_data->filePath(stored);
+        if (kept)
+            QVERIFY(QDir().mkpath(folder));
+        kessaWriteSetting(kImportDirKey, folder);
+    }
+    makeWindow();
+    // Read while the window was built, before the check.
+    QCOMPARE(m_window->dataProvider()->getImportDir(), folder);
+    m_window->ensurePolished();
+    const QString expected = kept ? folder : kessaDefaultImportDir();
+    QTRY_COMPARE(kessaReadSetting(kImportDirKey).toString(), expected);
+    QVERIFY(QDir(expected).exists());
+    // The style polished the window too: its palette and font are resolved.
+    QVERIFY(m_window->testAttribute(Qt::WA_WState_Polished));
+}
+
+void tst_KessaMainWindow::menusDocksToolBarAndTabs()
+{
+    makeWindow();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tovrin-14"));
+    QCOMPARE(m_window->objectName(), QStringLiteral("KessaMainWindow"));
+    QStringList menus;
+    for (QAction *action : m_window->menuBar()->actions())
+        menus << action->text();
+    QCOMPARE(menus, QStringList({"File", "Box", "Tools", "Help"}));
+
+    const QList<QMenu *> all = m_window->menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    auto menu = [&](const char *title) -> QMenu * {
+        for (QMenu *m : all)
+            if (m->title() == QLatin1String(title))
+                return m;
+        return nullptr;
+    };
+    QCOMPARE(menuTexts(menu("File")),
+             QStringList({"|", "Create new measurement", "Save measurement", "Save measurement as...",
+                          "&Import OVR File...", "&Add Dataset", "|", "Print report", "|", "Exit"}));
+    QCOMPARE(menuTexts(menu("Box")), QStringList({"Download from Measurement Box", "Upload to Measurement Box",
+                                                  "Clean Measurement Box"}));
+    QCOMPARE(menuTexts(menu("Tools")), QStringList({"Plot in &Peak mode", "Plot in &Shape mode", "|",
+                                                    "Set Unit System", "&Settings", "Set Axis",
+                                                    "Set Line Thickness"}));
+    QMenu *units = menu("Tools")->actions().at(3)->menu();
+    QVERIFY(units);
+    QCOMPARE(menuTexts(units), QStringList({"Imperial", "Metric"}));
+    QCOMPARE(menuTexts(menu("Help")), QStringList({"About Tovrin14"}));
+
+    const QList<QDockWidget *> docks = m_window->findChildren<QDockWidget *>();
+    QCOMPARE(docks.size(), 2);
+    for (QDockWidget *dock : docks) {
+        QCOMPARE(m_window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+        QCOMPARE(dock->features(), QDockWidget::DockWidgetMovable);
+    }
+    QList<QToolBar *> toolBars = m_window->findChildren<QToolBar *>();
+    QCOMPARE(toolBars.size(), 1);
+    QCOMPARE(toolBars.first()->windowTitle(), QStringLiteral("Kessa"));
+    QCOMPARE(m_window->centralWidget(), m_window->mainFrame());
+    QCOMPARE(tabTitles(m_window->mainFrame()->getTabWidget()), QStringList({"Info", "Values", "Chart", "Radial"}));
+}
+
+void tst_KessaMainWindow::plottingVtirMeasurementShowsVtirTab()
+{
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(vtirCommutator())});
+    plotFirstMeasurement();
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    QCOMPARE(tabTitles(tabs), QStringList({"Info", "Values", "VTIR", "Chart", "Radial"}));
+
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        kessaSaveScreenshot(m_window->grab().toImage(),
+                            QStringLiteral("mainwindow-%1.png").arg(tabs->tabText(i).toLower()));
+    }
+
+    m_window->dataProvider()->getSelectedMeasurementsStore()->clearAllMeasurements();
+    QCOMPARE(tabTitles(tabs), QStringList({"Info", "Values", "Chart", "Radial"}));
+}
+
+void tst_KessaMainWindow::unitActionsMoveTheCheckMark()
+{
+    makeWindow();
+    KessaPCActionProvider *a = m_window->actionProvider();
+    a->getImperialAction()->trigger();
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Imperial);
+    QVERIFY(a->getImperialAction()->isChecked());
+    a->getMetricAction()->trigger();
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Metric);
+    QVERIFY(a->getMetricAction()->isChecked());
+
+    // The units page switches the system at once, and the mark follows.
+    KessaPCUnitSettings page(nullptr);
+    page.show();
+    page.findChild<QRadioButton *>(QStringLiteral("rdoEmperial"))->click();
+    page.save();
+    QCOMPARE(kessaReadSetting(kDefaultUnitsKey).toString(), QStringLiteral("Imperial"));
+    QVERIFY(a->getImperialAction()->isChecked());
+    QVERIFY(!a->getMetricAction()->isChecked());
+}
+
+void tst_KessaMainWindow::closingAsksForChangedMeasurements_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("yes saves and closes") << true << true << true;
+    QTest::newRow("no closes without saving") << false << true << true;
+    QTest::newRow("failed save keeps the window") << true << false << false;
+}
+
+void tst_KessaMainWindow::closingAsksForChangedMeasurements()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, writable);
+    QFETCH(bool, closed);
+    const QString folder = writeDataSet(fixture::commutator({10, 20, 30, 40}));
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->setDirty(true, true);
+    const QString path = folder + QStringLiteral("/a.tvr");
+    const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+    QVERIFY(fixture::setModified(path, old));
+    if (!writable)
+        QVERIFY(QFile::remove(path) && QDir().mkpath(path));  // a folder where the file was
+
+    m_window->show();
+    // Yes or No to the question; No to "close anyway" after a failed save.
+    int asked = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box)
+            return;
+        const bool question = asked++ == 0;
+        box->button(question && save ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    QCOMPARE(m_window->close(), closed);
+    QCOMPARE(m_window->isVisible(), !closed);
+    QVERIFY(asked >= 1);
+    if (writable)
+        QCOMPARE(QFileInfo(path).lastModified() > old, save);
+}
+
+void tst_KessaMainWindow::lineThicknessPreviewedAndCancelled_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK keeps the new width") << true;
+    QTest::newRow("Cancel restores the stored width") << false;
+}
+
+// The preview reaches the plot list while the dialog is open; the window
+// forwards every change to the data provider.
+void tst_KessaMainWindow::lineThicknessPreviewedAndCancelled()
+{
+    QFETCH(bool, ok);
+    kessaWriteSetting(kGraphLineThicknessKey, 2);
+    makeWindow();
+    KessaSelectedMeasurementsStore *store = m_window->dataProvider()->getSelectedMeasurementsStore();
+    QCOMPARE(store->getLineThickness(), 2);
+    int previewed = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        auto *spin = dialog->findChild<QSpinBox *>(QStringLiteral("inputLineThickness"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (!spin || !buttons)
+            return;
+        spin->setValue(5);
+        previewed = store->getLineThickness();
+        buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    QAction *action = m_window->actionProvider()->getSetLineThicknessAction();
+    action->setEnabled(true);
+    action->trigger();
+    QCOMPARE(previewed, 5);
+    QCOMPARE(store->getLineThickness(), ok ? 5 : 2);
+    QCOMPARE(m_window->widgetProvider()->getGraphLineThickness(), ok ? 5 : 2);
+}
+
+// "Exit" goes through close(), so its prompts run and a No still closes.
+void tst_KessaMainWindow::exitAsksLikeClosing()
+{
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({1, 2, 3}))});
+    plotFirstMeasurement();
+    m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().first()->setDirty(true, true);
+    m_window->show();
+    std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
+    QMenu *file = m_window->menuBar()->findChildren<QMenu *>().first();
+    QAction *exit = file->actions().last();
+    QCOMPARE(exit->text(), QStringLiteral("Exit"));
+    exit->trigger();
+    QCOMPARE(answerer->titles(), QStringList({"Save changes?"}));
+    QVERIFY(!m_window->isVisible());
+}
+
+// Three legacy files chosen, the second import cancelled: the first and the
+// third become data sets.
+void tst_KessaMainWindow::cancelledImportSkipsOnlyThatFile()
+{
+    QFile source(kessaTestData(QStringLiteral("measurement/legacy/commutator_um_peak.ovr")));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray content = source.readAll();
+    const QString legacy = m_data->filePath(QStringLiteral("legacy"));
+    QVERIFY(QDir().mkpath(legacy));
+    for (const char *name : {"first.ovr", "second.ovr", "third.ovr"}) {
+        QFile file(legacy + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    const QString imports = m_data->filePath(QStringLiteral("imports"));
+    QVERIFY(QDir().mkpath(imports));
+    kessaWriteSetting(kImportDirKey, imports);
+    makeWindow();
+
+    int imported = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            QCOMPARE(chooser->windowTitle(), QStringLiteral("Open OVR File"));
+            chooser->setDirectory(legacy);
+            chooser->selectFile(QStringLiteral("\"first.ovr\" \"second.ovr\" \"third.ovr\""));
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
+            const char *name = imported++ == 1 ? "btnCancel" : "btnImport";
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QLatin1String(name)), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "importOVRFile"));
+    QCOMPARE(imported, 3);
+    KessaMachineTreeModel *tree = m_window->dataProvider()->getMachineTreeModel();
+    QStringList sets;
+    for (int row = 0; row < tree->rowCount(); ++row)
+        sets << tree->index(row, 0).data().toString();
+    sets.sort();
+    QCOMPARE(sets, QStringList({"first", "third"}));
+}
+
+void tst_KessaMainWindow::newMeasurementIsPlottedAlone()
+{
+    const QString imports = m_data->filePath(QStringLiteral("imports"));
+    QVERIFY(QDir().mkpath(imports));
+    kessaWriteSetting(kImportDirKey, imports);
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({1, 2, 3}))});
+    plotFirstMeasurement();
+
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (qobject_cast<KessaPCCreateNewMeasurementDialog *>(dialog)) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("rdoNewMachine"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtNewMachine"))->setText(QStringLiteral("M2"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtMeasurementName"))->setText(QStringLiteral("new"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getCreateNewMeasurementAction()->trigger();
+
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.size(), 1);
+    QCOMPARE(plotted.first()->getMeasurement()->filePath, imports + QStringLiteral("/M2/new.tvr"));
+    QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->rowCount(), 2);
+}
+
+// The stored language is installed before the window is built, as at start-up.
+void tst_KessaMainWindow::germanMenusAndTabsAfterRestart()
+{
+    kessaWriteSetting(kLanguageKey, QStringLiteral("de"));
+    {
+        KessaLanguageManager manager;
+        manager.setTranslationDirectory(QCoreApplication::applicationDirPath());
+        manager.setFilePrefix(QStringLiteral("kessa14-pc"));
+        QVERIFY(manager.languages().contains(QStringLiteral("de")));
+        manager.selectLanguage(kessaReadSetting(kLanguageKey).toString());
+        makeWindow();
+        QStringList menus;
+        for (QAction *action : m_window->menuBar()->actions())
+            menus << action->text();
+        QCOMPARE(menus, QStringList({"Datei", "Box", "Extras", "Hilfe"}));
+        QCOMPARE(tabTitles(m_window->mainFrame()->getTabWidget()),
+                 QStringList({"Info", "Werte", "Diagramm", "Radial"}));
+        m_window.reset();
+    }
+}
+
+KESSA_TEST_MAIN(tst_KessaMainWindow)
+#include "tst_kessamainwindow.moc"
