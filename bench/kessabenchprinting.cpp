@@ -4,11 +4,11 @@
 #include "kessabenchtimer.h"
 #include "kessasyntheticmeasurement.h"
 
-#include "data/kessameasurementwriterfactory.h"
+#include "data/kessapcactionprovider.h"
 #include "data/kessapcmeasurement.h"
 #include "data/kessaplotmeasurement.h"
-#include "data/kessaselectedmeasurementsmodel.h"
 #include "data/kessaselectedmeasurementsstore.h"
+#include "kessapcdataprovider.h"
 #include "kessameasurementinfomodel.h"
 #include "kessameasurementvaluesprintermodel.h"
 #include "kessameasurementvtirvaluesmodel.h"
@@ -75,13 +75,12 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
 {
     QLoggingCategory::setFilterRules(QStringLiteral("kessa.*.debug=false"));
     const QDir folder(workFolder);
-    KessaMeasurementWriterFactory factory;
-    KessaSelectedMeasurementsStore store(&factory, nullptr);
-    KessaSelectedMeasurementsModel plotList;
-    QObject::connect(&store, &KessaSelectedMeasurementsStore::storeChangeAdded, &plotList,
-                     &KessaSelectedMeasurementsModel::addMeasurement);
-    QItemSelectionModel selection(&plotList);
-    KessaPCWidgetProvider provider(nullptr, nullptr);
+    KessaPCActionProvider actions;
+    KessaPCDataProvider data(&actions);
+    KessaPCWidgetProvider provider(&data, &actions);
+    KessaSelectedMeasurementsStore &store = *data.getSelectedMeasurementsStore();
+    QAbstractItemModel &plotList = *data.getPlotListModel();
+    QItemSelectionModel &selection = *data.getPlotListSelectionModel();
     std::unique_ptr<KessaPCLinearPlot> chart(provider.createLinearPlot());
     std::unique_ptr<KessaPCPolarPlot> radial(provider.createPolarPlot());
     provider.setLinearPlot(chart.get());
@@ -93,12 +92,8 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
         selection.select(plotList.index(i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     selection.setCurrentIndex(plotList.index(0, 0), QItemSelectionModel::NoUpdate);
-    for (const Plotted &m : store.getMeasurements()) {
-        chart->addMeasurement(m);
-        radial->addMeasurement(m);
-    }
 
-    KessaPcPrinterDialog dialog(nullptr, &provider, &selection);
+    KessaPcPrinterDialog dialog(&data, &provider, &selection);
     {
         ModalDialogAnswerer closer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
         dialog.exec(); // offers "VTIR" when a measurement has it
@@ -158,9 +153,8 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
     for (const Plotted &m : plotted) {
         values.removeMeasurement(m);
         legend.removeMeasurement(m);
-        chart->removeMeasurement(m);
-        radial->removeMeasurement(m);
     }
+    store.clearAllMeasurements();
 
     KessaBenchReport::heading(QStringLiteral("Report: %1 commutators of %2 bars, every part, printed to PDF")
                                   .arg(measurements).arg(bars));

@@ -1,6 +1,9 @@
 #include "kessapcprinterdialog.h"
 #include "plotlistfixture.h"
 
+#include "data/kessapcactionprovider.h"
+#include "kessapcdataprovider.h"
+#include "kessaselectedmeasurementsmodelvisibility.h"
 #include "kessapclinearplot.h"
 #include "kessapcpolarplot.h"
 #include "kessapcprinterpreviewdialog.h"
@@ -44,7 +47,9 @@ private:
     QString print();
     QSize expectedImageSize(bool landscape) const;
 
-    std::unique_ptr<PlotListFixture> m_plotList;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<KessaPCActionProvider> m_actions;
+    std::unique_ptr<KessaPCDataProvider> m_data;
     std::unique_ptr<KessaPCWidgetProvider> m_provider;
     std::unique_ptr<KessaPCLinearPlot> m_chart;
     std::unique_ptr<KessaPCPolarPlot> m_radial;
@@ -134,40 +139,47 @@ int indexIn(const QString &text, const QString &word, int from = 0)
 void tst_KessaPcReport::init()
 {
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
-    m_plotList.reset(new PlotListFixture);
-    m_provider.reset(new KessaPCWidgetProvider(nullptr, nullptr));
+    m_dir.reset(new QTemporaryDir);
+    m_actions.reset(new KessaPCActionProvider);
+    m_data.reset(new KessaPCDataProvider(m_actions.get()));
+    m_provider.reset(new KessaPCWidgetProvider(m_data.get(), m_actions.get()));
     m_chart.reset(m_provider->createLinearPlot());
     m_radial.reset(m_provider->createPolarPlot());
     m_provider->setLinearPlot(m_chart.get());
     m_provider->setPolarPlot(m_radial.get());
-    m_dialog.reset(new KessaPcPrinterDialog(nullptr, m_provider.get(), &m_plotList->selection));
+    m_dialog.reset(new KessaPcPrinterDialog(m_data.get(), m_provider.get(), m_data->getPlotListSelectionModel()));
 }
 
 void tst_KessaPcReport::cleanup()
 {
     m_dialog.reset();
-    for (const auto &m : m_plotList->store.getMeasurements()) {
-        m_chart->removeMeasurement(m);
-        m_radial->removeMeasurement(m);
-    }
+    m_data->getSelectedMeasurementsStore()->clearAllMeasurements();
     m_chart.reset();
     m_radial.reset();
-    m_plotList.reset();
     m_provider.reset();
+    m_data.reset();
+    m_actions.reset();
+    m_dir.reset();
 }
 
 void tst_KessaPcReport::plot(int count, bool withAlarms)
 {
+    QAbstractItemModel *model = m_data->getPlotListModel();
+    QItemSelectionModel *selection = m_data->getPlotListSelectionModel();
     for (int i = 0; i < count; ++i) {
-        const int row = m_plotList->plot(commutator(i, withAlarms), QStringLiteral("m%1.tvr").arg(i));
-        QVERIFY(row >= 0);
-        m_plotList->selectRow(row);
+        const QString name = QStringLiteral("m%1.tvr").arg(i);
+        const QString path = m_dir->filePath(name);
+        QVERIFY(fixture::write(commutator(i, withAlarms), path));
+        KessaMeasurementProtoBufReader reader(path);
+        auto pc = QSharedPointer<KessaPCMeasurement>::create(reader.readMeasurementFile()->measurement);
+        pc->fileName = name;
+        pc->filePath = path;
+        m_data->getSelectedMeasurementsStore()->addMeasurement(pc);
     }
-    m_plotList->setCurrentRow(0);
-    for (const auto &m : m_plotList->store.getMeasurements()) {
-        m_chart->addMeasurement(m);
-        m_radial->addMeasurement(m);
-    }
+    QCOMPARE(model->rowCount(), count);
+    for (int row = 0; row < count; ++row)
+        selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->setCurrentIndex(model->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void tst_KessaPcReport::choose(const QStringList &parts)
@@ -180,7 +192,7 @@ void tst_KessaPcReport::choose(const QStringList &parts)
 
 QString tst_KessaPcReport::print()
 {
-    const QString pdf = m_plotList->dir.filePath(QStringLiteral("report.pdf"));
+    const QString pdf = m_dir->filePath(QStringLiteral("report.pdf"));
     QFile::remove(pdf);
     m_dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
     m_dialog->printer()->setOutputFileName(pdf);
@@ -334,8 +346,10 @@ void tst_KessaPcReport::alarmFreePrintsOneDashRow()
 void tst_KessaPcReport::noSelectedRowPrintsNothing()
 {
     plot(1);
-    m_plotList->selection.clearSelection();
-    m_plotList->setCurrentRow(0);
+    QItemSelectionModel *selection = m_data->getPlotListSelectionModel();
+    selection->clearSelection();
+    selection->setCurrentIndex(m_data->getPlotListModel()->index(0, 0), QItemSelectionModel::NoUpdate);
+    QVERIFY(!selection->hasSelection());
     const PdfProbe pdf(print());
     QCOMPARE(pdf.pageCount(), 1);
     QVERIFY(pdf.pageText(1).trimmed().isEmpty());
@@ -345,7 +359,7 @@ void tst_KessaPcReport::previewPrintBuildsAnew()
 {
     plot(1);
     choose({"Values"});
-    const QString pdf = m_plotList->dir.filePath(QStringLiteral("report.pdf"));
+    const QString pdf = m_dir->filePath(QStringLiteral("report.pdf"));
     m_dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
     m_dialog->printer()->setOutputFileName(pdf);
     QStringList seen;
