@@ -20,6 +20,7 @@
 #include "kessapclinearplot.h"
 #include "kessapcmeasurement.h"
 #include "kessapcovrfileiconprovider.h"
+#include "kessapcprinterdialog.h"
 #include "kessapcplotmeasurementssummary.h"
 #include "kessapcpolarplot.h"
 #include "kessapcsettings.h"
@@ -52,6 +53,7 @@ KessaMainWindow::KessaMainWindow(QWidget *parent)
     createProviders(storedLineThickness());
     createDocks();
     createMainFrame();
+    createPrinterDialog();
     createSyncDialogs();
     fillMenus();
     connect(m_actionProvider->getSettingsAction(), &QAction::triggered, this,
@@ -68,6 +70,7 @@ KessaMainWindow::~KessaMainWindow()
 {
     m_allButInfoTabController.reset();
     m_plotTabController.reset();
+    m_printerDialog.reset();
     const QList<QWidget *> children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *child : children)
         delete child;
@@ -134,6 +137,14 @@ void KessaMainWindow::createMainFrame()
     pages.radialSummary = w.createPlotSummary();
     m_mainFrame = new KessaMainFrame(pages, m_dataProvider->getVtirValuesModel());
     setCentralWidget(m_mainFrame);
+}
+
+void KessaMainWindow::createPrinterDialog()
+{
+    m_printerDialog = std::make_unique<KessaPcPrinterDialog>(m_dataProvider.get(), m_widgetProvider.get(),
+                                                             m_dataProvider->getPlotListSelectionModel());
+    connect(m_actionProvider->getPrintReportAction(), &QAction::triggered, m_printerDialog.get(),
+            &KessaPcPrinterDialog::exec);
 }
 
 void KessaMainWindow::createSyncDialogs()

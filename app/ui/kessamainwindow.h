@@ -14,6 +14,7 @@ class KessaAllButInfoTabChangeActionController;
 class KessaMainFrame;
 class KessaPCActionProvider;
 class KessaPCBoxSyncWidget;
+class KessaPcPrinterDialog;
 class KessaPCDataProvider;
 class KessaPCWidgetProvider;
 class KessaPlotTabChangeActionController;
@@ -66,6 +67,7 @@ private:
     void createProviders(int lineThickness);
     void createDocks();
     void createMainFrame();
+    void createPrinterDialog();
     void createSyncDialogs();
     void fillMenus();
     void fillFileMenu();
@@ -78,6 +80,8 @@ private:
     std::unique_ptr<KessaPCDataProvider> m_dataProvider;
     std::unique_ptr<KessaPCWidgetProvider> m_widgetProvider;
     KessaMainFrame *m_mainFrame = nullptr;  // the central widget
+    // Hidden and without a parent window; keeps the report choices for the run.
+    std::unique_ptr<KessaPcPrinterDialog> m_printerDialog;
     QAction *m_importAction = nullptr;      // child of the window
     std::unique_ptr<QAction> m_exitAction;
     std::unique_ptr<QAction> m_aboutAction;

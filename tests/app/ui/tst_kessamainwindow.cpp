@@ -88,6 +88,7 @@ private Q_SLOTS:
     void importDirCheckedAfterPolish();
     void menusDocksToolBarAndTabs();
     void plottingVtirMeasurementShowsVtirTab();
+    void printReportRunsThePrinterDialog();
     void unitActionsMoveTheCheckMark();
     void closingAsksForChangedMeasurements_data();
     void closingAsksForChangedMeasurements();
@@ -291,6 +292,32 @@ void tst_KessaMainWindow::plottingVtirMeasurementShowsVtirTab()
 
     m_window->dataProvider()->getSelectedMeasurementsStore()->clearAllMeasurements();
     QCOMPARE(tabTitles(tabs), QStringList({"Info", "Values", "Chart", "Radial"}));
+}
+
+// The one printer dialog lives with the window and keeps its choices between runs.
+void tst_KessaMainWindow::printReportRunsThePrinterDialog()
+{
+    makeWindow();
+    QAction *print = m_window->actionProvider()->getPrintReportAction();
+    QVERIFY(!print->isEnabled());
+    m_window->openMeasurementsDataset({writeDataSet(vtirCommutator())});
+    plotFirstMeasurement();
+    QVERIFY(print->isEnabled());
+    QWidget *first = nullptr;
+    for (int run = 0; run < 2; ++run) {
+        ModalDialogAnswerer answerer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+        print->trigger();
+        QCOMPARE(answerer.titles(), QStringList({"Report Generator Options"}));
+        QWidget *shown = QApplication::topLevelWidgets().value(0);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->windowTitle() == QLatin1String("Report Generator Options"))
+                shown = w;
+        }
+        if (run == 0)
+            first = shown;
+        QCOMPARE(shown, first);
+    }
+    m_window->dataProvider()->getSelectedMeasurementsStore()->clearAllMeasurements();
 }
 
 void tst_KessaMainWindow::unitActionsMoveTheCheckMark()
