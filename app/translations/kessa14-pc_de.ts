@@ -1514,6 +1514,108 @@ Jetzt neu starten?</translation>
     </message>
 </context>
 <context>
+    <name>KessaPcPrinterDialog</name>
+    <message>
+        <source>Report Generator Options</source>
+        <translation>Optionen des Berichtgenerators</translation>
+    </message>
+    <message>
+        <source>What to report</source>
+        <translation>Inhalt des Berichts</translation>
+    </message>
+    <message>
+        <source>Headers</source>
+        <translation>Kopfzeilen</translation>
+    </message>
+    <message>
+        <source>Report title</source>
+        <translation>Berichtstitel</translation>
+    </message>
+    <message>
+        <source>Measurement Report</source>
+        <translation>Messbericht</translation>
+    </message>
+    <message>
+        <source>Subheading 1</source>
+        <translation>Untertitel 1</translation>
+    </message>
+    <message>
+        <source>Subheading 2</source>
+        <translation>Untertitel 2</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>VTIR</source>
+        <translation>VTIR</translation>
+    </message>
+    <message>
+        <source>Please select a measurement to print.</source>
+        <translation>Bitte wählen Sie eine Messung zum Drucken aus.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Seite </translation>
+    </message>
+</context>
+<context>
+    <name>KessaPcPrinterPreviewDialog</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+</context>
+<context>
     <name>KessaPlotMeasurementList</name>
     <message>
         <source>Frame</source>

@@ -1514,6 +1514,108 @@ Restart now?</translation>
     </message>
 </context>
 <context>
+    <name>KessaPcPrinterDialog</name>
+    <message>
+        <source>Report Generator Options</source>
+        <translation>Report Generator Options</translation>
+    </message>
+    <message>
+        <source>What to report</source>
+        <translation>What to report</translation>
+    </message>
+    <message>
+        <source>Headers</source>
+        <translation>Headers</translation>
+    </message>
+    <message>
+        <source>Report title</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Measurement Report</source>
+        <translation>Measurement Report</translation>
+    </message>
+    <message>
+        <source>Subheading 1</source>
+        <translation>Subheading 1</translation>
+    </message>
+    <message>
+        <source>Subheading 2</source>
+        <translation>Subheading 2</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>VTIR</source>
+        <translation>VTIR</translation>
+    </message>
+    <message>
+        <source>Please select a measurement to print.</source>
+        <translation>Please select a measurement to print.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Page </translation>
+    </message>
+</context>
+<context>
+    <name>KessaPcPrinterPreviewDialog</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+</context>
+<context>
     <name>KessaPlotMeasurementList</name>
     <message>
         <source>Frame</source>
