@@ -96,13 +96,15 @@ void TestFNRetryTimer::failureCountSaturates()
 {
     FNRetryTimer timer;
     timer.setMaxInterval(100);
+    // Started before the failures, so a late start on a busy machine cannot
+    // shorten the measured wait below the cap.
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 0; i < 20; ++i)
         timer.reportFailure();
     QCOMPARE(timer.getFailureCount(), quint8(15));
     // The window is far beyond the cap, so the retry comes at the cap.
     QSignalSpy spy(&timer, &FNRetryTimer::timeout);
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(spy.wait(3000));
     QVERIFY(clock.elapsed() >= 90);
 }
