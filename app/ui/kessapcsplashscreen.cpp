@@ -22,6 +22,9 @@ KessaPCSplashScreen::KessaPCSplashScreen(QWidget *parent, const QString &imageFi
         setParent(parent, windowFlags());
     auto *label = new QLabel(this);
     label->setPixmap(QPixmap(imageFile));
+    // The splash paints the same image itself and writes its message over it; a
+    // shown label would paint the image again over the message.
+    label->hide();
     setPixmap(QPixmap(imageFile));
     installEventFilter(this);
     setAttribute(Qt::WA_TranslucentBackground);

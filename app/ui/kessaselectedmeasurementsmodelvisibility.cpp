@@ -14,7 +14,7 @@ KessaSelectedMeasurementsModelVisibility::~KessaSelectedMeasurementsModelVisibil
 int KessaSelectedMeasurementsModelVisibility::rowCount(const QModelIndex &parent) const
 {
     Q_UNUSED(parent)
-    return Base::rowCount(QModelIndex());
+    return Base::rowCount(QModelIndex()) + rowsBeingRemoved;
 }
 
 int KessaSelectedMeasurementsModelVisibility::columnCount(const QModelIndex &parent) const
@@ -160,12 +160,15 @@ void KessaSelectedMeasurementsModelVisibility::onRowsInserted(const QModelIndex 
     updateVisibleColumns();
 }
 
+// The columns go inside the open row removal, for which the views still have the
+// removed rows: Qt moves persistent indexes there (a view's current cell, say) and
+// needs those rows counted until the row removal ends.
 void KessaSelectedMeasurementsModelVisibility::onRowsRemoved(const QModelIndex &parent, int first, int last)
 {
     Q_UNUSED(parent)
-    Q_UNUSED(first)
-    Q_UNUSED(last)
+    rowsBeingRemoved = last - first + 1;
     updateVisibleColumns();
+    rowsBeingRemoved = 0;
 }
 
 QList<int> KessaSelectedMeasurementsModelVisibility::wantedColumns() const

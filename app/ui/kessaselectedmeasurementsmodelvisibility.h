@@ -51,6 +51,8 @@ private:
     static int firstDifference(const QList<int> &a, const QList<int> &b);
 
     QList<int> visibleColumns;
+    // Rows whose removal is open while the columns follow it.
+    int rowsBeingRemoved = 0;
 };
 
 #endif // KESSASELECTEDMEASUREMENTSMODELVISIBILITY_H

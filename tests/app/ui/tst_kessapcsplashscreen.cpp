@@ -22,6 +22,7 @@ private Q_SLOTS:
     void fadesInWithImage();
     void startsTransparent();
     void clickKeepsIt();
+    void messageIsDrawn();
     void fadeOutHidesThenDeletes();
     void progressBelowHundredDoesNothing();
     void fadeOutTwice();
@@ -59,6 +60,36 @@ void tst_KessaPCSplashScreen::clickKeepsIt()
     QTest::mouseClick(&splash, Qt::LeftButton);
     QTest::qWait(50);
     QVERIFY(splash.isVisible());
+}
+
+// The start-up writes its progress text on the splash; it must show over the image.
+void tst_KessaPCSplashScreen::messageIsDrawn()
+{
+    KessaPCSplashScreen splash(nullptr, kSplash, kFade);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    const QImage image = splash.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage plain = splash.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(plain.size(), image.size());
+    QVERIFY(plain == image);
+    splash.showMessage(QStringLiteral("Loading..."), Qt::AlignLeft, Qt::black);
+    const QImage written = splash.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(written.size(), image.size());
+    // The text goes at the top left, inside the splash's margin of five pixels.
+    const QRect textArea(5, 5, splash.fontMetrics().horizontalAdvance(QStringLiteral("Loading...")) + 2,
+                         splash.fontMetrics().height() + 2);
+    int changed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (written.pixel(x, y) == image.pixel(x, y))
+                continue;
+            QVERIFY2(textArea.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            ++changed;
+        }
+    }
+    QVERIFY(changed > 20);
+    splash.clearMessage();
+    QVERIFY(splash.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == image);
 }
 
 void tst_KessaPCSplashScreen::fadeOutHidesThenDeletes()

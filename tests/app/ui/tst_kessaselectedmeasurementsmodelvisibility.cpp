@@ -4,6 +4,7 @@
 #include "data/kessapcmeasurement.h"
 #include "data/kessaplotmeasurement.h"
 #include "kessalocaleunits.h"
+#include "messagecapture.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -22,6 +23,8 @@ private slots:
     void init();
     void firstAndLastWithView_data();
     void firstAndLastWithView();
+    void removalWithCurrentCell_data();
+    void removalWithCurrentCell();
     void vtirColumnFollowsRows();
     void hiddenVtirShiftsColumns();
     void vtirSwitchedInDetails();
@@ -92,6 +95,61 @@ void tst_KessaSelectedMeasurementsModelVisibility::firstAndLastWithView()
     QCOMPARE(order.last(), QStringLiteral("row-"));
     QCOMPARE(model.columnCount(), 0);
     QCOMPARE(view.horizontalHeader()->count(), 0);
+}
+
+void tst_KessaSelectedMeasurementsModelVisibility::removalWithCurrentCell_data()
+{
+    QTest::addColumn<QList<bool>>("rows");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("currentRow");
+    QTest::newRow("last without VTIR") << QList<bool>{false} << 0 << 0;
+    QTest::newRow("last with VTIR") << QList<bool>{true} << 0 << 0;
+    QTest::newRow("VTIR row before current") << QList<bool>{true, false} << 0 << 1;
+    QTest::newRow("VTIR row after current") << QList<bool>{false, true} << 1 << 0;
+    QTest::newRow("VTIR row is current") << QList<bool>{false, true} << 1 << 1;
+}
+
+// The view keeps its current and selected cells as persistent indexes; the
+// columns that go inside the open row removal must not lose track of them.
+void tst_KessaSelectedMeasurementsModelVisibility::removalWithCurrentCell()
+{
+    QFETCH(QList<bool>, rows);
+    QFETCH(int, removed);
+    QFETCH(int, currentRow);
+    KessaSelectedMeasurementsModelVisibility model;
+    QTableView view;
+    view.setModel(&model);
+    view.show();
+    QList<PlotPointer> measurements;
+    for (int row = 0; row < rows.size(); ++row) {
+        measurements << plotted(rows.at(row), QStringLiteral("%1.tvr").arg(row));
+        model.addMeasurement(measurements.last());
+    }
+    const QModelIndex last = model.index(currentRow, model.columnCount() - 1);
+    view.setCurrentIndex(last);
+    view.selectionModel()->select(model.index(currentRow, 0), QItemSelectionModel::Select);
+    QCOMPARE(view.currentIndex(), last);
+    QStringList order;
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, [&] { order << "row-"; });
+    connect(&model, &QAbstractItemModel::columnsRemoved, this, [&] { order << "column-"; });
+    {
+        MessageCapture capture;
+        model.removeMeasurement(measurements.at(removed));
+        QCOMPARE(capture.texts(QtWarningMsg), QStringList());
+        QCOMPARE(capture.texts(QtCriticalMsg), QStringList());
+    }
+    QVERIFY(!order.isEmpty());
+    QCOMPARE(order.last(), QStringLiteral("row-"));
+    QCOMPARE(model.rowCount(), rows.size() - 1);
+    QCOMPARE(view.horizontalHeader()->count(), model.columnCount());
+    if (currentRow != removed) {
+        const int row = currentRow > removed ? currentRow - 1 : currentRow;
+        QCOMPARE(view.currentIndex().row(), row);
+        QCOMPARE(model.index(row, 0).data().toString(), QStringLiteral("%1.tvr").arg(currentRow));
+        QCOMPARE(model.headerData(view.currentIndex().column(), Qt::Horizontal).toString(),
+                 QStringLiteral("Remarks"));
+    }
+    view.repaint();
 }
 
 void tst_KessaSelectedMeasurementsModelVisibility::vtirColumnFollowsRows()
