@@ -82,7 +82,6 @@ void keep(const QImage &image, const char *name)
 }
 
 // What a recorded drawing call costs when made with bare QPainter calls.
-// Paths are recorded by their bounds only and replayed as their outline.
 void replay(QPainter &painter, const RecordedPaint &item)
 {
     painter.setPen(item.pen);
@@ -94,7 +93,7 @@ void replay(QPainter &painter, const RecordedPaint &item)
     case RecordedPaint::Points: painter.drawPoints(item.points); break;
     case RecordedPaint::Rect: painter.drawRect(item.rect); break;
     case RecordedPaint::Ellipse: painter.drawEllipse(item.rect); break;
-    case RecordedPaint::Path: painter.drawRect(item.rect); break;
+    case RecordedPaint::Path: painter.drawPath(item.path); break;
     case RecordedPaint::Text:
         painter.setFont(item.font);
         painter.drawText(item.rect.bottomLeft(), item.text);

@@ -8,7 +8,7 @@ KessaBenchTimer::KessaBenchTimer(int rounds)
 {
 }
 
-QList<KessaBenchTimer::Figure> KessaBenchTimer::run(QList<Job> jobs) const
+QList<KessaBenchTimer::Figure> KessaBenchTimer::run(QList<Job> jobs, const Job &settle) const
 {
     // For a profiler: KESSA_BENCH_JOB=n runs only the n-th variant (0 is ours).
     bool only = false;
@@ -21,15 +21,21 @@ QList<KessaBenchTimer::Figure> KessaBenchTimer::run(QList<Job> jobs) const
     }
 
     // One untimed turn first: page cache, allocator and lazy initialisation.
-    for (const Job &job : qAsConst(jobs))
+    for (const Job &job : qAsConst(jobs)) {
         job();
+        if (settle)
+            settle();
+    }
 
     QList<QList<double>> times;
     for (int i = 0; i < jobs.size(); ++i)
         times.append(QList<double>());
     for (int round = 0; round < m_rounds; ++round) {
-        for (int i = 0; i < jobs.size(); ++i)
+        for (int i = 0; i < jobs.size(); ++i) {
             times[i].append(milliseconds(jobs.at(i)));
+            if (settle)
+                settle();
+        }
     }
     QList<Figure> figures;
     for (const QList<double> &t : qAsConst(times))

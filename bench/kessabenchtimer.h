@@ -25,8 +25,10 @@ public:
     explicit KessaBenchTimer(int rounds);
 
     // The figures in the order of the jobs. KESSA_BENCH_JOB=n in the
-    // environment runs only job n, for a profiler.
-    QList<Figure> run(QList<Job> jobs) const;
+    // environment runs only job n, for a profiler. settle, when given, runs
+    // untimed after every job: a job that leaves work behind (dirty pages
+    // the kernel writes later) then does not pass it on to the next one.
+    QList<Figure> run(QList<Job> jobs, const Job &settle = Job()) const;
 
     static double milliseconds(const Job &job);
     static double median(QList<double> values);

@@ -115,7 +115,10 @@ bool KessaBenchWriting::run(const QString &workFolder, int files, int rounds)
         }
     };
 
-    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, byHand(true), byHand(false), mapping});
+    // The variant without the sync leaves its files for the kernel to write;
+    // they are written before the next variant starts, not during it.
+    const QList<KessaBenchTimer::Figure> t
+        = KessaBenchTimer(rounds).run({ours, byHand(true), byHand(false), mapping}, []() { ::sync(); });
     if (failed) {
         std::fprintf(stderr, "a file did not write\n");
         return false;

@@ -66,7 +66,7 @@ int main(int argc, char **argv)
         else if (name == QLatin1String("plot"))
             met &= KessaBenchPlots::linear(rounds(5));
         else if (name == QLatin1String("polar"))
-            met &= KessaBenchPlots::polar(rounds(20));
+            met &= KessaBenchPlots::polar(rounds(200));
         else if (name == QLatin1String("butterworth"))
             met &= KessaBenchChain::butterworth(work, 10000000, rounds(5));
         else if (name == QLatin1String("edges"))

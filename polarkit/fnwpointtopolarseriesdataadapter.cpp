@@ -26,7 +26,15 @@ QwtPointPolar FNWPointToPolarSeriesDataAdapter::sample(size_t i) const
 
 QRectF FNWPointToPolarSeriesDataAdapter::boundingRect() const
 {
-    return qwtBoundingRect(*this);
+    if (!m_source || m_source->size() == 0)
+        return qwtBoundingRect(*this);
+    // The source's rectangle moved as sample() moves each point: adding the
+    // same numbers to every radius keeps their order, so the bounds come out
+    // as a pass over all samples would give them, without that pass.
+    const QRectF source = m_source->boundingRect();
+    const double top = source.top() + m_radiusOffset - m_zeroLevel;
+    const double bottom = source.bottom() + m_radiusOffset - m_zeroLevel;
+    return QRectF(QPointF(source.left(), top), QPointF(source.right(), bottom));
 }
 
 void FNWPointToPolarSeriesDataAdapter::setRadiusOffset(double radiusOffset)

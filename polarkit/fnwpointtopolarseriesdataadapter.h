@@ -19,7 +19,7 @@ public:
 
     size_t size() const override;
     QwtPointPolar sample(size_t i) const override;
-    // Computed at every call: offset and zero level may have changed.
+    // The source's rectangle with the current offset and zero level.
     QRectF boundingRect() const override;
 
     // Notifies nobody: the caller replots.

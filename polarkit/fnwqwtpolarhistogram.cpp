@@ -46,7 +46,9 @@ public:
     // An arc of four points at one radius, `step` apart in azimuth: the inner
     // two are the first one turned by the step, one sincos per step width
     // instead of one per point (they differ from their own sincos in the last
-    // bits only).
+    // bits only). The end, turned once more, is kept for the next bar, which
+    // starts there; a sincos every kTurnsPerSincos bars keeps the turned
+    // values from drifting.
     void mapArc(const QwtPointPolar *points, double step, QPointF *out)
     {
         if (!m_linearAzimuth || onPole(points[0].radius())) {
@@ -65,11 +67,20 @@ public:
         double c = m_cos;
         double sn = m_sin;
         out[0] = QPointF(m_pole.x() + r * c, m_pole.y() - r * sn);
-        for (int j = 1; j < 3; ++j) {
+        for (int j = 1; j < 4; ++j) {
             const double turnedCos = c * m_stepCos - sn * m_stepSin;
             sn = sn * m_stepCos + c * m_stepSin;
             c = turnedCos;
-            out[j] = QPointF(m_pole.x() + r * c, m_pole.y() - r * sn);
+            if (j < 3)
+                out[j] = QPointF(m_pole.x() + r * c, m_pole.y() - r * sn);
+        }
+        const double end = m_azimuthMap.transform(points[3].azimuth());
+        const double turned = m_angle + 3.0 * step * m_azimuthFactor;
+        if (m_turns < kTurnsPerSincos && std::fabs(end - turned) <= 1e-12 * qMax(1.0, std::fabs(end))) {
+            m_angle = end;
+            m_cos = c;
+            m_sin = sn;
+            ++m_turns;
         }
         out[3] = (*this)(points[3]);
     }
@@ -88,8 +99,11 @@ private:
             m_cos = std::cos(angle);
             m_sin = std::sin(angle);
             m_hasAngle = true;
+            m_turns = 0;
         }
     }
+
+    static const int kTurnsPerSincos = 64;
 
     const QwtScaleMap &m_azimuthMap;
     const QwtScaleMap &m_radialMap;
@@ -101,6 +115,7 @@ private:
     double m_angle = 0.0;
     double m_cos = 1.0;
     double m_sin = 0.0;
+    int m_turns = 0;
     bool m_hasStep = false;
     double m_step = 0.0;
     double m_stepCos = 1.0;

@@ -13,6 +13,7 @@ namespace {
 
 // Room for a file of about a million samples; larger ones add heap blocks.
 const size_t kReadingBufferSize = 8 * 1024 * 1024;
+const size_t kKeptWritingBufferSize = 8 * 1024 * 1024;
 
 struct ReadingBuffer
 {
@@ -89,7 +90,12 @@ void KessaPBFileAccess::save(const QString &path, const google::protobuf::Messag
         lastError = QStringLiteral("Writing file failed");
         return;
     }
-    QByteArray bytes(int(size), Qt::Uninitialized);
+    // The serialised bytes go into a buffer kept for the next save of a file
+    // of usual size: a fresh one per file costs a page fault per 4 KB.
+    thread_local QByteArray kept;
+    QByteArray own;
+    QByteArray &bytes = size <= kKeptWritingBufferSize ? kept : own;
+    bytes.resize(int(size));
     if (!message.SerializeToArray(bytes.data(), bytes.size())) {
         lastError = QStringLiteral("Writing file failed");
         return;

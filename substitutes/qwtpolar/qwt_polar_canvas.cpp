@@ -2,10 +2,14 @@
 
 #include "qwt_polar_plot.h"
 
+#include <QEvent>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 
 #include <cmath>
@@ -18,12 +22,58 @@ public:
     // of allocating a canvas-sized pixmap anew.
     QPixmap backingStore;
     bool backingStoreValid = false;
+    // What the plot and the canvas paint beneath the items, kept while it
+    // cannot change: whether it is opaque all over, and then either its one
+    // colour (filling is quicker than copying) or its pixels.
+    bool backgroundValid = false;
+    bool backgroundOpaque = false;
+    QSize backgroundSize;
+    qreal backgroundRatio = 1.0;
+    QColor backgroundColor;
+    QPixmap background;
 };
+
+namespace {
+
+// Tells whether every pixel is opaque, and gives their colour when they all have one.
+bool isOpaque(const QImage &image, QColor &uniform)
+{
+    const QRgb first = image.pixel(0, 0);
+    bool same = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+            same = same && line[x] == first;
+        }
+    }
+    uniform = same ? QColor(first) : QColor();
+    return true;
+}
+
+// The background Qt paints for a widget before its paint event.
+void paintWidgetBackground(QPainter *painter, QWidget *widget)
+{
+    const bool system = !widget->testAttribute(Qt::WA_NoSystemBackground)
+        && !widget->testAttribute(Qt::WA_TranslucentBackground);
+    if (system && (widget->isWindow() || widget->autoFillBackground()))
+        painter->fillRect(widget->rect(), widget->palette().brush(widget->backgroundRole()));
+    if (widget->testAttribute(Qt::WA_StyledBackground)) {
+        QStyleOption option;
+        option.initFrom(widget);
+        widget->style()->drawPrimitive(QStyle::PE_Widget, &option, painter, widget);
+    }
+}
+
+} // namespace
 
 QwtPolarCanvas::QwtPolarCanvas(QwtPolarPlot *plot)
     : QFrame(plot)
     , d_data(new PrivateData)
 {
+    if (plot)
+        plot->installEventFilter(this);
 }
 
 QwtPolarCanvas::~QwtPolarCanvas()
@@ -49,6 +99,7 @@ void QwtPolarCanvas::setPaintAttribute(PaintAttribute attribute, bool on)
     d_data->attributes.setFlag(attribute, on);
     if (attribute == BackingStore) {
         invalidateBackingStore();
+        invalidateBackground();
         if (!on)
             d_data->backingStore = QPixmap();
     }
@@ -67,6 +118,60 @@ const QPixmap *QwtPolarCanvas::backingStore() const
 void QwtPolarCanvas::invalidateBackingStore()
 {
     d_data->backingStoreValid = false;
+}
+
+void QwtPolarCanvas::invalidateBackground()
+{
+    d_data->backgroundValid = false;
+    d_data->backgroundOpaque = false;
+    d_data->background = QPixmap();
+    d_data->backingStoreValid = false;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+// What Qt paints beneath the items of a canvas that is not opaque.
+void QwtPolarCanvas::paintBackground(QPainter *painter) const
+{
+    painter->save();
+    if (QWidget *parent = parentWidget()) {
+        painter->translate(-pos());
+        paintWidgetBackground(painter, parent);
+        painter->translate(pos());
+    }
+    paintWidgetBackground(painter, const_cast<QwtPolarCanvas *>(this));
+    painter->restore();
+}
+
+// Where the plot and the canvas paint an opaque background, the store starts
+// from a copy of it and the canvas tells Qt that it paints every pixel: Qt then
+// no longer paints the plot beneath the canvas, and the store is copied, not
+// blended, on every repaint. Otherwise the store stays transparent.
+bool QwtPolarCanvas::updateBackground(const QSize &pixmapSize, qreal ratio)
+{
+    PrivateData &d = *d_data;
+    if (d.backgroundValid && d.backgroundSize == pixmapSize && d.backgroundRatio == ratio)
+        return d.backgroundOpaque;
+
+    d.backgroundValid = true;
+    d.backgroundOpaque = false;
+    d.backgroundSize = pixmapSize;
+    d.backgroundRatio = ratio;
+    d.backgroundColor = QColor();
+    d.background = QPixmap();
+    if (parentWidget() && !pixmapSize.isEmpty()) {
+        QImage image(pixmapSize, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            paintBackground(&painter);
+        }
+        d.backgroundOpaque = isOpaque(image, d.backgroundColor);
+        if (d.backgroundOpaque && !d.backgroundColor.isValid())
+            d.background = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, d.backgroundOpaque);
+    return d.backgroundOpaque;
 }
 
 QwtPointPolar QwtPolarCanvas::invTransform(const QPoint &pos) const
@@ -127,12 +232,22 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
             QPixmap &store = d_data->backingStore;
             if (!d_data->backingStoreValid || store.size() != pixmapSize
                 || store.devicePixelRatio() != ratio) {
-                if (store.size() != pixmapSize)
-                    store = QPixmap(pixmapSize);
+                const bool opaque = updateBackground(pixmapSize, ratio);
+                // An opaque store has no alpha channel, so that it is copied,
+                // not blended; one filled transparent keeps its alpha channel.
+                if (store.size() != pixmapSize || (opaque && store.hasAlphaChannel())) {
+                    store = opaque ? QPixmap::fromImage(QImage(pixmapSize, QImage::Format_RGB32))
+                                   : QPixmap(pixmapSize);
+                }
                 store.setDevicePixelRatio(ratio);
-                store.fill(Qt::transparent);
+                if (!opaque)
+                    store.fill(Qt::transparent);
+                else if (d_data->backgroundColor.isValid())
+                    store.fill(d_data->backgroundColor);
 
                 QPainter storePainter(&store);
+                if (opaque && !d_data->backgroundColor.isValid())
+                    storePainter.drawPixmap(0, 0, d_data->background);
                 // A clip as large as the pixmap changes no pixel, but lets the
                 // raster engine stroke lines on its faster clipped path.
                 storePainter.setClipRect(rect());
@@ -143,6 +258,9 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
             }
             painter.drawPixmap(0, 0, store);
         } else {
+            // Qt leaves out what lies beneath an opaque canvas.
+            if (testAttribute(Qt::WA_OpaquePaintEvent))
+                paintBackground(&painter);
             plt->drawCanvas(&painter, QRectF(contentsRect()));
         }
     }
@@ -153,5 +271,34 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
 void QwtPolarCanvas::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    invalidateBackingStore();
+    invalidateBackground();
+}
+
+void QwtPolarCanvas::moveEvent(QMoveEvent *event)
+{
+    QFrame::moveEvent(event);
+    invalidateBackground();
+}
+
+void QwtPolarCanvas::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        invalidateBackground();
+}
+
+bool QwtPolarCanvas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent()) {
+        switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::Polish:
+            invalidateBackground();
+            break;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }

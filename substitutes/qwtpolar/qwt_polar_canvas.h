@@ -44,8 +44,15 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void invalidateBackground();
+    bool updateBackground(const QSize &pixmapSize, qreal ratio);
+    void paintBackground(QPainter *painter) const;
+
     class PrivateData;
     PrivateData *d_data;
 };

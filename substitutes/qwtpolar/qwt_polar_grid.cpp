@@ -32,6 +32,11 @@ struct AxisData
     bool isVisible = false;
     QwtAbstractScaleDraw *scaleDraw = nullptr;
     QPen pen;
+    // The palette handed to the scale draw, made again when the pen's colour
+    // or the application's palette changes.
+    QPalette palette;
+    QColor paletteColor;
+    qint64 baseKey = -1;
 };
 
 bool isValidScale(int scaleId)
@@ -473,17 +478,22 @@ void QwtPolarGrid::drawRays(QPainter *painter, const QPointF &pole, double radiu
 
 void QwtPolarGrid::drawAxis(QPainter *painter, int axisId) const
 {
-    const AxisData &axis = d_data->axisData[axisId];
+    AxisData &axis = d_data->axisData[axisId];
 
     // The scale draw takes its colours from the palette, its pen width from
     // setPenWidth() and the rest of the pen from the painter.
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, axis.pen.color());
-    palette.setColor(QPalette::Text, axis.pen.color());
+    const QPalette base;
+    if (axis.baseKey != base.cacheKey() || axis.paletteColor != axis.pen.color()) {
+        axis.palette = base;
+        axis.palette.setColor(QPalette::WindowText, axis.pen.color());
+        axis.palette.setColor(QPalette::Text, axis.pen.color());
+        axis.paletteColor = axis.pen.color();
+        axis.baseKey = base.cacheKey();
+    }
 
     painter->save();
     painter->setPen(axis.pen);
-    axis.scaleDraw->draw(painter, palette);
+    axis.scaleDraw->draw(painter, axis.palette);
     painter->restore();
 }
 

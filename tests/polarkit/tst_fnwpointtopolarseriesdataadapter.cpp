@@ -56,6 +56,12 @@ void TestFNWPointToPolarSeriesDataAdapter::samplesShiftTheRadius()
         QCOMPARE(p.azimuth(), kBars.at(i).x());
         QVERIFY2(qAbs(p.radius() - radii.at(i)) < 1e-12, qPrintable(QString::number(p.radius())));
     }
+    // The bounds come from the source's; they are those of a pass over the samples.
+    const QRectF bounds = adapter.boundingRect();
+    const QRectF pass = qwtBoundingRect(series);
+    QVERIFY2(bounds.top() == pass.top() && bounds.bottom() == pass.bottom() && bounds.left() == pass.left()
+                 && bounds.right() == pass.right(),
+             qPrintable(QStringLiteral("%1 %2").arg(bounds.top(), 0, 'g', 17).arg(pass.top(), 0, 'g', 17)));
 }
 
 void TestFNWPointToPolarSeriesDataAdapter::boundingRectFollowsTheOffset()

@@ -162,8 +162,9 @@ void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles_data()
     QTest::newRow("uneven steps") << 0.0 << 2.0 * M_PI << true;
 }
 
-// Inner arc points are turned from the arc's start; over a full ring of many
-// bars they stay where their own angle puts them.
+// Inner arc points and the arc's end are turned from the arc's start, and the
+// next bar starts from there; over a full ring of many bars they stay where
+// their own angle puts them.
 void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles()
 {
     QFETCH(double, p1);
@@ -201,7 +202,9 @@ void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles()
         }
         const double left = samples.at(i).azimuth() - halfWidth;
         const double r = radial.transform(samples.at(i).radius());
-        for (int j = 0; j < 3; ++j) {
+        // The arc's end is turned too and starts the next bar; the last bar's
+        // end lies at the first bar.
+        for (int j = 0; j < (i < 399 ? 4 : 3); ++j) {
             const double a = azimuthScale.transform(left + j * step);
             const QPointF expected(kPole.x() + r * std::cos(a), kPole.y() - r * std::sin(a));
             const QPointF d = drawn.at(5 * i + j) - expected;

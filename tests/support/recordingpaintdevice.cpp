@@ -130,6 +130,7 @@ void RecordingPaintEngine::drawPath(const QPainterPath &path)
     const QPainterPath mapped = m_transform.map(path);
     item.points = mapped.toFillPolygon();
     item.rect = mapped.boundingRect();
+    item.path = mapped;
     record(item);
 }
 

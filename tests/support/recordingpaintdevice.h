@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
@@ -21,6 +22,7 @@ struct RecordedPaint
     Kind kind = Polyline;
     QPolygonF points;  // polyline/polygon vertices; line end points in pairs; points
     QRectF rect;       // rect, ellipse, text baseline box, pixmap target, path bounds
+    QPainterPath path; // the path itself
     QString text;
     QPen pen;
     QBrush brush;

@@ -8,10 +8,13 @@
 #include <qwt_polar_plot.h>
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPixmap>
+#include <QVBoxLayout>
 
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -58,6 +61,9 @@ private slots:
     void backingStoreServesScreenPainting();
     void otherDevicesGetItemsDrawn();
     void backingStoreLooksLikeDirectPainting();
+    void opaqueBackgroundLooksLikeQtsOwn_data();
+    void opaqueBackgroundLooksLikeQtsOwn();
+    void backgroundFollowsTheLook();
 };
 
 void TestQwtPolarCanvas::transformAndBack_data()
@@ -183,6 +189,12 @@ void TestQwtPolarCanvas::otherDevicesGetItemsDrawn()
     plot->render(&device);
     QVERIFY(device.items(RecordedPaint::Pixmap).isEmpty());
     QCOMPARE(device.items(RecordedPaint::Ellipse).size(), 1);
+    // The canvas tells Qt it is opaque, so it paints the window's background itself.
+    QVERIFY(plot->canvas()->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QList<RecordedPaint> fills = device.items(RecordedPaint::Rect);
+    QVERIFY(std::any_of(fills.begin(), fills.end(), [&](const RecordedPaint &fill) {
+        return fill.rect == QRectF(0, 0, 400, 400) && fill.brush == plot->palette().brush(QPalette::Window);
+    }));
 }
 
 // The kept pixmap is cleared for every replot and gives the same pixels as
@@ -217,6 +229,125 @@ void TestQwtPolarCanvas::backingStoreLooksLikeDirectPainting()
     curve->setVisible(false);
     plot->replot();
     QCOMPARE(grabbed(plot.get()), direct);
+}
+
+void TestQwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn_data()
+{
+    QTest::addColumn<QString>("plotStyle");
+    QTest::addColumn<QString>("canvasStyle");
+    QTest::addColumn<bool>("inGradientParent");
+    QTest::addColumn<bool>("opaque");
+
+    QTest::newRow("window palette") << QString() << QString() << false << true;
+    QTest::newRow("plot style sheet") << QStringLiteral("QwtPolarPlot { background-color: white; }")
+                                      << QString() << false << true;
+    QTest::newRow("gradient style sheet")
+        << QStringLiteral("QwtPolarPlot { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
+                          "stop: 0 white, stop: 1 blue); }")
+        << QString() << false << true;
+    QTest::newRow("canvas style sheet") << QString() << QStringLiteral("QwtPolarCanvas { background-color: yellow; }")
+                                        << false << true;
+    QTest::newRow("plain plot in a gradient") << QString() << QString() << true << false;
+    QTest::newRow("styled plot in a gradient") << QStringLiteral("QwtPolarPlot { background-color: white; }")
+                                               << QString() << true << true;
+}
+
+// Whether the canvas paints the background into its store itself (opaque) or
+// lets Qt paint it beneath (see-through), the pixels are those of painting the
+// items straight onto what Qt paints.
+void TestQwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn()
+{
+    QFETCH(QString, plotStyle);
+    QFETCH(QString, canvasStyle);
+    QFETCH(bool, inGradientParent);
+    QFETCH(bool, opaque);
+
+    QWidget parent;
+    QWidget *top = &parent;
+    QwtPolarPlot *plot = nullptr;
+    std::unique_ptr<QwtPolarPlot> ownPlot;
+    if (inGradientParent) {
+        QLinearGradient gradient(0, 0, 400, 400);
+        gradient.setColorAt(0, Qt::green);
+        gradient.setColorAt(1, Qt::darkBlue);
+        QPalette palette = parent.palette();
+        palette.setBrush(QPalette::Window, gradient);
+        parent.setPalette(palette);
+        parent.setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(&parent);
+        layout->setContentsMargins(0, 0, 0, 0);
+        plot = new QwtPolarPlot;
+        layout->addWidget(plot);
+        parent.resize(400, 400);
+    } else {
+        ownPlot.reset(new QwtPolarPlot);
+        plot = ownPlot.get();
+        plot->resize(400, 400);
+        top = plot;
+    }
+    plot->setScale(QwtPolar::Radius, 0.0, 100.0);
+    plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
+    plot->setPlotBackground(QBrush(QColor(200, 200, 255)));
+    plot->setStyleSheet(plotStyle);
+    plot->canvas()->setStyleSheet(canvasStyle);
+    QwtPolarGrid *grid = new QwtPolarGrid;
+    grid->setMajorGridPen(QPen(Qt::darkGray, 0, Qt::DashLine));
+    // Text antialiased into a transparent store comes out a shade apart from
+    // text drawn on its background, in a few edge pixels.
+    for (int axisId = 0; axisId < QwtPolar::AxisCount; ++axisId)
+        grid->showAxis(axisId, opaque);
+    grid->attach(plot);
+    QwtPolarCurve *curve = new QwtPolarCurve;
+    curve->setPen(QPen(Qt::red, 1.0));
+    curve->setData(new StarSeries);
+    curve->attach(plot);
+    top->show();
+    QCoreApplication::processEvents();
+
+    QwtPolarCanvas *canvas = plot->canvas();
+    plot->replot();
+    const QImage stored = top->grab().toImage();
+    QVERIFY(canvas->backingStore());
+    QCOMPARE(canvas->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+
+    canvas->setPaintAttribute(QwtPolarCanvas::BackingStore, false);
+    QVERIFY(!canvas->testAttribute(Qt::WA_OpaquePaintEvent));
+    QCOMPARE(top->grab().toImage(), stored);
+}
+
+// The kept background follows the plot's style sheet, its palette and its size.
+void TestQwtPolarCanvas::backgroundFollowsTheLook()
+{
+    auto plot = makePlot();
+    plot->setPlotBackground(QBrush(Qt::blue));
+    const auto corner = [&]() {
+        plot->replot();
+        const QImage image = plot->grab().toImage();
+        return image.pixelColor(image.width() - 2, image.height() - 2);
+    };
+
+    plot->setStyleSheet(QStringLiteral("QwtPolarPlot { background-color: white; }"));
+    QCOMPARE(corner(), QColor(Qt::white));
+    QVERIFY(plot->canvas()->testAttribute(Qt::WA_OpaquePaintEvent));
+    plot->setStyleSheet(QStringLiteral("QwtPolarPlot { background-color: red; }"));
+    QCOMPARE(corner(), QColor(Qt::red));
+
+    plot->setStyleSheet(QString());
+    QPalette palette = plot->palette();
+    palette.setColor(QPalette::Window, Qt::green);
+    plot->setPalette(palette);
+    QCOMPARE(corner(), QColor(Qt::green));
+
+    QLinearGradient gradient(0, 0, 0, 600);
+    gradient.setColorAt(0, Qt::black);
+    gradient.setColorAt(1, Qt::yellow);
+    palette.setBrush(QPalette::Window, gradient);
+    plot->setPalette(palette);
+    plot->resize(600, 600);
+    QCoreApplication::processEvents();
+    // Near the gradient's yellow end.
+    const QColor end = corner();
+    QVERIFY2(end.red() > 240 && end.green() > 240 && end.blue() < 20, qPrintable(end.name()));
 }
 
 KESSA_TEST_MAIN(TestQwtPolarCanvas)

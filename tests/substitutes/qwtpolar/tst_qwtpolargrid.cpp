@@ -400,6 +400,13 @@ void TestQwtPolarGrid::axisPenColoursLabelsAndTicks()
         }
     }
     QVERIFY(backbone);
+
+    // A new pen colour reaches the labels of the next drawing.
+    f.grid->setAxisPen(QwtPolar::AxisRight, QPen(Qt::blue, 3));
+    const QList<RecordedPaint> recoloured = ofKind(render(f.plot.get()), RecordedPaint::Text);
+    QCOMPARE(recoloured.size(), texts.size());
+    for (const RecordedPaint &text : recoloured)
+        QCOMPARE(text.pen.color(), QColor(Qt::blue));
 }
 
 void TestQwtPolarGrid::smartOriginLabel_data()
