@@ -22,6 +22,9 @@ public:
     {
         // Keep the drawn items in a pixmap until the next replot. Only screen
         // painting uses it: printers and other devices get the items drawn directly.
+        // Where the plot's background beneath the canvas is opaque, the pixmap
+        // starts from it and the canvas counts as opaque, so Qt does not paint
+        // the plot beneath it first.
         BackingStore = 0x01
     };
     typedef QFlags<PaintAttribute> PaintAttributes;
