@@ -428,8 +428,15 @@ void TestKessaMeasurementProtoBuf::relativePathBecomesAbsolute()
     QCOMPARE(record->measurement.filePath, QFileInfo(path("data/set1/a.tvr")).absoluteFilePath());
 }
 
+// The writer serialises into a buffer it keeps: a small file after a large one
+// gets its own bytes only.
 void TestKessaMeasurementProtoBuf::overwritesLargerFile()
 {
+    QVERIFY(KessaMeasurementProtoBufWriter(path("empty.tvr")).writeMeasurement(KessaMeasurement()));
+    QFile emptyFile(path("empty.tvr"));
+    QVERIFY(emptyFile.open(QIODevice::ReadOnly));
+    const QByteArray emptyBytes = emptyFile.readAll();
+
     KessaMeasurement big;
     for (unsigned int i = 0; i < 1000; ++i)
         big.getRawData()->data << i;
@@ -438,6 +445,9 @@ void TestKessaMeasurementProtoBuf::overwritesLargerFile()
 
     QVERIFY(KessaMeasurementProtoBufWriter(path("w.tvr")).writeMeasurement(KessaMeasurement()));
     QVERIFY(QFileInfo(path("w.tvr")).size() < bigSize);
+    QFile written(path("w.tvr"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), emptyBytes);
     const QSharedPointer<KessaFile> record = KessaMeasurementProtoBufReader(path("w.tvr")).readMeasurementFile();
     QVERIFY(record);
     QVERIFY(record->measurement.getRawData()->data.isEmpty());
