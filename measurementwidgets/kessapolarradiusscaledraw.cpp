@@ -19,7 +19,8 @@ void KessaPolarRadiusScaleDraw::setRadiusOffset(double radiusOffset)
 
 void KessaPolarRadiusScaleDraw::drawLabel(QPainter *painter, double value) const
 {
-    const QwtText label = tickLabel(painter->font(), value - m_radiusOffset);
+    // A reference into the label cache, so that the label keeps its laid-out size.
+    const QwtText &label = tickLabel(painter->font(), value - m_radiusOffset);
     if (label.isEmpty())
         return;
 
