@@ -5,13 +5,32 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
+
+namespace {
+
+// The file's modification time in whole seconds since the epoch, as
+// QFileInfo::lastModified().toSecsSinceEpoch() gives it, without going through
+// local time: that takes some microseconds a file, more than the stat itself.
+qint64 modifiedSeconds(const QFileInfo &info)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) != 0)
+        return info.lastModified().toSecsSinceEpoch();
+    const qint64 msecs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return msecs / 1000;
+}
+
+} // namespace
 
 // Newest first by whole seconds, ties by lower-cased name. Sorted here because
 // QDir::Time compares milliseconds on some systems.
@@ -30,7 +49,7 @@ QFileInfoList KessaDataSet::listMeasurementFiles(const QString &folder)
     QVector<Entry> entries;
     entries.reserve(files.size());
     for (const QFileInfo &info : files)
-        entries.append({info.lastModified().toSecsSinceEpoch(), info.fileName().toLower(), info});
+        entries.append({modifiedSeconds(info), info.fileName().toLower(), info});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.seconds != b.seconds)
             return a.seconds > b.seconds;

@@ -76,6 +76,8 @@ void tst_KessaDataSet::order_data()
     QTest::newRow("same second by lower-cased name")
         << QStringList{"b.tvr", "A.tvr", "c.kes"} << QList<int>{5100, 5900, 5000}
         << QStringList{"A.tvr", "b.tvr", "c.kes"};
+    QTest::newRow("a fifth of a second apart, across a second's border")
+        << QStringList{"b.tvr", "a.tvr"} << QList<int>{6100, 5900} << QStringList{"b.tvr", "a.tvr"};
 }
 
 void tst_KessaDataSet::order()
