@@ -105,7 +105,8 @@ void tst_KessaPCSplashScreen::fadeOutHidesThenDeletes()
     QVERIFY2(invisibleAt >= 1400, QByteArray::number(invisibleAt).constData());
     QVERIFY(splash);
     QTRY_VERIFY_WITH_TIMEOUT(!splash, kPatience);
-    QVERIFY2(clock.elapsed() >= 2400, QByteArray::number(clock.elapsed()).constData());
+    // Deleted 2500 ms on; a coarse timer may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 2375, QByteArray::number(clock.elapsed()).constData());
 }
 
 void tst_KessaPCSplashScreen::progressBelowHundredDoesNothing()
