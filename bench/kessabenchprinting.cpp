@@ -20,15 +20,19 @@
 #include "kessaselectedmeasurementsmodelvisibility.h"
 #include "modaldialoganswerer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLength>
 #include <QTextTable>
 
 #include <cstdio>
@@ -48,12 +52,27 @@ QImage plotImage(QWidget *plot, const QSize &size)
     return image;
 }
 
-void printDocument(QTextDocument &document, const QString &pdf)
+// Each page of a document laid out in pages of the printer's size, drawn as
+// QTextDocument::print draws them, without the copy of the document that print
+// makes and lays out again when the page size differs.
+void printPages(QTextDocument &document, QPrinter &printer)
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    document.print(&printer);
+    const QSizeF page = document.pageSize();
+    QPainter painter(&printer);
+    const int count = document.pageCount();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            printer.newPage();
+        const QRectF view(QPointF(0, i * page.height()), page);
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
 }
 
 } // namespace
@@ -61,7 +80,19 @@ void printDocument(QTextDocument &document, const QString &pdf)
 void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemModel &model)
 {
     const int columns = qMax(model.columnCount(), 1);
-    QTextTable *table = cursor.insertTable(model.rowCount() + 1, columns);
+    // The report's table format: single collapsed borders of one pixel, no
+    // spacing, a little padding, the header row repeated on every page the
+    // table spans.
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(2);
+    format.setHeaderRowCount(1);
+    // A share of the page's width, as the report's tables have.
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextTable *table = cursor.insertTable(model.rowCount() + 1, columns, format);
     for (int c = 0; c < model.columnCount(); ++c)
         table->cellAt(0, c).firstCursorPosition().insertText(model.headerData(c, Qt::Horizontal).toString());
     for (int r = 0; r < model.rowCount(); ++r) {
@@ -135,19 +166,37 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
     const QImage radialImage = plotImage(radial.get(), imageSize);
     const QString referencePdf = folder.filePath(QStringLiteral("report-reference.pdf"));
     const KessaBenchTimer::Job reference = [&]() {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(referencePdf);
+        // The report's margins, so that a page holds as much.
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        // Laid out once, in pages, at the end of one edit block, as the report is.
         QTextDocument document;
-        QTextCursor cursor(&document);
+        document.documentLayout()->setPaintDevice(&printer);
+        document.setDocumentMargin(0);
+        document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
         document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart")), chartImage);
         document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("radial")), radialImage);
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        // The report's parts, each after a page break but the first two.
+        QTextBlockFormat newPage;
+        newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         insertTable(cursor, summary);
         insertTable(cursor, alarms);
+        cursor.insertBlock(newPage);
         cursor.insertImage(QStringLiteral("chart"));
         insertTable(cursor, legend);
+        cursor.insertBlock(newPage);
         cursor.insertImage(QStringLiteral("radial"));
         insertTable(cursor, legend);
+        cursor.insertBlock(newPage);
         insertTable(cursor, values);
+        cursor.insertBlock(newPage);
         insertTable(cursor, vtir);
-        printDocument(document, referencePdf);
+        cursor.endEditBlock();
+        printPages(document, printer);
     };
     const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference});
     for (const Plotted &m : plotted) {

@@ -18,11 +18,12 @@ constexpr qreal kMillimetresPerInch = 25.4;
 // A header may take at most this share of the page, so the body always gets room.
 constexpr qreal kMaxHeaderShare = 0.75;
 
-void prepareDocument(QTextDocument &document, QPaintDevice *device, qreal textWidth)
+// A page height of -1 lays the document out as one long page.
+void prepareDocument(QTextDocument &document, QPaintDevice *device, const QSizeF &pageSize)
 {
     document.documentLayout()->setPaintDevice(device);
     document.setDocumentMargin(0);
-    document.setTextWidth(textWidth);
+    document.setPageSize(pageSize);
 }
 } // namespace
 
@@ -62,10 +63,9 @@ bool ReportPrivate::paint(QPrinter *printer, const PageProgress &progress) const
         buildHeader(document, printer, area.width(), 1, 1);
         headerHeight = qMin(document.size().height(), area.height() * kMaxHeaderShare);
     }
-    QTextDocument body;
-    buildBody(body, printer, area.width());
     const QSizeF bodyPage(area.width(), area.height() - headerHeight);
-    body.setPageSize(bodyPage);
+    QTextDocument body;
+    buildBody(body, printer, bodyPage);
     const int count = body.pageCount();
     qCDebug(lcKDReports) << "printing" << count << "pages";
 
@@ -92,9 +92,11 @@ bool ReportPrivate::paint(QPrinter *printer, const PageProgress &progress) const
     return painter.end();
 }
 
-void ReportPrivate::buildBody(QTextDocument &document, QPaintDevice *device, qreal textWidth) const
+void ReportPrivate::buildBody(QTextDocument &document, QPaintDevice *device, const QSizeF &pageSize) const
 {
-    prepareDocument(document, device, textWidth);
+    // The page size comes first: set after the content, it would lay it all out again.
+    prepareDocument(document, device, pageSize);
+    const qreal textWidth = pageSize.width();
     // One edit block: the layout runs once at its end, not after every cell.
     QTextCursor editBlock(&document);
     editBlock.beginEditBlock();
@@ -118,7 +120,7 @@ void ReportPrivate::buildBody(QTextDocument &document, QPaintDevice *device, qre
 void ReportPrivate::buildHeader(QTextDocument &document, QPaintDevice *device, qreal textWidth,
                                 int page, int count) const
 {
-    prepareDocument(document, device, textWidth);
+    prepareDocument(document, device, QSizeF(textWidth, -1));
     Builder builder(&document, textWidth, device->logicalDpiY());
     builder.setTabs(headerTabs(textWidth, device->logicalDpiY()));
     header.build(builder, page, count);

@@ -53,7 +53,8 @@ public:
     std::vector<BodyItem> body;
 
 private:
-    void buildBody(QTextDocument &document, QPaintDevice *device, qreal textWidth) const;
+    // Lays the body out once, in pages of the given size.
+    void buildBody(QTextDocument &document, QPaintDevice *device, const QSizeF &pageSize) const;
     void buildHeader(QTextDocument &document, QPaintDevice *device, qreal textWidth, int page, int count) const;
     QList<QTextOption::Tab> headerTabs(qreal textWidth, qreal dpi) const;
     static void paintDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip);
