@@ -70,11 +70,7 @@ void tst_KessaDataSideChain::init()
 {
     m_dir.reset(new QTemporaryDir);
     f.reset(new KessaWiringFixture(m_dir->path()));
-    const KessaPCActionProvider &a = f->actions;
-    m_panel.reset(new KessaDatasetList(&f->treeModel, a.getAddDatasetAction(), a.getRemoveDatasetAction(),
-                                       a.getPlotMeasurementAction(), a.getRemoveMeasurementAction(),
-                                       a.getDeleteMeasurementFileAction()));
-    m_panel->setSelectionModel(f->treeSelection);
+    m_panel = f->makeDatasetList();
 }
 
 void tst_KessaDataSideChain::cleanup()

@@ -44,6 +44,16 @@ void KessaWiringFixture::showPage(const QString &name)
     tabFrame.setCurrentWidget(page(name));
 }
 
+std::unique_ptr<KessaDatasetList> KessaWiringFixture::makeDatasetList()
+{
+    const KessaPCActionProvider &a = actions;
+    auto list = std::make_unique<KessaDatasetList>(&treeModel, a.getAddDatasetAction(), a.getRemoveDatasetAction(),
+                                                   a.getPlotMeasurementAction(), a.getRemoveMeasurementAction(),
+                                                   a.getDeleteMeasurementFileAction());
+    list->setSelectionModel(treeSelection);
+    return list;
+}
+
 void KessaWiringFixture::buildTabFrame()
 {
     linearPlot->init();

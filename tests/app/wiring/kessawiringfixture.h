@@ -20,6 +20,7 @@
 #include "kessaselectedmeasurementsmodelvisibility.h"
 #include "kessavaluesclipboardcopier.h"
 #include "kessadatasetadder.h"
+#include "kessadatasetlist.h"
 #include "kessadatasetremoveactioncontroller.h"
 #include "kessadatasetstore.h"
 #include "kessamachinetreemodel.h"
@@ -60,6 +61,9 @@ struct KessaWiringFixture
     // A page of the tab frame by its object name; showPage makes it current.
     QWidget *page(const QString &name) const;
     void showPage(const QString &name);
+    // The data-set panel on the tree, with the actions and selection the
+    // widget provider gives it.
+    std::unique_ptr<KessaDatasetList> makeDatasetList();
 
     KessaPCActionProvider actions;
     KessaMeasurementWriterFactory writerFactory;
