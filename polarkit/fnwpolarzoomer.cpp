@@ -18,20 +18,28 @@ const int kMinimumExtent = 5;
 const int kMinimumExtentZoomed = 50;
 } // namespace
 
+class FNWPolarZoomer::PrivateData
+{
+public:
+    FNWQwtPickerDraw *pickerDraw = nullptr;
+};
+
 FNWPolarZoomer::FNWPolarZoomer(QwtPolarPlot *plot)
     : FNWQwtPolarPicker(plot->canvas())
-    , m_pickerDraw(new FNWQwtPickerDraw(this))
+    , d_data(new PrivateData)
 {
+    d_data->pickerDraw = new FNWQwtPickerDraw(this);
     setTrackerMode(QwtPicker::ActiveOnly);
     setRubberBand(QwtPicker::UserRubberBand);
     setStateMachine(new QwtPickerDragRectMachine);
 
-    connect(this, SIGNAL(selected(QRect)), this, SLOT(slotSelected(QRect)));
+    connect(this, &FNWQwtPolarPicker::selected, this, &FNWPolarZoomer::slotSelected);
 }
 
 FNWPolarZoomer::~FNWPolarZoomer()
 {
-    delete m_pickerDraw;
+    delete d_data->pickerDraw;
+    delete d_data;
 }
 
 void FNWPolarZoomer::setPickerDraw(FNWQwtPickerDraw *pickerDraw)
@@ -40,9 +48,9 @@ void FNWPolarZoomer::setPickerDraw(FNWQwtPickerDraw *pickerDraw)
         qCDebug(lcFenwaPolarWidgets) << "Error: NULL pickerDraw provided";
         return;
     }
-    if (pickerDraw != m_pickerDraw) {
-        delete m_pickerDraw;
-        m_pickerDraw = pickerDraw;
+    if (pickerDraw != d_data->pickerDraw) {
+        delete d_data->pickerDraw;
+        d_data->pickerDraw = pickerDraw;
     }
 }
 
@@ -65,7 +73,7 @@ double FNWPolarZoomer::getAzimuthForZooming(double azimuth)
 void FNWPolarZoomer::drawTracker(QPainter *painter) const
 {
     if (rubberBand() >= QwtPicker::UserRubberBand)
-        m_pickerDraw->drawTracker(painter);
+        d_data->pickerDraw->drawTracker(painter);
     else
         QwtPicker::drawTracker(painter);
 }
@@ -73,7 +81,7 @@ void FNWPolarZoomer::drawTracker(QPainter *painter) const
 void FNWPolarZoomer::drawRubberBand(QPainter *painter) const
 {
     if (rubberBand() >= QwtPicker::UserRubberBand)
-        m_pickerDraw->drawRubberBand(painter);
+        d_data->pickerDraw->drawRubberBand(painter);
     else
         QwtPicker::drawRubberBand(painter);
 }

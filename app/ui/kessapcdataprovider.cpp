@@ -119,6 +119,7 @@ void KessaPCDataProvider::createStores()
             &KessaMeasurementChangedSignalDistributor::onMeasurementAdded);
     connect(o.plotStore.get(), &Store::storeChangeRemoved, o.distributor.get(),
             &KessaMeasurementChangedSignalDistributor::onMeasurementRemoved);
+    // The adder's slot is private, so only the string form reaches it from here.
     connect(o.plotStore.get(), SIGNAL(storeChangeRemoved(QSharedPointer<KessaPlotMeasurement>)),
             o.dataSetAdder.get(), SLOT(storeChangeRemoved(QSharedPointer<KessaPlotMeasurement>)));
 }

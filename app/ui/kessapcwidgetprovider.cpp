@@ -252,14 +252,13 @@ KessaPCPolarPlot *KessaPCWidgetProvider::createPolarPlot()
     return plot;
 }
 
-// Both plot classes take the same two slots; the string form serves both.
-void KessaPCWidgetProvider::connectToPlotList(QObject *plot)
+// Both plot classes have the same two slots but no common base that declares them.
+template<typename Plot>
+void KessaPCWidgetProvider::connectToPlotList(Plot *plot)
 {
     KessaSelectedMeasurementsStore *store = m_dataProvider->getSelectedMeasurementsStore();
-    connect(store, SIGNAL(storeChangeAdded(QSharedPointer<KessaPlotMeasurement>, int)), plot,
-            SLOT(addMeasurement(QSharedPointer<KessaPlotMeasurement>)));
-    connect(store, SIGNAL(storeChangeRemoved(QSharedPointer<KessaPlotMeasurement>)), plot,
-            SLOT(removeMeasurement(QSharedPointer<KessaPlotMeasurement>)));
+    connect(store, &KessaSelectedMeasurementsStore::storeChangeAdded, plot, &Plot::addMeasurement);
+    connect(store, &KessaSelectedMeasurementsStore::storeChangeRemoved, plot, &Plot::removeMeasurement);
 }
 
 void KessaPCWidgetProvider::setLinearPlot(KessaPCLinearPlot *plot)

@@ -81,7 +81,8 @@ protected:
 private:
     void createAlarmWidget();
     void createLineThicknessDialog();
-    void connectToPlotList(QObject *plot);
+    template<typename Plot>
+    void connectToPlotList(Plot *plot);
     KessaMeasurementWriterFactory *newWriterFactory();
 
     KessaPCDataProvider *m_dataProvider = nullptr;

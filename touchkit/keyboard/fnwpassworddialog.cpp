@@ -22,7 +22,7 @@ FNWPasswordDialog::FNWPasswordDialog(FNWVirtualKeyboard *keyboard, QWidget *pare
     auto *grid = new QGridLayout(m_ui->widget);
     grid->addWidget(keyboard, 1, 1);
     keyboard->setPopupParent(m_ui->widget);
-    connect(m_ui->btnShowPassword, SIGNAL(toggled(bool)), this, SLOT(slotHidePassword(bool)), Qt::UniqueConnection);
+    connect(m_ui->btnShowPassword, &QAbstractButton::toggled, this, [this](bool hide) { slotHidePassword(hide); });
     // Secrets start hidden, so a new page never shows what is typed.
     slotHidePassword(true, false);
 }
