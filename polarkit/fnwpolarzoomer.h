@@ -48,7 +48,8 @@ protected:
     QPolygon adjustedPoints(const QPolygon &points) const override;
 
 private:
-    FNWQwtPickerDraw *m_pickerDraw;
+    class PrivateData;
+    PrivateData *d_data;
 };
 
 #endif // FNWPOLARZOOMER_H

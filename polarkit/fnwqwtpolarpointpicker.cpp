@@ -10,12 +10,20 @@
 
 #include <QDebug>
 
+class FNWQwtPolarPointPicker::PrivateData
+{
+public:
+    FNWQwtPolarCurvePointGetter *curvePointGetter = nullptr;  // owned
+    QString name;                                             // for the debug output only
+};
+
 FNWQwtPolarPointPicker::FNWQwtPolarPointPicker(QString name, FNWPolarPlot *plot,
                                                QwtEventPattern::MousePatternCode mousePattern)
     : FNWQwtPolarPicker(plot->canvas())
-    , m_curvePointGetter(new FNWQwtPolarCurvePointGetter(plot))
-    , m_name(name)
+    , d_data(new PrivateData)
 {
+    d_data->curvePointGetter = new FNWQwtPolarCurvePointGetter(plot);
+    d_data->name = name;
     setTrackerMode(QwtPicker::ActiveOnly);
     setRubberBand(QwtPicker::NoRubberBand);
     setStateMachine(new FNWTrackerPickerMachine(mousePattern));
@@ -23,12 +31,13 @@ FNWQwtPolarPointPicker::FNWQwtPolarPointPicker(QString name, FNWPolarPlot *plot,
 
 FNWQwtPolarPointPicker::~FNWQwtPolarPointPicker()
 {
-    delete m_curvePointGetter;
+    delete d_data->curvePointGetter;
+    delete d_data;
 }
 
 bool FNWQwtPolarPointPicker::end(bool ok)
 {
-    qCDebug(lcFenwaPolarWidgets) << m_name << "end:" << ok;
+    qCDebug(lcFenwaPolarWidgets) << d_data->name << "end:" << ok;
 
     if (!QwtPicker::end(ok))
         return false;
@@ -42,7 +51,7 @@ bool FNWQwtPolarPointPicker::end(bool ok)
 
     const QwtPickerMachine *machine = stateMachine();
     if (machine && machine->selectionType() == QwtPickerMachine::PointSelection && points.size() == 1)
-        Q_EMIT selected(m_curvePointGetter->toPolarPoint(points.first()));
+        Q_EMIT selected(d_data->curvePointGetter->toPolarPoint(points.first()));
 
     return true;
 }

@@ -32,8 +32,8 @@ protected:
     bool end(bool ok = true) override;
 
 private:
-    FNWQwtPolarCurvePointGetter *m_curvePointGetter;  // owned
-    QString m_name;                                   // for the debug output only
+    class PrivateData;
+    PrivateData *d_data;
 };
 
 #endif // FNWQWTPOLARPOINTPICKER_H

@@ -7,11 +7,19 @@
 #include <qwt_picker_machine.h>
 #include <qwt_polar_canvas.h>
 
+class FNWQwtPolarTracker::PrivateData
+{
+public:
+    FNWQwtTrackerDraw *trackerDraw = nullptr;                  // owned
+    FNWQwtPolarCurvePointGetter *curvePointGetter = nullptr;   // owned
+};
+
 FNWQwtPolarTracker::FNWQwtPolarTracker(FNWPolarPlot *plot)
     : FNWQwtPolarPicker(plot->canvas())
-    , m_trackerDraw(new FNWQwtTrackerDraw(plot))
-    , m_curvePointGetter(new FNWQwtPolarCurvePointGetter(plot))
+    , d_data(new PrivateData)
 {
+    d_data->trackerDraw = new FNWQwtTrackerDraw(plot);
+    d_data->curvePointGetter = new FNWQwtPolarCurvePointGetter(plot);
     setTrackerMode(QwtPicker::ActiveOnly);
     setRubberBand(QwtPicker::NoRubberBand);
     setStateMachine(new QwtPickerTrackerMachine);
@@ -20,8 +28,9 @@ FNWQwtPolarTracker::FNWQwtPolarTracker(FNWPolarPlot *plot)
 
 FNWQwtPolarTracker::~FNWQwtPolarTracker()
 {
-    delete m_trackerDraw;
-    delete m_curvePointGetter;
+    delete d_data->trackerDraw;
+    delete d_data->curvePointGetter;
+    delete d_data;
 }
 
 void FNWQwtPolarTracker::move(const QPoint &pos)
@@ -31,5 +40,5 @@ void FNWQwtPolarTracker::move(const QPoint &pos)
         return;
 
     const QwtPointPolar polar = plt->canvas()->invTransform(pos);
-    m_trackerDraw->drawTrackerMarker(m_curvePointGetter->getCurvePoint(polar));
+    d_data->trackerDraw->drawTrackerMarker(d_data->curvePointGetter->getCurvePoint(polar));
 }

@@ -23,8 +23,8 @@ protected:
     void move(const QPoint &pos) override;
 
 private:
-    FNWQwtTrackerDraw *m_trackerDraw;                  // owned
-    FNWQwtPolarCurvePointGetter *m_curvePointGetter;   // owned
+    class PrivateData;
+    PrivateData *d_data;
 };
 
 #endif // FNWQWTPOLARTRACKER_H
