@@ -80,59 +80,167 @@ QKeyEvent *keyPress(int code, const QString &text)
 }
 } // namespace
 
+class FNWVirtualKeyboard::PrivateData
+{
+public:
+    QWidget *focusWidget = nullptr;
+    QStackedWidget *pages = nullptr;
+    QMargins margins;
+    QSignalMapper *pressMapper = nullptr;
+    QSignalMapper *releaseMapper = nullptr;
+    QSignalMapper *alternatesMapper = nullptr;
+    FNWVirtualKeyFactoryIntf *factory = nullptr;
+    bool keyPreview = true;
+    bool alternates = true;
+    FNWVirtualKey *previewKey = nullptr;
+    std::vector<FNWVirtualKey *> keys;
+    QTimer *longPressTimer = nullptr;
+    int lastPressed = 0;
+    t_caps caps = CapsOff;
+    QWidget *alternatesRow = nullptr;
+    QHBoxLayout *alternatesLayout = nullptr;
+    QWidget *alternatesBackground = nullptr;
+    std::vector<FNWVirtualKey *> alternateKeys;
+    FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle popupStyle = FNWVirtualKeyboardFactoryIntf::PopupAbove;
+};
+
 FNWVirtualKeyboard::FNWVirtualKeyboard(QWidget *parent)
     : QWidget(parent)
-    , m_pages(new QStackedWidget(this))
-    , m_longPressTimer(new QTimer(this))
+    , d_data(new PrivateData)
 {
+    d_data->pages = new QStackedWidget(this);
+    d_data->longPressTimer = new QTimer(this);
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pages);
-    m_longPressTimer->setSingleShot(true);
-    m_longPressTimer->setInterval(kLongPressMs);
-    connect(m_longPressTimer, &QTimer::timeout, this, &FNWVirtualKeyboard::slotDisplayAlternatives);
+    layout->addWidget(d_data->pages);
+    d_data->longPressTimer->setSingleShot(true);
+    d_data->longPressTimer->setInterval(kLongPressMs);
+    connect(d_data->longPressTimer, &QTimer::timeout, this, &FNWVirtualKeyboard::slotDisplayAlternatives);
 }
 
-FNWVirtualKeyboard::~FNWVirtualKeyboard() = default;
+FNWVirtualKeyboard::~FNWVirtualKeyboard()
+{
+    delete d_data;
+}
+
+void FNWVirtualKeyboard::setFocusWidget(QWidget *widget)
+{
+    d_data->focusWidget = widget;
+}
+
+QWidget *FNWVirtualKeyboard::focusWidget() const
+{
+    return d_data->focusWidget;
+}
+
+void FNWVirtualKeyboard::setMargins(const QMargins &margins)
+{
+    d_data->margins = margins;
+}
+
+QMargins FNWVirtualKeyboard::margins() const
+{
+    return d_data->margins;
+}
+
+void FNWVirtualKeyboard::setPopupStyle(FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle style)
+{
+    d_data->popupStyle = style;
+}
+
+FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle FNWVirtualKeyboard::popupStyle() const
+{
+    return d_data->popupStyle;
+}
+
+const std::vector<FNWVirtualKey *> &FNWVirtualKeyboard::keys() const
+{
+    return d_data->keys;
+}
+
+const std::vector<FNWVirtualKey *> &FNWVirtualKeyboard::alternateKeys() const
+{
+    return d_data->alternateKeys;
+}
+
+QStackedWidget *FNWVirtualKeyboard::pages() const
+{
+    return d_data->pages;
+}
+
+FNWVirtualKey *FNWVirtualKeyboard::previewKey() const
+{
+    return d_data->previewKey;
+}
+
+QWidget *FNWVirtualKeyboard::alternatesRow() const
+{
+    return d_data->alternatesRow;
+}
+
+QWidget *FNWVirtualKeyboard::alternatesBackground() const
+{
+    return d_data->alternatesBackground;
+}
+
+QTimer *FNWVirtualKeyboard::longPressTimer() const
+{
+    return d_data->longPressTimer;
+}
+
+FNWVirtualKeyboard::t_caps FNWVirtualKeyboard::caps() const
+{
+    return d_data->caps;
+}
+
+bool FNWVirtualKeyboard::isKeyPreviewEnabled() const
+{
+    return d_data->keyPreview;
+}
+
+bool FNWVirtualKeyboard::isAlternatesEnabled() const
+{
+    return d_data->alternates;
+}
 
 void FNWVirtualKeyboard::setFactory(FNWVirtualKeyFactoryIntf *factory)
 {
     if (!factory)
         return;
-    m_factory = factory;
+    d_data->factory = factory;
     for (int i = 0; i < kAlternateKeyCount; ++i) {
         FNWVirtualKey *key = factory->createAlternateKey();
         key->setParent(this);
         key->hide();
-        m_alternateKeys.push_back(key);
+        d_data->alternateKeys.push_back(key);
     }
-    m_previewKey = factory->createPopupKey();
-    if (m_previewKey) {
-        m_previewKey->setParent(this);
-        m_previewKey->hide();
+    d_data->previewKey = factory->createPopupKey();
+    if (d_data->previewKey) {
+        d_data->previewKey->setParent(this);
+        d_data->previewKey->hide();
     }
-    m_alternatesBackground = factory->createPopupKeysBackground();
-    m_alternatesBackground->setParent(this);
-    m_alternatesBackground->hide();
-    m_alternatesRow = new QWidget(this);
-    m_alternatesRow->hide();
-    m_alternatesLayout = new QHBoxLayout(m_alternatesRow);
-    m_alternatesLayout->setContentsMargins(kAlternatesMargin, kAlternatesMargin, kAlternatesMargin, kAlternatesMargin);
-    m_alternatesLayout->setSpacing(kAlternatesSpacing);
-    m_pressMapper = new QSignalMapper(this);
-    m_releaseMapper = new QSignalMapper(this);
-    m_alternatesMapper = new QSignalMapper(this);
+    d_data->alternatesBackground = factory->createPopupKeysBackground();
+    d_data->alternatesBackground->setParent(this);
+    d_data->alternatesBackground->hide();
+    d_data->alternatesRow = new QWidget(this);
+    d_data->alternatesRow->hide();
+    d_data->alternatesLayout = new QHBoxLayout(d_data->alternatesRow);
+    d_data->alternatesLayout->setContentsMargins(kAlternatesMargin, kAlternatesMargin, kAlternatesMargin, kAlternatesMargin);
+    d_data->alternatesLayout->setSpacing(kAlternatesSpacing);
+    d_data->pressMapper = new QSignalMapper(this);
+    d_data->releaseMapper = new QSignalMapper(this);
+    d_data->alternatesMapper = new QSignalMapper(this);
     for (int i = 0; i < kAlternateKeyCount; ++i) {
-        m_alternatesMapper->setMapping(m_alternateKeys[i], i);
-        connect(m_alternateKeys[i], &QAbstractButton::clicked, m_alternatesMapper, qOverload<>(&QSignalMapper::map));
+        d_data->alternatesMapper->setMapping(d_data->alternateKeys[i], i);
+        connect(d_data->alternateKeys[i], &QAbstractButton::clicked, d_data->alternatesMapper, qOverload<>(&QSignalMapper::map));
     }
-    connect(m_alternatesMapper, &QSignalMapper::mappedInt, this, &FNWVirtualKeyboard::slotSendAlternativeChar);
+    connect(d_data->alternatesMapper, &QSignalMapper::mappedInt, this, &FNWVirtualKeyboard::slotSendAlternativeChar);
 }
 
 bool FNWVirtualKeyboard::load(const QString &fileName)
 {
-    if (!m_factory) {
+    if (!d_data->factory) {
         qCWarning(lcTouchKit) << "FNWVirtualKeyboard::load called without a key factory";
         return false;
     }
@@ -155,7 +263,7 @@ bool FNWVirtualKeyboard::load(const QString &fileName)
         return false;
     }
     setPopupSwitches(root);
-    const int spacing = m_factory->vSpacing();
+    const int spacing = d_data->factory->vSpacing();
     for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         int id = 0;
         if (child.tagName() != QLatin1String("layout") || !nonNegativeInt(child, QStringLiteral("id"), &id))
@@ -163,9 +271,9 @@ bool FNWVirtualKeyboard::load(const QString &fileName)
         auto *page = new QWidget;
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setSpacing(spacing);
-        pageLayout->setContentsMargins(m_margins);
+        pageLayout->setContentsMargins(d_data->margins);
         parseLayout(pageLayout, child);
-        m_pages->insertWidget(id, page);
+        d_data->pages->insertWidget(id, page);
     }
     adjustSize();
     connectKeys();
@@ -177,13 +285,13 @@ void FNWVirtualKeyboard::setPopupSwitches(const QDomElement &keyboard)
     int popup = 1;
     if (!nonNegativeInt(keyboard, QStringLiteral("popup"), &popup))
         popup = 1;
-    m_keyPreview = popup == 1 || popup >= 3;
-    m_alternates = popup != 0;
+    d_data->keyPreview = popup == 1 || popup >= 3;
+    d_data->alternates = popup != 0;
 }
 
 void FNWVirtualKeyboard::parseLayout(QVBoxLayout *layout, const QDomElement &element)
 {
-    const int spacing = m_factory->hSpacing();
+    const int spacing = d_data->factory->hSpacing();
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("row")) {
             auto *row = new QHBoxLayout;
@@ -233,10 +341,10 @@ void FNWVirtualKeyboard::configureKey(FNWVirtualKey *key, const QDomElement &ele
 
 void FNWVirtualKeyboard::addSpace(QHBoxLayout *layout, const QString &name)
 {
-    const auto found = std::find_if(m_keys.cbegin(), m_keys.cend(),
+    const auto found = std::find_if(d_data->keys.cbegin(), d_data->keys.cend(),
                                     [&name](const FNWVirtualKey *key) { return key->name() == name; });
-    if (found != m_keys.cend())
-        layout->addSpacing((*found)->width() + m_factory->hSpacing());
+    if (found != d_data->keys.cend())
+        layout->addSpacing((*found)->width() + d_data->factory->hSpacing());
 }
 
 QString FNWVirtualKeyboard::decodeValue(const QString &value)
@@ -252,38 +360,38 @@ QString FNWVirtualKeyboard::decodeValue(const QString &value)
 
 FNWVirtualKey *FNWVirtualKeyboard::createButton(const QString &value)
 {
-    FNWVirtualKey *key = m_factory->createKey(value);
+    FNWVirtualKey *key = d_data->factory->createKey(value);
     key->setParent(this);
     key->setType(typeOf(value));
-    m_keys.push_back(key);
+    d_data->keys.push_back(key);
     return key;
 }
 
 void FNWVirtualKeyboard::connectKeys()
 {
-    for (int i = 0; i < int(m_keys.size()); ++i) {
-        m_pressMapper->setMapping(m_keys[i], i);
-        connect(m_keys[i], &QAbstractButton::pressed, m_pressMapper, qOverload<>(&QSignalMapper::map));
-        m_releaseMapper->setMapping(m_keys[i], i);
-        connect(m_keys[i], &QAbstractButton::released, m_releaseMapper, qOverload<>(&QSignalMapper::map));
+    for (int i = 0; i < int(d_data->keys.size()); ++i) {
+        d_data->pressMapper->setMapping(d_data->keys[i], i);
+        connect(d_data->keys[i], &QAbstractButton::pressed, d_data->pressMapper, qOverload<>(&QSignalMapper::map));
+        d_data->releaseMapper->setMapping(d_data->keys[i], i);
+        connect(d_data->keys[i], &QAbstractButton::released, d_data->releaseMapper, qOverload<>(&QSignalMapper::map));
     }
-    connect(m_pressMapper, &QSignalMapper::mappedInt, this, &FNWVirtualKeyboard::buttonPressed, Qt::UniqueConnection);
-    connect(m_releaseMapper, &QSignalMapper::mappedInt, this, &FNWVirtualKeyboard::buttonReleased, Qt::UniqueConnection);
+    connect(d_data->pressMapper, &QSignalMapper::mappedInt, this, &FNWVirtualKeyboard::buttonPressed, Qt::UniqueConnection);
+    connect(d_data->releaseMapper, &QSignalMapper::mappedInt, this, &FNWVirtualKeyboard::buttonReleased, Qt::UniqueConnection);
 }
 
 void FNWVirtualKeyboard::setPopupParent(QWidget *parent)
 {
-    if (!parent || !m_alternatesRow)
+    if (!parent || !d_data->alternatesRow)
         return;
-    if (m_previewKey)
-        m_previewKey->setParent(parent);
-    m_alternatesBackground->setParent(parent);
-    m_alternatesRow->setParent(parent);
+    if (d_data->previewKey)
+        d_data->previewKey->setParent(parent);
+    d_data->alternatesBackground->setParent(parent);
+    d_data->alternatesRow->setParent(parent);
 }
 
 void FNWVirtualKeyboard::switchButtonCaps(t_caps caps)
 {
-    for (FNWVirtualKey *key : m_keys) {
+    for (FNWVirtualKey *key : d_data->keys) {
         if (caps == CapsSingle)
             key->toUpperSingle();
         else if (caps == CapsLock)
@@ -296,16 +404,16 @@ void FNWVirtualKeyboard::switchButtonCaps(t_caps caps)
 void FNWVirtualKeyboard::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_pages->setCurrentIndex(0);
-    m_caps = CapsOff;
-    switchButtonCaps(m_caps);
+    d_data->pages->setCurrentIndex(0);
+    d_data->caps = CapsOff;
+    switchButtonCaps(d_data->caps);
     QTimer::singleShot(kReleaseLookDelayMs, this, &FNWVirtualKeyboard::slotUpdateLastPressedButton);
 }
 
 void FNWVirtualKeyboard::slotUpdateLastPressedButton()
 {
-    if (m_lastPressed >= 0 && m_lastPressed < int(m_keys.size()))
-        m_factory->changeKeyStylesheet(m_keys[m_lastPressed], false);
+    if (d_data->lastPressed >= 0 && d_data->lastPressed < int(d_data->keys.size()))
+        d_data->factory->changeKeyStylesheet(d_data->keys[d_data->lastPressed], false);
 }
 
 void FNWVirtualKeyboard::hideEvent(QHideEvent *event)
@@ -318,32 +426,32 @@ void FNWVirtualKeyboard::hideEvent(QHideEvent *event)
 void FNWVirtualKeyboard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_factory)
+    if (!d_data->factory)
         return;
-    for (FNWVirtualKey *key : m_keys)
-        m_factory->changeKeyStylesheet(key, false);
-    for (FNWVirtualKey *key : m_alternateKeys)
-        m_factory->changeKeyStylesheet(key, false);
+    for (FNWVirtualKey *key : d_data->keys)
+        d_data->factory->changeKeyStylesheet(key, false);
+    for (FNWVirtualKey *key : d_data->alternateKeys)
+        d_data->factory->changeKeyStylesheet(key, false);
 }
 
 void FNWVirtualKeyboard::buttonPressed(int index)
 {
     hideAlternates();
-    m_lastPressed = index;
-    FNWVirtualKey *key = m_keys.at(index);
-    m_factory->changeKeyStylesheet(key, true);
+    d_data->lastPressed = index;
+    FNWVirtualKey *key = d_data->keys.at(index);
+    d_data->factory->changeKeyStylesheet(key, true);
     if (key->type() != FNWVirtualKey::CharacterKey)
         return;
-    if (m_previewKey && m_keyPreview && !showsSecretInput())
+    if (d_data->previewKey && d_data->keyPreview && !showsSecretInput())
         showPreview(key);
-    if (key->hasAlternateKeys() && m_alternates)
-        m_longPressTimer->start();
+    if (key->hasAlternateKeys() && d_data->alternates)
+        d_data->longPressTimer->start();
 }
 
 // A magnified key would show a password or PIN character by character.
 bool FNWVirtualKeyboard::showsSecretInput() const
 {
-    const auto *lineEdit = qobject_cast<const QLineEdit *>(m_focusWidget);
+    const auto *lineEdit = qobject_cast<const QLineEdit *>(d_data->focusWidget);
     return lineEdit && lineEdit->echoMode() != QLineEdit::Normal;
 }
 
@@ -356,41 +464,41 @@ int FNWVirtualKeyboard::popupY(FNWVirtualKey *key, int popupHeight) const
 {
     const int keyY = keyPosition(key).y();
     int y = this->y() + keyY - popupHeight - kPopupGap;
-    if (m_popupStyle == FNWVirtualKeyboardFactoryIntf::PopupCompact && y < this->y())
+    if (d_data->popupStyle == FNWVirtualKeyboardFactoryIntf::PopupCompact && y < this->y())
         y = this->y() + keyY + key->height() + kPopupGap;
     return y;
 }
 
 void FNWVirtualKeyboard::showPreview(FNWVirtualKey *key)
 {
-    m_previewKey->setText(key->text());
-    const int x = this->x() + keyPosition(key).x() + (key->width() - m_previewKey->width()) / 2;
-    m_previewKey->move(x, popupY(key, m_previewKey->height()));
-    m_previewKey->show();
-    m_previewKey->raise();
+    d_data->previewKey->setText(key->text());
+    const int x = this->x() + keyPosition(key).x() + (key->width() - d_data->previewKey->width()) / 2;
+    d_data->previewKey->move(x, popupY(key, d_data->previewKey->height()));
+    d_data->previewKey->show();
+    d_data->previewKey->raise();
 }
 
 void FNWVirtualKeyboard::buttonReleased(int index)
 {
-    m_longPressTimer->stop();
-    if (m_alternatesRow->isHidden())
+    d_data->longPressTimer->stop();
+    if (d_data->alternatesRow->isHidden())
         sendKey(index);
-    m_factory->changeKeyStylesheet(m_keys.at(index), false);
+    d_data->factory->changeKeyStylesheet(d_data->keys.at(index), false);
     hidePreview();
 }
 
 void FNWVirtualKeyboard::sendKey(int index)
 {
-    if (!m_alternatesRow->isHidden()) {
+    if (!d_data->alternatesRow->isHidden()) {
         hidePreview();
         return;
     }
-    FNWVirtualKey *key = m_keys.at(index);
+    FNWVirtualKey *key = d_data->keys.at(index);
     std::unique_ptr<QKeyEvent> event;
     switch (key->type()) {
     case FNWVirtualKey::CapsKey:
-        m_caps = t_caps((m_caps + 1) % 3);
-        switchButtonCaps(m_caps);
+        d_data->caps = t_caps((d_data->caps + 1) % 3);
+        switchButtonCaps(d_data->caps);
         break;
     case FNWVirtualKey::DeleteKey:
         event.reset(keyPress(Qt::Key_Backspace, QString(QChar(0x0008))));
@@ -403,20 +511,20 @@ void FNWVirtualKeyboard::sendKey(int index)
         break;
     case FNWVirtualKey::LayoutKey:
         if (key->layoutId() >= 0)
-            m_pages->setCurrentIndex(key->layoutId());
+            d_data->pages->setCurrentIndex(key->layoutId());
         break;
     case FNWVirtualKey::CharacterKey:
         event.reset(keyPress(key->key().unicode(), QString(key->key())));
         break;
     }
     if (event) {
-        if (m_focusWidget)
-            QCoreApplication::postEvent(m_focusWidget, event.release());
+        if (d_data->focusWidget)
+            QCoreApplication::postEvent(d_data->focusWidget, event.release());
         if (key->type() == FNWVirtualKey::EnterKey)
             emit sigKey_enter();
-        if (m_caps == CapsSingle) {
-            m_caps = CapsOff;
-            switchButtonCaps(m_caps);
+        if (d_data->caps == CapsSingle) {
+            d_data->caps = CapsOff;
+            switchButtonCaps(d_data->caps);
         }
     }
     hidePreview();
@@ -425,54 +533,54 @@ void FNWVirtualKeyboard::sendKey(int index)
 void FNWVirtualKeyboard::slotDisplayAlternatives()
 {
     hidePreview();
-    if (m_lastPressed < 0 || m_lastPressed >= int(m_keys.size()))
+    if (d_data->lastPressed < 0 || d_data->lastPressed >= int(d_data->keys.size()))
         return;
-    FNWVirtualKey *key = m_keys[m_lastPressed];
+    FNWVirtualKey *key = d_data->keys[d_data->lastPressed];
     // The pool holds ten keys; further characters are not offered.
     const QString characters = key->alternateKeys().left(kAlternateKeyCount);
-    for (FNWVirtualKey *poolKey : m_alternateKeys) {
-        m_alternatesLayout->removeWidget(poolKey);
+    for (FNWVirtualKey *poolKey : d_data->alternateKeys) {
+        d_data->alternatesLayout->removeWidget(poolKey);
         poolKey->hide();
     }
     for (int i = 0; i < characters.size(); ++i) {
-        FNWVirtualKey *poolKey = m_alternateKeys[i];
+        FNWVirtualKey *poolKey = d_data->alternateKeys[i];
         poolKey->setText(QString(characters.at(i)));
         poolKey->setKey(characters.at(i));
-        m_alternatesLayout->addWidget(poolKey);
+        d_data->alternatesLayout->addWidget(poolKey);
         poolKey->show();
     }
-    m_alternatesRow->adjustSize();
-    m_alternatesBackground->resize(m_alternatesRow->size());
+    d_data->alternatesRow->adjustSize();
+    d_data->alternatesBackground->resize(d_data->alternatesRow->size());
     int x = keyPosition(key).x() + this->x();
-    const int y = popupY(key, m_alternatesBackground->height());
-    if (x + m_alternatesRow->width() >= this->x() + width())
-        x = this->x() + width() - m_alternatesRow->width();
-    m_alternatesBackground->move(x, y);
-    m_alternatesBackground->show();
-    m_alternatesBackground->raise();
-    m_alternatesRow->move(x, y);
-    m_alternatesRow->show();
-    m_alternatesRow->raise();
+    const int y = popupY(key, d_data->alternatesBackground->height());
+    if (x + d_data->alternatesRow->width() >= this->x() + width())
+        x = this->x() + width() - d_data->alternatesRow->width();
+    d_data->alternatesBackground->move(x, y);
+    d_data->alternatesBackground->show();
+    d_data->alternatesBackground->raise();
+    d_data->alternatesRow->move(x, y);
+    d_data->alternatesRow->show();
+    d_data->alternatesRow->raise();
 }
 
 void FNWVirtualKeyboard::slotSendAlternativeChar(int index)
 {
-    const QChar character = m_alternateKeys.at(index)->key();
-    if (m_focusWidget)
-        QCoreApplication::postEvent(m_focusWidget, keyPress(character.unicode(), QString(character)));
+    const QChar character = d_data->alternateKeys.at(index)->key();
+    if (d_data->focusWidget)
+        QCoreApplication::postEvent(d_data->focusWidget, keyPress(character.unicode(), QString(character)));
     hideAlternates();
 }
 
 void FNWVirtualKeyboard::hideAlternates()
 {
-    if (m_alternatesBackground)
-        m_alternatesBackground->hide();
-    if (m_alternatesRow)
-        m_alternatesRow->hide();
+    if (d_data->alternatesBackground)
+        d_data->alternatesBackground->hide();
+    if (d_data->alternatesRow)
+        d_data->alternatesRow->hide();
 }
 
 void FNWVirtualKeyboard::hidePreview()
 {
-    if (m_previewKey)
-        m_previewKey->hide();
+    if (d_data->previewKey)
+        d_data->previewKey->hide();
 }

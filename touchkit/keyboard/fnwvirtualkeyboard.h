@@ -39,27 +39,27 @@ public:
 
     void setFactory(FNWVirtualKeyFactoryIntf *factory);
     bool load(const QString &fileName);
-    void setFocusWidget(QWidget *widget) { m_focusWidget = widget; }
-    QWidget *focusWidget() const { return m_focusWidget; }
-    void setMargins(const QMargins &margins) { m_margins = margins; }
-    QMargins margins() const { return m_margins; }
-    void setPopupStyle(FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle style) { m_popupStyle = style; }
-    FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle popupStyle() const { return m_popupStyle; }
+    void setFocusWidget(QWidget *widget);
+    QWidget *focusWidget() const;
+    void setMargins(const QMargins &margins);
+    QMargins margins() const;
+    void setPopupStyle(FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle style);
+    FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle popupStyle() const;
     void setPopupParent(QWidget *parent);
 
     void switchButtonCaps(t_caps caps);
 
     // Read access for the owner and for checks of a loaded layout.
-    const std::vector<FNWVirtualKey *> &keys() const { return m_keys; }
-    const std::vector<FNWVirtualKey *> &alternateKeys() const { return m_alternateKeys; }
-    QStackedWidget *pages() const { return m_pages; }
-    FNWVirtualKey *previewKey() const { return m_previewKey; }
-    QWidget *alternatesRow() const { return m_alternatesRow; }
-    QWidget *alternatesBackground() const { return m_alternatesBackground; }
-    QTimer *longPressTimer() const { return m_longPressTimer; }
-    t_caps caps() const { return m_caps; }
-    bool isKeyPreviewEnabled() const { return m_keyPreview; }
-    bool isAlternatesEnabled() const { return m_alternates; }
+    const std::vector<FNWVirtualKey *> &keys() const;
+    const std::vector<FNWVirtualKey *> &alternateKeys() const;
+    QStackedWidget *pages() const;
+    FNWVirtualKey *previewKey() const;
+    QWidget *alternatesRow() const;
+    QWidget *alternatesBackground() const;
+    QTimer *longPressTimer() const;
+    t_caps caps() const;
+    bool isKeyPreviewEnabled() const;
+    bool isAlternatesEnabled() const;
 
     static QString decodeValue(const QString &value);
 
@@ -94,25 +94,8 @@ private:
     void hidePreview();
     QPoint keyPosition(FNWVirtualKey *key) const;
 
-    QWidget *m_focusWidget = nullptr;
-    QStackedWidget *m_pages = nullptr;
-    QMargins m_margins;
-    QSignalMapper *m_pressMapper = nullptr;
-    QSignalMapper *m_releaseMapper = nullptr;
-    QSignalMapper *m_alternatesMapper = nullptr;
-    FNWVirtualKeyFactoryIntf *m_factory = nullptr;
-    bool m_keyPreview = true;
-    bool m_alternates = true;
-    FNWVirtualKey *m_previewKey = nullptr;
-    std::vector<FNWVirtualKey *> m_keys;
-    QTimer *m_longPressTimer = nullptr;
-    int m_lastPressed = 0;
-    t_caps m_caps = CapsOff;
-    QWidget *m_alternatesRow = nullptr;
-    QHBoxLayout *m_alternatesLayout = nullptr;
-    QWidget *m_alternatesBackground = nullptr;
-    std::vector<FNWVirtualKey *> m_alternateKeys;
-    FNWVirtualKeyboardFactoryIntf::KeyboardPopupStyle m_popupStyle = FNWVirtualKeyboardFactoryIntf::PopupAbove;
+    class PrivateData;
+    PrivateData *d_data;
 };
 
 #endif // FNWVIRTUALKEYBOARD_H
