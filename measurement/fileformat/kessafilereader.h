@@ -19,6 +19,9 @@ public:
     virtual QString getLastError() = 0;
 
 protected:
+    // Readers are used by their own type, never deleted through this base.
+    ~KessaFileReader() = default;
+
     QString m_filepath;
 };
 

@@ -22,6 +22,10 @@ public:
 
     QString m_filepath;
     bool m_createPath = false;
+
+protected:
+    // Writers are used by their own type, never deleted through this base.
+    ~KessaFileWriter() = default;
 };
 
 #endif // KESSAFILEWRITER_H

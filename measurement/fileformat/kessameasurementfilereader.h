@@ -22,6 +22,9 @@ public:
     virtual QString getLastError() = 0;
 
 protected:
+    // Readers are used by their own type, never deleted through this base.
+    ~KessaMeasurementFileReader() = default;
+
     QString m_filepath;
 };
 
