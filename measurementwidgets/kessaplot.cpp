@@ -69,9 +69,9 @@ KessaPlot::~KessaPlot()
 
     // The pickers and the tracker hold their markers by value: take them off the
     // plot before the base deletes the items still attached.
-    markerPickerA->m_marker.detach();
-    markerPickerB->m_marker.detach();
-    tracker->m_marker.detach();
+    markerPickerA->detachMarker();
+    markerPickerB->detachMarker();
+    tracker->detachMarker();
 
     // The base destructor no longer calls the styler.
     delete m_ownStyler;

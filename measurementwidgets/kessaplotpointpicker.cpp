@@ -84,3 +84,8 @@ FNWQwtPlotCurvePointGetter::PlotCurvePoint KessaPlotPointPicker::getCurrentPoint
 {
     return m_currentPoint;
 }
+
+void KessaPlotPointPicker::detachMarker()
+{
+    m_marker.detach();
+}

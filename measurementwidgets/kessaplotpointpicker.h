@@ -10,7 +10,6 @@
 #include <QString>
 
 class FNWPlot;
-class KessaPlot;
 class QwtSymbol;
 
 // A value marker of the linear measurement plot: shows the curve sample it picks
@@ -33,6 +32,10 @@ public:
     // The point selected last; kept while the marker is hidden.
     FNWQwtPlotCurvePointGetter::PlotCurvePoint getCurrentPoint() const;
 
+    // Takes the marker off the plot; the plot calls it before it deletes the
+    // items still attached, since the marker is held by value here.
+    void detachMarker();
+
 Q_SIGNALS:
     void changed(KessaPlotPointPicker *picker, FNWQwtPlotCurvePointGetter::PlotCurvePoint &point);
 
@@ -41,9 +44,6 @@ public Q_SLOTS:
     void enableMarker(bool enable);
 
 private:
-    // The plot detaches the marker before it deletes its remaining items.
-    friend class KessaPlot;
-
     QString m_name;
     FNWPlot *m_plot;
     QwtSymbol *m_symbol;

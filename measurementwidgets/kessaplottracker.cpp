@@ -72,3 +72,8 @@ void KessaPlotTracker::setDecimalPlacesForYMarker(int places)
 {
     m_decimalPlacesY = places;
 }
+
+void KessaPlotTracker::detachMarker()
+{
+    m_marker.detach();
+}

@@ -10,7 +10,6 @@
 #include <qwt_plot_marker.h>
 
 class FNWPlot;
-class KessaPlot;
 
 // Shows a dashed cross with the coordinates of the curve sample near the mouse.
 // While it is shown the plot offers no context menu.
@@ -30,10 +29,11 @@ public:
     void setDecimalPlacesForXMarker(int places);
     void setDecimalPlacesForYMarker(int places);
 
-private:
-    // The plot detaches the marker before it deletes its remaining items.
-    friend class KessaPlot;
+    // Takes the marker off the plot; the plot calls it before it deletes the
+    // items still attached, since the marker is held by value here.
+    void detachMarker();
 
+private:
     QWidget *plotWidget() const;
 
     FNWPlot *m_plot;
