@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -139,11 +140,9 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
     QTextStream stream(&file);
     stream.setCodec(kLegacyCodec);
 
-    KessaOVRMeasurementSet *set = nullptr;
+    std::unique_ptr<KessaOVRMeasurementSet> set;
     const auto fail = [&]() -> KessaOVRMeasurementSet * {
         qCDebug(lcKessaWidgets) << "Error parsing file, invalid OVR file?: " << path;
-        delete set;
-        file.close();
         return nullptr;
     };
 
@@ -154,25 +153,25 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
         return fail();
     }
 
-    set = new KessaOVRMeasurementSet;
+    set = std::make_unique<KessaOVRMeasurementSet>();
     set->SourceFileName = QFileInfo(file).fileName();
     const int point = set->SourceFileName.indexOf(QLatin1Char('.'));
     set->SourceBaseName = point < 0 ? set->SourceFileName : set->SourceFileName.left(point);
 
     bool done = false;
     while (!stream.atEnd() && !done) {
-        if (!parseHeaderLine(set, stream.readLine(), &done))
+        if (!parseHeaderLine(set.get(), stream.readLine(), &done))
             break;
     }
     if (!done)
         return fail();
 
     for (int item = 0; item < set->Items; ++item) {
-        auto *recording = new KessaOVRMeasurement;
+        auto recording = std::make_unique<KessaOVRMeasurement>();
         done = false;
         while (!stream.atEnd() && !done) {
             const QString line = stream.readLine();
-            if (!parseLine(recording, line, &done)) {
+            if (!parseLine(recording.get(), line, &done)) {
                 qCDebug(lcKessaWidgets) << "Parsing error, breaking";
                 qCDebug(lcKessaWidgets) << "Offending line:" << line;
                 break;
@@ -180,29 +179,28 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
         }
         if (!done) {
             lastError = QStringLiteral("Not enough data in file.");
-            delete recording;
             return fail();
         }
-        set->Recordings.append(recording);
         if (!set->DatasetIDs.contains(recording->DatasetID))
             set->DatasetIDs.append(recording->DatasetID);
+        set->Recordings.append(recording.release());
     }
 
     if (set->Recordings.isEmpty())
-        return set;
+        return set.release();
 
     bool failed;
     if (set->Recordings.last()->HighRes) {
-        failed = parseRawData(set, stream);
-        qCDebug(lcKessaWidgets) << static_cast<const void *>(set);
+        failed = parseRawData(set.get(), stream);
+        qCDebug(lcKessaWidgets) << static_cast<const void *>(set.get());
     } else {
-        failed = parseBarData(set, stream);
+        failed = parseBarData(set.get(), stream);
     }
     if (failed)
         return fail();
 
     file.close();
-    return set;
+    return set.release();
 }
 
 bool KessaOVRFileImporter::parseHeaderLine(KessaOVRMeasurementSet *set, const QString &line, bool *done)
