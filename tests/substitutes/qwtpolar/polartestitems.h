@@ -2,13 +2,17 @@
 #define POLARTESTITEMS_H
 
 #include <qwt_polar_item.h>
+#include <qwt_polar_plot.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_engine.h>
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
+
+#include <memory>
 
 // A polar item that logs what the plot does with it.
 class LoggingItem : public QwtPolarItem
@@ -108,6 +112,31 @@ public:
 private:
     bool *m_deleted;
 };
+
+// What makePlot() sets before it shows the plot; without a flag the plot keeps
+// its own default.
+enum PlotSetup {
+    PlotDefaults = 0x0,
+    PlotNoBackground = 0x1,  // the plot background is not filled
+    PlotAzimuth360 = 0x2,    // azimuth scale 0..360 from east
+    PlotRadius100 = 0x4      // radius scale 0..100
+};
+
+// A shown 400 x 400 plot without margins: pole (200, 200), radius 200.
+inline std::unique_ptr<QwtPolarPlot> makePlot(int setup = PlotDefaults)
+{
+    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
+    plot->resize(400, 400);
+    if (setup & PlotNoBackground)
+        plot->setPlotBackground(Qt::NoBrush);
+    if (setup & PlotAzimuth360)
+        plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
+    if (setup & PlotRadius100)
+        plot->setScale(QwtPolar::Radius, 0.0, 100.0);
+    plot->show();
+    QCoreApplication::processEvents();
+    return plot;
+}
 
 inline bool fuzzyEqual(double a, double b, double tolerance = 1e-6)
 {

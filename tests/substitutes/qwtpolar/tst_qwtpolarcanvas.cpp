@@ -19,17 +19,6 @@
 
 namespace {
 
-// A shown 400 x 400 plot without margins: pole (200, 200), radius 200, radius scale 0..100.
-std::unique_ptr<QwtPolarPlot> makePlot()
-{
-    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
-    plot->resize(400, 400);
-    plot->setScale(QwtPolar::Radius, 0.0, 100.0);
-    plot->show();
-    QCoreApplication::processEvents();
-    return plot;
-}
-
 // A star of lines around the pole, long enough to leave the canvas.
 class StarSeries : public QwtSeriesData<QwtPointPolar>
 {
@@ -104,7 +93,7 @@ void TestQwtPolarCanvas::transformAndBack()
     QFETCH(QwtPointPolar, point);
     QFETCH(QPoint, expected);
 
-    auto plot = makePlot();
+    auto plot = makePlot(PlotRadius100);
     plot->setAzimuthOrigin(origin);
     plot->setScale(QwtPolar::Azimuth, azimuthMin, azimuthMax);
     plot->zoom(zoomPos, zoomFactor);
@@ -141,7 +130,7 @@ void TestQwtPolarCanvas::azimuthStaysInScaleRange()
     QFETCH(QPoint, pos);
     QFETCH(double, expectedAzimuth);
 
-    auto plot = makePlot();
+    auto plot = makePlot(PlotRadius100);
     plot->setAzimuthOrigin(origin);
     plot->setScale(QwtPolar::Azimuth, azimuthMin, azimuthMax);
 
@@ -151,7 +140,7 @@ void TestQwtPolarCanvas::azimuthStaysInScaleRange()
 
 void TestQwtPolarCanvas::backingStoreServesScreenPainting()
 {
-    auto plot = makePlot();
+    auto plot = makePlot(PlotRadius100);
     QStringList log;
     LoggingItem *item = new LoggingItem(QStringLiteral("item"), &log);
     item->attach(plot.get());
@@ -179,7 +168,7 @@ void TestQwtPolarCanvas::backingStoreServesScreenPainting()
 
 void TestQwtPolarCanvas::otherDevicesGetItemsDrawn()
 {
-    auto plot = makePlot();
+    auto plot = makePlot(PlotRadius100);
     plot->setPlotBackground(QBrush(Qt::blue));
     plot->replot();
     plot->grab();
@@ -201,7 +190,7 @@ void TestQwtPolarCanvas::otherDevicesGetItemsDrawn()
 // painting the items straight onto the widget.
 void TestQwtPolarCanvas::backingStoreLooksLikeDirectPainting()
 {
-    auto plot = makePlot();
+    auto plot = makePlot(PlotRadius100);
     plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
     QwtPolarGrid *grid = new QwtPolarGrid;
     grid->setMajorGridPen(QPen(Qt::darkGray, 0, Qt::DashLine));
@@ -318,7 +307,7 @@ void TestQwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn()
 // The kept background follows the plot's style sheet, its palette and its size.
 void TestQwtPolarCanvas::backgroundFollowsTheLook()
 {
-    auto plot = makePlot();
+    auto plot = makePlot(PlotRadius100);
     plot->setPlotBackground(QBrush(Qt::blue));
     const auto corner = [&]() {
         plot->replot();

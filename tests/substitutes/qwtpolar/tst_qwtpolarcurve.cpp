@@ -47,19 +47,6 @@ protected:
     }
 };
 
-// A shown 400 x 400 plot: pole (200, 200), radius 200, azimuth 0..360 from east, radius 0..100.
-std::unique_ptr<QwtPolarPlot> makePlot()
-{
-    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
-    plot->resize(400, 400);
-    plot->setPlotBackground(Qt::NoBrush);
-    plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
-    plot->setScale(QwtPolar::Radius, 0.0, 100.0);
-    plot->show();
-    QCoreApplication::processEvents();
-    return plot;
-}
-
 const QVector<QwtPointPolar> kThreePoints{ { 0.0, 50.0 }, { 90.0, 100.0 }, { 180.0, 25.0 } };
 
 } // namespace
@@ -156,7 +143,7 @@ void TestQwtPolarCurve::drawHandsPenAndRangeToDrawCurve()
     QFETCH(bool, withSymbol);
     QFETCH(QStringList, expected);
 
-    auto plot = makePlot();
+    auto plot = makePlot(PlotNoBackground | PlotAzimuth360 | PlotRadius100);
     QStringList log;
     LoggingCurve *curve = new LoggingCurve;
     curve->log = &log;
@@ -174,7 +161,7 @@ void TestQwtPolarCurve::drawHandsPenAndRangeToDrawCurve()
 
 void TestQwtPolarCurve::linesRunThroughTheSamples()
 {
-    auto plot = makePlot();
+    auto plot = makePlot(PlotNoBackground | PlotAzimuth360 | PlotRadius100);
     QwtPolarCurve *curve = new QwtPolarCurve;
     curve->setPen(QPen(Qt::blue, 2));
     curve->setSamples(kThreePoints);
@@ -206,7 +193,7 @@ void TestQwtPolarCurve::baseDrawsOnlyLines()
     QFETCH(int, style);
     QFETCH(int, polylines);
 
-    auto plot = makePlot();
+    auto plot = makePlot(PlotNoBackground | PlotAzimuth360 | PlotRadius100);
     QwtPolarCurve *curve = new QwtPolarCurve;
     curve->setStyle(static_cast<QwtPolarCurve::CurveStyle>(style));
     curve->setSamples(kThreePoints);

@@ -1,5 +1,6 @@
 #include "kessatest.h"
 #include "flagondelete.h"
+#include "polartestitems.h"
 #include "recordingpaintdevice.h"
 
 #include <qwt_polar_marker.h>
@@ -7,23 +8,6 @@
 #include <qwt_symbol.h>
 
 #include <memory>
-
-namespace {
-
-// A shown 400 x 400 plot: pole (200, 200), radius 200, azimuth 0..360 from east, radius 0..100.
-std::unique_ptr<QwtPolarPlot> makePlot()
-{
-    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
-    plot->resize(400, 400);
-    plot->setPlotBackground(Qt::NoBrush);
-    plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
-    plot->setScale(QwtPolar::Radius, 0.0, 100.0);
-    plot->show();
-    QCoreApplication::processEvents();
-    return plot;
-}
-
-} // namespace
 
 class TestQwtPolarMarker : public QObject
 {
@@ -52,7 +36,7 @@ void TestQwtPolarMarker::symbolAndLabelAtPosition()
     QFETCH(int, alignment);
     QFETCH(QString, where);
 
-    auto plot = makePlot();
+    auto plot = makePlot(PlotNoBackground | PlotAzimuth360 | PlotRadius100);
     QwtPolarMarker *marker = new QwtPolarMarker;
     marker->setPosition(QwtPointPolar(90.0, 50.0));
     QwtSymbol *symbol = new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::white), QPen(Qt::green), QSize(9, 9));

@@ -1,5 +1,6 @@
 #include "kessatest.h"
 #include "mouseinput.h"
+#include "polartestitems.h"
 
 #include <qwt_polar_canvas.h>
 #include <qwt_polar_panner.h>
@@ -8,22 +9,6 @@
 #include <QMouseEvent>
 
 #include <memory>
-
-namespace {
-
-// A shown 400 x 400 plot: pole (200, 200), radius 200, azimuth 0..360 from east, radius 0..100.
-std::unique_ptr<QwtPolarPlot> makePlot()
-{
-    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
-    plot->resize(400, 400);
-    plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
-    plot->setScale(QwtPolar::Radius, 0.0, 100.0);
-    plot->show();
-    QCoreApplication::processEvents();
-    return plot;
-}
-
-} // namespace
 
 class TestQwtPolarPanner : public QObject
 {
@@ -50,7 +35,7 @@ void TestQwtPolarPanner::movePlotShiftsTheContent()
     QFETCH(double, zoomFactor);
     QFETCH(QPoint, delta);
 
-    auto plot = makePlot();
+    auto plot = makePlot(PlotAzimuth360 | PlotRadius100);
     QwtPolarPanner *panner = new QwtPolarPanner(plot->canvas());
     QCOMPARE(panner->plot(), plot.get());
     plot->zoom(QwtPointPolar(0.3, 20.0), zoomFactor);
@@ -70,7 +55,7 @@ void TestQwtPolarPanner::movePlotShiftsTheContent()
 
 void TestQwtPolarPanner::dragWithItsButtonPans()
 {
-    auto plot = makePlot();
+    auto plot = makePlot(PlotAzimuth360 | PlotRadius100);
     QwtPolarCanvas *canvas = plot->canvas();
     QwtPolarPanner *panner = new QwtPolarPanner(canvas);
     panner->setMouseButton(Qt::RightButton);

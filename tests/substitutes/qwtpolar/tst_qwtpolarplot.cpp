@@ -12,16 +12,6 @@
 
 namespace {
 
-// A shown 400 x 400 plot without margins: pole (200, 200), radius 200.
-std::unique_ptr<QwtPolarPlot> makePlot()
-{
-    std::unique_ptr<QwtPolarPlot> plot(new QwtPolarPlot);
-    plot->resize(400, 400);
-    plot->show();
-    QCoreApplication::processEvents();
-    return plot;
-}
-
 struct ItemSetup
 {
     double min;
