@@ -9,6 +9,8 @@
 #include "fnwqwtplothistogram.h"
 #include "fnwqwtplotmarker.h"
 
+#include "mouseinput.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -48,29 +50,19 @@ inline QPoint kessaCanvasPixel(const QwtPlot &plot, QPointF plotPos)
                   qRound(plot.canvasMap(QwtPlot::yLeft).transform(plotPos.y())));
 }
 
-inline void kessaSendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                     : type == QEvent::MouseMove       ? Qt::MouseButtons()
-                                                                       : Qt::MouseButtons(button);
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 // A click without movement on the canvas, at a position in plot coordinates.
 inline void kessaClick(QwtPlot &plot, Qt::MouseButton button, QPointF plotPos)
 {
     const QPoint pixel = kessaCanvasPixel(plot, plotPos);
-    kessaSendMouse(plot.canvas(), QEvent::MouseButtonPress, button, pixel);
-    kessaSendMouse(plot.canvas(), QEvent::MouseButtonRelease, button, pixel);
+    KessaMouse::click(plot.canvas(), pixel, button);
 }
 
 // Mouse moves over the canvas without a button; the tracker needs two to start.
 inline void kessaHover(QwtPlot &plot, QPointF plotPos)
 {
     const QPoint pixel = kessaCanvasPixel(plot, plotPos);
-    kessaSendMouse(plot.canvas(), QEvent::MouseMove, Qt::NoButton, pixel + QPoint(1, 0));
-    kessaSendMouse(plot.canvas(), QEvent::MouseMove, Qt::NoButton, pixel);
+    KessaMouse::move(plot.canvas(), pixel + QPoint(1, 0));
+    KessaMouse::move(plot.canvas(), pixel);
 }
 
 inline QList<QwtPlotMarker *> kessaAttachedMarkers(const QwtPlot &plot)

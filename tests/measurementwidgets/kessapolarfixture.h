@@ -6,6 +6,8 @@
 #include "fnwpointtopolarseriesdataadapter.h"
 #include "fnwqwtpolarhistogram.h"
 
+#include "mouseinput.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPen>
@@ -46,16 +48,10 @@ inline FNWPointToPolarSeriesDataAdapter *kessaAdapter(QwtPolarCurve *curve)
     return dynamic_cast<FNWPointToPolarSeriesDataAdapter *>(curve->data());
 }
 
+// A click without movement on the canvas, at a polar position in scale units.
 inline void kessaPolarClick(QwtPolarPlot &plot, Qt::MouseButton button, const QwtPointPolar &pos)
 {
-    QWidget *canvas = plot.canvas();
-    const QPoint pixel = plot.canvas()->transform(pos);
-    QMouseEvent press(QEvent::MouseButtonPress, pixel, canvas->mapToGlobal(pixel), button, button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(canvas, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pixel, canvas->mapToGlobal(pixel), button,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &release);
+    KessaMouse::click(plot.canvas(), plot.canvas()->transform(pos), button);
 }
 
 #endif // KESSAPOLARFIXTURE_H
