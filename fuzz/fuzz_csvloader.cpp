@@ -6,26 +6,14 @@
 #include "kessameasurement.h"
 #include "kessameasurementfactory.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 const int SamplesPerTrigger = 3;
 
-void fail(const char *why)
-{
-    std::fprintf(stderr, "CSV loader: %s\n", why);
-    std::abort();
-}
-
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    KessaFuzzInput::silenceDiagnostics();
-    return 0;
-}
+KESSA_FUZZ_INITIALIZE("CSV loader")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -35,18 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     KessaCSVMeasurement csv(SamplesPerTrigger);
     if (!csv.loadFile(input.path())) {
         if (!csv.getData().isEmpty())
-            fail("a rejected file left samples behind");
+            kessaFuzzFail("a rejected file left samples behind");
         return 0;
     }
     const QList<int> samples = csv.getData();
     if (samples.size() % SamplesPerTrigger != 0)
-        fail("a trigger period without its full number of samples");
+        kessaFuzzFail("a trigger period without its full number of samples");
     for (int value : samples) {
         if (value < 0)
-            fail("a negative sample value");
+            kessaFuzzFail("a negative sample value");
     }
     const QSharedPointer<KessaMeasurement> measurement = KessaMeasurementFactory::buildFromCSV(csv);
     if (measurement->getRawData()->data.size() != samples.size())
-        fail("the measurement lost samples");
+        kessaFuzzFail("the measurement lost samples");
     return 0;
 }

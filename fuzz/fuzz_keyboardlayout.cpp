@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QStackedWidget>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -19,17 +17,11 @@ namespace {
 KessaFuzzInput *s_input = nullptr;
 KeyboardFactoryDefault *s_factory = nullptr;
 
-void fail(const char *why)
-{
-    std::fprintf(stderr, "keyboard layout: %s\n", why);
-    std::abort();
-}
-
 void checkKeys(const FNWVirtualKeyboard &keyboard)
 {
     for (const FNWVirtualKey *key : keyboard.keys()) {
         if (key->type() < FNWVirtualKey::CharacterKey || key->type() > FNWVirtualKey::LayoutKey)
-            fail("key of unknown type");
+            kessaFuzzFail("key of unknown type");
     }
 }
 
@@ -41,7 +33,7 @@ void openAlternatives(FNWVirtualKeyboard &keyboard, int index)
     for (const FNWVirtualKey *poolKey : keyboard.alternateKeys())
         shown += poolKey->isHidden() ? 0 : 1;
     if (shown > FNWVirtualKeyboard::kAlternateKeyCount)
-        fail("more alternatives than the pool holds");
+        kessaFuzzFail("more alternatives than the pool holds");
     QMetaObject::invokeMethod(&keyboard, "buttonReleased", Q_ARG(int, index));
 }
 
@@ -60,7 +52,7 @@ void exercise(FNWVirtualKeyboard &keyboard)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    KessaFuzzInput::silenceDiagnostics();
+    kessaFuzzStart("keyboard layout");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Lives for the process: libFuzzer never returns from its loop.
     new QApplication(*argc, *argv);
@@ -76,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     keyboard->setFactory(s_factory);
     if (!keyboard->load(s_input->path())) {
         if (keyboard->pages()->count() != 0 || !keyboard->keys().empty())
-            fail("rejected file left pages or keys");
+            kessaFuzzFail("rejected file left pages or keys");
         return 0;
     }
     checkKeys(*keyboard);

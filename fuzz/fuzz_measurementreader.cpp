@@ -9,36 +9,24 @@
 #include "kessameasurementprotobufreader.h"
 #include "kessapbfile.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-void fail(const char *why)
-{
-    std::fprintf(stderr, "measurement reader: %s\n", why);
-    std::abort();
-}
 
 std::string serialised(const KessaFile &record)
 {
     const KessaPBFile message(record);
     if (!message.IsInitialized())
-        fail("the writer's message lacks a required field");
+        kessaFuzzFail("the writer's message lacks a required field");
     std::string bytes;
     if (!message.SerializeToString(&bytes))
-        fail("the writer's message does not serialise");
+        kessaFuzzFail("the writer's message does not serialise");
     return bytes;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    KessaFuzzInput::silenceDiagnostics();
-    return 0;
-}
+KESSA_FUZZ_INITIALIZE("measurement reader")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -49,16 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QSharedPointer<KessaFile> record = reader.readMeasurementFile();
     if (!record) {
         if (reader.getLastError().isEmpty())
-            fail("null record without an error text");
+            kessaFuzzFail("null record without an error text");
         return 0;
     }
 
     const std::string first = serialised(*record);
     Kessa14FileFormat::File message;
     if (!message.ParseFromString(first))
-        fail("the written record does not parse");
+        kessaFuzzFail("the written record does not parse");
     const QSharedPointer<KessaFile> again = KessaFileFactory::buildFromProtoBuf(message);
     if (serialised(*again) != first)
-        fail("a second round trip changed the record");
+        kessaFuzzFail("a second round trip changed the record");
     return 0;
 }

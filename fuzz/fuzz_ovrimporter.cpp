@@ -10,26 +10,10 @@
 #include "kessaovrmeasurementset.h"
 #include "kessapbfile.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-namespace {
-
-void fail(const char *why)
-{
-    std::fprintf(stderr, "legacy importer: %s\n", why);
-    std::abort();
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    KessaFuzzInput::silenceDiagnostics();
-    return 0;
-}
+KESSA_FUZZ_INITIALIZE("legacy importer")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -45,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)set->toString();
     for (const QString &id : qAsConst(set->DatasetIDs)) {
         if (set->getMeasurementsByDatasetID(id).isEmpty())
-            fail("a dataset without recordings");
+            kessaFuzzFail("a dataset without recordings");
     }
     if (!importer.lastError.isEmpty())
         return 0;
@@ -55,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         record.measurement = *KessaMeasurementFactory::buildFromOVR(*recording);
         const KessaPBFile message(record);
         if (!message.IsInitialized())
-            fail("a converted recording's message lacks a required field");
+            kessaFuzzFail("a converted recording's message lacks a required field");
         std::string bytes;
         if (!message.SerializeToString(&bytes))
-            fail("a converted recording does not serialise");
+            kessaFuzzFail("a converted recording does not serialise");
     }
     return 0;
 }

@@ -11,6 +11,8 @@
 
 namespace {
 
+const char *s_targetName = "fuzz target";
+
 void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
 {
 }
@@ -58,4 +60,16 @@ void KessaFuzzInput::silenceDiagnostics()
 {
     qInstallMessageHandler(dropMessage);
     google::protobuf::SetLogHandler(nullptr);
+}
+
+void kessaFuzzStart(const char *targetName)
+{
+    s_targetName = targetName;
+    KessaFuzzInput::silenceDiagnostics();
+}
+
+void kessaFuzzFail(const char *why)
+{
+    std::fprintf(stderr, "%s: %s\n", s_targetName, why);
+    std::abort();
 }

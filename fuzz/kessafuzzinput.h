@@ -30,4 +30,19 @@ private:
     QString m_path;
 };
 
+// Quiets the diagnostics (KessaFuzzInput::silenceDiagnostics()) and names the
+// target for kessaFuzzFail(); every target's LLVMFuzzerInitialize calls it first.
+void kessaFuzzStart(const char *targetName);
+
+// A finding: prints "<target name>: <why>" and aborts, so libFuzzer keeps the input.
+[[noreturn]] void kessaFuzzFail(const char *why);
+
+// The LLVMFuzzerInitialize of a target that needs nothing more than kessaFuzzStart().
+#define KESSA_FUZZ_INITIALIZE(targetName)                    \
+    extern "C" int LLVMFuzzerInitialize(int *, char ***)     \
+    {                                                        \
+        kessaFuzzStart(targetName);                          \
+        return 0;                                            \
+    }
+
 #endif // KESSAFUZZINPUT_H
