@@ -38,3 +38,18 @@ function(kessa_add_test name)
         TIMEOUT ${timeout}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};TMPDIR=${home}/tmp;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu;ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0;LSAN_OPTIONS=suppressions=${KESSA_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${ARG_ENVIRONMENT}")
 endfunction()
+
+# kessa_add_tests(LIBRARIES <targets...> NAMES <names...> [SOURCES <files...>])
+#
+# The one-line declarations: kessa_add_test(<name> SOURCES tst_<name>.cpp <files...>
+# LIBRARIES <targets...>) for each name. A test that needs more declares itself
+# with kessa_add_test.
+function(kessa_add_tests)
+    cmake_parse_arguments(ARG "" "" "LIBRARIES;NAMES;SOURCES" ${ARGN})
+    if(NOT ARG_NAMES)
+        message(FATAL_ERROR "kessa_add_tests: no NAMES")
+    endif()
+    foreach(name ${ARG_NAMES})
+        kessa_add_test(${name} SOURCES tst_${name}.cpp ${ARG_SOURCES} LIBRARIES ${ARG_LIBRARIES})
+    endforeach()
+endfunction()
