@@ -1,4 +1,4 @@
-# kessa_add_library(<target> <SHARED|STATIC>
+# kessa_add_library(<target> <SHARED|STATIC|OBJECT>
 #     [ALIAS <Kessa::name>]
 #     [EXPORT_DEFINE <macro>]        defined while the library itself builds, so its
 #                                    export header exports instead of imports
