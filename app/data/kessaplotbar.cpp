@@ -209,7 +209,7 @@ void KessaPlotBar::setBarValue(const QSharedPointer<KessaSensorUtilsBase> &senso
     for (int k = 0; k < topSampleCount(); ++k)
         setTopSample(k, top);
     for (int k = 0; k < gapSampleCount(); ++k) {
-        const int um = sensorUtils->adc2um_shape(static_cast<int>(gapSample(k))) + delta;
-        setGapSample(k, static_cast<unsigned int>(sensorUtils->um2adc_shape(um)));
+        const int gapUm = sensorUtils->adc2um_shape(static_cast<int>(gapSample(k))) + delta;
+        setGapSample(k, static_cast<unsigned int>(sensorUtils->um2adc_shape(gapUm)));
     }
 }

@@ -20,13 +20,13 @@ void KessaPlotMeasurementList::setModel(QAbstractItemModel *model)
     ui->listView->setModel(model);
 }
 
-void KessaPlotMeasurementList::setSelectionModel(QItemSelectionModel *selectionModel)
+void KessaPlotMeasurementList::setSelectionModel(QItemSelectionModel *selection)
 {
-    this->selectionModel = selectionModel;
-    ui->listView->setSelectionModel(selectionModel);
+    selectionModel = selection;
+    ui->listView->setSelectionModel(selection);
     ui->listView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(selectionModel, &QItemSelectionModel::selectionChanged, this,
+    connect(selection, &QItemSelectionModel::selectionChanged, this,
             &KessaPlotMeasurementList::selectionChanged);
 }
 

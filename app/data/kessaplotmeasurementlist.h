@@ -22,7 +22,7 @@ public:
     ~KessaPlotMeasurementList() override;
 
     void setModel(QAbstractItemModel *model);
-    void setSelectionModel(QItemSelectionModel *selectionModel);
+    void setSelectionModel(QItemSelectionModel *selection);
     void setRemoveAction(KessaModelAction *action);
 
 private slots:

@@ -91,9 +91,9 @@ bool KessaSelectedMeasurementModelItem::setData(int column, const QVariant &valu
     return true;
 }
 
-void KessaSelectedMeasurementModelItem::setMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
+void KessaSelectedMeasurementModelItem::setMeasurement(QSharedPointer<KessaPlotMeasurement> plotMeasurement)
 {
-    this->measurement = std::move(measurement);
+    measurement = std::move(plotMeasurement);
 }
 
 bool KessaSelectedMeasurementModelItem::operator==(const KessaSelectedMeasurementModelItem &other) const

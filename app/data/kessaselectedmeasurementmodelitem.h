@@ -19,7 +19,7 @@ public:
 
     virtual QVariant data(int column, int role) const;
     virtual bool setData(int column, const QVariant &value, int role);
-    virtual void setMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
+    virtual void setMeasurement(QSharedPointer<KessaPlotMeasurement> plotMeasurement);
 
     bool operator==(const KessaSelectedMeasurementModelItem &other) const;
     Qt::ItemFlags flags(int column) const;

@@ -101,9 +101,9 @@ int openTemporary(const QByteArray &folder, QByteArray &temporary, bool &named)
     named = true;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary = temporaryName(folder);
-        const int fd = ::open(temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, kNewFileMode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        const int namedFd = ::open(temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, kNewFileMode);
+        if (namedFd >= 0 || errno != EEXIST)
+            return namedFd;
     }
     return -1;
 }
