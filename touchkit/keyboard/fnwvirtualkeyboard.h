@@ -14,7 +14,6 @@ class FNWVirtualKeyFactoryIntf;
 class QBoxLayout;
 class QDomElement;
 class QHBoxLayout;
-class QSignalMapper;
 class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
