@@ -11,10 +11,13 @@ set(floors
     measurementwidgets
 )
 # The floors of the measurement side, which stands on QtCore, protobuf and the core
-# services alone: the headers of these folders and Qwt's are out of its reach.
+# services alone: the headers of these folders, Qwt's and those of Qt's GUI modules
+# are out of its reach. (The build refuses <QWidget>, but Qt's include root would
+# still find <QtWidgets/QWidget>.)
 set(measurement_side_floors 5)
 set(other_libraries plotkit polarkit touchkit app substitutes)
 set(qwt_header "^qwt[a-z0-9_]*\\.h$")
+set(qt_gui_header "^Qt(Gui|Widgets|PrintSupport|Svg)/")
 
 # Which floor each of our headers lives on, and which other library holds a header.
 set(index 0)
@@ -54,6 +57,8 @@ foreach(floor ${floors})
                     list(APPEND failures "${shown} includes ${header} of ${library_of_${name}}")
                 elseif(name MATCHES "${qwt_header}")
                     list(APPEND failures "${shown} includes ${header} of Qwt")
+                elseif(header MATCHES "${qt_gui_header}")
+                    list(APPEND failures "${shown} includes ${header} of Qt's GUI modules")
                 endif()
             endif()
         endforeach()

@@ -19,14 +19,14 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "The untouched copy fails the guard:\n${output}")
 endif()
 
-# Up a floor, into the measurement plots, into another library, into Qwt.
+# Up a floor, into the measurement plots, into another library, into Qwt and Qt's widgets.
 set(probe ${WORK}/measurement/model/layeringprobe.cpp)
 foreach(include
         "\"kessaovrfileimporter.h\"" "<kessaovrfileimporter.h>"
         "\"kessaplot.h\"" "<kessaplot.h>"
         "\"fnwplot.h\"" "<fnwplot.h>"
         "<keyboard/fnwvirtualkeyboard.h>"
-        "<qwt_plot.h>")
+        "<qwt_plot.h>" "<QtWidgets/QWidget>")
     file(WRITE ${probe} "#include ${include}\n")
     run_guard(result output)
     string(REGEX REPLACE "^[\"<](.*)[\">]$" "\\1" header "${include}")
