@@ -64,9 +64,9 @@ bool ReportPrivate::paint(QPrinter *printer, const PageProgress &progress) const
         headerHeight = qMin(document.size().height(), area.height() * kMaxHeaderShare);
     }
     const QSizeF bodyPage(area.width(), area.height() - headerHeight);
-    QTextDocument body;
-    buildBody(body, printer, bodyPage);
-    const int count = body.pageCount();
+    QTextDocument bodyDocument;
+    buildBody(bodyDocument, printer, bodyPage);
+    const int count = bodyDocument.pageCount();
     qCDebug(lcKDReports) << "printing" << count << "pages";
 
     QPainter painter;
@@ -84,7 +84,7 @@ bool ReportPrivate::paint(QPrinter *printer, const PageProgress &progress) const
         }
         painter.save();
         painter.translate(0, headerHeight - page * bodyPage.height());
-        paintDocument(painter, body, QRectF(QPointF(0, page * bodyPage.height()), bodyPage));
+        paintDocument(painter, bodyDocument, QRectF(QPointF(0, page * bodyPage.height()), bodyPage));
         painter.restore();
         if (progress)
             progress(page + 1, count);
