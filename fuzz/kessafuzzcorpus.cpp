@@ -110,6 +110,8 @@ int main(int argc, char **argv)
     ok &= writeBytes(release + "/oneline", "Kessa14 Box release 2.3.1\n");
     ok &= writeBytes(release + "/nul", QByteArray("Kessa release 1.0\0rest", 22));
     ok &= writeBytes(release + "/noversion", "Kessa14 release");
+    // Just past the most the reader reads, so runs start at both sides of that bound.
+    ok &= writeBytes(release + "/oversize", "Kessa14 release 2\n" + QByteArray(4080, ' '));
     ok &= writeBytes(reply + "/current", R"({"status": "current"})");
     ok &= writeBytes(reply + "/deprecated",
                      R"({"status": "deprecated", "upgradeLink": "https://example.org/get?v=2", "more": [1, 2.5e3]})");
