@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets:
 //   kessa-fuzz-corpus <output folder> [<legacy fixture folder>]
 // measurementreader/ gets small files of our own writer, ovrimporter/ generated
-// legacy folders and the fixtures, csvloader/ generated raw-sample text.
+// legacy folders and the fixtures, csvloader/ generated raw-sample text,
+// releasefile/ release-file lines and versionreply/ version service replies.
 #include "kessafile.h"
 #include "kessameasurementfactory.h"
 #include "kessameasurementprotobufwriter.h"
@@ -56,7 +57,9 @@ int main(int argc, char **argv)
     const QString reader = out.filePath(QStringLiteral("measurementreader"));
     const QString ovr = out.filePath(QStringLiteral("ovrimporter"));
     const QString csv = out.filePath(QStringLiteral("csvloader"));
-    for (const QString &folder : {reader, ovr, csv}) {
+    const QString release = out.filePath(QStringLiteral("releasefile"));
+    const QString reply = out.filePath(QStringLiteral("versionreply"));
+    for (const QString &folder : {reader, ovr, csv, release, reply}) {
         if (!QDir().mkpath(folder)) {
             std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
             return 1;
@@ -103,6 +106,17 @@ int main(int argc, char **argv)
     ok &= writeBytes(csv + "/periods.csv", KessaSyntheticCsv::text(4, 10, 1));
     ok &= writeBytes(csv + "/short.csv", KessaSyntheticCsv::text(3, 2, 2));
     ok &= writeBytes(csv + "/long.csv", KessaSyntheticCsv::text(2, 40, 3));
+
+    ok &= writeBytes(release + "/oneline", "Kessa14 Box release 2.3.1\n");
+    ok &= writeBytes(release + "/nul", QByteArray("Kessa release 1.0\0rest", 22));
+    ok &= writeBytes(release + "/noversion", "Kessa14 release");
+    // Just past the most the reader reads, so runs start at both sides of that bound.
+    ok &= writeBytes(release + "/oversize", "Kessa14 release 2\n" + QByteArray(4080, ' '));
+    ok &= writeBytes(reply + "/current", R"({"status": "current"})");
+    ok &= writeBytes(reply + "/deprecated",
+                     R"({"status": "deprecated", "upgradeLink": "https://example.org/get?v=2", "more": [1, 2.5e3]})");
+    ok &= writeBytes(reply + "/nested", R"({"a": {"status": null, "b": [true, false, {}]}, "status": "c"})");
+    ok &= writeBytes(reply + "/array", R"([{"status": "x"}])");
 
     if (!ok) {
         std::fprintf(stderr, "writing the corpus failed\n");

@@ -11,9 +11,49 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kReleaseFileName = QStringLiteral("kessa14-release");
+// The well-formed file is one short line; a larger one is no release file.
+const qint64 kReleaseFileLimit = 4096;
+
+// The bytes of a regular file of at most the limit, opened without blocking (a FIFO
+// or a device there must not stop the caller, the GUI thread); null when the file
+// is missing, of another kind, larger or unreadable.
+QByteArray readReleaseFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kReleaseFileLimit)
+        return QByteArray();
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray bytes(int(kReleaseFileLimit + 1), Qt::Uninitialized);
+    qint64 done = 0;
+    // Checked again on the open file: the name may lead elsewhere by now.
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        done += n;
+    }
+    ::close(fd);
+    if (!ok || done > kReleaseFileLimit)
+        return QByteArray();
+    bytes.truncate(int(done));
+    return bytes;
+}
 
 QString importDir()
 {
@@ -216,11 +256,7 @@ bool KessaPCBoxSync::getBoxVersion(QString &product, QString &version) const
     const QString boxPath = m_boxDriveInfo.boxPath;
     if (boxPath.isEmpty() || !QFileInfo(boxPath).isDir())
         return false;
-    QFile file(QDir(boxPath).filePath(kReleaseFileName));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes = readReleaseFile(QDir(boxPath).filePath(kReleaseFileName));
     if (bytes.isEmpty())
         return false;
     const int nul = bytes.indexOf('\0');

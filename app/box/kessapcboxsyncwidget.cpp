@@ -5,6 +5,7 @@
 #include "kessapcsettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTreeWidgetItem>
@@ -29,6 +30,31 @@ QString importDir()
 bool fileExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+// Whether the computer holds a second copy of a box file: another file of the same
+// bytes (sizes first, then contents). A name alone says nothing of the contents.
+bool holdsSameBytes(const QString &localPath, const QString &remotePath)
+{
+    if (!fileExists(localPath) || !fileExists(remotePath))
+        return false;
+    const QFileInfo local(localPath);
+    const QFileInfo remote(remotePath);
+    if (local.size() != remote.size() || local.canonicalFilePath() == remote.canonicalFilePath())
+        return false;
+    QFile a(localPath);
+    QFile b(remotePath);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 chunk = 64 * 1024;
+    for (;;) {
+        const QByteArray left = a.read(chunk);
+        const QByteArray right = b.read(chunk);
+        if (left != right || a.error() != QFileDevice::NoError || b.error() != QFileDevice::NoError)
+            return false;
+        if (left.isEmpty())
+            return a.atEnd() && b.atEnd();
+    }
 }
 
 // The machine folder that holds a file, the last component of its directory.
@@ -173,8 +199,13 @@ QTreeWidgetItem *KessaPCBoxSyncWidget::measurementRow(const SyncEntry &entry) co
     row->setText(1, entry.getFileName());
     const bool exists = fileExists(testedFile(entry));
     if (m_mode == kDeleteMode) {
-        row->setCheckState(0, exists ? Qt::Checked : Qt::Unchecked);
-        row->setText(2, exists ? tr("Yes - Remove From Box") : tr("No - Keep On Box"));
+        // Only a box file whose bytes the computer holds is removed by default.
+        const bool copied = exists && holdsSameBytes(entry.localPath, entry.remotePath);
+        row->setCheckState(0, copied ? Qt::Checked : Qt::Unchecked);
+        if (copied)
+            row->setText(2, tr("Yes - Remove From Box"));
+        else
+            row->setText(2, exists ? tr("Yes - Keep On Box") : tr("No - Keep On Box"));
     } else {
         row->setCheckState(0, exists ? Qt::Unchecked : Qt::Checked);
         row->setText(2, exists ? tr("Yes") : tr("No"));

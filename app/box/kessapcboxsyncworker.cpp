@@ -10,6 +10,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,6 +32,16 @@ bool liesInside(const QString &path, const QString &canonicalRootPath)
     const QString prefix = canonicalRootPath.endsWith(QLatin1Char('/'))
             ? canonicalRootPath : canonicalRootPath + QLatin1Char('/');
     return canonical.startsWith(prefix);
+}
+
+// One file reached by two paths (a link, a hard link): no second copy of it.
+bool isSameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 QFileInfoList machineFolders(const QString &root)
@@ -53,24 +66,10 @@ QFileInfoList measurementFiles(const QString &folder)
                                       QDir::Name | QDir::IgnoreCase);
 }
 
-// The copy goes through the measurement writer's safe replace: the bytes reach a
-// temporary file beside the target and replace it only once all are on disk, so a
-// failed copy leaves the old file as it was, and a source that is the target
-// itself survives. Measurement files are small enough to copy in one piece.
-bool replaceWithCopy(const QString &sourcePath, const QString &targetPath)
-{
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    return KessaSafeFile::replace(targetPath, bytes) == KessaSafeFile::Result::Saved;
-}
-
 } // namespace
 
 KessaPCBoxSyncWorker::KessaPCBoxSyncWorker()
+    : m_openSource([](const QString &path) { return std::make_unique<QFile>(path); })
 {
     qRegisterMetaType<MachineEntry>("MachineEntry");
     qRegisterMetaType<QList<MachineEntry>>("QList<MachineEntry>");
@@ -183,6 +182,12 @@ QList<SyncEntry> KessaPCBoxSyncWorker::createSyncListForDir(const QString &local
         auto match = std::find_if(targets.cbegin(), targets.cend(), [&source](const QFileInfo &target) {
             return target.dir().dirName() == source.dir().dirName() && target.fileName() == source.fileName();
         });
+        // A computer folder that leads into the box shows the box's own files: they
+        // are neither copied onto themselves nor offered for deletion.
+        if (match != targets.cend() && isSameFile(sourcePath, match->absoluteFilePath())) {
+            qCDebug(lcPc).nospace() << "Same file on both sides: " << sourcePath;
+            continue;
+        }
         SyncEntry entry;
         QString &own = download ? entry.remotePath : entry.localPath;
         QString &other = download ? entry.localPath : entry.remotePath;
@@ -228,9 +233,46 @@ bool KessaPCBoxSyncWorker::copyFile(const QString &source, const QString &target
     if (!QFileInfo::exists(targetDir))
         QDir().mkdir(targetDir);
     const QString target = QDir(targetDir).filePath(targetName);
+    // The safe replace writes through a link, to wherever it leads.
+    if (QFileInfo(target).isSymLink())
+        return false;
     if (!overwrite && QFileInfo::exists(target))
         return false;
     return replaceWithCopy(source, target);
+}
+
+// The copy goes through the measurement writer's safe replace: the bytes reach a
+// temporary file beside the target and replace it only once all are on disk, so a
+// failed copy leaves the old file as it was, and a source that is the target
+// itself survives. Measurement files are small enough to copy in one piece. A read
+// that fails part-way (a drive pulled, a bad sector) or ends short of the size the
+// source had when it was opened is a failed copy, never a shorter file.
+bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QString &targetPath) const
+{
+    const std::unique_ptr<QIODevice> source = m_openSource(sourcePath);
+    if (!source || !source->open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = source->size();
+    if (size < 0 || size > std::numeric_limits<int>::max() - 1)
+        return false;
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    qint64 done = 0;
+    char spare;
+    for (;;) {
+        // One byte past the size shows a source that grew meanwhile.
+        const qint64 n = done < size ? source->read(bytes.data() + done, size - done) : source->read(&spare, 1);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += n;
+        if (done > size)
+            return false;
+    }
+    const auto *file = qobject_cast<QFileDevice *>(source.get());
+    if (done != size || (file && file->error() != QFileDevice::NoError))
+        return false;
+    return KessaSafeFile::replace(targetPath, bytes) == KessaSafeFile::Result::Saved;
 }
 
 void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)

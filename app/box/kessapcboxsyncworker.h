@@ -6,10 +6,14 @@
 #include "syncentry.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 // Does the blocking file work of the box synchronisation on the controller's
 // thread: finds the box, builds the lists of both sides, copies and deletes.
@@ -23,6 +27,11 @@ public:
     ~KessaPCBoxSyncWorker() override;
 
     static bool removeFile(const QString &path);
+
+    // Opens the source of a copy, not yet open; by default the file at that path.
+    // Tests hand in a device that fails part-way.
+    using SourceOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
+    void setSourceOpener(SourceOpener opener) { m_openSource = std::move(opener); }
 
 public Q_SLOTS:
     void scanForBox(QString boxName);
@@ -49,6 +58,9 @@ private:
                                           SyncDirection direction) const;
     bool copyFile(const QString &source, const QString &targetDir, const QString &targetName,
                   bool overwrite) const;
+    bool replaceWithCopy(const QString &sourcePath, const QString &targetPath) const;
+
+    SourceOpener m_openSource;
 };
 
 #endif // KESSAPCBOXSYNCWORKER_H

@@ -1,5 +1,7 @@
 #include "fncore.h"
 
+#include "unprivilegedrun.h"
+
 #include <QDir>
 #include <QHostInfo>
 #include <QFile>
@@ -187,8 +189,7 @@ void TestFNCore::removeDirectoryContentsKeepsTheFolder()
 
 void TestFNCore::removeDirectoryStopsAtFirstFailure()
 {
-    if (geteuid() == 0)
-        QSKIP("root removes files from read-only folders");
+    KESSA_RUN_UNPRIVILEGED();
     QTemporaryDir tmp;
     const QString locked = tmp.filePath(QStringLiteral("a-locked"));
     QVERIFY(QDir().mkpath(locked));

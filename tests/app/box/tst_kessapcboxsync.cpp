@@ -11,6 +11,12 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +59,8 @@ private Q_SLOTS:
     void releaseFile_data();
     void releaseFile();
     void releaseFileWithoutBox();
+    void releaseFileOfOtherKind_data();
+    void releaseFileOfOtherKind();
 
 private:
     void scanBox(KessaPCBoxSync &sync, const QString &root, const QString &label = "KES box");
@@ -297,6 +305,62 @@ void tst_KessaPCBoxSync::releaseFileWithoutBox()
     scanBox(sync, f.box(), "no match");
     QVERIFY(!sync.getBoxVersion(product, version));
     QVERIFY(product.isNull() && version.isNull());
+}
+
+void tst_KessaPCBoxSync::releaseFileOfOtherKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("link to /dev/zero") << "zero" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("over 4 KB") << "big" << false;
+    QTest::newRow("4 KB") << "4k" << true;
+}
+
+// The release file is read on the GUI thread every minute: whatever lies there
+// must neither block the read nor make it long.
+void tst_KessaPCBoxSync::releaseFileOfOtherKind()
+{
+    QFETCH(QString, kind);
+    BoxFixture f;
+    const QString path = QDir(f.box()).filePath("kessa14-release");
+    const QByteArray line = "Kessa release 1";
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else
+        BoxFixture::write(f.box(), "kessa14-release",
+                          line + QByteArray((kind == "big" ? 4097 : 4096) - line.size(), '\0'));
+    KessaPCBoxSync sync;
+    scanBox(sync, f.box());
+
+    QString product = "stale";
+    QString version = "stale";
+    bool result = false;
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        result = sync.getBoxVersion(product, version);
+        done = true;
+    });
+    QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired())
+        QThread::msleep(5);
+    const bool inTime = done;
+    if (!inTime && kind == "fifo") {
+        // Releases a reader blocked in open(), so the test can end.
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    reader.join();
+    QVERIFY2(inTime, "the read of the release file blocked");
+    QTEST(result, "result");
+    QCOMPARE(product, result ? QStringLiteral("Kessa") : QString());
+    QCOMPARE(version, result ? QStringLiteral("1") : QString());
 }
 
 QTEST_GUILESS_MAIN(tst_KessaPCBoxSync)

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void nothingChosen();
     void cancelChangesNothing();
     void deleteWithoutComputerCopyAsks();
+    void deleteOfOtherBytesAsksInGeneral();
     void downloadOffersDatasets_data();
     void downloadOffersDatasets();
     void uploadAndDeleteClose();
@@ -123,6 +124,10 @@ void tst_KessaPCBoxSyncWidget::init()
     BoxFixture::write(m_fixture->data(), "M/both.tvr", "pc");
     BoxFixture::write(m_fixture->box(), "M/boxonly.tvr", "box only");
     BoxFixture::write(m_fixture->data(), "P/pconly.tvr", "pc only");
+    BoxFixture::write(m_fixture->box(), "M/same.tvr", "one measurement");
+    BoxFixture::write(m_fixture->data(), "M/same.tvr", "one measurement");
+    BoxFixture::write(m_fixture->box(), "M/twin.tvr", "1234");
+    BoxFixture::write(m_fixture->data(), "M/twin.tvr", "1243");
 }
 
 void tst_KessaPCBoxSyncWidget::cleanup()
@@ -267,8 +272,12 @@ void tst_KessaPCBoxSyncWidget::answers_data()
     QTest::newRow("download, only on the box") << kDownload << "boxonly.tvr" << true << "No" << "No";
     QTest::newRow("upload, on both sides") << kUpload << "both.tvr" << false << "Yes" << "Yes - Overwrite";
     QTest::newRow("upload, only on the computer") << kUpload << "pconly.tvr" << true << "No" << "No";
-    QTest::newRow("delete, on both sides")
-            << kDelete << "both.tvr" << true << "Yes - Remove From Box" << "Yes - Keep On Box";
+    QTest::newRow("delete, same bytes on both sides")
+            << kDelete << "same.tvr" << true << "Yes - Remove From Box" << "Yes - Keep On Box";
+    QTest::newRow("delete, same name, other size")
+            << kDelete << "both.tvr" << false << "Yes - Keep On Box" << "Yes - Remove From Box";
+    QTest::newRow("delete, same name and size, other bytes")
+            << kDelete << "twin.tvr" << false << "Yes - Keep On Box" << "Yes - Remove From Box";
     QTest::newRow("delete, only on the box")
             << kDelete << "boxonly.tvr" << false << "No - Keep On Box" << "No - Remove Anyway";
 }
@@ -350,6 +359,22 @@ void tst_KessaPCBoxSyncWidget::deleteWithoutComputerCopyAsks()
     QVERIFY(QFileInfo::exists(QDir(m_fixture->box()).filePath("M/boxonly.tvr")));
 }
 
+// A box file whose name the computer has for other bytes is deleted only when the
+// user checks it, and then with the general question.
+void tst_KessaPCBoxSyncWidget::deleteOfOtherBytesAsksInGeneral()
+{
+    auto dialog = openDialog(kDelete);
+    dialog->deSelectAll();
+    row(*dialog, "twin.tvr")->setCheckState(0, Qt::Checked);
+    QSignalSpy deleted(dialog.get(), &QDialog::finished);
+    MessageAnswers answers;
+    dialog->sync();
+    QVERIFY(deleted.wait());
+    QCOMPARE(answers.titles, QStringList({"Delete measurements", "Delete successful"}));
+    QVERIFY(!QFileInfo::exists(QDir(m_fixture->box()).filePath("M/twin.tvr")));
+    QVERIFY(QFileInfo::exists(QDir(m_fixture->box()).filePath("M/same.tvr")));
+}
+
 void tst_KessaPCBoxSyncWidget::downloadOffersDatasets_data()
 {
     QTest::addColumn<QString>("suffix");
@@ -401,8 +426,9 @@ void tst_KessaPCBoxSyncWidget::uploadAndDeleteClose()
     deleting->sync();
     QVERIFY(deleted.wait());
     QCOMPARE(answers.titles, QStringList({"Upload successful", "Delete measurements", "Delete successful"}));
-    QVERIFY(!QFileInfo::exists(QDir(m_fixture->box()).filePath("M/both.tvr")));
-    QVERIFY(QFileInfo::exists(QDir(m_fixture->box()).filePath("M/boxonly.tvr")));
+    QVERIFY(!QFileInfo::exists(QDir(m_fixture->box()).filePath("M/same.tvr")));
+    for (const char *kept : {"M/both.tvr", "M/twin.tvr", "M/boxonly.tvr"})
+        QVERIFY2(QFileInfo::exists(QDir(m_fixture->box()).filePath(kept)), kept);
 }
 
 void tst_KessaPCBoxSyncWidget::failureIsShown()

@@ -3,12 +3,14 @@
 #include "boxfixture.h"
 #include "filesizelimit.h"
 #include "messagecapture.h"
+#include "unprivilegedrun.h"
 #include "volumeinfo.h"
 
 #include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
+#include <cstring>
 #include <unistd.h>
 
 using SyncLists = QHash<QString,QList<SyncEntry> >;
@@ -37,9 +39,42 @@ Lists buildLists(const QString &local, const QString &remote, const QList<Machin
     return lists;
 }
 
-QStringList runSync(const QList<SyncEntry> &entries, const QString &root, SyncDirection direction)
+// A copy's source that serves the first bytes of its content and then fails, or
+// ends early, while its size still tells the whole content's.
+class FailingSource : public QIODevice
+{
+public:
+    FailingSource(const QByteArray &content, qint64 servedBytes, bool fails)
+        : m_content(content), m_served(servedBytes), m_fails(fails)
+    {
+    }
+
+    qint64 size() const override { return m_content.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 at = pos();
+        if (at >= m_served)
+            return m_fails ? -1 : 0;
+        const qint64 n = qMin(maxSize, m_served - at);
+        std::memcpy(data, m_content.constData() + at, size_t(n));
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_content;
+    qint64 m_served;
+    bool m_fails;
+};
+
+QStringList runSync(const QList<SyncEntry> &entries, const QString &root, SyncDirection direction,
+                    const KessaPCBoxSyncWorker::SourceOpener &opener = {})
 {
     KessaPCBoxSyncWorker worker;
+    if (opener)
+        worker.setSourceOpener(opener);
     QStringList errors{QStringLiteral("<no answer>")};
     QObject::connect(&worker, &KessaPCBoxSyncWorker::doneSync,
                      [&errors](KessaPCBoxSyncWorker *, QStringList list) { errors = list; });
@@ -112,12 +147,18 @@ private Q_SLOTS:
     void equalRoots();
     void emptyLocalRootListsNothingOnThatSide();
     void boxLinkLeavingTheBoxIsSkipped();
+    void sameFileOnBothSidesIsNoCopy_data();
+    void sameFileOnBothSidesIsNoCopy();
 
     void downloadReplacesAndCreatesMachineFolder();
     void uploadCreatesMachineFolderOnBox();
     void missingSources();
     void uploadThroughBoxLinkFails();
     void copyFailingMidwayKeepsOldTarget();
+    void sourceReadFailingPartWayKeepsOldTarget_data();
+    void sourceReadFailingPartWayKeepsOldTarget();
+    void copyOntoFileLinkFails_data();
+    void copyOntoFileLinkFails();
     void longNameCopiedOverItself();
     void readOnlyTargetFolderKeepsOldFile();
     void emptyTargetRootFails();
@@ -326,6 +367,51 @@ void tst_KessaPCBoxSyncWorker::boxLinkLeavingTheBoxIsSkipped()
     QVERIFY(lists.upload.value("Linked").value(0).remotePath.isEmpty());
 }
 
+void tst_KessaPCBoxSyncWorker::sameFileOnBothSidesIsNoCopy_data()
+{
+    QTest::addColumn<bool>("hardLink");
+    QTest::newRow("computer machine folder links to the box's") << false;
+    QTest::newRow("computer file is a hard link of the box's") << true;
+}
+
+// One file seen from both sides is no second copy: deleting it on the box would
+// delete the only one.
+void tst_KessaPCBoxSyncWorker::sameFileOnBothSidesIsNoCopy()
+{
+    QFETCH(bool, hardLink);
+    BoxFixture f;
+    const QString boxFile = BoxFixture::write(f.box(), "M/a.tvr", "only copy");
+    if (hardLink) {
+        QDir().mkpath(QDir(f.data()).filePath("M"));
+        QVERIFY(::link(QFile::encodeName(boxFile).constData(),
+                       QFile::encodeName(QDir(f.data()).filePath("M/a.tvr")).constData()) == 0);
+    } else {
+        QVERIFY(QFile::link(QDir(f.box()).filePath("M"), QDir(f.data()).filePath("M")));
+    }
+    const QString boxOther = BoxFixture::write(f.box(), "M/b.tvr", "box");
+    const QString localOther = hardLink ? BoxFixture::write(f.data(), "M/b.tvr", "pc") : boxOther;
+    const QString shared = BoxFixture::write(f.box(), "N/n.tvr");
+    const QString sharedLocal = BoxFixture::write(f.data(), "N/n.tvr");
+
+    const Lists lists = buildLists(f.data(), f.box());
+    for (const SyncLists &list : {lists.download, lists.upload}) {
+        for (const SyncEntry &e : list.value("M"))
+            QVERIFY2(QFileInfo(e.localPath).fileName() != "a.tvr" && QFileInfo(e.remotePath).fileName() != "a.tvr",
+                     qPrintable(e.localPath + " / " + e.remotePath));
+        QCOMPARE(list.value("N").size(), 1);
+        QCOMPARE(list.value("N").at(0).localPath, sharedLocal);
+        QCOMPARE(list.value("N").at(0).remotePath, shared);
+    }
+    if (hardLink) {
+        QCOMPARE(lists.download.value("M").size(), 1);
+        QCOMPARE(lists.download.value("M").at(0).localPath, localOther);
+    } else {
+        QVERIFY(!lists.download.contains("M"));
+        QVERIFY(!lists.upload.contains("M"));
+    }
+    QCOMPARE(BoxFixture::read(boxFile), QByteArray("only copy"));
+}
+
 void tst_KessaPCBoxSyncWorker::downloadReplacesAndCreatesMachineFolder()
 {
     BoxFixture f;
@@ -381,6 +467,75 @@ void tst_KessaPCBoxSyncWorker::copyFailingMidwayKeepsOldTarget()
     QCOMPARE(BoxFixture::entries(QDir(f.data()).filePath("M")), QStringList("big.tvr"));
 }
 
+void tst_KessaPCBoxSyncWorker::sourceReadFailingPartWayKeepsOldTarget_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("download, read fails after 4096 bytes") << true << 50000 << true;
+    QTest::newRow("upload, read fails after 4096 bytes") << false << 30000 << true;
+    QTest::newRow("download, source ends after 4096 bytes") << true << 50000 << false;
+    QTest::newRow("upload, source ends after 4096 bytes") << false << 30000 << false;
+}
+
+// A drive pulled mid-copy: the part that was read must not replace the old file.
+void tst_KessaPCBoxSyncWorker::sourceReadFailingPartWayKeepsOldTarget()
+{
+    QFETCH(bool, download);
+    QFETCH(int, size);
+    QFETCH(bool, fails);
+    BoxFixture f;
+    const QByteArray content(size, 'n');
+    const QByteArray oldContent = "old measurement";
+    const QString sourceRoot = download ? f.box() : f.data();
+    const QString targetRoot = download ? f.data() : f.box();
+    const QString source = BoxFixture::write(sourceRoot, "M/a.tvr", content);
+    const QString target = BoxFixture::write(targetRoot, "M/a.tvr", oldContent);
+    QStringList opened;
+    const auto opener = [&](const QString &path) -> std::unique_ptr<QIODevice> {
+        opened.append(path);
+        return std::make_unique<FailingSource>(content, 4096, fails);
+    };
+    const SyncEntry e = download ? entry(target, source) : entry(source, target);
+    QCOMPARE(runSync({e}, targetRoot, download ? Download : Upload, opener), QStringList("Copy of a.tvr failed"));
+    QCOMPARE(opened, QStringList(source));
+    QCOMPARE(BoxFixture::read(target), oldContent);
+    QCOMPARE(BoxFixture::entries(QDir(targetRoot).filePath("M")), QStringList("a.tvr"));
+
+    // The same copy from a source that reads whole goes through.
+    QCOMPARE(runSync({e}, targetRoot, download ? Download : Upload,
+                     [&](const QString &) { return std::make_unique<FailingSource>(content, size, false); }),
+             QStringList());
+    QCOMPARE(BoxFixture::read(target), content);
+}
+
+void tst_KessaPCBoxSyncWorker::copyOntoFileLinkFails_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::newRow("upload onto a link on the box") << false;
+    QTest::newRow("download onto a link on the computer") << true;
+}
+
+// The safe replace writes through a link; a copy must not reach the file it names.
+void tst_KessaPCBoxSyncWorker::copyOntoFileLinkFails()
+{
+    QFETCH(bool, download);
+    BoxFixture f;
+    QTemporaryDir outside;
+    const QString elsewhere = BoxFixture::write(outside.path(), "victim.tvr", "not the box's");
+    const QString sourceRoot = download ? f.box() : f.data();
+    const QString targetRoot = download ? f.data() : f.box();
+    const QString source = BoxFixture::write(sourceRoot, "M1/x.tvr", "copied");
+    const QString link = QDir(targetRoot).filePath("M1/x.tvr");
+    QDir().mkpath(QFileInfo(link).absolutePath());
+    QVERIFY(QFile::link(elsewhere, link));
+    const SyncEntry e = download ? entry(QString(), source) : entry(source, QString());
+    QCOMPARE(runSync({e}, targetRoot, download ? Download : Upload), QStringList("Copy of x.tvr failed"));
+    QCOMPARE(BoxFixture::read(elsewhere), QByteArray("not the box's"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(BoxFixture::entries(outside.path()), QStringList("victim.tvr"));
+}
+
 void tst_KessaPCBoxSyncWorker::longNameCopiedOverItself()
 {
     BoxFixture f;
@@ -396,8 +551,7 @@ void tst_KessaPCBoxSyncWorker::longNameCopiedOverItself()
 
 void tst_KessaPCBoxSyncWorker::readOnlyTargetFolderKeepsOldFile()
 {
-    if (::geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    KESSA_RUN_UNPRIVILEGED();
     BoxFixture f;
     const QString target = BoxFixture::write(f.data(), "M/a.tvr", "old");
     const QString source = BoxFixture::write(f.box(), "M/a.tvr", "new");

@@ -9,6 +9,7 @@
 #include "kessadataset.h"
 #include "kessapcmeasurement.h"
 #include "measurementfixture.h"
+#include "unprivilegedrun.h"
 
 using MeasurementList = QList<QSharedPointer<KessaPCMeasurement>>;
 
@@ -106,8 +107,7 @@ void tst_KessaDataSet::listsOnlyMeasurementFiles()
 
 void tst_KessaDataSet::readOnlyFileSkipped()
 {
-    if (geteuid() == 0)
-        QSKIP("root reads and writes every file");
+    KESSA_RUN_UNPRIVILEGED();
     const QString path = add(QStringLiteral("ro.tvr"), m_base);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     KessaDataSet set(m_dir->path());

@@ -2,6 +2,7 @@
 
 #include "kessatest.h"
 #include "messagecapture.h"
+#include "unprivilegedrun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,8 +79,7 @@ void tst_KessaLanguageManager::readOnlyFileCounts()
 
 void tst_KessaLanguageManager::unreadableFileIsSkipped()
 {
-    if (::geteuid() == 0)
-        QSKIP("root reads every file");
+    KESSA_RUN_UNPRIVILEGED();
     const QString path = m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"));
     QVERIFY(touch(path));
     QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));

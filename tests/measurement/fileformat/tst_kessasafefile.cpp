@@ -3,6 +3,7 @@
 #include "kessameasurementprotobufreader.h"
 #include "kessameasurementprotobufwriter.h"
 #include "kessasafefile.h"
+#include "unprivilegedrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,13 +123,15 @@ void TestKessaSafeFile::refusesWhatMayNotBeReplaced_data()
     QTest::newRow("folder") << "folder";
     QTest::newRow("missing folder") << "missing/m.tvr";
     QTest::newRow("file where a folder would go") << "read-only.tvr/m.tvr";
-    if (::geteuid() != 0) // root may write anything
-        QTest::newRow("read-only file") << "read-only.tvr";
+    QTest::newRow("read-only file") << "read-only.tvr";
 }
 
 void TestKessaSafeFile::refusesWhatMayNotBeReplaced()
 {
     QFETCH(QString, target);
+    // Root may write anything.
+    if (target == "read-only.tvr")
+        KESSA_RUN_UNPRIVILEGED();
     QVERIFY(QDir().mkpath(path("folder")));
     QCOMPARE(KessaSafeFile::replace(path("read-only.tvr"), "old"), Result::Saved);
     QVERIFY(QFile::setPermissions(path("read-only.tvr"), QFileDevice::ReadOwner));

@@ -35,6 +35,13 @@ void tst_QtJson::parsesValidText_data()
     QVariantMap outer;
     outer.insert(QStringLiteral("list"), QVariantList{QVariant(inner), QVariant(QVariantList())});
     outer.insert(QStringLiteral("text"), QStringLiteral("\u00e9\n"));
+    QVariantMap sameKeysApart;
+    sameKeysApart.insert(QStringLiteral("a"), QVariantMap{{QStringLiteral("a"), 1.0}});
+    sameKeysApart.insert(QStringLiteral("b"), QVariantList{QVariant(QVariantMap{{QStringLiteral("a"), 2.0}}),
+                                                          QVariant(QVariantMap{{QStringLiteral("a"), 3.0}})});
+    QTest::newRow("one key in different objects")
+        << QStringLiteral("{\"a\": {\"a\": 1}, \"b\": [{\"a\": 2}, {\"a\": 3}]}") << QVariant(sameKeysApart);
+
     QTest::newRow("nesting") << QStringLiteral("{\"list\": [{\"n\": 2.5}, []], \"text\": \"\\u00e9\\n\"}")
                              << QVariant(outer);
 }
@@ -62,6 +69,13 @@ void tst_QtJson::rejectsMalformedText_data()
     QTest::newRow("missing value") << QStringLiteral("{\"status\": }");
     QTest::newRow("bare text") << QStringLiteral("\"deprecated\"");
     QTest::newRow("bare number") << QStringLiteral("42");
+    // Qt's parser leaks the first value of a duplicate key that is an object or an array.
+    QTest::newRow("duplicate key, first value an object") << QStringLiteral("{\"W\":{\"u\":2},\"W\":\"\"}");
+    QTest::newRow("duplicate key, first value an array") << QStringLiteral("{\"W\":[1],\"W\":1}");
+    QTest::newRow("duplicate key of texts") << QStringLiteral("{\"status\": \"a\", \"status\": \"b\"}");
+    QTest::newRow("duplicate key nested in an array")
+        << QStringLiteral("[1, {\"a\": {\"b\": 1, \"c\": [], \"b\": 2}}]");
+    QTest::newRow("duplicate key written with an escape") << QStringLiteral("{\"W\": [], \"\\u0057\": 1}");
 }
 
 void tst_QtJson::rejectsMalformedText()
