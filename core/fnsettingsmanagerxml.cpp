@@ -71,11 +71,10 @@ bool isTextChar(char32_t c)
     return (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// True when the text survives a write and a read unchanged. Whitespace alone is
-// dropped by the reader, so it does not.
-bool isWritableText(const QString &text)
+// True when every character is one of XML text; CR counts only where the writer
+// escapes it (in attributes), as the reader turns a plain CR into LF.
+bool holdsOnlyXmlChars(const QString &text, bool withCR)
 {
-    bool onlySpace = true;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         char32_t code = c.unicode();
@@ -83,12 +82,23 @@ bool isWritableText(const QString &text)
             code = QChar::surrogateToUcs4(c, text.at(i + 1));
             ++i;
         }
-        if (!isTextChar(code))
+        if (!isTextChar(code) && !(withCR && code == '\r'))
             return false;
-        if (code != ' ' && code != '\t' && code != '\n')
-            onlySpace = false;
     }
-    return !onlySpace || text.isEmpty();
+    return true;
+}
+
+// True when the text survives a write and a read unchanged. Whitespace alone is
+// dropped by the reader, so it does not.
+bool isWritableText(const QString &text)
+{
+    if (!holdsOnlyXmlChars(text, false))
+        return false;
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            return true;
+    }
+    return text.isEmpty();
 }
 
 QString hex4(ushort unit)
@@ -164,11 +174,13 @@ QString unescapedValue(const QString &text)
     return out;
 }
 
-QString partOfElement(const QXmlStreamReader &reader)
+QString partOfElement(const QXmlStreamReader &reader, bool escaped)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    if (attributes.hasAttribute(kKeyAttribute))
-        return attributes.value(kKeyAttribute).toString();
+    if (attributes.hasAttribute(kKeyAttribute)) {
+        const QString part = attributes.value(kKeyAttribute).toString();
+        return escaped ? unescapedValue(part) : part;
+    }
     const QString name = reader.name().toString();
     if (name.size() > 1 && name.at(0) == QLatin1Char('_') && isAsciiDigit(name.at(1)))
         return name.mid(1);
@@ -192,15 +204,22 @@ void addKey(XmlNode *root, const QString &key, const QVariant &value)
     new XmlNode(parts.last(), value.toString(), node);
 }
 
-void writeStartElement(QXmlStreamWriter &writer, const XmlNode *node)
+// True when the element is marked escaped: its key attribute and its text.
+bool writeStartElement(QXmlStreamWriter &writer, const XmlNode *node)
 {
     const QString name = escapedPart(node->name());
     if (isElementName(name)) {
         writer.writeStartElement(name);
-        return;
+        return false;
     }
     writer.writeStartElement(kEncodedElement);
-    writer.writeAttribute(kKeyAttribute, node->name());
+    if (holdsOnlyXmlChars(node->name(), true)) {
+        writer.writeAttribute(kKeyAttribute, node->name());
+        return false;
+    }
+    writer.writeAttribute(kKeyAttribute, escapedValue(node->name()));
+    writer.writeAttribute(kEscapedAttribute, kEscapedMark);
+    return true;
 }
 
 // Children go on the stack in creation order and come off in reverse.
@@ -213,14 +232,16 @@ void writeTree(QXmlStreamWriter &writer, const XmlNode *root)
             writer.writeEndElement();
             continue;
         }
-        writeStartElement(writer, node);
+        const bool escaped = writeStartElement(writer, node);
         stack.append(nullptr);
         const QObjectList children = node->children();
         for (QObject *child : children)
             stack.append(static_cast<const XmlNode *>(child));
         if (!children.isEmpty())
             continue;
-        if (isWritableText(node->value())) {
+        if (escaped) {
+            writer.writeCharacters(escapedValue(node->value()));
+        } else if (isWritableText(node->value())) {
             writer.writeCharacters(node->value());
         } else {
             writer.writeAttribute(kEscapedAttribute, kEscapedMark);
@@ -301,7 +322,7 @@ bool FNSettingsManagerXML::readXmlFile(QIODevice &device, QSettings::SettingsMap
                     map.clear();
                     return false;
                 }
-                open.append(Open{partOfElement(reader), escaped});
+                open.append(Open{partOfElement(reader, escaped), escaped});
             } else if (reader.name() == kRootName) {
                 open.append(Open{QString(), escaped});
                 inRoot = true;

@@ -177,6 +177,15 @@ void TestFNSettingsManagerXML::invalidNamesAreEncoded()
     SettingsMap readBack;
     QVERIFY2(read(document, readBack), document.constData());
     QCOMPARE(readBack, map);
+
+    // Characters that no attribute holds are escaped like values.
+    const SettingsMap unwritable{{QString("a") + QChar(0x1) + "b/c", "1"},
+                                 {QString("x/") + QChar(0xD800), QString("2") + QChar(0x2)},
+                                 {QString("cr\r/lf\n/ /y"), "3"}};
+    const QByteArray escaped = written(unwritable);
+    readBack.clear();
+    QVERIFY2(read(escaped, readBack), escaped.constData());
+    QCOMPARE(readBack, unwritable);
 }
 
 void TestFNSettingsManagerXML::valuesReadBackEqual_data()
