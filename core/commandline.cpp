@@ -37,9 +37,10 @@ QStringList CommandLine::takeOptions(const QStringList &arguments)
     QStringList rest;
     for (const QString &entry : arguments) {
         QString found;
-        if (m_options.contains(entry))
+        // An empty entry would stand for the option with an empty alternative name.
+        if (!entry.isEmpty() && m_options.contains(entry))
             found = entry;
-        else if (m_alternatives.contains(entry))
+        else if (!entry.isEmpty() && m_alternatives.contains(entry))
             found = m_alternatives.value(entry);
         if (found.isEmpty())
             rest << entry;

@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kMarkerFile = QStringLiteral("we.gotit");
@@ -36,9 +39,11 @@ void FNApplicationWatchdogWorker::slotCheckWatchdog()
     }
     if (++m_missCount <= kMaxMisses)
         return;
-    QFile marker(kMarkerFile);
-    if (marker.open(QIODevice::WriteOnly))
-        marker.close();
+    // Never through a planted link: the working folder may be shared.
+    const int fd = ::open(QFile::encodeName(kMarkerFile).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
     qCDebug(lcCore) << "Missed Watchdog trigger";
     // The C library's exit, so that the process's exit handlers still run.
     std::exit(1);

@@ -8,7 +8,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <memory>
 
 namespace {
 
@@ -16,6 +15,12 @@ const QString kRootName = QStringLiteral("settings");
 // A key part that is no XML name is kept in this attribute of an element "_".
 const QString kKeyAttribute = QStringLiteral("key");
 const QString kEncodedElement = QStringLiteral("_");
+// A value that XML text cannot hold is written escaped, marked by this attribute.
+const QString kEscapedAttribute = QStringLiteral("escaped");
+const QString kEscapedMark = QStringLiteral("true");
+// Deeper keys are not written, deeper files not read: the key paths of such a
+// file would fill the memory.
+const int kMaxDepth = 1000;
 
 bool isAsciiDigit(QChar c)
 {
@@ -58,11 +63,124 @@ QString escapedPart(const QString &part)
     return part;
 }
 
-QString partOfElement(const QXmlStreamReader &reader)
+// The characters of XML 1.0 text, but for CR, which the reader turns into LF.
+bool isTextChar(char32_t c)
+{
+    if (c == 0x9 || c == 0xA)
+        return true;
+    return (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// True when every character is one of XML text; CR counts only where the writer
+// escapes it (in attributes), as the reader turns a plain CR into LF.
+bool holdsOnlyXmlChars(const QString &text, bool withCR)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text.at(i + 1));
+            ++i;
+        }
+        if (!isTextChar(code) && !(withCR && code == '\r'))
+            return false;
+    }
+    return true;
+}
+
+// True when the text survives a write and a read unchanged. Whitespace alone is
+// dropped by the reader, so it does not.
+bool isWritableText(const QString &text)
+{
+    if (!holdsOnlyXmlChars(text, false))
+        return false;
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            return true;
+    }
+    return text.isEmpty();
+}
+
+QString hex4(ushort unit)
+{
+    return QStringLiteral("\\u%1").arg(unit, 4, 16, QLatin1Char('0'));
+}
+
+// "\\" for a backslash, "\\uXXXX" (UTF-16 code unit) for what text cannot hold;
+// the first character of a value of whitespace alone is escaped too.
+QString escapedValue(const QString &value)
+{
+    QString out;
+    out.reserve(value.size() + 8);
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('\\')) {
+            out += QLatin1String("\\\\");
+        } else if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += value.at(++i);
+        } else if (!isTextChar(c.unicode()) || (i == 0 && c.isSpace())) {
+            out += hex4(c.unicode());
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// The reverse of escapedValue; an escape it does not know stays as it stands.
+QString unescapedValue(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = text.at(i + 1);
+        if (next == QLatin1Char('\\')) {
+            out += next;
+            ++i;
+            continue;
+        }
+        if (next == QLatin1Char('u') && i + 5 < text.size()) {
+            int unit = 0;
+            for (int k = 2; k <= 5 && unit >= 0; ++k) {
+                const int digit = hexDigit(text.at(i + k));
+                unit = digit < 0 ? -1 : unit * 16 + digit;
+            }
+            if (unit >= 0) {
+                out += QChar(ushort(unit));
+                i += 5;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString partOfElement(const QXmlStreamReader &reader, bool escaped)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    if (attributes.hasAttribute(kKeyAttribute))
-        return attributes.value(kKeyAttribute).toString();
+    if (attributes.hasAttribute(kKeyAttribute)) {
+        const QString part = attributes.value(kKeyAttribute).toString();
+        return escaped ? unescapedValue(part) : part;
+    }
     const QString name = reader.name().toString();
     if (name.size() > 1 && name.at(0) == QLatin1Char('_') && isAsciiDigit(name.at(1)))
         return name.mid(1);
@@ -74,6 +192,10 @@ void addKey(XmlNode *root, const QString &key, const QVariant &value)
     const QStringList parts = key.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return;
+    if (parts.size() >= kMaxDepth) {
+        qCDebug(lcCore) << "FNSettingsManagerXML: key too deep, not written:" << parts.size() << "parts";
+        return;
+    }
     XmlNode *node = root;
     for (int i = 0; i < parts.size() - 1; ++i) {
         XmlNode *next = node->child(parts.at(i));
@@ -82,15 +204,22 @@ void addKey(XmlNode *root, const QString &key, const QVariant &value)
     new XmlNode(parts.last(), value.toString(), node);
 }
 
-void writeStartElement(QXmlStreamWriter &writer, const XmlNode *node)
+// True when the element is marked escaped: its key attribute and its text.
+bool writeStartElement(QXmlStreamWriter &writer, const XmlNode *node)
 {
     const QString name = escapedPart(node->name());
     if (isElementName(name)) {
         writer.writeStartElement(name);
-        return;
+        return false;
     }
     writer.writeStartElement(kEncodedElement);
-    writer.writeAttribute(kKeyAttribute, node->name());
+    if (holdsOnlyXmlChars(node->name(), true)) {
+        writer.writeAttribute(kKeyAttribute, node->name());
+        return false;
+    }
+    writer.writeAttribute(kKeyAttribute, escapedValue(node->name()));
+    writer.writeAttribute(kEscapedAttribute, kEscapedMark);
+    return true;
 }
 
 // Children go on the stack in creation order and come off in reverse.
@@ -103,13 +232,21 @@ void writeTree(QXmlStreamWriter &writer, const XmlNode *root)
             writer.writeEndElement();
             continue;
         }
-        writeStartElement(writer, node);
+        const bool escaped = writeStartElement(writer, node);
         stack.append(nullptr);
         const QObjectList children = node->children();
         for (QObject *child : children)
             stack.append(static_cast<const XmlNode *>(child));
-        if (children.isEmpty())
+        if (!children.isEmpty())
+            continue;
+        if (escaped) {
+            writer.writeCharacters(escapedValue(node->value()));
+        } else if (isWritableText(node->value())) {
             writer.writeCharacters(node->value());
+        } else {
+            writer.writeAttribute(kEscapedAttribute, kEscapedMark);
+            writer.writeCharacters(escapedValue(node->value()));
+        }
     }
 }
 
@@ -147,44 +284,72 @@ bool FNSettingsManagerXML::writeXmlFile(QIODevice &device, const QSettings::Sett
     return true;
 }
 
+// Reads with a stack of the open elements' key parts, not a tree of nodes.
 bool FNSettingsManagerXML::readXmlFile(QIODevice &device, QSettings::SettingsMap &map)
 {
+    struct Open {
+        QString part;
+        bool escaped;
+    };
     QXmlStreamReader reader(&device);
-    std::unique_ptr<XmlNode> root;
-    XmlNode *current = nullptr;
+    QVector<Open> open;
+    bool inRoot = false;
+    const auto path = [&open]() {
+        QStringList parts;
+        for (int i = 1; i < open.size(); ++i) {
+            // A hand-written key attribute may hold slashes or be empty.
+            if (!open.at(i).part.isEmpty())
+                parts += open.at(i).part;
+        }
+        const QString joined = parts.join(QLatin1Char('/'));
+        if (!joined.contains(QLatin1String("//")) && !joined.startsWith(QLatin1Char('/'))
+            && !joined.endsWith(QLatin1Char('/')))
+            return joined;
+        return joined.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+    };
     for (;;) {
         if (reader.atEnd()) {
             map.clear();
             return false;
         }
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (current) {
-                current = new XmlNode(partOfElement(reader), QString(), current);
+        case QXmlStreamReader::StartElement: {
+            const bool escaped = reader.attributes().value(kEscapedAttribute) == kEscapedMark;
+            if (inRoot) {
+                if (open.size() > kMaxDepth) {
+                    qCDebug(lcCore) << "FNSettingsManagerXML::readXmlFile" << "error"
+                                    << "Elements nested too deep";
+                    map.clear();
+                    return false;
+                }
+                open.append(Open{partOfElement(reader, escaped), escaped});
             } else if (reader.name() == kRootName) {
-                root.reset(new XmlNode(kRootName, QString(), nullptr));
-                current = root.get();
+                open.append(Open{QString(), escaped});
+                inRoot = true;
             } else {
                 return false;
             }
             break;
+        }
         case QXmlStreamReader::Characters:
             if (reader.isWhitespace())
                 break;
-            if (current)
-                map.insert(current->fullPath(), reader.text().toString());
-            else
+            if (!open.isEmpty()) {
+                const QString text = reader.text().toString();
+                map.insert(path(), open.last().escaped ? unescapedValue(text) : text);
+            } else {
                 qCDebug(lcCore) << "FNSettingsManagerXML::readXmlFile" << "error"
                                 << "Received Characters while curNode is not set";
+            }
             break;
         case QXmlStreamReader::EndElement:
-            if (!current) {
+            if (open.isEmpty()) {
                 qCDebug(lcCore) << "FNSettingsManagerXML::readXmlFile" << "error"
                                 << "Received EndElement while curNode is not set";
-            } else if (current->parentNode()) {
-                current = current->parentNode();
             } else {
-                return true;
+                open.removeLast();
+                if (open.isEmpty())
+                    return true;
             }
             break;
         default:

@@ -201,6 +201,11 @@ bool FNUserManagement::userAdd(const QString &name, const QString &description)
         query.bindValue(QStringLiteral(":uid"), uid);
         return execute(query);
     }
+    // Names outside Latin-1 would share their salts' 8-bit form with others.
+    if (!SecurePassword::hasEightBitForm(name)) {
+        qCDebug(lcCore) << "ERROR: userAdd, name holds a character outside Latin-1:" << name;
+        return false;
+    }
     const QByteArray random = Salt::generate();
     const QByteArray name8Bit = name.toLatin1();
     const QString salt1 = hex(Salt::generate(name8Bit, random));
@@ -226,6 +231,23 @@ bool FNUserManagement::userSetPassword(const QString &name, const QString &hashe
     return execute(query);
 }
 
+bool FNUserManagement::userChangePassword(const QString &name, const QString &password)
+{
+    if (!SecurePassword::hasEightBitForm(password)) {
+        qCDebug(lcCore) << "ERROR: userChangePassword, password holds a character outside Latin-1, for user"
+                        << name;
+        return false;
+    }
+    quint32 uid = 0;
+    if (!getUid(name, uid))
+        return false;
+    QString salt1;
+    QString salt2;
+    if (!getCredentials(name, salt1, salt2))
+        return false;
+    return userSetPassword(name, SecurePassword::generateHashedPasswordHex(password, salt1));
+}
+
 bool FNUserManagement::userDelete(const QString &name)
 {
     quint32 uid = 0;
@@ -245,7 +267,12 @@ bool FNUserManagement::getCredentials(const QString &name, QString &salt1, QStri
     quint32 uid = 0;
     if (!getUid(name, uid)) {
         // Salts of the same form for unknown names, stable for this object, so the
-        // answer does not tell whether a user exists.
+        // answer does not tell whether a user exists. No user can be added under a
+        // name outside Latin-1, and a substitute would collide with other names.
+        if (!SecurePassword::hasEightBitForm(name)) {
+            qCDebug(lcCore) << "ERROR: getCredentials, name holds a character outside Latin-1:" << name;
+            return false;
+        }
         const QByteArray name8Bit = name.toLatin1();
         salt1 = hex(Salt::generate(name8Bit, m_key1));
         salt2 = hex(Salt::generate(m_key2, name8Bit));
@@ -331,6 +358,10 @@ bool FNUserManagement::userUpdateSalt2(quint32 uid)
 
 bool FNUserManagement::groupAdd(const QString &name, const QString &description, quint32 pincode)
 {
+    if (pincode > kMaxPinCode) {
+        qCDebug(lcCore) << "ERROR: groupAdd, PIN code above" << kMaxPinCode << "for group" << name;
+        return false;
+    }
     quint32 gid = 0;
     const bool exists = getGid(name, gid);
     QSqlQuery query = prepare(exists ? kUpdateGroup : kInsertGroup);
@@ -404,6 +435,11 @@ bool FNUserManagement::groupSetDescription(const QString &name, const QString &d
 
 bool FNUserManagement::groupSetPinCode(const QString &name, quint32 pincode, bool loginRequired, bool replacePin)
 {
+    // Above the limit the stored number would wrap or read as another encoding.
+    if (replacePin && pincode > kMaxPinCode) {
+        qCDebug(lcCore) << "ERROR: groupSetPinCode, PIN code above" << kMaxPinCode << "for group" << name;
+        return false;
+    }
     if (!replacePin) {
         bool found = false;
         for (const FNGroupRecord &group : groupList()) {

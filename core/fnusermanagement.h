@@ -37,6 +37,9 @@ public:
 
     bool userAdd(const QString &name, const QString &description);
     bool userSetPassword(const QString &name, const QString &hashedPassword);
+    // Hashes the password with the user's salt1 and stores it; a password with a
+    // character outside Latin-1 is refused, as it would hash like others.
+    bool userChangePassword(const QString &name, const QString &password);
     bool userDelete(const QString &name);
     bool getCredentials(const QString &name, QString &salt1, QString &salt2);
     bool getUser(quint32 uid, FNUserRecord &record);

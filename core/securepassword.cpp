@@ -22,3 +22,12 @@ QString SecurePassword::generateHashedPasswordHex(const QString &password, const
 {
     return generateHashedPasswordHex(generateHashedPasswordHex(password, salt1), salt2);
 }
+
+bool SecurePassword::hasEightBitForm(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}

@@ -16,6 +16,9 @@ public:
     static QString generateHashedPasswordHex(const QString &password, const QString &salt);
     // The login response: the hashed-password text of the hash with salt1, with salt2.
     static QString generateHashedPasswordHex(const QString &password, const QString &salt1, const QString &salt2);
+    // True when every character of the text has its own 8-bit (Latin-1) form; the
+    // others would all hash as "?".
+    static bool hasEightBitForm(const QString &text);
 };
 
 #endif // SECUREPASSWORD_H

@@ -21,7 +21,8 @@ FNWDialogPopup::FNWDialogPopup(QWidget *parent)
 // through its guarded pointer that the popup is gone.
 FNWDialogPopup::~FNWDialogPopup()
 {
-    leaveLoop();
+    while (!m_loops.isEmpty())
+        leaveLoop();
 }
 
 void FNWDialogPopup::setTextLine1(const QString &text) { m_ui->textLine1->setText(text); }
@@ -78,7 +79,12 @@ bool FNWDialogPopup::exec()
     QPointer<FNWDialogPopup> self(this);
     m_result = false;
     showModalAndWait();
-    return self ? m_result : false;
+    if (!self)
+        return false;
+    // The answer belongs to this wait alone, not to one around it.
+    const bool result = m_result;
+    m_result = false;
+    return result;
 }
 
 // May return after the popup was deleted: touches no member after the loop.
@@ -86,15 +92,24 @@ void FNWDialogPopup::showModalAndWait()
 {
     setAttribute(Qt::WA_ShowModal, true);
     show();
+    QPointer<FNWDialogPopup> self(this);
     QEventLoop loop;
-    m_loop = &loop;
+    m_loops.append(&loop);
     loop.exec(QEventLoop::DialogExec);
+    if (self)
+        m_loops.removeAll(&loop);
 }
 
+// Ends the innermost wait; an outer one goes on until it is ended in turn.
 void FNWDialogPopup::leaveLoop()
 {
-    if (m_loop)
-        m_loop->exit(0);
+    while (!m_loops.isEmpty()) {
+        const QPointer<QEventLoop> loop = m_loops.takeLast();
+        if (loop) {
+            loop->exit(0);
+            return;
+        }
+    }
 }
 
 void FNWDialogPopup::btn_accepted_clicked()

@@ -3,6 +3,7 @@
 
 #include "fnwpagebackground.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <memory>
@@ -44,7 +45,9 @@ private:
     void leaveLoop();
 
     std::unique_ptr<Ui::FNWDialogPopup> m_ui;
-    QPointer<QEventLoop> m_loop;
+    // One loop per wait, innermost last: a wait started inside another must not
+    // take the outer one's loop away.
+    QList<QPointer<QEventLoop>> m_loops;
     bool m_result = false;
 };
 

@@ -2,13 +2,21 @@
 
 #include "edgelist.h"
 #include "histogram.h"
+#include "kessawidgetslog.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 quint64 barEnd(const Bar &bar)
 {
     return quint64(bar.start) + bar.width + bar.gapWidth;
+}
+
+// Rounded up; a large threshold gives the largest limit instead of an overflow.
+int widthLimit(double width)
+{
+    return int(qMin(std::ceil(width), double(std::numeric_limits<int>::max())));
 }
 
 unsigned int position(const EdgeList &edges, int index)
@@ -19,6 +27,11 @@ unsigned int position(const EdgeList &edges, int index)
 
 void BarDetector::setWidthThreshold(double threshold)
 {
+    // A negative fraction would give a negative minimum width and no gap limit.
+    if (!std::isfinite(threshold) || threshold < 0) {
+        qCDebug(lcKessaWidgets) << "BarDetector: width threshold refused:" << threshold;
+        return;
+    }
     m_widthThreshold = threshold;
     m_gapThreshold = threshold;
 }
@@ -84,9 +97,9 @@ void BarDetector::calcHistogramData(QList<Bar> &bars)
         gaps.add(int(bar.gapWidth));
     }
     m_barWidth = unsigned(widths.getMax());
-    m_minBarWidth = int(std::ceil(m_barWidth * m_widthThreshold));
+    m_minBarWidth = widthLimit(m_barWidth * m_widthThreshold);
     m_gapWidth = unsigned(gaps.getMax());
-    m_maxGapWidth = int(std::ceil(m_gapWidth * m_gapThreshold + m_gapWidth));
+    m_maxGapWidth = widthLimit(m_gapWidth * m_gapThreshold + m_gapWidth);
 }
 
 void BarDetector::qualifyBarWidth(QList<Bar> &bars)
@@ -99,6 +112,8 @@ void BarDetector::qualifyBarWidth(QList<Bar> &bars)
 
 void BarDetector::qualifyGapWidth(QList<Bar> &bars)
 {
+    if (m_gapWidth == 0 || m_gapWidth == kUnset)
+        return;
     for (Bar &bar : bars) {
         if (bar.gapWidth == 0 || qint64(bar.gapWidth) > m_maxGapWidth)
             bar.gapWidth = m_gapWidth;
@@ -108,9 +123,11 @@ void BarDetector::qualifyGapWidth(QList<Bar> &bars)
 void BarDetector::insertBar(QMutableListIterator<Bar> &it, unsigned int start, unsigned int length,
                             unsigned int lastGap)
 {
+    // Before a process found a pitch there is nothing to insert.
+    if (!barWidthKnown())
+        return;
     const quint64 pitch = quint64(m_gapWidth) + m_barWidth;
-    // Without a pitch (no process found bars yet) the loop would never end.
-    while (pitch != 0 && pitch <= length) {
+    while (pitch <= length) {
         Bar bar(start, m_barWidth);
         bar.gapWidth = m_gapWidth;
         bar.isVirtual = true;
@@ -127,8 +144,11 @@ void BarDetector::insertBar(QMutableListIterator<Bar> &it, unsigned int start, u
     }
 }
 
+// Without a bar width every bar would count as a double bar and come back virtual.
 void BarDetector::reconstruct(QList<Bar> &bars)
 {
+    if (!barWidthKnown())
+        return;
     splitDoubleBars(bars);
     fillHoles(bars);
     fillTail(bars);
@@ -165,7 +185,7 @@ void BarDetector::fillHoles(QList<Bar> &bars)
 // The last filled bar is followed by a bar width, not the gap width.
 void BarDetector::fillTail(QList<Bar> &bars)
 {
-    if (bars.isEmpty())
+    if (bars.isEmpty() || m_lastEdge == kUnset)
         return;
     const quint64 end = barEnd(bars.last());
     if (end >= m_lastEdge)
@@ -173,6 +193,11 @@ void BarDetector::fillTail(QList<Bar> &bars)
     QMutableListIterator<Bar> it(bars);
     it.toBack();
     insertBar(it, unsigned(end), unsigned(m_lastEdge - end), m_barWidth);
+}
+
+bool BarDetector::barWidthKnown() const
+{
+    return m_barWidth != 0 && m_barWidth != kUnset && m_minBarWidth >= 0;
 }
 
 void BarDetector::truncate(QList<Bar> &bars)

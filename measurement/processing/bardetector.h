@@ -16,7 +16,8 @@ class KESSAWIDGETS_EXPORT BarDetector
 public:
     BarDetector() = default;
 
-    // Sets the width threshold and the gap threshold to the same fraction.
+    // Sets the width threshold and the gap threshold to the same fraction; a
+    // negative or non-finite one is refused.
     void setWidthThreshold(double threshold);
     void setWidthMargin(unsigned int margin) { m_widthMargin = margin; }
     void setMaxBars(unsigned int bars) { m_maxBars = bars; }
@@ -41,6 +42,7 @@ public:
     static const unsigned int kUnset = 0xFFFFFFFFu;
 
 private:
+    bool barWidthKnown() const;
     void removeOverlaps(QList<Bar> &bars);
     void splitDoubleBars(QList<Bar> &bars);
     void fillHoles(QList<Bar> &bars);

@@ -1,6 +1,7 @@
 #include "cannyedgedetector.h"
 
 #include "edgedetector.h"
+#include "kessawidgetslog.h"
 
 CannyEdgeDetector::CannyEdgeDetector() = default;
 
@@ -8,6 +9,11 @@ CannyEdgeDetector::~CannyEdgeDetector() = default;
 
 void CannyEdgeDetector::addScale(int scale, double threshold)
 {
+    // The scales added before stay as they are.
+    if (scale < 1) {
+        qCDebug(lcKessaWidgets) << "CannyEdgeDetector: scale refused:" << scale;
+        return;
+    }
     m_scales.push_back(std::unique_ptr<EdgeDetector>(new EdgeDetector(scale, threshold)));
 }
 

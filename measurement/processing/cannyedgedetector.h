@@ -22,7 +22,7 @@ public:
     CannyEdgeDetector(const CannyEdgeDetector &) = delete;
     CannyEdgeDetector &operator=(const CannyEdgeDetector &) = delete;
 
-    // Add the coarsest scale first.
+    // Add the coarsest scale first; a scale below 1 is refused.
     void addScale(int scale, double threshold);
     // True when edges were found.
     bool process(QSharedPointer<KessaRawData> rawData);

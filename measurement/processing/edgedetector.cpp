@@ -1,6 +1,7 @@
 #include "edgedetector.h"
 
 #include "kessarawdata.h"
+#include "kessawidgetslog.h"
 
 #include <QtGlobal>
 
@@ -51,18 +52,23 @@ public:
     EdgeList edges;
 };
 
+// A scale below 1 has no kernel and no search window: such a detector finds nothing.
 EdgeDetector::EdgeDetector(int scale, double threshold)
     : d(new PrivateData(scale, threshold))
-    , m_kernel(scale, kKernelExtent)
+    , m_kernel(qMax(scale, 1), kKernelExtent)
     , m_minimum(kMinimumStart)
     , m_maximum(kMaximumStart)
 {
+    if (scale < 1)
+        qCDebug(lcKessaWidgets) << "EdgeDetector: scale refused:" << scale;
 }
 
 EdgeDetector::~EdgeDetector() = default;
 
 void EdgeDetector::process(QSharedPointer<KessaRawData> rawData, const EdgeList *hint)
 {
+    if (d->scale < 1)
+        return;
     const auto &samples = rawData->data;
     if (samples.size() - m_position >= m_kernel.size())
         convolve(samples, false);
@@ -71,6 +77,8 @@ void EdgeDetector::process(QSharedPointer<KessaRawData> rawData, const EdgeList 
 
 void EdgeDetector::processEnd(QSharedPointer<KessaRawData> rawData, const EdgeList *hint)
 {
+    if (d->scale < 1)
+        return;
     const auto &samples = rawData->data;
     // A profile shorter than the kernel cannot be convolved: it has no edges.
     const bool tooShort = m_position == 0 && samples.size() < m_kernel.size();

@@ -18,6 +18,7 @@ class KessaRawData;
 class KESSAWIDGETS_EXPORT EdgeDetector
 {
 public:
+    // A scale below 1 is refused: the detector then finds no edges.
     EdgeDetector(int scale, double threshold);
     ~EdgeDetector();
     EdgeDetector(const EdgeDetector &) = delete;

@@ -12,8 +12,11 @@ bool VtirProcessor::process(const QList<Bar> &bars)
     m_values.clear();
     if (m_span == 0)
         return true;
+    // Past one round the window only meets the same bars again, which never win
+    // over the first extreme: the capped span gives the same values.
+    const int span = int(qMin<quint64>(m_span, quint64(bars.size())));
     for (int i = 0; i < bars.size(); ++i)
-        m_values.append(calcValueForSpan(bars, i, int(m_span)));
+        m_values.append(calcValueForSpan(bars, i, span));
     return true;
 }
 
@@ -24,6 +27,7 @@ VtirValue VtirProcessor::calcValueForSpan(const QList<Bar> &bars, int start, int
         return VtirValue();
     int low = start;
     int high = start;
+    span = qMin(span, count);
     for (int k = 1; k < span; ++k) {
         const int index = int((qint64(start) + k) % count);
         const unsigned int height = bars.at(index).height;

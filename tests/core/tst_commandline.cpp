@@ -16,11 +16,12 @@ private Q_SLOTS:
 
 namespace {
 
-// The option o (alternative a) and the arguments f and g.
+// The options o (alternative a), -v and -q (an empty alternative) and the arguments f and g.
 void registerAll(CommandLine &line)
 {
     line.registerOption("o", "a", "the option");
     line.registerOption("-v");
+    line.registerOption("-q", QString(), "quiet");
     line.registerArgument("f", "the file");
     line.registerArgument("g", QString());
 }
@@ -48,6 +49,11 @@ void TestCommandLine::parse_data()
                                             << QStringList() << QStringList();
     QTest::newRow("nothing matches") << QStringList{"program", "x", "--f"} << QStringList() << QStringList()
                                      << QStringList();
+    // An empty entry used to stand for the option registered with an empty alternative.
+    QTest::newRow("empty entry matches no option") << QStringList{"program", ""} << QStringList()
+                                                   << QStringList() << QStringList();
+    QTest::newRow("empty entry as a value") << QStringList{"program", "f", ""} << QStringList()
+                                            << QStringList("f") << QStringList("");
     QTest::newRow("later value replaces") << QStringList{"f", "1", "o", "f", "2"} << QStringList("o")
                                           << QStringList("f") << QStringList("2");
 }
@@ -62,7 +68,7 @@ void TestCommandLine::parse()
     registerAll(line);
     line.parse(arguments);
 
-    for (const QString &name : QStringList{"o", "a", "-v", "--v"})
+    for (const QString &name : QStringList{"o", "a", "-v", "--v", "-q"})
         QCOMPARE(line.hasOption(name), options.contains(name));
     for (const QString &name : QStringList{"f", "g"}) {
         const int index = found.indexOf(name);

@@ -139,16 +139,27 @@ void TestFNApplicationWatchdog::blockedOwner_data()
 {
     QTest::addColumn<int>("blockMs");
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("plantLink");
     // Checks every 400 ms: a block of 2.5 periods leaves at most three misses.
-    QTest::newRow("short block survives") << 1000 << 0;
-    QTest::newRow("long block ends the process") << 60000 << 1;
+    QTest::newRow("short block survives") << 1000 << 0 << false;
+    QTest::newRow("long block ends the process") << 60000 << 1 << false;
+    QTest::newRow("marker planted as a link") << 60000 << 1 << true;
 }
 
 void TestFNApplicationWatchdog::blockedOwner()
 {
     QFETCH(int, blockMs);
     QFETCH(int, exitCode);
+    QFETCH(bool, plantLink);
     QTemporaryDir work;
+    const QString victim = work.filePath(QStringLiteral("victim"));
+    if (plantLink) {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+        file.close();
+        QVERIFY(QFile::link(victim, work.filePath(QStringLiteral("we.gotit"))));
+    }
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The process ends by exit() from another thread: its objects are not freed.
@@ -165,9 +176,20 @@ void TestFNApplicationWatchdog::blockedOwner()
     QVERIFY2(helper.exitCode() == exitCode, output.constData());
     QCOMPARE(output.contains("Missed Watchdog trigger"), exitCode == 1);
     const QFileInfo marker(work.filePath(QStringLiteral("we.gotit")));
+    if (plantLink) {
+        // The link is left alone and its target keeps its content.
+        QVERIFY(marker.isSymLink());
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("precious"));
+        return;
+    }
     QCOMPARE(marker.exists(), exitCode == 1);
-    if (marker.exists())
+    if (marker.exists()) {
         QCOMPARE(marker.size(), qint64(0));
+        QCOMPARE(marker.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFNApplicationWatchdog)

@@ -45,6 +45,13 @@ private Q_SLOTS:
     void readRules();
     void roundTripThroughTheManager();
     void invalidNamesAreEncoded();
+    void valuesReadBackEqual_data();
+    void valuesReadBackEqual();
+    void writableValuesKeepTheirForm_data();
+    void writableValuesKeepTheirForm();
+    void deepNestingIsRefused_data();
+    void deepNestingIsRefused();
+    void tooDeepKeyIsNotWritten();
     void firstReadSynchronises();
     void manyManagersInOneProcess();
 };
@@ -170,6 +177,123 @@ void TestFNSettingsManagerXML::invalidNamesAreEncoded()
     SettingsMap readBack;
     QVERIFY2(read(document, readBack), document.constData());
     QCOMPARE(readBack, map);
+
+    // Characters that no attribute holds are escaped like values.
+    const SettingsMap unwritable{{QString("a") + QChar(0x1) + "b/c", "1"},
+                                 {QString("x/") + QChar(0xD800), QString("2") + QChar(0x2)},
+                                 {QString("cr\r/lf\n/ /y"), "3"}};
+    const QByteArray escaped = written(unwritable);
+    readBack.clear();
+    QVERIFY2(read(escaped, readBack), escaped.constData());
+    QCOMPARE(readBack, unwritable);
+}
+
+void TestFNSettingsManagerXML::valuesReadBackEqual_data()
+{
+    QTest::addColumn<QString>("value");
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
+    QTest::newRow("cut surrogate pair") << QString("ab") + high;
+    QTest::newRow("lone low surrogate") << QString(low) + "x";
+    QTest::newRow("reversed pair") << QString(low) + high;
+    QTest::newRow("U+0001") << QString("a") + QChar(0x1) + "b";
+    QTest::newRow("escape character") << QString(QChar(0x1b)) + "[0m";
+    QTest::newRow("U+FFFE") << QString(QChar(0xFFFE));
+    QTest::newRow("U+FFFF and NUL") << QString(QChar(0xFFFF)) + QChar(0) + "z";
+    QTest::newRow("CR") << QString("line\r");
+    QTest::newRow("CR LF") << QString("one\r\ntwo");
+    QTest::newRow("space only") << QString(" ");
+    QTest::newRow("whitespace only") << QString("\t\n  ");
+    QTest::newRow("backslash with unwritable") << QString("C:\\u0041\\") + QChar(0x7);
+    QTest::newRow("escape lookalike with CR") << QString("\\u00zz\\\\\r");
+    QTest::newRow("pair kept beside unwritable") << QString(high) + low + QChar(0x2);
+}
+
+// A value that XML text cannot hold used to break the file or lose characters;
+// read back through a second manager, each is the same.
+void TestFNSettingsManagerXML::valuesReadBackEqual()
+{
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.xml");
+    {
+        FNSettingsManagerXML manager(path, false);
+        manager.setValue("other", "kept");
+        manager.setValue("group/value", value);
+    }
+    FNSettingsManagerXML manager(path, false);
+    QCOMPARE(manager.value("group/value").toString(), value);
+    QCOMPARE(manager.value("other").toString(), QString("kept"));
+}
+
+void TestFNSettingsManagerXML::writableValuesKeepTheirForm_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("plain") << QString("abc") << QByteArray("<k>abc</k>");
+    QTest::newRow("markup") << QString("a<b&c>") << QByteArray("<k>a&lt;b&amp;c&gt;</k>");
+    QTest::newRow("backslashes") << QString("C:\\dir\\u0041") << QByteArray("<k>C:\\dir\\u0041</k>");
+    QTest::newRow("lines and tabs") << QString("a\n\tb") << QByteArray("<k>a\n\tb</k>");
+    QTest::newRow("padded") << QString("  x  ") << QByteArray("<k>  x  </k>");
+    QTest::newRow("pair") << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("<k>\xF0\x9F\x98\x80</k>");
+    QTest::newRow("empty") << QString("") << QByteArray("<k></k>");
+    QTest::newRow("unwritable is marked") << QString("a") + QChar(0x1) + "\\"
+                                          << QByteArray("<k escaped=\"true\">a\\u0001\\\\</k>");
+}
+
+// The box reads these files with the same library: what wrote well stays as it was.
+void TestFNSettingsManagerXML::writableValuesKeepTheirForm()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, text);
+    const QByteArray document = written(SettingsMap{{"k", value}});
+    QCOMPARE(document, QByteArray(kDeclaration + "<settings>\n\t" + text + "\n</settings>\n"));
+}
+
+void TestFNSettingsManagerXML::deepNestingIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QByteArray open;
+    QByteArray close;
+    for (int i = 0; i < 50000; ++i) {
+        open += "<a>";
+        close += "</a>";
+    }
+    QTest::newRow("closed") << QByteArray("<settings>" + open + "x" + close + "</settings>");
+    QTest::newRow("never closed") << QByteArray("<settings>" + open + "x");
+}
+
+// Fifty thousand nested elements used to overflow the stack when the tree was freed.
+void TestFNSettingsManagerXML::deepNestingIsRefused()
+{
+    QFETCH(QByteArray, document);
+    SettingsMap map{{"kept", "no"}};
+    QVERIFY(!read(document, map));
+    QVERIFY(map.isEmpty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("deep.xml");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(document);
+    file.close();
+    FNSettingsManagerXML manager(path, false);
+    QVERIFY(manager.allKeys().isEmpty());
+}
+
+void TestFNSettingsManagerXML::tooDeepKeyIsNotWritten()
+{
+    QStringList parts;
+    for (int i = 0; i < 999; ++i)
+        parts << "p";
+    const QString deepest = parts.join('/');
+    const QString tooDeep = deepest + "/p";
+    MessageCapture capture;
+    const QByteArray document = written(SettingsMap{{deepest, "1"}, {"flat", "2"}, {tooDeep + "/q", "3"}});
+    SettingsMap map;
+    QVERIFY(read(document, map));
+    QCOMPARE(map, (SettingsMap{{deepest, "1"}, {"flat", "2"}}));
+    QVERIFY(capture.texts().join('\n').contains("key too deep"));
 }
 
 void TestFNSettingsManagerXML::firstReadSynchronises()

@@ -70,6 +70,11 @@ private Q_SLOTS:
     void wrongResponseKeepsSalt2();
     void userAddUpdatesAnExistingUser();
     void pinCodeEncoding();
+    void pinCodeAboveTheLimitIsRefused_data();
+    void pinCodeAboveTheLimitIsRefused();
+    void passwordOutsideLatin1IsRefused_data();
+    void passwordOutsideLatin1IsRefused();
+    void nameOutsideLatin1IsRefused();
     void loginGroupCountsOnlyItsOwnFinds();
     void unknownGroupDiagnostics();
     void membership();
@@ -284,6 +289,100 @@ void TestFNUserManagement::pinCodeEncoding()
     QVERIFY(m_users->groupSetDescription("service", "Field service"));
     QVERIFY(m_users->getGroup(gid, group));
     QCOMPARE(group.description, QString("Field service"));
+}
+
+void TestFNUserManagement::pinCodeAboveTheLimitIsRefused_data()
+{
+    QTest::addColumn<quint32>("pin");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("0") << 0u << true;
+    QTest::newRow("limit") << 9999999u << true;
+    QTest::newRow("limit + 1") << 10000000u << false;
+    QTest::newRow("encoded form") << 10001234u << false;
+    QTest::newRow("largest") << 4294967295u << false;
+}
+
+// Above 9,999,999 a PIN used to wrap or read back as the other encoding.
+void TestFNUserManagement::pinCodeAboveTheLimitIsRefused()
+{
+    QFETCH(quint32, pin);
+    QFETCH(bool, accepted);
+    QCOMPARE(FNUserManagement::maxPinCode(), 9999999u);
+    open();
+    MessageCapture capture;
+    QCOMPARE(m_users->groupAdd("added", "", pin), accepted);
+    QCOMPARE(column(dbPath(), "SELECT pincode FROM groups WHERE name='added'"),
+             accepted ? QStringList(QString::number(pin)) : QStringList());
+
+    QVERIFY(m_users->groupAdd("admins", "", 1234));
+    for (const bool loginRequired : {true, false}) {
+        QCOMPARE(m_users->groupSetPinCode("admins", pin, loginRequired, true), accepted);
+        FNGroupRecord group;
+        for (const FNGroupRecord &record : m_users->groupList()) {
+            if (record.name == "admins")
+                group = record;
+        }
+        QCOMPARE(group.pincode, accepted ? pin : 1234u);
+        QCOMPARE(group.loginRequired, accepted ? loginRequired : true);
+        if (!accepted)
+            QVERIFY(capture.texts().join('\n').contains("PIN code above 9999999"));
+    }
+}
+
+void TestFNUserManagement::passwordOutsideLatin1IsRefused_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("lookalike");
+    QTest::newRow("Japanese") << QString::fromUtf8("日本語") << QString::fromUtf8("中文字");
+    QTest::newRow("euro sign") << QString::fromUtf8("10€") << QString::fromUtf8("10₤");
+    QTest::newRow("one character") << QString::fromUtf8("pässwörd Ω") << QString::fromUtf8("pässwörd ?");
+}
+
+// Every character outside Latin-1 used to hash as "?", so "日本語" let "中文字" in.
+void TestFNUserManagement::passwordOutsideLatin1IsRefused()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, lookalike);
+    open();
+    QVERIFY(m_users->userAdd("alice", ""));
+    FNUserRecord before = m_users->userList().value(0);
+    MessageCapture capture;
+    QVERIFY(!m_users->userChangePassword("alice", password));
+    QVERIFY(capture.texts().join('\n').contains("outside Latin-1"));
+    QCOMPARE(m_users->userList().value(0).password, before.password);
+    QVERIFY(!m_users->loginUser("alice", response("alice", password)));
+    QVERIFY(!m_users->loginUser("alice", response("alice", lookalike)));
+
+    // A password in Latin-1 is hashed in its 8-bit form as always.
+    const QString latin1 = QString::fromUtf8("pässwörd");
+    QVERIFY(m_users->userChangePassword("alice", latin1));
+    QString salt1;
+    QString salt2;
+    QVERIFY(m_users->getCredentials("alice", salt1, salt2));
+    QCOMPARE(m_users->userList().value(0).password, SecurePassword::generateHashedPasswordHex(latin1, salt1));
+    QVERIFY(!m_users->loginUser("alice", response("alice", "p?ssw?rd")));
+    QVERIFY(m_users->loginUser("alice", response("alice", latin1)));
+    QVERIFY(!m_users->userChangePassword("nobody", latin1));
+}
+
+// A name outside Latin-1 would share its salts with other names: it is refused
+// when a user is added, and gets no substitute salts when it is tried.
+void TestFNUserManagement::nameOutsideLatin1IsRefused()
+{
+    open();
+    MessageCapture capture;
+    QVERIFY(!m_users->userAdd(QString::fromUtf8("日本語"), "first"));
+    QVERIFY(capture.texts().join('\n').contains("outside Latin-1"));
+    QVERIFY(m_users->userList().isEmpty());
+    QString salt1 = "untouched";
+    QString salt2 = "untouched";
+    QVERIFY(!m_users->getCredentials(QString::fromUtf8("日本語"), salt1, salt2));
+    QCOMPARE(salt1, QString("untouched"));
+    QCOMPARE(salt2, QString("untouched"));
+    QVERIFY(m_users->getCredentials(QString::fromUtf8("Jörg"), salt1, salt2));
+    QVERIFY(isSalt(salt1) && isSalt(salt2));
+    QVERIFY(m_users->userAdd(QString::fromUtf8("Jörg"), ""));
+    QCOMPARE(names(m_users->userList()), QStringList(QString::fromUtf8("Jörg")));
 }
 
 void TestFNUserManagement::loginGroupCountsOnlyItsOwnFinds()

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void deletedWhileWaiting_data();
     void deletedWhileWaiting();
     void resetWithoutLoopOnlyHides();
+    void nestedWaits_data();
+    void nestedWaits();
     void throbberLine_data();
     void throbberLine();
     void clearText();
@@ -128,6 +130,45 @@ void TestFNWDialogPopup::resetWithoutLoopOnlyHides()
     popup.reset();
     QVERIFY(popup.isHidden());
     popup.reset();
+    QVERIFY(popup.isHidden());
+}
+
+void TestFNWDialogPopup::nestedWaits_data()
+{
+    QTest::addColumn<bool>("acceptOuter");
+    QTest::newRow("outer accepted") << true;
+    QTest::newRow("outer reset") << false;
+}
+
+// A wait started inside another used to take the outer wait's loop: the outer
+// exec() then never ended. Each wait ends by its own answer, innermost first.
+void TestFNWDialogPopup::nestedWaits()
+{
+    QFETCH(bool, acceptOuter);
+    FNWDialogPopup popup;
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&] {
+        hung = true;
+        QCoreApplication::exit(1); // leaves every loop of the thread
+    });
+    guard.start(10000);
+    bool inner = false;
+    QTimer::singleShot(0, &popup, [&] {
+        QTimer::singleShot(0, &popup, [&] { accepted(popup)->click(); });
+        inner = popup.exec();
+        QTimer::singleShot(0, &popup, [&] {
+            if (acceptOuter)
+                accepted(popup)->click();
+            else
+                popup.reset();
+        });
+    });
+    const bool outer = popup.exec();
+    QVERIFY(!hung);
+    QVERIFY(inner);
+    QCOMPARE(outer, acceptOuter);
     QVERIFY(popup.isHidden());
 }
 

@@ -1,6 +1,7 @@
 #ifndef FNWNUMERICKEYPAD_H
 #define FNWNUMERICKEYPAD_H
 
+#include "fnwkeyboardinputhandler.h"
 #include "fnwpagebackground.h"
 #include "qdfenwawidgets_export.h"
 
@@ -8,7 +9,6 @@
 
 #include <memory>
 
-class FNWKeyboardInputHandler;
 class FNWVirtualKeyboard;
 class QValidator;
 

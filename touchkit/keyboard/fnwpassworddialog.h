@@ -1,6 +1,7 @@
 #ifndef FNWPASSWORDDIALOG_H
 #define FNWPASSWORDDIALOG_H
 
+#include "fnwkeyboardinputhandler.h"
 #include "fnwpagebackground.h"
 #include "qdfenwawidgets_export.h"
 
@@ -8,7 +9,6 @@
 
 #include <memory>
 
-class FNWKeyboardInputHandler;
 class FNWVirtualKeyboard;
 
 namespace Ui {

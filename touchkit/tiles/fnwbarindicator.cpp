@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <cmath>
+
 FNWBarIndicator::FNWBarIndicator(QWidget *parent)
     : QWidget(parent)
 {
@@ -16,9 +18,10 @@ QSize FNWBarIndicator::sizeHint() const
     return size();
 }
 
+// A bound that is not finite would make every later position undefined.
 void FNWBarIndicator::setMinValue(double value)
 {
-    if (value >= m_maxValue)
+    if (!std::isfinite(value) || value >= m_maxValue)
         return;
     m_minValue = value;
     update();
@@ -26,7 +29,7 @@ void FNWBarIndicator::setMinValue(double value)
 
 void FNWBarIndicator::setMaxValue(double value)
 {
-    if (value <= m_minValue)
+    if (!std::isfinite(value) || value <= m_minValue)
         return;
     m_maxValue = value;
     update();

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void processLimitsBars();
     void processWithoutDistanceSkipsStatistics();
     void stepsBeforeProcessTerminate();
+    void badWidthThresholdIsRefused_data();
+    void badWidthThresholdIsRefused();
     void truncate();
     void segments();
 };
@@ -198,26 +200,64 @@ void TestBarDetector::processWithoutDistanceSkipsStatistics()
     QCOMPARE(detector.getGapWidth(), 0xFFFFFFFFu);
 }
 
-// Before a process found a pitch, the widths are 0: the step loop of insertBar
-// would never end; it inserts nothing then.
+// Before a process found a pitch no width is known: the steps leave the bars as
+// they are and insert nothing, in particular no bar reaching to an unset last edge.
 void TestBarDetector::stepsBeforeProcessTerminate()
 {
     BarDetector detector;
-    Bars bars = Bars() << bar(0, 10, 5) << bar(100, 10, 5);
+    const Bars real = Bars() << bar(0, 10, 5) << bar(100, 10, 5);
+    Bars bars = real;
     detector.qualifyBarWidth(bars);
     detector.qualifyGapWidth(bars);
     detector.reconstruct(bars);
-    QVERIFY(bars.size() < 10);
+    QCOMPARE(describe(bars), describe(real));
 
     Bars empty;
     QMutableListIterator<Bar> it(empty);
     detector.insertBar(it, 0, 50, 50);
-    QVERIFY(empty.size() <= 1);
+    detector.insertBar(it, 0, 50, 0);
+    QCOMPARE(describe(empty), QString());
+
+    // A process without statistics knows no width either.
+    detector.setSensorHasTravelledDistance(false);
+    detector.process(EdgeList(Edges() << 10 << -20 << 200 << -210), bars);
+    const Bars found = Bars() << bar(10, 10, 180) << bar(200, 10, 0);
+    QCOMPARE(describe(bars), describe(found));
+    detector.reconstruct(bars);
+    QCOMPARE(describe(bars), describe(found));
 
     // After a process without bars the pitch is 0 as well: no reconstruction.
+    detector.setSensorHasTravelledDistance(true);
     detector.process(EdgeList(Edges() << 10), bars);
     QVERIFY(bars.isEmpty());
     QCOMPARE(detector.getBarWidth(), 0u);
+}
+
+// A negative or non-finite threshold is refused: the narrow bar still goes.
+void TestBarDetector::badWidthThresholdIsRefused_data()
+{
+    QTest::addColumn<double>("threshold");
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("tiny negative") << -1e-9;
+    QTest::newRow("nan") << qQNaN();
+    QTest::newRow("infinite") << qInf();
+}
+
+void TestBarDetector::badWidthThresholdIsRefused()
+{
+    QFETCH(double, threshold);
+    Edges edges = regularEdges(10, 20, 10, 4);
+    edges << 130 << -132 << 140 << -160;
+    BarDetector reference;
+    Bars expected;
+    reference.process(EdgeList(edges), expected);
+
+    BarDetector detector;
+    detector.setWidthThreshold(threshold);
+    Bars bars;
+    detector.process(EdgeList(edges), bars);
+    QCOMPARE(describe(bars), describe(expected));
+    QVERIFY(!describe(bars).contains("(130,2"));
 }
 
 void TestBarDetector::truncate()

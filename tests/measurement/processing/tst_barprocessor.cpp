@@ -66,6 +66,8 @@ private Q_SLOTS:
     void stepsWiderThan32Bits();
     void vtirValues();
     void vtirOff();
+    void vtirSpanCappedAtTheBarCount_data();
+    void vtirSpanCappedAtTheBarCount();
     void vtirValueAccessors();
     void vtirDebugOutput();
 };
@@ -220,6 +222,40 @@ void TestBarProcessor::vtirOff()
     vtir.setSpan(2);
     QVERIFY(vtir.process(Bars()));
     QVERIFY(vtir.getValues().isEmpty());
+}
+
+void TestBarProcessor::vtirSpanCappedAtTheBarCount_data()
+{
+    QTest::addColumn<unsigned int>("span");
+    QTest::newRow("largest") << 0xFFFFFFFFu;
+    QTest::newRow("largest int") << 0x7FFFFFFFu;
+    QTest::newRow("one more than the bars") << 5u;
+    QTest::newRow("twice the bars") << 8u;
+}
+
+// A span past the bar count only meets the same bars again: the values are those
+// of the bar count, and a huge span no longer loops for ages.
+void TestBarProcessor::vtirSpanCappedAtTheBarCount()
+{
+    QFETCH(unsigned int, span);
+    const Heights heights = Heights() << 5 << 9 << 1 << 7;
+    Bars bars = barsOfHeights(heights);
+    BarProcessor whole;
+    whole.setVtirSpan(4);
+    whole.process(bars, samplesOfHeights(heights), triggers({}));
+    QStringList expected;
+    for (const VtirValue &value : whole.getVtirValues())
+        expected << text(value);
+
+    BarProcessor processor;
+    processor.setVtirSpan(span);
+    processor.process(bars, samplesOfHeights(heights), triggers({}));
+    QStringList values;
+    for (const VtirValue &value : processor.getVtirValues())
+        values << text(value);
+    QCOMPARE(values, expected);
+    VtirProcessor vtir;
+    QCOMPARE(text(vtir.calcValueForSpan(bars, 2, int(qMin(span, 0x7FFFFFFFu)))), expected.at(2));
 }
 
 void TestBarProcessor::vtirValueAccessors()

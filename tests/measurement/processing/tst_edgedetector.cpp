@@ -4,7 +4,11 @@
 #include "gaussiankernel1d.h"
 #include "kessarawdata.h"
 
+#include "messagecapture.h"
+
 #include <QtTest>
+
+#include <limits>
 
 using Edges = QList<int>;
 using Spans = QList<QPair<int, int>>;
@@ -56,6 +60,8 @@ private Q_SLOTS:
     void quality();
     void cannyRefinesCoarseEdges();
     void cannyWithoutScales();
+    void scaleBelowOneIsRefused_data();
+    void scaleBelowOneIsRefused();
 };
 
 void TestEdgeDetector::kernel()
@@ -277,6 +283,41 @@ void TestEdgeDetector::cannyWithoutScales()
     CannyEdgeDetector canny;
     QVERIFY(!canny.process(profile(100, {{30, 60}})));
     QVERIFY(!canny.getEdgeList());
+}
+
+void TestEdgeDetector::scaleBelowOneIsRefused_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("most negative") << std::numeric_limits<int>::min();
+}
+
+// A scale below 1 used to read outside the strength vectors; it finds nothing,
+// and a multi-scale detector keeps the scales it had.
+void TestEdgeDetector::scaleBelowOneIsRefused()
+{
+    QFETCH(int, scale);
+    const QSharedPointer<KessaRawData> raw = profile(300, {{50, 100}, {150, 200}});
+    MessageCapture capture;
+    EdgeDetector detector(scale, 0.3);
+    detector.process(raw, nullptr);
+    detector.processEnd(raw, nullptr);
+    QVERIFY(detector.getEdgeList()->isEmpty());
+    QVERIFY(detector.convolution().isEmpty());
+    EdgeList hint(QList<int>() << 50 << -100);
+    detector.processEnd(raw, &hint);
+    QVERIFY(detector.getEdgeList()->isEmpty());
+
+    CannyEdgeDetector reference;
+    reference.addScale(4, 0.3);
+    QVERIFY(reference.processEnd(raw));
+    CannyEdgeDetector canny;
+    canny.addScale(4, 0.3);
+    canny.addScale(scale, 0.3);
+    QVERIFY(canny.processEnd(raw));
+    QCOMPARE(canny.getEdgeList()->edges(), reference.getEdgeList()->edges());
+    QVERIFY(capture.texts().join('\n').contains("scale refused"));
 }
 
 QTEST_GUILESS_MAIN(TestEdgeDetector)

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void barDefaultStrokes();
     void barFullAtMaximumWithMinimum();
     void barSetterLimits();
+    void barIgnoresNonFiniteBounds_data();
+    void barIgnoresNonFiniteBounds();
     void barPenWidthZero();
     void barMidMark();
     void barPartialRepaintMatchesFull();
@@ -176,6 +178,31 @@ void TestFNWIndicators::barSetterLimits()
     bar.setMaxValue(50); // stored values are not clamped again
     QCOMPARE(bar.getValue(), 100.0);
     QCOMPARE(bar.property("setEnableMidValue").toBool(), false);
+}
+
+void TestFNWIndicators::barIgnoresNonFiniteBounds_data()
+{
+    QTest::addColumn<double>("bound");
+    QTest::newRow("nan") << qQNaN();
+    QTest::newRow("infinity") << qInf();
+    QTest::newRow("minus infinity") << -qInf();
+}
+
+// A bound that is not finite used to be taken and to turn the stroke positions
+// into undefined conversions.
+void TestFNWIndicators::barIgnoresNonFiniteBounds()
+{
+    QFETCH(double, bound);
+    FNWBarIndicator bar;
+    bar.resize(100, 10);
+    bar.setMinValue(bound);
+    bar.setMaxValue(bound);
+    QCOMPARE(bar.getMinValue(), 0.0);
+    QCOMPARE(bar.getMaxValue(), 100.0);
+    bar.setValue(10);
+    RecordingPaintDevice device(QSize(100, 10));
+    bar.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(strokes(device, Qt::white), range(0, 8, 2));
 }
 
 void TestFNWIndicators::barPenWidthZero()
