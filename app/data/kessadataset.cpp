@@ -74,7 +74,7 @@ KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
     , path(cleanPath(path))
 {
     qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
-    load(path, progress);
+    load(this->path, progress);
 }
 
 KessaDataSet::~KessaDataSet() = default;

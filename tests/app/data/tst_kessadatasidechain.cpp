@@ -458,6 +458,7 @@ void tst_KessaDataSideChain::uncleanFolderKeepsItsMeasurements()
     plotSelectedTreeRows();
     const QList<PlotPtr> plotted = f->plotStore.getMeasurements();
     QCOMPARE(plotted.size(), 3);
+    QCOMPARE(plotted.at(0)->getMeasurement()->filePath, QDir::cleanPath(m_dir->path() + "/M1/a.tvr"));
     plotted.at(1)->setDirty(true, true);
 
     QSignalSpy deleted(&f->dataSetStore, &KessaDataSetStore::sigMeasurementDeleted);
