@@ -62,12 +62,19 @@ QFileInfoList KessaDataSet::listMeasurementFiles(const QString &folder)
     return sorted;
 }
 
+QString KessaDataSet::cleanPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// "/a//M//", "./M" or "M/" name the folder M: its files are matched by the
+// paths the reader gives them, and the data set is named after it.
 KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
-    : name(QDir(path).dirName())
-    , path(path)
+    : name(QDir(cleanPath(path)).dirName())
+    , path(cleanPath(path))
 {
     qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
-    load(path, progress);
+    load(this->path, progress);
 }
 
 KessaDataSet::~KessaDataSet() = default;
@@ -132,8 +139,65 @@ bool KessaDataSet::reload(const LoadProgress &progress)
 bool KessaDataSet::removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement,
                                      const LoadProgress &progress)
 {
-    measurements.removeAll(measurement);
+    drop(measurement);
     return reload(progress);
+}
+
+void KessaDataSet::drop(const QSharedPointer<KessaPCMeasurement> &measurement)
+{
+    measurements.removeAll(measurement);
+    disconnect(measurement.data(), nullptr, this, nullptr);
+}
+
+// Dropped before the reading, the old measurements are not announced deleted:
+// their files are there, with new content.
+QList<KessaDataSet::Replacement> KessaDataSet::rereadFiles(const QSet<QString> &cleanFilePaths,
+                                                           const LoadProgress &progress)
+{
+    QList<Replacement> replacements;
+    const QList<QSharedPointer<KessaPCMeasurement>> listed = measurements;
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : listed) {
+        if (cleanFilePaths.contains(cleanPath(measurement->filePath))) {
+            replacements.append({measurement, {}});
+            drop(measurement);
+        }
+    }
+    if (replacements.isEmpty())
+        return replacements;
+    load(path, progress);
+    for (Replacement &replacement : replacements) {
+        const QString filePath = cleanPath(replacement.replaced->filePath);
+        for (const QSharedPointer<KessaPCMeasurement> &measurement : qAsConst(measurements)) {
+            if (cleanPath(measurement->filePath) == filePath) {
+                replacement.replacement = measurement;
+                break;
+            }
+        }
+    }
+    return replacements;
+}
+
+bool KessaDataSet::adoptMeasurement(QSharedPointer<KessaPCMeasurement> measurement,
+                                    QList<QSharedPointer<KessaPCMeasurement>> &displaced,
+                                    const LoadProgress &progress)
+{
+    const QString filePath = cleanPath(measurement->filePath);
+    if (QFileInfo(filePath).absolutePath() != path)
+        return false;
+    const QList<QSharedPointer<KessaPCMeasurement>> listed = measurements;
+    for (const QSharedPointer<KessaPCMeasurement> &other : listed) {
+        if (other != measurement && cleanPath(other->filePath) == filePath) {
+            displaced.append(other);
+            drop(other);
+        }
+    }
+    if (!measurements.contains(measurement)) {
+        measurements.append(measurement);
+        connect(measurement.data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged,
+                Qt::UniqueConnection);
+    }
+    load(path, progress);
+    return true;
 }
 
 void KessaDataSet::slotMeasurementChanged()
@@ -159,7 +223,7 @@ KessaDataSet::readFolder(const QString &folder, const QList<QSharedPointer<Kessa
     // The first measurement of each path, so a reload costs one lookup per file.
     QHash<QString, QSharedPointer<KessaPCMeasurement>> byPath;
     for (auto it = previous.crbegin(); it != previous.crend(); ++it)
-        byPath.insert((*it)->filePath, *it);
+        byPath.insert(cleanPath((*it)->filePath), *it);
 
     KessaMeasurementProtoBufReader reader{QString()};
     const QFileInfoList files = listMeasurementFiles(folder);

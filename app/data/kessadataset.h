@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -13,7 +14,8 @@ class KessaMeasurementProtoBufReader;
 class KessaPCMeasurement;
 
 // One folder of measurement files, read into measurements kept in a fixed order:
-// newest file first, then by name.
+// newest file first, then by name. The folder is kept clean and absolute, as the
+// reader gives the files' paths, so a file read once is known again.
 class KessaDataSet : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,25 @@ public:
     bool removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement,
                            const LoadProgress &progress = LoadProgress());
 
+    // A folder or file path as the data set keeps it: absolute, without "." or
+    // ".." components, doubled or trailing separators.
+    static QString cleanPath(const QString &path);
+
+    struct Replacement {
+        QSharedPointer<KessaPCMeasurement> replaced;
+        QSharedPointer<KessaPCMeasurement> replacement; // null when the file is gone
+    };
+    // Reads the listed files among the clean paths given again, as new
+    // measurements: their files were written over.
+    QList<Replacement> rereadFiles(const QSet<QString> &cleanFilePaths,
+                                   const LoadProgress &progress = LoadProgress());
+    // Takes a measurement now bound to a file of this folder; measurements read
+    // from that file before are dropped into displaced. False when the file
+    // lies in another folder.
+    bool adoptMeasurement(QSharedPointer<KessaPCMeasurement> measurement,
+                          QList<QSharedPointer<KessaPCMeasurement>> &displaced,
+                          const LoadProgress &progress = LoadProgress());
+
 signals:
     void sigDatasetChanged();
     void sigMeasurementDeleted(QSharedPointer<KessaPCMeasurement> deletedMeasurement);
@@ -58,6 +79,7 @@ private:
                                                        const QString &filePath);
     void announceDeleted(const QList<QSharedPointer<KessaPCMeasurement>> &previous);
     void rebuildMachineNames();
+    void drop(const QSharedPointer<KessaPCMeasurement> &measurement);
 
     QString name;
     QString path;

@@ -1,6 +1,8 @@
 #include "kessadatasetstore.h"
 
+#include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QSet>
 #include <QTimer>
 
 #include <optional>
@@ -66,20 +68,24 @@ void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
 {
     if (m_dataSetsByName.contains(dataSet->getName())) {
         refresh();
-    } else {
-        connect(dataSet.data(), &KessaDataSet::sigMeasurementDeleted, this,
-                &KessaDataSetStore::sigMeasurementDeleted);
-        m_dataSets.append(dataSet);
-        m_dataSetsByName.insert(dataSet->getName(), dataSet);
-        emit storeChangedAdded(dataSet);
+        // Watched as well, as long as the watcher holds it.
+        if (!m_watchCounts.contains(dataSet->getPath()))
+            watch(dataSet->getPath());
+        return;
     }
-    m_watcher->addPath(dataSet->getPath());
+    connect(dataSet.data(), &KessaDataSet::sigMeasurementDeleted, this, &KessaDataSetStore::sigMeasurementDeleted);
+    m_dataSets.append(dataSet);
+    m_dataSetsByName.insert(dataSet->getName(), dataSet);
+    emit storeChangedAdded(dataSet);
+    watch(dataSet->getPath());
+    watch(QFileInfo(dataSet->getPath()).absolutePath());
 }
 
 void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
 {
     disconnect(dataSet.data(), nullptr, this, nullptr);
-    m_watcher->removePath(dataSet->getPath());
+    unwatch(dataSet->getPath());
+    unwatch(QFileInfo(dataSet->getPath()).absolutePath());
     const int row = m_dataSets.indexOf(dataSet);
     if (row >= 0) {
         m_dataSets.removeAt(row);
@@ -121,5 +127,67 @@ void KessaDataSetStore::reloadMeasurement(QSharedPointer<KessaPCMeasurement> mea
         ReadingCursor cursor;
         dataSet->removeMeasurement(measurement, cursor.progress());
         emit storeChanged(dataSet);
+    }
+}
+
+void KessaDataSetStore::watch(const QString &path)
+{
+    if (m_watchCounts[path]++ == 0)
+        m_watcher->addPath(path);
+}
+
+void KessaDataSetStore::unwatch(const QString &path)
+{
+    const auto it = m_watchCounts.find(path);
+    if (it == m_watchCounts.end())
+        return;
+    if (--it.value() == 0) {
+        m_watchCounts.erase(it);
+        m_watcher->removePath(path);
+    }
+}
+
+void KessaDataSetStore::reloadFiles(const QStringList &filePaths)
+{
+    QSet<QString> paths;
+    for (const QString &filePath : filePaths)
+        paths.insert(KessaDataSet::cleanPath(filePath));
+    const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
+        QList<KessaDataSet::Replacement> replacements;
+        {
+            ReadingCursor cursor;
+            replacements = dataSet->rereadFiles(paths, cursor.progress());
+        }
+        if (replacements.isEmpty())
+            continue;
+        emit storeChanged(dataSet);
+        for (const KessaDataSet::Replacement &replacement : qAsConst(replacements)) {
+            if (replacement.replacement)
+                emit sigMeasurementReplaced(replacement.replaced, replacement.replacement);
+            else
+                emit sigMeasurementDeleted(replacement.replaced);
+        }
+    }
+}
+
+void KessaDataSetStore::moveMeasurement(QSharedPointer<KessaPCMeasurement> measurement)
+{
+    if (!measurement)
+        return;
+    const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
+        QList<QSharedPointer<KessaPCMeasurement>> displaced;
+        {
+            ReadingCursor cursor;
+            if (!dataSet->adoptMeasurement(measurement, displaced, cursor.progress())) {
+                if (!dataSet->getMeasurements().contains(measurement))
+                    continue;
+                dataSet->removeMeasurement(measurement, cursor.progress());
+            }
+        }
+        emit storeChanged(dataSet);
+        for (const QSharedPointer<KessaPCMeasurement> &old : qAsConst(displaced))
+            emit sigMeasurementReplaced(old, measurement);
     }
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
+#include <QStringList>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -30,6 +31,12 @@ public slots:
     void addDataSet(QSharedPointer<KessaDataSet> dataSet);
     void removeDataSet(QSharedPointer<KessaDataSet> dataSet);
     void refresh();
+    // Files the program has just written over: every data set listing one reads
+    // it again, and the measurement read before gives way to the new one.
+    void reloadFiles(const QStringList &filePaths);
+    // A measurement saved under another file: the data set of its old folder
+    // lists that folder's files again, the one of its new folder takes it.
+    void moveMeasurement(QSharedPointer<KessaPCMeasurement> measurement);
 
 signals:
     void storeChanged();
@@ -37,14 +44,23 @@ signals:
     void storeChangedAdded(QSharedPointer<KessaDataSet> dataSet);
     void storeChangedRemoved(QSharedPointer<KessaDataSet> dataSet);
     void sigMeasurementDeleted(QSharedPointer<KessaPCMeasurement> deletedMeasurement);
+    // The file of replacedMeasurement was written over on purpose; replacement
+    // holds what the file holds now.
+    void sigMeasurementReplaced(QSharedPointer<KessaPCMeasurement> replacedMeasurement,
+                                QSharedPointer<KessaPCMeasurement> replacement);
 
 private:
     void reloadAll();
+    void watch(const QString &path);
+    void unwatch(const QString &path);
 
     QList<QSharedPointer<KessaDataSet>> m_dataSets;
     QHash<QString, QSharedPointer<KessaDataSet>> m_dataSetsByName;
     QTimer *m_refreshTimer;
     QFileSystemWatcher *m_watcher;
+    // A folder and its parent: the watch of a folder follows it when it is
+    // moved, its parent sees it go. Counted, as data sets share parents.
+    QHash<QString, int> m_watchCounts;
     // A listener may ask the user during a refresh; a refresh asked for meanwhile
     // waits and runs once when the running one ends.
     bool m_refreshing = false;

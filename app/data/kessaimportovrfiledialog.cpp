@@ -123,7 +123,8 @@ QString KessaImportOvrFileDialog::getImportDir() const
 
 QString KessaImportOvrFileDialog::getTargetFolder() const
 {
-    return getImportDir() + QLatin1Char('/') + m_measurementSet->SourceBaseName;
+    // "ImportDir" may end in "/" or be "/" itself: folders are joined, not glued.
+    return QDir::cleanPath(QDir(getImportDir()).filePath(m_measurementSet->SourceBaseName));
 }
 
 bool KessaImportOvrFileDialog::parseFile()
@@ -187,7 +188,7 @@ bool KessaImportOvrFileDialog::mayReplaceFiles(const QString &folder)
     QStringList existing;
     const QStringList names = KessaOVRMeasurementWriter().getFileNames(m_measurementSet.get());
     for (const QString &name : names) {
-        if (!name.isEmpty() && QFileInfo::exists(folder + QLatin1Char('/') + name))
+        if (!name.isEmpty() && QFileInfo::exists(QDir(folder).filePath(name)))
             existing.append(name);
     }
     if (existing.isEmpty())
@@ -206,6 +207,13 @@ void KessaImportOvrFileDialog::importTo(const QString &folder)
     KessaWaitCursor cursor;
     const bool written = writer.writeOVRMeasurements(m_measurementSet.get(), folder, &renamedFiles);
     cursor.restore();
+    // Also after a failure: the files before the failing one are written.
+    QStringList paths;
+    for (const QString &name : writer.getFileNames(m_measurementSet.get())) {
+        if (!name.isEmpty())
+            paths.append(QDir(folder).filePath(name));
+    }
+    emit filesWritten(paths);
     if (!written) {
         showBox(QMessageBox::Critical, tr("Error writing file"), writer.m_lastError);
         reject();

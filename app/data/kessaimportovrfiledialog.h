@@ -28,6 +28,11 @@ public:
     // The folder the measurements were written to, after an accepted exec().
     QString getImportLocation() const;
 
+signals:
+    // The measurement files of an import, told before anything is asked: an
+    // open data set that lists one must not go on showing what it held before.
+    void filesWritten(QStringList filePaths);
+
 public slots:
     // Parses the file first; Rejected without showing the dialog when it cannot be read.
     int exec() override;

@@ -96,9 +96,19 @@ void KessaMeasurementAdder::onActionDeleteFileSelection()
     }
 }
 
+void KessaMeasurementAdder::onMeasurementReplaced(QSharedPointer<KessaPCMeasurement> replacedMeasurement,
+                                                  QSharedPointer<KessaPCMeasurement> replacement)
+{
+    if (!store->containsMeasurement(replacedMeasurement))
+        return;
+    store->discardMeasurement(replacedMeasurement);
+    if (replacement && !store->containsMeasurement(replacement))
+        addCheckedMeasurements({replacement});
+}
+
 bool KessaMeasurementAdder::isPlotModePossible(QSharedPointer<KessaPCMeasurement> measurement)
 {
-    return modeSwitcher->isModePossible(modeSwitcher->getPlotMode(), measurement);
+    return modeSwitcher->isModePossible(modeSwitcher->getPlotModeForAdding(), measurement);
 }
 
 bool KessaMeasurementAdder::isSameMeasurementType(QSharedPointer<KessaPCMeasurement> measurement)

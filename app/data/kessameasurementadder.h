@@ -32,6 +32,10 @@ public slots:
     void onActionRemoveMeasurement(QSharedPointer<KessaPCMeasurement> measurement);
     void onActionRemoveSelection();
     void onActionDeleteFileSelection();
+    // A plotted measurement whose file was written over gives way to the new
+    // reading, which is checked like any measurement added.
+    void onMeasurementReplaced(QSharedPointer<KessaPCMeasurement> replacedMeasurement,
+                               QSharedPointer<KessaPCMeasurement> replacement);
 
 private:
     bool isPlotModePossible(QSharedPointer<KessaPCMeasurement> measurement);

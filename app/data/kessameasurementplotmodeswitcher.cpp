@@ -74,8 +74,9 @@ void KessaMeasurementPlotModeSwitcher::switchAllMeasurementsToMode(int mode)
     emit switchedToPeakMode(plotMode == KessaPlotMeasurement::PeakMode);
 }
 
-// A slip ring first in the list is drawn in shape mode, but only when it has
-// shape samples: a peak-only slip ring (a legacy import) would draw nothing.
+// A slip ring first in the list is drawn in shape mode, but only when every
+// plotted measurement has shape samples: a peak-only one (a legacy import)
+// would draw nothing.
 int KessaMeasurementPlotModeSwitcher::modeToApply(int mode,
                                                   const QList<QSharedPointer<KessaPlotMeasurement>> &measurements)
 {
@@ -83,12 +84,24 @@ int KessaMeasurementPlotModeSwitcher::modeToApply(int mode,
         emit enablePeakMode(true);
         return mode;
     }
-    const QSharedPointer<KessaPCMeasurement> first = measurements.first()->getMeasurement();
-    if (first->hasSlipRingDetails && isModePossible(KessaPlotMeasurement::ShapeMode, first)) {
+    if (forcesShapeMode(measurements)) {
         emit enablePeakMode(false);
         return KessaPlotMeasurement::ShapeMode;
     }
     return mode;
+}
+
+bool KessaMeasurementPlotModeSwitcher::forcesShapeMode(
+    const QList<QSharedPointer<KessaPlotMeasurement>> &measurements) const
+{
+    if (measurements.isEmpty() || !measurements.first()->getMeasurement()->hasSlipRingDetails)
+        return false;
+    return getMeasurementsWithoutMode(KessaPlotMeasurement::ShapeMode, measurements).isEmpty();
+}
+
+int KessaMeasurementPlotModeSwitcher::getPlotModeForAdding() const
+{
+    return forcesShapeMode(store->getMeasurements()) ? int(KessaPlotMeasurement::ShapeMode) : plotMode;
 }
 
 void KessaMeasurementPlotModeSwitcher::refuse(const QList<QSharedPointer<KessaPlotMeasurement>> &lacking)

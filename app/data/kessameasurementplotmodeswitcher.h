@@ -22,6 +22,9 @@ public:
     ~KessaMeasurementPlotModeSwitcher() override;
 
     int getPlotMode() const;
+    // The mode a measurement added now is drawn in: shape mode while a slip ring
+    // with shape samples leads a list that has them all, else the current mode.
+    int getPlotModeForAdding() const;
     bool isModePossible(int plotMode, QSharedPointer<KessaPCMeasurement> measurement) const;
     QList<QSharedPointer<KessaPlotMeasurement>>
     getMeasurementsWithoutMode(int plotMode, QList<QSharedPointer<KessaPlotMeasurement>> measurements) const;
@@ -40,6 +43,7 @@ public slots:
 
 private:
     void refuse(const QList<QSharedPointer<KessaPlotMeasurement>> &lacking);
+    bool forcesShapeMode(const QList<QSharedPointer<KessaPlotMeasurement>> &measurements) const;
     int modeToApply(int plotMode, const QList<QSharedPointer<KessaPlotMeasurement>> &measurements);
 
     QObject *selectionSource;               // not owned

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -111,8 +112,11 @@ bool KessaMeasurementSaver::saveMeasurementAs(QSharedPointer<KessaPlotMeasuremen
     const QFileInfo target(chosen);
     if (!writeTo(measurement, target.absoluteFilePath()))
         return false;
+    const QString oldPath = filePathOf(measurement);
     measurement->getMeasurement()->filePath = target.absoluteFilePath();
     measurement->getMeasurement()->fileName = target.fileName();
+    if (QDir::cleanPath(oldPath) != QDir::cleanPath(target.absoluteFilePath()))
+        emit measurementMoved(measurement->getMeasurement());
     return true;
 }
 
@@ -121,7 +125,12 @@ bool KessaMeasurementSaver::saveMeasurementCopy(QSharedPointer<KessaPlotMeasurem
     if (!measurement)
         return false;
     const QString chosen = getSaveFileName(fileNameOf(measurement));
-    return !chosen.isEmpty() && writeTo(measurement, chosen);
+    if (chosen.isEmpty() || !writeTo(measurement, chosen))
+        return false;
+    const QString target = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (target != QDir::cleanPath(filePathOf(measurement)))
+        emit filesWritten({target});
+    return true;
 }
 
 bool KessaMeasurementSaver::saveSelection()

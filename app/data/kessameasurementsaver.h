@@ -9,6 +9,7 @@
 
 class QItemSelectionModel;
 class KessaMeasurementWriterFactory;
+class KessaPCMeasurement;
 class KessaPlotMeasurement;
 class KessaSelectedMeasurementsStore;
 
@@ -31,6 +32,12 @@ public:
     QString getSaveFileName(const QString &name);
     bool saveMeasurementAs(QSharedPointer<KessaPlotMeasurement> measurement);
     bool saveMeasurementCopy(QSharedPointer<KessaPlotMeasurement> measurement);
+
+signals:
+    // Saved under another file: the measurement is bound to that file now.
+    void measurementMoved(QSharedPointer<KessaPCMeasurement> measurement);
+    // A copy written over a file that an open data set may list.
+    void filesWritten(QStringList filePaths);
 
 public slots:
     bool saveSelection();

@@ -93,7 +93,13 @@ QString KessaPCCreateNewMeasurementDialog::getMachinePath(const QString &machine
     const QString importDir = getImportDir();
     if (!getMachineNames().contains(machine))
         QDir(importDir).mkdir(machine);
-    return importDir + QLatin1Char('/') + machine;
+    return machineFolder(machine);
+}
+
+// "ImportDir" may end in "/" or be "/" itself: folders are joined, not glued.
+QString KessaPCCreateNewMeasurementDialog::machineFolder(const QString &machine)
+{
+    return QDir::cleanPath(QDir(getImportDir()).filePath(machine));
 }
 
 void KessaPCCreateNewMeasurementDialog::existingMachineToggled(bool checked)
@@ -110,7 +116,7 @@ void KessaPCCreateNewMeasurementDialog::createNewMeasurement()
     const QString machine = getMachineName();
     const QString name = m_ui->edtMeasurementName->text();
     const QString fileName = name + QStringLiteral(".tvr");
-    if (!mayReplace(getImportDir() + QLatin1Char('/') + machine + QLatin1Char('/') + fileName))
+    if (!mayReplace(QDir(machineFolder(machine)).filePath(fileName)))
         return;
     const QString machinePath = getMachinePath(machine);
     const QSharedPointer<KessaPCMeasurement> measurement = newMeasurement(machinePath, name);
@@ -120,6 +126,7 @@ void KessaPCCreateNewMeasurementDialog::createNewMeasurement()
                 tr("The measurement file %1 could not be written: %2").arg(measurement->filePath, error));
         return;
     }
+    emit filesWritten({measurement->filePath});
     accept();
     const int answer = showBox(QMessageBox::Information, tr("New measurement created"),
                                QStringLiteral("New measurement created, do you want to open the new measurement?."),
@@ -148,7 +155,7 @@ QString KessaPCCreateNewMeasurementDialog::getMachineName() const
 int KessaPCCreateNewMeasurementDialog::getMachineType(const QString &machine) const
 {
     const QFileInfoList files =
-        KessaDataSet::listMeasurementFiles(getImportDir() + QLatin1Char('/') + machine + QLatin1Char('/'));
+        KessaDataSet::listMeasurementFiles(machineFolder(machine));
     if (files.isEmpty())
         return Undetermined;
     KessaMeasurementProtoBufReader reader(files.first().filePath());
@@ -217,7 +224,7 @@ QSharedPointer<KessaPCMeasurement> KessaPCCreateNewMeasurementDialog::newMeasure
 {
     auto measurement = QSharedPointer<KessaPCMeasurement>::create();
     measurement->fileName = name + QStringLiteral(".tvr");
-    measurement->filePath = machinePath + QLatin1Char('/') + measurement->fileName;
+    measurement->filePath = QDir(machinePath).filePath(measurement->fileName);
     KessaMachineDetails machineDetails;
     machineDetails.setName(getMachineName());
     measurement->machineDetails = machineDetails;

@@ -33,6 +33,9 @@ public:
 
 signals:
     void openNewMeasurement(QString machinePath, QString machine, QString filename, bool exclusive);
+    // The measurement file just written, told before anything is asked: an open
+    // data set that lists it must not go on showing what it held before.
+    void filesWritten(QStringList filePaths);
 
 private slots:
     void existingMachineToggled(bool checked);
@@ -40,6 +43,7 @@ private slots:
     void onSelectedMachineChanged(const QString &machine);
 
 private:
+    static QString machineFolder(const QString &machine);
     QString getMachineName() const;
     int getMachineType(const QString &machine) const;
     bool validateInput();

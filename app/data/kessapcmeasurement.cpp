@@ -10,6 +10,17 @@
 #include <climits>
 #include <cstdlib>
 
+namespace {
+
+// Differences of bar values near the 32-bit limits do not fit an item's value:
+// computed in 64 bits, they are stored at the largest value an item holds.
+int clampedValue(qint64 value)
+{
+    return int(qBound<qint64>(INT_MIN, value, INT_MAX));
+}
+
+} // namespace
+
 KessaPCMeasurement::KessaPCMeasurement(QObject *parent)
     : QObject(parent)
 {
@@ -58,7 +69,7 @@ void KessaPCMeasurement::updateTir()
     item.position = static_cast<unsigned int>(qMin(hi, lo));
     item.reserved = qMax(hi, lo);
     item.length = static_cast<unsigned int>(std::abs(hi - lo) + 1);
-    item.value = barValue(hi) - barValue(lo);
+    item.value = clampedValue(qint64(barValue(hi)) - barValue(lo));
     if (!hasCommutatorDetails)
         hasSlipRingDetails = true;
 }
@@ -74,7 +85,7 @@ void KessaPCMeasurement::updateMbtb()
     item.length = 2;
     // The pair of the last and the first bar ends one past the list, as the box stores it.
     item.reserved = i + 1;
-    item.value = std::abs(barValue(i) - barValue(j));
+    item.value = clampedValue(std::llabs(qint64(barValue(i)) - barValue(j)));
 }
 
 void KessaPCMeasurement::updateLowpoint()

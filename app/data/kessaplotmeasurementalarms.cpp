@@ -87,8 +87,10 @@ KessaInfoItem KessaPlotMeasurementAlarms::vtirItem() const
 void KessaPlotMeasurementAlarms::toDisplayRange(const KessaInfoItem &item, unsigned int &first,
                                                 unsigned int &last) const
 {
+    // A zero-length item covers no bars: shown at its position, not wrapped
+    // to the end of the unsigned range.
     first = item.position;
-    last = item.position + item.length - 1;
+    last = item.length > 0 ? item.position + item.length - 1 : item.position;
     if (!isCommutator())
         return;
     const KessaPlotMeasurementData *data = owner->getPlotData();
@@ -96,14 +98,17 @@ void KessaPlotMeasurementAlarms::toDisplayRange(const KessaInfoItem &item, unsig
     last = static_cast<unsigned int>(data->toDisplayIndex(static_cast<int>(last)));
 }
 
-// Stored items may point past the bars (a new file, a zero-length item, an error
-// beyond the last bar): such a difference is 0. The last-to-first pair of a
-// commutator ends at n, which is bar 0 again since the bars lie on a circle.
+// Stored items may cover no bar (a zero-length item, as a new file holds) or
+// point past the bars (an error beyond the last bar): such a difference is 0.
+// The last-to-first pair of a commutator ends at n, which is bar 0 again since
+// the bars lie on a circle.
 double KessaPlotMeasurementAlarms::barDifference(const KessaInfoItem &item) const
 {
     const bool commutator = isCommutator();
     const auto &bars = owner->getMeasurement()->getBarData()->data;
     const qint64 n = bars.size();
+    if (item.length == 0)
+        return 0.0;
     qint64 first = item.position;
     qint64 last = static_cast<unsigned int>(item.position + item.length - 1);
     if (!commutator) {

@@ -149,6 +149,13 @@ void KessaSelectedMeasurementsStore::deleteFileMeasurement(QSharedPointer<KessaP
     aMeasurement->removeFile();
 }
 
+void KessaSelectedMeasurementsStore::discardMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
+{
+    const QSharedPointer<KessaPlotMeasurement> plotted = lookup.value(aMeasurement);
+    if (plotted)
+        takeOff(aMeasurement, plotted);
+}
+
 bool KessaSelectedMeasurementsStore::containsMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
 {
     return lookup.contains(aMeasurement);

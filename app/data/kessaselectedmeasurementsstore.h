@@ -39,6 +39,8 @@ public slots:
     void addMeasurements(QList<QSharedPointer<KessaPCMeasurement>> aMeasurements);
     void removeMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
     void deleteFileMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
+    // Off the plot list without a save question: its file was written over on purpose.
+    void discardMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
     bool containsMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
     void clearAllMeasurements();
     void removePlotMeasurement(QSharedPointer<KessaPlotMeasurement> toRemoveMeasurement);

@@ -685,6 +685,10 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
         <source>          Slip Ring - Circumference        </source>
         <translation>          Schleifring - Umfang            </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: enter a number from %2 to %3 %4 relative to the first bar.</source>
+        <translation>&quot;%1&quot; wurde nicht übernommen: Geben Sie eine Zahl von %2 bis %3 %4 relativ zur ersten Lamelle ein.</translation>
+    </message>
 </context>
 <context>
     <name>KessaMeasurementVtirValuesModel</name>

@@ -685,6 +685,10 @@ Shape mode can only be selected when all measurements contain high resolution da
         <source>          Slip Ring - Circumference        </source>
         <translation>          Slip Ring - Circumference        </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not taken: enter a number from %2 to %3 %4 relative to the first bar.</source>
+        <translation>&quot;%1&quot; was not taken: enter a number from %2 to %3 %4 relative to the first bar.</translation>
+    </message>
 </context>
 <context>
     <name>KessaMeasurementVtirValuesModel</name>

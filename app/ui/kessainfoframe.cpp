@@ -472,26 +472,25 @@ bool KessaInfoFrame::readEdits(Edits &edits)
     return true;
 }
 
-// A threshold in the display unit, stored in whole micrometres. Text that is no
-// number stores 0; a negative or too large number is refused.
+// A threshold in the display unit, stored in whole micrometres. An edited text
+// that is no number, is negative or too large is refused: a typo would
+// otherwise turn an enabled alarm into one at 0.
 bool KessaInfoFrame::readThreshold(QLineEdit *field, unsigned int stored, unsigned int &out)
 {
     if (field->text() == shownTexts.value(field)) {
         out = stored;
         return true;
     }
-    double value = 0.0;
-    if (!readDouble(field, value)) {
-        out = 0;
-        return true;
-    }
     FNLocaleUnits *height = units(KessaLocaleUnits::Height);
+    double value = 0.0;
+    const bool number = readDouble(field, value);
     // Checked in the display unit first: converting a huge number back would overflow.
-    const bool inRange = value >= 0.0 && value <= height->convertInValue(kMaxThreshold);
+    const bool inRange = number && value >= 0.0 && value <= height->convertInValue(kMaxThreshold);
     const double micrometres = inRange ? std::trunc(height->convertOutValue(value)) : 0.0;
     if (!inRange || micrometres > kMaxThreshold) {
         showSaveError(tr("The alarm threshold \"%1\" is out of range. Enter a number from 0 to %2 %3.")
-                          .arg(field->text(), thresholdText(kMaxThreshold), height->getOutputUnitsString()));
+                          .arg(field->text(), height->convertInValueStr(kMaxThreshold),
+                               height->getOutputUnitsString()));
         return false;
     }
     out = static_cast<unsigned int>(micrometres);

@@ -5,6 +5,7 @@
 #include "kessadatasetadder.h"
 #include "kessadatasetlist.h"
 #include "kessadatasetstore.h"
+#include "kessameasurementvaluesmodel.h"
 #include "kessaimportovrfiledialog.h"
 #include "kessachartframe.h"
 #include "kessainfoframe.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -126,6 +128,9 @@ void KessaMainWindow::createMainFrame()
     KessaMainFrame::Pages pages;
     pages.info = w.createInfoFrame();
     pages.values = w.createValuesView();
+    // The table puts a refused entry back; the status bar says why.
+    connect(m_dataProvider->getValuesModel(), &KessaMeasurementValuesModel::editRefused, this,
+            [this](const QString &reason) { statusBar()->showMessage(reason); });
     pages.vtir = w.createVtirView();
     KessaPCLinearPlot *linear = w.createLinearPlot();
     w.setLinearPlot(linear);
@@ -258,6 +263,8 @@ void KessaMainWindow::importOVRFile()
         return;
     for (const QString &file : dialog.selectedFiles()) {
         KessaImportOvrFileDialog import(file, m_widgetProvider.get(), this);
+        connect(&import, &KessaImportOvrFileDialog::filesWritten, m_dataProvider->getDataSetStore(),
+                &KessaDataSetStore::reloadFiles);
         if (import.exec() == QDialog::Accepted)
             addDataset(import.getImportLocation());
     }
@@ -267,6 +274,8 @@ void KessaMainWindow::createNewMeasurement()
 {
     std::unique_ptr<KessaPCCreateNewMeasurementDialog> dialog(m_widgetProvider->createNewMeasurementDialog());
     connect(dialog.get(), &KessaPCCreateNewMeasurementDialog::openNewMeasurement, this, &KessaMainWindow::addFile);
+    connect(dialog.get(), &KessaPCCreateNewMeasurementDialog::filesWritten, m_dataProvider->getDataSetStore(),
+            &KessaDataSetStore::reloadFiles);
     dialog->exec();
 }
 

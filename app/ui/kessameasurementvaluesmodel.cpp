@@ -259,11 +259,14 @@ bool KessaMeasurementValuesModel::setData(const QModelIndex &index, const QVaria
     if (!isPeakMode(*m) || row <= 0 || !hasBar(*m, row))
         return false;
     double number = 0.0;
-    if (!toFiniteNumber(value, number))
-        return false;
+    const bool isNumber = toFiniteNumber(value, number);
     const double whole = std::trunc(number);
-    if (whole < -kMaxEditOffset || whole > kMaxEditOffset)
+    if (!isNumber || whole < -kMaxEditOffset || whole > kMaxEditOffset) {
+        emit editRefused(tr("\"%1\" was not taken: enter a number from %2 to %3 %4 relative to the first bar.")
+                             .arg(value.toString(), QString::number(-kMaxEditOffset), QString::number(kMaxEditOffset),
+                                  units(KessaLocaleUnits::Height)->getOutputUnitsString()));
         return false;
+    }
     // Imperial edits keep their hundredths: the table shows them.
     KessaPlotMeasurementData *plotData = m->getPlotData();
     const double display = cutToDecimals(number, heightDecimals()) + plotData->getFirstBarValue();

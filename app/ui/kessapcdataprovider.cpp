@@ -167,6 +167,8 @@ void KessaPCDataProvider::createMeasurementAdder()
                                                                  o.plotModeSwitcher.get());
     connect(o.dataSetStore.get(), &DataSets::storeChangedRemoved, o.measurementAdder.get(),
             &KessaMeasurementAdder::onActionRemoveDataset);
+    connect(o.dataSetStore.get(), &DataSets::sigMeasurementReplaced, o.measurementAdder.get(),
+            &KessaMeasurementAdder::onMeasurementReplaced);
 }
 
 void KessaPCDataProvider::createPlotList()
@@ -250,6 +252,8 @@ void KessaPCDataProvider::createCommands()
     connect(a.getSaveAction(), &QAction::triggered, o.saver.get(), &S::saveSelection);
     connect(a.getSaveAsAction(), &QAction::triggered, o.saver.get(), &S::saveAs);
     connect(a.getSaveCopyAction(), &QAction::triggered, o.saver.get(), &S::saveCopy);
+    connect(o.saver.get(), &S::measurementMoved, o.dataSetStore.get(), &DataSets::moveMeasurement);
+    connect(o.saver.get(), &S::filesWritten, o.dataSetStore.get(), &DataSets::reloadFiles);
     connect(a.getFlipDataAction(), &QAction::triggered, o.rotator.get(), &R::flip);
     connect(a.getAlignHighestAction(), &QAction::triggered, o.rotator.get(), &R::alignHighest);
     connect(a.getAlignLowestAction(), &QAction::triggered, o.rotator.get(), &R::alignLowest);

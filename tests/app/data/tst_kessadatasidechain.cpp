@@ -5,17 +5,22 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
 #include <qwt_plot_item.h>
 
+#include <kessashapedata.h>
+
 #include <exposedwidget.h>
 #include <kessatest.h>
 #include <modaldialoganswerer.h>
 
 #include "kessadataset.h"
+#include "kessadatasetadder.h"
+#include "kessadatasetstore.h"
 #include "kessadatasetlist.h"
 #include "kessamachinetreeitem.h"
 #include "kessapcmeasurement.h"
@@ -42,6 +47,10 @@ private slots:
     void refreshDuringSaveQuestionIsDeferred();
     void refusalsAddAnywayAndDelete();
     void savingDisablesSave();
+    void uncleanFolderKeepsItsMeasurements_data();
+    void uncleanFolderKeepsItsMeasurements();
+    void movedFolderEmptiesItsDataSet();
+    void peakOnlySlipRingNeverForcedIntoShapeMode();
 
 private:
     void addFolderThroughDialog(const QString &folder);
@@ -418,6 +427,107 @@ void tst_KessaDataSideChain::savingDisablesSave()
     QCOMPARE(ok->answered(), 1);
     QVERIFY(!f->plotStore.getMeasurements().at(1)->isDirty());
     QVERIFY(!save->isEnabled());
+}
+
+// Folder paths as users and settings spell them: the data set is the folder M1,
+// and a refresh finds its files again instead of deleting and re-reading them.
+void tst_KessaDataSideChain::uncleanFolderKeepsItsMeasurements_data()
+{
+    QTest::addColumn<QString>("spelling"); // %1: the temporary folder; relative ones start there
+    QTest::newRow("doubled separator") << "%1//M1";
+    QTest::newRow("dot first") << "./M1";
+    QTest::newRow("relative, trailing separator") << "M1/";
+    QTest::newRow("dot inside") << "%1/./M1";
+    QTest::newRow("doubled and trailing") << "%1//M1//";
+}
+
+void tst_KessaDataSideChain::uncleanFolderKeepsItsMeasurements()
+{
+    QFETCH(QString, spelling);
+    writeFolder();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    KessaDataSetAdder(&f->dataSetStore, spelling.arg(m_dir->path()), nullptr).doAddSilent();
+    QVERIFY(QDir::setCurrent(previous));
+
+    const QModelIndex set = f->treeModel.index(0, 0);
+    QCOMPARE(set.data().toString(), QString("M1"));
+    QCOMPARE(f->dataSetStore.findDataSet("M1")->getPath(), QDir::cleanPath(m_dir->path() + "/M1"));
+    for (int row = 0; row < 3; ++row)
+        f->treeSelection->select(f->treeModel.index(row, 0, set), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    plotSelectedTreeRows();
+    const QList<PlotPtr> plotted = f->plotStore.getMeasurements();
+    QCOMPARE(plotted.size(), 3);
+    QCOMPARE(plotted.at(0)->getMeasurement()->filePath, QDir::cleanPath(m_dir->path() + "/M1/a.tvr"));
+    plotted.at(1)->setDirty(true, true);
+
+    QSignalSpy deleted(&f->dataSetStore, &KessaDataSetStore::sigMeasurementDeleted);
+    ModalDialogAnswerer answerer([](QWidget *d) { d->close(); });
+    f->dataSetStore.refresh();
+    QCOMPARE(deleted.count(), 0);
+    QCOMPARE(answerer.answered(), 0);
+    QCOMPARE(f->plotStore.getMeasurements(), plotted);
+    QCOMPARE(f->treeModel.rowCount(set), 3);
+}
+
+// The folder's own watch follows it when it is moved; its parent sees it go,
+// and the data set then holds what is at its path: nothing.
+void tst_KessaDataSideChain::movedFolderEmptiesItsDataSet()
+{
+    const QString folder = writeFolder();
+    addFolderThroughDialog(folder);
+    const QModelIndex set = f->treeModel.index(0, 0);
+    for (int row = 0; row < 3; ++row)
+        f->treeSelection->select(f->treeModel.index(row, 0, set), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    plotSelectedTreeRows();
+    QCOMPARE(f->plotStore.getMeasurements().size(), 3);
+
+    QVERIFY(QDir().rename(folder, m_dir->filePath("moved")));
+    QTRY_COMPARE_WITH_TIMEOUT(f->plotStore.getMeasurements().size(), 0, 5000);
+    QCOMPARE(f->treeModel.rowCount(f->treeModel.index(0, 0)), 0);
+    QCOMPARE(f->dataSetStore.findDataSet("M1")->getMeasurementCount(), 0);
+}
+
+// A slip ring with shape samples first in the plot list draws it in shape mode;
+// a peak-only slip ring cannot join it and is refused as in shape mode.
+void tst_KessaDataSideChain::peakOnlySlipRingNeverForcedIntoShapeMode()
+{
+    const QString folder = m_dir->filePath("R1");
+    QDir().mkpath(folder);
+    KessaMeasurement shaped = fixture::slipRing(QVector<int>(8, 5), "R1");
+    fixture::setShape(shaped, 4, 2, 100);
+    const QList<QPair<QString, KessaMeasurement>> files{{"peak1.tvr", fixture::slipRing(QVector<int>(8, 5), "R1")},
+                                                        {"shape.tvr", shaped},
+                                                        {"peak2.tvr", fixture::slipRing(QVector<int>(8, 5), "R1")}};
+    for (const auto &file : files)
+        QVERIFY(fixture::write(file.second, folder + QLatin1Char('/') + file.first));
+    addFolderThroughDialog(folder);
+    const auto measurement = [&](const char *name) { return f->dataSetStore.findMeasurement("R1", name); };
+
+    QStringList titles, texts;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            titles << box->windowTitle();
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    f->measurementAdder->onActionAddMeasurement(measurement("peak1.tvr"));
+    f->measurementAdder->onActionAddMeasurement(measurement("shape.tvr"));
+    QCOMPARE(f->plotStore.getMeasurements().size(), 2);
+    f->measurementAdder->onActionRemoveMeasurement(measurement("peak1.tvr"));
+    f->measurementAdder->onActionAddMeasurement(measurement("peak2.tvr"));
+
+    QCOMPARE(titles, QStringList{"Adding measurement not possible"});
+    QVERIFY(texts.first().startsWith("The following measurements do not contain high resolution data:"));
+    QVERIFY(texts.first().contains(" -peak2.tvr"));
+    const QList<PlotPtr> plotted = f->plotStore.getMeasurements();
+    QCOMPARE(plotted.size(), 1);
+    QCOMPARE(plotted.first()->getMeasurement()->fileName, QString("shape.tvr"));
+    for (const PlotPtr &m : plotted) {
+        QVERIFY(m->getPlotMode() != KessaPlotMeasurement::ShapeMode
+                || !m->getMeasurement()->getShapeData()->data.isEmpty());
+    }
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSideChain)

@@ -111,8 +111,8 @@ private Q_SLOTS:
     void saveAs();
     void saveAsDialogsInSelectionOrder();
     void saveCopyKeepsMeasurementBound();
-    void saveAsToAnotherFolderLeavesOnRefresh_data();
-    void saveAsToAnotherFolderLeavesOnRefresh();
+    void saveAsIntoAnotherFolder_data();
+    void saveAsIntoAnotherFolder();
     void closeAsksInPlotListOrder();
     void saveActionFollowsFlags();
     void failedCloseSaveMayKeepWindow_data();
@@ -160,6 +160,9 @@ void tst_KessaMeasurementSaver::init()
             &KessaSelectedMeasurementsModel::removeMeasurement);
     m_selection.reset(new QItemSelectionModel(m_model.get()));
     m_saver.reset(new KessaMeasurementSaver(&m_factory, m_store.get(), m_selection.get()));
+    connect(m_saver.get(), &KessaMeasurementSaver::measurementMoved, m_dataSets.get(),
+            &KessaDataSetStore::moveMeasurement);
+    connect(m_saver.get(), &KessaMeasurementSaver::filesWritten, m_dataSets.get(), &KessaDataSetStore::reloadFiles);
 
     const QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(m_folder + QLatin1Char('/')));
     m_dataSets->addDataSet(dataSet);
@@ -306,34 +309,56 @@ void tst_KessaMeasurementSaver::saveCopyKeepsMeasurementBound()
     QVERIFY(plotted(1)->isDirty());
 }
 
-void tst_KessaMeasurementSaver::saveAsToAnotherFolderLeavesOnRefresh_data()
+void tst_KessaMeasurementSaver::saveAsIntoAnotherFolder_data()
 {
+    QTest::addColumn<bool>("otherOpen");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("unchanged: leaves without a question") << false;
-    QTest::newRow("changed: asks before it leaves") << true;
+    QTest::newRow("other folder not open") << false << false;
+    QTest::newRow("other folder open") << true << false;
+    QTest::newRow("other folder open, changed") << true << true;
 }
 
-// The data set matches files by path: the measurement saved elsewhere is gone
-// from its folder, and the old file is read again as a measurement of its own.
-void tst_KessaMeasurementSaver::saveAsToAnotherFolderLeavesOnRefresh()
+// Each data set lists what its folder holds: the old one the old file, read
+// again, the other one the new file as the measurement saved there, which
+// stays plotted, bound to it.
+void tst_KessaMeasurementSaver::saveAsIntoAnotherFolder()
 {
+    QFETCH(bool, otherOpen);
     QFETCH(bool, changed);
+    QVERIFY(fixture::write(fixture::commutator({4, 5, 6}, "other"), m_other + "/kept.tvr"));
+    QSharedPointer<KessaDataSet> other;
+    if (otherOpen) {
+        other.reset(new KessaDataSet(m_other));
+        m_dataSets->addDataSet(other);
+    }
     const PlotPointer moved = plotted(0);
     if (changed)
         moved->setDirty(true, false);
     select({0});
     Driver driver;
-    driver.files << m_other + "/moved.tvr";
-    driver.buttons << QMessageBox::Ok << QMessageBox::No;
+    driver.files << m_other + "/copy-new.tvr";
     const auto answerer = driver.start();
     m_saver->saveAs();
     m_dataSets->refresh();
 
-    QCOMPARE(answerer->titles().mid(2), changed ? QStringList{"Save changes?"} : QStringList());
-    QVERIFY(!m_store->getMeasurements().contains(moved));
-    QCOMPARE(m_model->rowCount(), 2);
-    const auto reread = m_dataSets->findMeasurement(QStringLiteral("Machine"), QStringLiteral("m1.tvr"));
+    QCOMPARE(answerer->titles(), QStringList({"Save Measurement File", "Save successful"}));
+    const QSharedPointer<KessaDataSet> old = m_dataSets->findDataSet(QStringLiteral("Machine"));
+    QStringList names;
+    for (const auto &measurement : old->getMeasurements())
+        names << measurement->fileName;
+    names.sort();
+    QCOMPARE(names, QStringList({"m1.tvr", "m2.tvr", "m3.tvr"}));
+    const auto reread = old->findMeasurement(QStringLiteral("m1.tvr"));
     QVERIFY(reread && reread != moved->getMeasurement());
+    QCOMPARE(reread->filePath, path("m1.tvr"));
+    QVERIFY(!old->getMeasurements().contains(moved->getMeasurement()));
+    if (otherOpen) {
+        QCOMPARE(other->getMeasurementCount(), 2);
+        QCOMPARE(other->findMeasurement(QStringLiteral("copy-new.tvr")), moved->getMeasurement());
+    }
+    QVERIFY(m_store->getMeasurements().contains(moved));
+    QCOMPARE(moved->isDirty(), changed);
+    QCOMPARE(m_model->rowCount(), 3);
 }
 
 void tst_KessaMeasurementSaver::closeAsksInPlotListOrder()

@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
+
 #include <messagecapture.h>
 
 #include "kessapcmeasurement.h"
@@ -48,6 +50,11 @@ void tst_KessaPCMeasurement::statistics_data()
                                                  << Item{0, 1, 2, 7} << Item{1, 1, 1, -4};
     QTest::newRow("last to first pair") << true << QVector<int>{1, 2, 3, 10} << Item{0, 3, 4, 9}
                                         << Item{3, 4, 2, 9};
+    // Differences beyond 32 bits are worked out in 64 and kept at the largest value.
+    QTest::newRow("commutator at both limits") << true << QVector<int>{INT_MIN, INT_MAX} << Item{0, 1, 2, INT_MAX}
+                                               << Item{0, 1, 2, INT_MAX};
+    QTest::newRow("slip ring at both limits") << false << QVector<int>{INT_MAX, INT_MIN} << Item{0, 1, 2, INT_MAX}
+                                              << Item{1, 1, 1, INT_MIN};
 }
 
 void tst_KessaPCMeasurement::statistics()

@@ -20,6 +20,8 @@ private slots:
     void rotatedCommutatorKeepsStoredDifference();
     void flippedRangeMayRunBackwards();
     void slipRingDividesByFour();
+    void zeroLengthRangeIsItsPosition_data();
+    void zeroLengthRangeIsItsPosition();
     void valueTextFollowsSystem();
     void vtir();
     void guardedLookups_data();
@@ -87,6 +89,29 @@ void tst_KessaPlotMeasurementAlarms::slipRingDividesByFour()
     QCOMPARE(info.firstBar, 40u);
     QCOMPARE(info.lastBar, 47u);
     QCOMPARE(info.barDifference, 5.0);
+}
+
+void tst_KessaPlotMeasurementAlarms::zeroLengthRangeIsItsPosition_data()
+{
+    QTest::addColumn<bool>("isCommutator");
+    QTest::addColumn<unsigned>("position");
+    QTest::newRow("commutator at 0") << true << 0u;
+    QTest::newRow("commutator at 3") << true << 3u;
+    QTest::newRow("slip ring at 0") << false << 0u;
+    QTest::newRow("slip ring at 5") << false << 5u;
+}
+
+void tst_KessaPlotMeasurementAlarms::zeroLengthRangeIsItsPosition()
+{
+    QFETCH(bool, isCommutator);
+    QFETCH(unsigned, position);
+    const QVector<int> bars{1, 2, 3, 4, 5};
+    KessaMeasurement m = isCommutator ? fixture::commutator(bars) : fixture::slipRing(bars);
+    (isCommutator ? m.commutatorDetails.tirItem : m.slipRingDetails.tirItem) = item(position, 0);
+    const KessaAlarmInfo info = plotted(m)->getAlarmRanges()->tirAlarm();
+    QCOMPARE(info.firstBar, position);
+    QCOMPARE(info.lastBar, position);
+    QCOMPARE(info.barDifference, 0.0);
 }
 
 void tst_KessaPlotMeasurementAlarms::valueTextFollowsSystem()

@@ -40,6 +40,7 @@ private slots:
     void commutatorCells_data();
     void commutatorCells();
     void slipRingCells();
+    void zeroLengthTirShowsItsPosition();
     void alarmCount();
     void colourEdit();
 
@@ -299,6 +300,13 @@ void tst_KessaSelectedMeasurementsModel::slipRingCells()
     QVERIFY(!m_model->data(m_model->index(0, 6), KessaSelectedMeasurementsModel::ColumnInUseRole).toBool());
     const QString position = QString::number(KessaLocaleUnits::instance()->unitsFor(3)->convertInValue(10), 'g');
     QCOMPARE(cell(0, 7), QString("0 µm (%1)").arg(position));
+}
+
+// A new measurement's TIR item covers no bar; its range is its position alone.
+void tst_KessaSelectedMeasurementsModel::zeroLengthTirShowsItsPosition()
+{
+    m_store->addMeasurement(onDisk(fixture::commutator({1, 2, 3, 4}, "M1"), "new.tvr"));
+    QCOMPARE(cell(0, 5), QStringLiteral("0 \u00b5m (0 - 0)"));
 }
 
 void tst_KessaSelectedMeasurementsModel::alarmCount()

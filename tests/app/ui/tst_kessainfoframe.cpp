@@ -490,10 +490,6 @@ void tst_KessaInfoFrame::threshold_data()
     const int imperial = KessaLocaleUnits::Imperial;
     QTest::newRow("metric 12") << metric << "12" << 12u;
     QTest::newRow("metric 12.7 truncates") << metric << "12.7" << 12u;
-    QTest::newRow("no number") << metric << "abc" << 0u;
-    QTest::newRow("empty") << metric << "" << 0u;
-    QTest::newRow("inf is no number") << metric << "inf" << 0u;
-    QTest::newRow("nan is no number") << metric << "nan" << 0u;
     QTest::newRow("largest") << metric << "1000000" << 1000000u;
     QTest::newRow("imperial 100 mils") << imperial << "100" << 2540u;
     QTest::newRow("imperial 1 mil") << imperial << "1" << 25u;
@@ -520,18 +516,33 @@ void tst_KessaInfoFrame::threshold()
     QVERIFY(shown->isDirty());
 }
 
+// A typo is refused like a number out of range, never stored as 0 with the
+// alarm still enabled; the range is written out in the display unit.
 void tst_KessaInfoFrame::refusedThreshold_data()
 {
+    QTest::addColumn<int>("system");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("negative") << "-1";
-    QTest::newRow("negative fraction") << "-0.5";
-    QTest::newRow("beyond range") << "1000001";
-    QTest::newRow("far beyond range") << "1e12";
+    QTest::addColumn<QString>("range");
+    const int metric = KessaLocaleUnits::Metric;
+    const QString micrometres = QStringLiteral("0 to 1000000 \u00b5m");
+    QTest::newRow("negative") << metric << "-1" << micrometres;
+    QTest::newRow("negative fraction") << metric << "-0.5" << micrometres;
+    QTest::newRow("beyond range") << metric << "1000001" << micrometres;
+    QTest::newRow("1e7") << metric << "1e7" << micrometres;
+    QTest::newRow("far beyond range") << metric << "1e12" << micrometres;
+    QTest::newRow("letters") << metric << "abc" << micrometres;
+    QTest::newRow("nan") << metric << "nan" << micrometres;
+    QTest::newRow("inf") << metric << "inf" << micrometres;
+    QTest::newRow("emptied") << metric << "" << micrometres;
+    QTest::newRow("imperial 1e7") << int(KessaLocaleUnits::Imperial) << "1e7" << QStringLiteral("0 to 39370.08 mils");
 }
 
 void tst_KessaInfoFrame::refusedThreshold()
 {
+    QFETCH(int, system);
     QFETCH(QString, typed);
+    QFETCH(QString, range);
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
     const auto frame = makeFrame();
     const Plotted shown = plotted(slipRing());
     frame->setActiveMeasurement(shown);
@@ -541,7 +552,9 @@ void tst_KessaInfoFrame::refusedThreshold()
     SaveErrorAnswerer answerer;
     clickEdit();
     QCOMPARE(answerer.answerer.titles(), QStringList{QStringLiteral("Measurement save failed!")});
-    QVERIFY(answerer.answerer.texts().first().contains(typed));
+    QCOMPARE(answerer.answerer.texts(),
+             QStringList{QStringLiteral("The alarm threshold \"%1\" is out of range. Enter a number from %2.")
+                             .arg(typed, range)});
     QCOMPARE(answerer.frameless, QList<bool>{true});
     const auto m = shown->getMeasurement();
     QCOMPARE(m->slipRingDetails.lowPointAlarm.threshold, 15u);

@@ -16,6 +16,9 @@
 #include "kessapcwidgetprovider.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
+#include "kessadataset.h"
+#include "kessadatasetstore.h"
+#include "kessameasurementvaluesmodel.h"
 
 #include "../data/measurementfixture.h"
 #include "exposedwidget.h"
@@ -24,6 +27,10 @@
 #include "temporarysettings.h"
 
 #include <volumeinfo.h>
+
+#include <kessabardata.h>
+#include <kessafile.h>
+#include <kessameasurementprotobufreader.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,6 +44,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -96,13 +104,18 @@ private Q_SLOTS:
     void lineThicknessPreviewedAndCancelled();
     void exitAsksLikeClosing();
     void cancelledImportSkipsOnlyThatFile();
+    void newMeasurementIsPlottedAlone_data();
     void newMeasurementIsPlottedAlone();
+    void replacedFileShowsItsNewContent_data();
+    void replacedFileShowsItsNewContent();
+    void refusedValueSaysWhy();
     void germanMenusAndTabsAfterRestart();
 
 private:
     void makeWindow();
     QString writeDataSet(const KessaMeasurement &measurement);
     void plotFirstMeasurement();
+    void importLegacyFile(const QString &path);
 
     std::unique_ptr<TemporarySettings> m_settings;
     std::unique_ptr<QTemporaryDir> m_data;
@@ -478,11 +491,20 @@ void tst_KessaMainWindow::cancelledImportSkipsOnlyThatFile()
     QCOMPARE(sets, QStringList({"first", "third"}));
 }
 
+// An import folder stored with a trailing "/" names the same folders.
+void tst_KessaMainWindow::newMeasurementIsPlottedAlone_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("clean import folder") << QString();
+    QTest::newRow("import folder ending in /") << QStringLiteral("/");
+}
+
 void tst_KessaMainWindow::newMeasurementIsPlottedAlone()
 {
+    QFETCH(QString, suffix);
     const QString imports = m_data->filePath(QStringLiteral("imports"));
     QVERIFY(QDir().mkpath(imports));
-    kessaWriteSetting(kImportDirKey, imports);
+    kessaWriteSetting(kImportDirKey, imports + suffix);
     makeWindow();
     m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({1, 2, 3}))});
     plotFirstMeasurement();
@@ -505,6 +527,122 @@ void tst_KessaMainWindow::newMeasurementIsPlottedAlone()
     QCOMPARE(plotted.size(), 1);
     QCOMPARE(plotted.first()->getMeasurement()->filePath, imports + QStringLiteral("/M2/new.tvr"));
     QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->rowCount(), 2);
+    KessaMachineTreeModel *tree = m_window->dataProvider()->getMachineTreeModel();
+    QCOMPARE(tree->index(1, 0).data().toString(), QStringLiteral("M2"));
+    // A refresh finds the same file, not a deleted one and a new one.
+    m_window->dataProvider()->getDataSetStore()->refresh();
+    QCOMPARE(m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements(), plotted);
+}
+
+void tst_KessaMainWindow::importLegacyFile(const QString &path)
+{
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->selectFile(path);
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnImport")), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "importOVRFile"));
+}
+
+// Written over through either dialog while open and plotted (and changed), a
+// file shows what it holds now; a later save cannot put the old content back.
+void tst_KessaMainWindow::replacedFileShowsItsNewContent_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::newRow("new measurement of an existing name") << false;
+    QTest::newRow("legacy file imported again") << true;
+}
+
+void tst_KessaMainWindow::replacedFileShowsItsNewContent()
+{
+    QFETCH(bool, import);
+    const QString imports = m_data->filePath(QStringLiteral("imports"));
+    QVERIFY(QDir().mkpath(imports));
+    kessaWriteSetting(kImportDirKey, imports);
+    QString legacy;
+    QString machine = QStringLiteral("M");
+    if (import) {
+        QVERIFY(QFile::copy(kessaTestData(QStringLiteral("measurement/legacy/commutator_um_peak.ovr")),
+                            legacy = m_data->filePath(QStringLiteral("ROTOR.ovr"))));
+        machine = QStringLiteral("ROTOR");
+    } else {
+        QVERIFY(QDir().mkpath(imports + QStringLiteral("/M")));
+        QVERIFY(fixture::write(fixture::commutator(QVector<int>(24, 7), machine), imports + QStringLiteral("/M/a.tvr")));
+    }
+    makeWindow();
+    if (import)
+        importLegacyFile(legacy);
+    else
+        m_window->openMeasurementsDataset({imports + QStringLiteral("/M")});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto old = data->getSelectedMeasurementsStore()->getMeasurements().first();
+    const QString path = old->getMeasurement()->filePath;
+    old->getMeasurement()->getBarData()->data[1].value = 510;
+    old->setDirty(true, true);
+
+    QStringList titles;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (qobject_cast<KessaPCCreateNewMeasurementDialog *>(dialog)) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtMeasurementName"))->setText(QStringLiteral("a"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
+        } else if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->selectFile(legacy);
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnImport")), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            titles << box->windowTitle();
+            // Replace, but do not open the new measurement: the open data set shows it all the same.
+            QAbstractButton *answer = box->button(box->windowTitle() == QStringLiteral("New measurement created")
+                                                      ? QMessageBox::No : QMessageBox::Yes);
+            (answer ? answer : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    if (import)
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "importOVRFile"));
+    else
+        m_window->actionProvider()->getCreateNewMeasurementAction()->trigger();
+    QCOMPARE(titles, import ? QStringList({"Replace files?", "Import successfull"})
+                            : QStringList({"Replace measurement?", "New measurement created"}));
+
+    KessaMeasurementProtoBufReader reader(path);
+    const QSharedPointer<KessaFile> disk = reader.readMeasurementFile();
+    QVERIFY(disk);
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.size(), 1);
+    const QSharedPointer<KessaPCMeasurement> shown = plotted.first()->getMeasurement();
+    QVERIFY(shown != old->getMeasurement());
+    QVERIFY(!plotted.first()->isDirty());
+    QCOMPARE(shown->getBarData()->data.size(), disk->measurement.getBarData()->data.size());
+    if (import)
+        QCOMPARE(shown->getBarData()->data.at(1).value, disk->measurement.getBarData()->data.at(1).value);
+    QCOMPARE(data->getDataSetStore()->findMeasurement(machine, QFileInfo(path).fileName()), shown);
+    QCOMPARE(data->getDataSetStore()->findDataSet(machine)->getMeasurements().count(shown), 1);
+}
+
+// A refused entry in the values table goes back, and the status bar says why.
+void tst_KessaMainWindow::refusedValueSaysWhy()
+{
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({1, 2, 3}))});
+    plotFirstMeasurement();
+    QAbstractItemModel *values = m_window->dataProvider()->getValuesModel();
+    const QModelIndex cell = values->index(1, 1);
+    const QVariant before = values->data(cell);
+    QVERIFY(!values->setData(cell, QStringLiteral("abc")));
+    QCOMPARE(values->data(cell), before);
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("\"abc\" was not taken: enter a number from -200 to 200 \u00b5m relative to the first bar."));
+    QVERIFY(!values->setData(cell, QStringLiteral("201")));
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("\"201\" was not taken")));
 }
 
 // The stored language is installed before the window is built, as at start-up.

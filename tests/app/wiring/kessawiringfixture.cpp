@@ -99,6 +99,8 @@ void KessaWiringFixture::wireDataSets()
     measurementAdder.reset(new KessaMeasurementAdder(&plotStore, treeSelection, modeSwitcher.get()));
     QObject::connect(&dataSetStore, &DataSets::storeChangedRemoved, measurementAdder.get(),
                      &KessaMeasurementAdder::onActionRemoveDataset);
+    QObject::connect(&dataSetStore, &DataSets::sigMeasurementReplaced, measurementAdder.get(),
+                     &KessaMeasurementAdder::onMeasurementReplaced);
     QObject::connect(actions.getAddDatasetAction(), &QAction::triggered, &dataSetAdder, &KessaDataSetAdder::doAdd);
     using Adder = KessaMeasurementAdder;
     QObject::connect(actions.getPlotMeasurementAction(), &QAction::triggered, measurementAdder.get(),
@@ -224,6 +226,8 @@ void KessaWiringFixture::wireCommands()
     QObject::connect(a.getSaveAction(), &QAction::triggered, saver.get(), &S::saveSelection);
     QObject::connect(a.getSaveAsAction(), &QAction::triggered, saver.get(), &S::saveAs);
     QObject::connect(a.getSaveCopyAction(), &QAction::triggered, saver.get(), &S::saveCopy);
+    QObject::connect(saver.get(), &S::measurementMoved, &dataSetStore, &KessaDataSetStore::moveMeasurement);
+    QObject::connect(saver.get(), &S::filesWritten, &dataSetStore, &KessaDataSetStore::reloadFiles);
 
     removeDatasets.reset(new KessaRemoveSelectedItemsModelAction(&treeModel, treeSelection));
     QObject::connect(a.getRemoveDatasetAction(), &QAction::triggered, removeDatasets.get(),
