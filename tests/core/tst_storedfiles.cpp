@@ -6,6 +6,8 @@
 #include "logger.h"
 #include "securepassword.h"
 
+#include "kessatest.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +21,7 @@
 
 namespace {
 
-const QString kStored = QStringLiteral(KESSA_TEST_DATA_DIR "/core/stored/");
+const QString kStored = kessaTestData(QStringLiteral("core/stored/"));
 
 // The settings of the stored files, as text.
 QMap<QString, QString> storedSettings()

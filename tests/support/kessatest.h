@@ -22,10 +22,7 @@
     }
 
 // Path of a file below tests/data.
-inline QString kessaTestData(const QString &relativePath)
-{
-    return QStringLiteral(KESSA_TEST_DATA_DIR "/") + relativePath;
-}
+QString kessaTestData(const QString &relativePath);
 
 // Saves a screenshot for a person to look at: into the test's own temporary
 // folder, or into the folder KESSA_SCREENSHOT_DIR names when it is set (to keep
