@@ -170,7 +170,7 @@ bool KessaBenchData::shapeReplot(int rounds)
     KessaBenchReport::figure(QStringLiteral("ours: KessaPlot replot of the plotted measurement"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: one drawPolyline of the same points"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("for reference: a plain curve over the same point array"), t.at(2));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("6c ours / polylines"), t.at(0).median, t.at(1).median, 1.5);
+    const bool met = KessaBenchReport::ratio(QStringLiteral("6c ours / polylines"), t.at(0).median, t.at(1).median, 1.0);
     KessaBenchReport::ratio(QStringLiteral("6c plain curve / polylines"), t.at(2).median, t.at(1).median, 0.0);
     return met;
 }

@@ -33,7 +33,8 @@ const QSize ImageSize(1600, 900);
 const int Curves = 10;
 const int kLineThickness = 1;
 const double kLinearGoal = 1.2;
-const double kPolarGoal = 1.3;
+const double kPolarGoal = 1.15;
+const double kPolarFixedGoal = 1.6;
 
 // The bars of one measurement of a comparison: a runout wave, noise and an
 // offset of its own, so that the curves lie apart as they do on screen.
@@ -319,12 +320,13 @@ bool KessaBenchPlots::polar(int rounds)
                                .arg(t.at(0).median - t.at(2).median, 0, 'f', 1));
     const bool met = KessaBenchReport::ratio(QStringLiteral("5 ours / reference"), t.at(0).median, t.at(1).median,
                                              kPolarGoal);
-    KessaBenchReport::ratio(QStringLiteral("5 fixed part: ours / reference"), t.at(2).median, t.at(3).median, 0.0);
+    const bool fixedMet = KessaBenchReport::ratio(QStringLiteral("5 fixed part: ours / reference"), t.at(2).median,
+                                                  t.at(3).median, kPolarFixedGoal);
     KessaBenchReport::ratio(QStringLiteral("5 curves' part: ours / reference"), t.at(0).median - t.at(2).median,
                             t.at(4).median, 0.0);
     if (oursPixels == 0 || referencePixels == 0) {
         std::fprintf(stderr, "an image stayed empty\n");
         return false;
     }
-    return met;
+    return met && fixedMet;
 }

@@ -140,6 +140,8 @@ void KessaPolarPlot::setRadiusOffset(double radiusOffset)
     radiusScaleEngine->setRadiusOffset(radiusOffset);
     for (KessaPolarRadiusScaleDraw *draw : qAsConst(radiusScaleDraws))
         draw->setRadiusOffset(radiusOffset);
+    // The labels move with the offset: the grid is drawn again.
+    getGrid()->itemChanged();
     replot();
 }
 

@@ -1,7 +1,11 @@
 #include "fnwqwtplothistogram.h"
 
+#include "fnwcolumnlines_p.h"
+#include "fnwpolygonclip_p.h"
+
 #include <qwt_clipper.h>
 #include <qwt_painter.h>
+#include <qwt_point_mapper.h>
 #include <qwt_scale_map.h>
 
 #include <QPaintEngine>
@@ -20,10 +24,35 @@ void FNWQwtPlotHistogram::drawCurve(QPainter *painter, int style, const QwtScale
                                     const QwtScaleMap &yMap, const QRectF &canvasRect, int from,
                                     int to) const
 {
-    if (style < QwtPlotCurve::UserCurve)
-        QwtPlotCurve::drawCurve(painter, style, xMap, yMap, canvasRect, from, to);
-    else
+    if (style >= QwtPlotCurve::UserCurve)
         drawBarCurve(painter, style, xMap, yMap, canvasRect, from, to);
+    else if (style == QwtPlotCurve::Lines && from <= to && brush().style() == Qt::NoBrush
+             && !testCurveAttribute(QwtPlotCurve::Fitted) && testPaintAttribute(QwtPlotCurve::FilterPoints)
+             && FNWColumnLines::applies(painter))
+        drawColumnLines(painter, xMap, yMap, canvasRect, from, to);
+    else
+        QwtPlotCurve::drawCurve(painter, style, xMap, yMap, canvasRect, from, to);
+}
+
+void FNWQwtPlotHistogram::drawColumnLines(QPainter *painter, const QwtScaleMap &xMap,
+                                          const QwtScaleMap &yMap, const QRectF &canvasRect, int from,
+                                          int to) const
+{
+    // Qwt's own mapper, so that every point rounds as in QwtPlotCurve::drawLines.
+    QwtPointMapper mapper;
+    mapper.setFlag(QwtPointMapper::RoundPoints, true);
+    mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
+    mapper.setBoundingRect(canvasRect);
+    QPolygonF polyline = mapper.toPolygonF(xMap, yMap, data(), from, to);
+
+    if (testPaintAttribute(QwtPlotCurve::ClipPolygons)) {
+        const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
+        const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
+        // A polyline wholly inside comes back from the clipper unchanged.
+        if (!fnwLiesInside(polyline, clipRect))
+            polyline = QwtClipper::clipPolygonF(clipRect, polyline, false);
+    }
+    FNWColumnLines::draw(painter, polyline);
 }
 
 namespace {

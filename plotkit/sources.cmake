@@ -26,4 +26,6 @@ set(sources
     fnwqwtplothistogram.h
     fnwqwtplothistogram.cpp
     fnwpolygonclip_p.h
+    fnwcolumnlines_p.h
+    fnwcolumnlines.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "qwt_polar_plot.h"
 
+#include <QDataStream>
 #include <QEvent>
 #include <QImage>
 #include <QPaintEngine>
@@ -31,6 +32,11 @@ public:
     qreal backgroundRatio = 1.0;
     QColor backgroundColor;
     QPixmap background;
+    // The background with the plot background and the grids drawn on it,
+    // kept while its key stays (see QwtPolarPlot::drawCanvasLayer()).
+    QPixmap layer;
+    bool layerValid = false;
+    QByteArray layerKey;
 };
 
 namespace {
@@ -122,6 +128,7 @@ void QwtPolarCanvas::invalidateBackingStore()
 
 void QwtPolarCanvas::invalidateBackground()
 {
+    d_data->layerValid = false;
     d_data->backgroundValid = false;
     d_data->backgroundOpaque = false;
     d_data->background = QPixmap();
@@ -217,6 +224,53 @@ QPoint QwtPolarCanvas::transform(const QwtPointPolar &point) const
         .toPoint();
 }
 
+// The state the store's painter starts in, for the layer and the items above it alike.
+void QwtPolarCanvas::prepare(QPainter *painter) const
+{
+    // A clip as large as the pixmap changes no pixel, but lets the raster
+    // engine stroke lines on its faster clipped path.
+    painter->setClipRect(rect());
+    painter->setFont(font());
+    painter->setPen(palette().color(foregroundRole()));
+}
+
+// Where the plot and the canvas paint an opaque background, the layer starts
+// from it and has no alpha channel, so that it is copied, not blended;
+// otherwise it starts transparent.
+void QwtPolarCanvas::updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect)
+{
+    PrivateData &d = *d_data;
+    const QwtPolarPlot *plt = plot();
+    QByteArray key = plt->layerKey(canvasRect);
+    {
+        // What the canvas hands the grids: its font, its pen, the application's palette.
+        QDataStream stream(&key, QIODevice::Append);
+        stream << font() << palette().color(foregroundRole()) << QPalette().cacheKey() << opaque;
+    }
+    if (d.layerValid && d.layer.size() == pixmapSize && d.layer.devicePixelRatio() == ratio && d.layerKey == key)
+        return;
+
+    QPixmap &layer = d.layer;
+    // A layer the store still shares is left to the store.
+    if (layer.size() != pixmapSize || (opaque && layer.hasAlphaChannel()) || (!opaque && !layer.hasAlphaChannel())
+        || layer.cacheKey() == d.backingStore.cacheKey()) {
+        layer = opaque ? QPixmap::fromImage(QImage(pixmapSize, QImage::Format_RGB32)) : QPixmap(pixmapSize);
+    }
+    layer.setDevicePixelRatio(ratio);
+    if (!opaque)
+        layer.fill(Qt::transparent);
+    else if (d.backgroundColor.isValid())
+        layer.fill(d.backgroundColor);
+
+    QPainter layerPainter(&layer);
+    if (opaque && !d.backgroundColor.isValid())
+        layerPainter.drawPixmap(0, 0, d.background);
+    prepare(&layerPainter);
+    plt->drawCanvasLayer(&layerPainter, canvasRect);
+    d.layerKey = key;
+    d.layerValid = true;
+}
+
 void QwtPolarCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -232,28 +286,27 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
             QPixmap &store = d_data->backingStore;
             if (!d_data->backingStoreValid || store.size() != pixmapSize
                 || store.devicePixelRatio() != ratio) {
+                const QRectF canvasRect(contentsRect());
                 const bool opaque = updateBackground(pixmapSize, ratio);
-                // An opaque store has no alpha channel, so that it is copied,
-                // not blended; one filled transparent keeps its alpha channel.
-                if (store.size() != pixmapSize || (opaque && store.hasAlphaChannel())) {
-                    store = opaque ? QPixmap::fromImage(QImage(pixmapSize, QImage::Format_RGB32))
-                                   : QPixmap(pixmapSize);
+                updateLayer(pixmapSize, ratio, opaque, canvasRect);
+                if (!plt->hasItemsAboveLayer()) {
+                    // Shared, not copied, until something draws on the store.
+                    store = d_data->layer;
+                } else {
+                    if (store.size() != pixmapSize || store.hasAlphaChannel() != d_data->layer.hasAlphaChannel()
+                        || store.cacheKey() == d_data->layer.cacheKey()) {
+                        // The layer's format: copied, not converted.
+                        store = QPixmap::fromImage(QImage(pixmapSize, opaque ? QImage::Format_RGB32
+                                                                             : QImage::Format_ARGB32_Premultiplied));
+                    }
+                    store.setDevicePixelRatio(ratio);
+                    QPainter storePainter(&store);
+                    storePainter.setCompositionMode(QPainter::CompositionMode_Source);
+                    storePainter.drawPixmap(0, 0, d_data->layer);
+                    storePainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    prepare(&storePainter);
+                    plt->drawAboveLayer(&storePainter, canvasRect);
                 }
-                store.setDevicePixelRatio(ratio);
-                if (!opaque)
-                    store.fill(Qt::transparent);
-                else if (d_data->backgroundColor.isValid())
-                    store.fill(d_data->backgroundColor);
-
-                QPainter storePainter(&store);
-                if (opaque && !d_data->backgroundColor.isValid())
-                    storePainter.drawPixmap(0, 0, d_data->background);
-                // A clip as large as the pixmap changes no pixel, but lets the
-                // raster engine stroke lines on its faster clipped path.
-                storePainter.setClipRect(rect());
-                storePainter.setFont(font());
-                storePainter.setPen(palette().color(foregroundRole()));
-                plt->drawCanvas(&storePainter, QRectF(contentsRect()));
                 d_data->backingStoreValid = true;
             }
             painter.drawPixmap(0, 0, store);

@@ -24,7 +24,9 @@ public:
         // painting uses it: printers and other devices get the items drawn directly.
         // Where the plot's background beneath the canvas is opaque, the pixmap
         // starts from it and the canvas counts as opaque, so Qt does not paint
-        // the plot beneath it first.
+        // the plot beneath it first. The plot background and the grids beneath
+        // every other item are kept in a layer of their own while they stay
+        // as they are, so that a replot draws only the items above them.
         BackingStore = 0x01
     };
     typedef QFlags<PaintAttribute> PaintAttributes;
@@ -55,6 +57,8 @@ private:
     void invalidateBackground();
     bool updateBackground(const QSize &pixmapSize, qreal ratio);
     void paintBackground(QPainter *painter) const;
+    void prepare(QPainter *painter) const;
+    void updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect);
 
     class PrivateData;
     PrivateData *d_data;

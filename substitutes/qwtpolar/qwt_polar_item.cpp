@@ -10,6 +10,7 @@ public:
     QwtPolarItem::ItemAttributes attributes;
     double z = 0.0;
     QwtText title;
+    quint64 revision = 0;
 };
 
 QwtPolarItem::QwtPolarItem(const QwtText &title)
@@ -123,8 +124,14 @@ bool QwtPolarItem::isVisible() const
 
 void QwtPolarItem::itemChanged()
 {
+    ++d_data->revision;
     if (d_data->plot)
         d_data->plot->autoRefresh();
+}
+
+quint64 QwtPolarItem::revision() const
+{
+    return d_data->revision;
 }
 
 int QwtPolarItem::rtti() const

@@ -59,6 +59,8 @@ public:
     bool isVisible() const;
 
     virtual void itemChanged();
+    // Grows with every itemChanged(): what the item draws may have changed.
+    quint64 revision() const;
 
     virtual int rtti() const;
 

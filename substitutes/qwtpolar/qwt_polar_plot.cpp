@@ -1,9 +1,11 @@
 #include "qwt_polar_plot.h"
 
 #include "qwt_polar_canvas.h"
+#include "qwt_polar_grid.h"
 
 #include <qwt_scale_engine.h>
 
+#include <QDataStream>
 #include <QEvent>
 #include <QPainter>
 #include <QtMath>
@@ -481,6 +483,109 @@ void QwtPolarPlot::drawCanvas(QPainter *painter, const QRectF &canvasRect) const
 
     drawItems(painter, scaleMap(QwtPolar::Azimuth, radius), scaleMap(QwtPolar::Radius, radius),
               rect.center(), radius, canvasRect);
+}
+
+namespace {
+
+// How many of the items, from the first, the layer holds: the visible
+// grids before the first other visible item.
+int layerItemCount(const QwtPolarItemList &items)
+{
+    int count = 0;
+    for (const QwtPolarItem *item : items) {
+        if (item->isVisible() && item->rtti() != QwtPolarItem::Rtti_PolarGrid)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+void writeDiv(QDataStream &stream, const QwtScaleDiv &div)
+{
+    stream << div.lowerBound() << div.upperBound();
+    for (int type = 0; type < QwtScaleDiv::NTickTypes; ++type)
+        stream << div.ticks(type);
+}
+
+} // namespace
+
+void QwtPolarPlot::drawCanvasLayer(QPainter *painter, const QRectF &canvasRect) const
+{
+    const QRectF rect = plotRect(canvasRect);
+    const double radius = 0.5 * rect.width();
+    if (radius <= 0.0)
+        return;
+
+    if (d_data->plotBackground.style() != Qt::NoBrush) {
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(d_data->plotBackground);
+        painter->drawEllipse(rect);
+        painter->restore();
+    }
+
+    const QwtScaleMap azimuthMap = scaleMap(QwtPolar::Azimuth, radius);
+    const QwtScaleMap radialMap = scaleMap(QwtPolar::Radius, radius);
+    const int count = layerItemCount(d_data->items);
+    for (int i = 0; i < count; ++i) {
+        const QwtPolarItem *item = d_data->items.at(i);
+        if (!item->isVisible())
+            continue;
+        painter->save();
+        item->draw(painter, azimuthMap, radialMap, rect.center(), radius, canvasRect);
+        painter->restore();
+    }
+}
+
+void QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const
+{
+    const QRectF rect = plotRect(canvasRect);
+    const double radius = 0.5 * rect.width();
+    if (radius <= 0.0)
+        return;
+
+    const QwtScaleMap azimuthMap = scaleMap(QwtPolar::Azimuth, radius);
+    const QwtScaleMap radialMap = scaleMap(QwtPolar::Radius, radius);
+    for (int i = layerItemCount(d_data->items); i < d_data->items.size(); ++i) {
+        const QwtPolarItem *item = d_data->items.at(i);
+        if (!item->isVisible())
+            continue;
+        painter->save();
+        item->draw(painter, azimuthMap, radialMap, rect.center(), radius, canvasRect);
+        painter->restore();
+    }
+}
+
+bool QwtPolarPlot::hasItemsAboveLayer() const
+{
+    for (int i = layerItemCount(d_data->items); i < d_data->items.size(); ++i) {
+        if (d_data->items.at(i)->isVisible())
+            return true;
+    }
+    return false;
+}
+
+QByteArray QwtPolarPlot::layerKey(const QRectF &canvasRect) const
+{
+    QByteArray key;
+    QDataStream stream(&key, QIODevice::WriteOnly);
+    stream << canvasRect << plotRect(canvasRect) << d_data->azimuthOrigin << d_data->zoomPos.azimuth()
+           << d_data->zoomPos.radius() << d_data->zoomFactor << d_data->plotBackground;
+    for (const ScaleData &scale : d_data->scaleData) {
+        stream << quintptr(scale.scaleEngine);
+        writeDiv(stream, scale.scaleDiv);
+    }
+    const int count = layerItemCount(d_data->items);
+    for (int i = 0; i < count; ++i) {
+        const QwtPolarItem *item = d_data->items.at(i);
+        if (!item->isVisible())
+            continue;
+        const auto *grid = static_cast<const QwtPolarGrid *>(item);
+        stream << quintptr(item) << item->revision();
+        writeDiv(stream, grid->azimuthScaleDiv());
+        writeDiv(stream, grid->radialScaleDiv());
+    }
+    return key;
 }
 
 void QwtPolarPlot::drawItems(QPainter *painter, const QwtScaleMap &azimuthMap,

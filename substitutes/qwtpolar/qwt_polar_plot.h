@@ -96,6 +96,19 @@ public:
 
     virtual void drawCanvas(QPainter *painter, const QRectF &canvasRect) const;
 
+    // The canvas keeps what lies beneath the items above the grid in a layer
+    // of its own: the plot background and the grids drawn before any other
+    // visible item. drawCanvas() is drawCanvasLayer() followed by
+    // drawAboveLayer(). layerKey() holds everything the layer's pixels
+    // depend on that the plot knows of (scales, zoom, origin, plot rectangle,
+    // background, the grids and their revisions); the layer is drawn again
+    // when it changes. The canvas's store draws through these and not through
+    // drawCanvas() or drawItems().
+    void drawCanvasLayer(QPainter *painter, const QRectF &canvasRect) const;
+    void drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const;
+    bool hasItemsAboveLayer() const;
+    QByteArray layerKey(const QRectF &canvasRect) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool event(QEvent *event) override;

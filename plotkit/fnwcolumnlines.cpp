@@ -1,0 +1,146 @@
+#include "fnwcolumnlines_p.h"
+
+#include <qwt_painter.h>
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QVarLengthArray>
+
+#include <cmath>
+
+namespace {
+
+// QwtPainter's pieces: seven points, each starting at the last point of the one before.
+constexpr int kSplitStep = 6;
+
+bool isIntegral(double v)
+{
+    return std::floor(v) == v;
+}
+
+// Where pieces are filled: inside the device and the clip, one pixel off their edges.
+QRect safeArea(const QPainter *painter, const QPoint &offset)
+{
+    const QPaintDevice *device = painter->device();
+    QRect area(0, 0, device->width(), device->height());
+    if (painter->hasClipping())
+        area &= painter->clipBoundingRect().toAlignedRect().translated(offset);
+    return area.adjusted(1, 1, -1, -1).translated(-offset);
+}
+
+} // namespace
+
+bool FNWColumnLines::applies(const QPainter *painter)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !QwtPainter::roundingAlignment(const_cast<QPainter *>(painter)))
+        return false;
+    const QTransform transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || !isIntegral(transform.dx()) || !isIntegral(transform.dy()))
+        return false;
+    if (painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::Qt4CompatiblePainting))
+        return false;
+    if (painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0)
+        return false;
+    const QPen pen = painter->pen();
+    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0 && pen.capStyle() != Qt::FlatCap
+        && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
+}
+
+bool FNWColumnLines::dropsLastPixel(const double *ys, int count)
+{
+    if (count < 3)
+        return false;
+    const double last = ys[count - 1];
+    for (int i = 0; i < count - 1; ++i) {
+        if (ys[i] <= last)
+            return false;
+    }
+    const double step = ys[count - 2] - last;
+    const bool upBefore = ys[count - 2] < ys[count - 3];
+    return (step == 1.0 && upBefore) || (step == 2.0 && !upBefore);
+}
+
+int FNWColumnLines::draw(QPainter *painter, const QPolygonF &polyline)
+{
+    const int n = polyline.size();
+    const QPointF *points = polyline.constData();
+    if (!QwtPainter::polylineSplitting()) {
+        painter->drawPolyline(points, n);
+        return 1;
+    }
+
+    const QTransform transform = painter->deviceTransform();
+    const QRect area = safeArea(painter, QPoint(int(transform.dx()), int(transform.dy())));
+    const double left = area.left();
+    const double right = area.right();
+    const double top = area.top();
+    const double bottom = area.bottom();
+
+    QVarLengthArray<QRect, 2048> columns;
+    // The column being gathered: its x and the rows filled so far.
+    bool gathering = false;
+    double columnX = 0.0;
+    double columnTop = 0.0;
+    double columnBottom = 0.0;
+    const auto flush = [&]() {
+        if (gathering)
+            columns.append(QRect(int(columnX), int(columnTop), 1, int(columnBottom - columnTop) + 1));
+        gathering = false;
+    };
+
+    int drawn = 0;
+    double ys[kSplitStep + 1];
+    for (int i = 0; i < n; i += kSplitStep) {
+        const QPointF *piece = points + i;
+        const int count = qMin(kSplitStep + 1, n - i);
+
+        const double x = piece[0].x();
+        bool column = count > 1 && x >= left && x <= right && isIntegral(x);
+        double high = piece[0].y();
+        double low = high;
+        for (int k = 0; column && k < count; ++k) {
+            const double y = piece[k].y();
+            // The clipper repeats points along its edges; the rule above
+            // knows steps, not repeats.
+            column = piece[k].x() == x && y >= top && y <= bottom && isIntegral(y) && (k == 0 || y != ys[k - 1]);
+            ys[k] = y;
+            high = qMin(high, y);
+            low = qMax(low, y);
+        }
+
+        if (!column) {
+            flush();
+            painter->drawPolyline(piece, count);
+            ++drawn;
+            continue;
+        }
+
+        if (dropsLastPixel(ys, count))
+            high += 1.0;
+        // Pieces that follow each other in one column join up: each one
+        // paints its first point, the last point of the piece before.
+        if (gathering && columnX == x) {
+            columnTop = qMin(columnTop, high);
+            columnBottom = qMax(columnBottom, low);
+        } else {
+            flush();
+            gathering = true;
+            columnX = x;
+            columnTop = high;
+            columnBottom = low;
+        }
+    }
+    flush();
+
+    if (!columns.isEmpty()) {
+        const QColor color = painter->pen().color();
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawRects(columns.constData(), columns.size());
+        painter->restore();
+    }
+    return drawn;
+}

@@ -1,0 +1,41 @@
+#ifndef FNWCOLUMNLINES_P_H
+#define FNWCOLUMNLINES_P_H
+
+#include "qdfenwawidgets_export.h"
+
+#include <QPolygonF>
+#include <QRect>
+
+class QPainter;
+
+// Draws a mapped, rounded polyline with the pixels QwtPainter::drawPolyline
+// paints on the raster engine, where most points share a pixel column with
+// their neighbours. Not part of the library's API.
+//
+// Qwt hands the polyline to Qt in pieces of seven points, each piece stroked
+// on its own. A piece whose points all lie in one pixel column paints that
+// column from its highest to its lowest point, except that the cosmetic
+// stroker leaves out the piece's last pixel when that point is the piece's
+// strict top, reached by an upward step of one pixel after an upward step or
+// of two pixels after a downward one. Such pieces, when they follow each other in
+// one column, are filled as one rectangle per column; every other piece is
+// drawn as Qwt draws it. Only pieces away from the clip's edges and without
+// repeated points are filled: the stroker clips lines at the edges, and Qwt's
+// clipper repeats points along them, where the rule above does not hold.
+class QD_FENWAWIDGETS_EXPORT FNWColumnLines
+{
+public:
+    // Whether the painter's state lets the pieces be filled: raster engine,
+    // integral translation only, no antialiasing, an opaque solid pen of width
+    // 1 or less with square or round caps, source-over at full opacity.
+    static bool applies(const QPainter *painter);
+
+    // Draws polyline (integral coordinates) as Qwt's split polyline; returns
+    // how many of its pieces went to the painter as polylines.
+    static int draw(QPainter *painter, const QPolygonF &polyline);
+
+    // The stroker's rule for one piece in a single column of ys.
+    static bool dropsLastPixel(const double *ys, int count);
+};
+
+#endif // FNWCOLUMNLINES_P_H

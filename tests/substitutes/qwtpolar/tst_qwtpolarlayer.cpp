@@ -1,0 +1,174 @@
+// The canvas keeps the plot background and the grid beneath the curves in a
+// layer of its own: a replot draws the grid again exactly when something that
+// shapes it changed, and the pixels stay those of painting everything afresh.
+#include "kessatest.h"
+
+#include <qwt_polar_canvas.h>
+#include <qwt_polar_curve.h>
+#include <qwt_polar_grid.h>
+#include <qwt_polar_plot.h>
+#include <qwt_scale_draw.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class CountingGrid : public QwtPolarGrid
+{
+public:
+    void draw(QPainter *painter, const QwtScaleMap &azimuthMap, const QwtScaleMap &radialMap, const QPointF &pole,
+              double radius, const QRectF &canvasRect) const override
+    {
+        ++draws;
+        QwtPolarGrid::draw(painter, azimuthMap, radialMap, pole, radius, canvasRect);
+    }
+    mutable int draws = 0;
+};
+
+// Spokes of two lengths round the pole.
+class StarSeries : public QwtSeriesData<QwtPointPolar>
+{
+public:
+    size_t size() const override { return 60; }
+    QwtPointPolar sample(size_t i) const override { return QwtPointPolar(i * 6.0, i % 2 ? 80.0 : 30.0); }
+    QRectF boundingRect() const override { return QRectF(0.0, 30.0, 360.0, 50.0); }
+};
+
+struct Scene
+{
+    std::unique_ptr<QwtPolarPlot> plot;
+    CountingGrid *grid = nullptr;
+    QwtPolarCurve *curve = nullptr;
+};
+
+Scene makeScene()
+{
+    Scene scene;
+    scene.plot.reset(new QwtPolarPlot);
+    scene.plot->resize(400, 400);
+    scene.plot->setScale(QwtPolar::Radius, 0.0, 100.0);
+    scene.plot->setScale(QwtPolar::Azimuth, 0.0, 360.0, 30.0);
+    scene.grid = new CountingGrid;
+    scene.grid->setPen(QPen(Qt::darkGray, 0, Qt::DashLine));
+    scene.grid->showAxis(QwtPolar::AxisAzimuth, true);
+    scene.grid->showAxis(QwtPolar::AxisRight, true);
+    scene.grid->attach(scene.plot.get());
+    scene.curve = new QwtPolarCurve;
+    scene.curve->setPen(QPen(Qt::red, 1.0));
+    scene.curve->setData(new StarSeries);
+    scene.curve->attach(scene.plot.get());
+    scene.plot->show();
+    QCoreApplication::processEvents();
+    return scene;
+}
+
+QImage replotted(QwtPolarPlot *plot)
+{
+    plot->replot();
+    return plot->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The same plot painted without the store and its layer.
+QImage paintedAfresh(QwtPolarPlot *plot)
+{
+    QwtPolarCanvas *canvas = plot->canvas();
+    canvas->setPaintAttribute(QwtPolarCanvas::BackingStore, false);
+    const QImage image = replotted(plot);
+    canvas->setPaintAttribute(QwtPolarCanvas::BackingStore, true);
+    return image;
+}
+
+using Change = std::function<void(Scene &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestQwtPolarLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keptWhileTheGridStays();
+    void changeDrawsTheGridAgain_data();
+    void changeDrawsTheGridAgain();
+};
+
+void TestQwtPolarLayer::keptWhileTheGridStays()
+{
+    Scene scene = makeScene();
+    const QImage first = replotted(scene.plot.get());
+    const int draws = scene.grid->draws;
+    QCOMPARE(replotted(scene.plot.get()), first);
+    QCOMPARE(replotted(scene.plot.get()), first);
+    QCOMPARE(scene.grid->draws, draws);
+
+    // The curves above the grid change on their own.
+    scene.curve->setPen(QPen(Qt::blue, 1.0));
+    const QImage blue = replotted(scene.plot.get());
+    QVERIFY(blue != first);
+    QCOMPARE(scene.grid->draws, draws);
+    scene.curve->setVisible(false);
+    const QImage gridOnly = replotted(scene.plot.get());
+    QCOMPARE(scene.grid->draws, draws);
+    QCOMPARE(gridOnly, paintedAfresh(scene.plot.get()));
+    scene.curve->setVisible(true);
+    QCOMPARE(replotted(scene.plot.get()), blue);
+    QCOMPARE(blue, paintedAfresh(scene.plot.get()));
+}
+
+void TestQwtPolarLayer::changeDrawsTheGridAgain_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("radial scale") << Change([](Scene &s) { s.plot->setScale(QwtPolar::Radius, 0.0, 50.0); });
+    QTest::newRow("azimuth scale") << Change([](Scene &s) { s.plot->setScale(QwtPolar::Azimuth, 0.0, 180.0); });
+    QTest::newRow("resize") << Change([](Scene &s) { s.plot->resize(300, 360); });
+    QTest::newRow("zoom") << Change([](Scene &s) { s.plot->zoom(QwtPointPolar(0.7, 40.0), 0.5); });
+    QTest::newRow("azimuth origin") << Change([](Scene &s) { s.plot->setAzimuthOrigin(M_PI / 4.0); });
+    QTest::newRow("plot background") << Change([](Scene &s) { s.plot->setPlotBackground(QBrush(Qt::yellow)); });
+    QTest::newRow("style sheet") << Change([](Scene &s) {
+        s.plot->setStyleSheet(QStringLiteral("QwtPolarPlot { background-color: #e0f0ff; }"));
+    });
+    QTest::newRow("canvas font") << Change([](Scene &s) {
+        QFont font = s.plot->canvas()->font();
+        font.setPointSize(font.pointSize() + 6);
+        s.plot->canvas()->setFont(font);
+    });
+    QTest::newRow("grid pen") << Change([](Scene &s) { s.grid->setPen(QPen(Qt::darkGreen, 0, Qt::SolidLine)); });
+    QTest::newRow("grid axis") << Change([](Scene &s) { s.grid->showAxis(QwtPolar::AxisTop, true); });
+    QTest::newRow("grid scale draw") << Change([](Scene &s) {
+        auto *draw = new QwtScaleDraw;
+        draw->setSpacing(12);
+        s.grid->setScaleDraw(QwtPolar::AxisRight, draw);
+    });
+    QTest::newRow("grid hidden") << Change([](Scene &s) { s.grid->setVisible(false); });
+    QTest::newRow("curve beneath the grid") << Change([](Scene &s) {
+        s.curve->setPen(QPen(Qt::red, 9.0));
+        s.curve->setZ(5.0);
+    });
+}
+
+void TestQwtPolarLayer::changeDrawsTheGridAgain()
+{
+    QFETCH(Change, change);
+    Scene scene = makeScene();
+    const QImage before = replotted(scene.plot.get());
+    QCOMPARE(before, paintedAfresh(scene.plot.get()));
+    replotted(scene.plot.get());
+    const int draws = scene.grid->draws;
+
+    change(scene);
+    const QImage after = replotted(scene.plot.get());
+    QVERIFY(after != before);
+    if (scene.grid->isVisible())
+        QCOMPARE(scene.grid->draws, draws + 1);
+    QCOMPARE(after, paintedAfresh(scene.plot.get()));
+}
+
+KESSA_TEST_MAIN(TestQwtPolarLayer)
+#include "tst_qwtpolarlayer.moc"
