@@ -83,7 +83,7 @@ bool KessaBenchLegacy::run(const QString &workFolder, qint64 bytes, int rounds)
                                   .arg(samples));
     KessaBenchReport::figure(QStringLiteral("ours: KessaOVRFileImporter::importOVRFile"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: reading the lines and splitting them"), t.at(1));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("3 ours / reference"), t.at(0).median, t.at(1).median, 3.0);
+    const bool met = KessaBenchReport::ratio(QStringLiteral("3 ours / reference"), t.at(0).median, t.at(1).median, 2.0);
     Q_UNUSED(pieces);
     QFile::remove(path);
     return met;

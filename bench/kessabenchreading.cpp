@@ -24,8 +24,8 @@
 namespace {
 
 const int ShapeSamples = 100000;
-const double kReadingGoal = 1.5;
-const double kMemoryGoal = 1.5;
+const double kReadingGoal = 1.2;
+const double kMemoryGoal = 1.25;
 // The bare parse goes into an arena that starts in one reused block, the
 // fastest way protobuf parses; a heap message per file would be a slower
 // reference than our reader's own arena parse.
@@ -208,6 +208,18 @@ bool KessaBenchReading::run(const QString &workFolder, int files, int rounds)
                                .arg(before, 0, 'f', 1)
                                .arg(read, 0, 'f', 1));
     met &= KessaBenchReport::ratio(QStringLiteral("1c memory held / bytes read"), peak - before, read, kMemoryGoal);
+    // The file keeps a shape sample in 3 bytes (tag and a 2-byte varint), the
+    // model in 4; a bar in about 27 bytes, the model's list in a 48-byte heap
+    // block and an 8-byte pointer.
+    const double arrays = figures.value(2).toDouble();
+    const qint64 bars = figures.value(3).toLongLong();
+    KessaBenchReport::note(QStringLiteral("of it the model's sample arrays: %1 MB (%2 of the bytes), its %3 bars: "
+                                          "%4 MB (%5 of the bytes)")
+                               .arg(arrays, 0, 'f', 1)
+                               .arg(arrays / read, 0, 'f', 2)
+                               .arg(bars)
+                               .arg(double(bars) * 56.0 / (1024.0 * 1024.0), 0, 'f', 1)
+                               .arg(double(bars) * 56.0 / (1024.0 * 1024.0) / read, 0, 'f', 2));
     QDir(folder).removeRecursively();
     return met;
 }
@@ -227,6 +239,18 @@ int KessaBenchReading::holdAll(const QString &folder)
     }
     struct rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.1f %.1f\n", before, double(usage.ru_maxrss) / 1024.0);
+    // What the model's own types hold at the least: the sample arrays at 4
+    // bytes a sample, and the bars, each a heap node of the bar list.
+    qint64 arrays = 0;
+    qint64 bars = 0;
+    for (const QSharedPointer<KessaFile> &record : qAsConst(records)) {
+        const KessaMeasurement &m = record->measurement;
+        arrays += qint64(sizeof(unsigned int))
+            * (m.shapeData->data.size() + m.rawData->data.size() + m.triggerData->timestamps.size())
+            + qint64(sizeof(int)) * m.vtirData->data.size();
+        bars += m.barData->data.size();
+    }
+    std::printf("%.1f %.1f %.1f %lld\n", before, double(usage.ru_maxrss) / 1024.0, double(arrays) / (1024.0 * 1024.0),
+                bars);
     return records.size() == names.size() ? 0 : 1;
 }

@@ -39,7 +39,8 @@ QList<KessaBenchTimer::Figure> KessaBenchTimer::run(QList<Job> jobs, const Job &
     }
     QList<Figure> figures;
     for (const QList<double> &t : qAsConst(times))
-        figures.append(Figure{median(t), *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end())});
+        figures.append(
+            Figure{median(t), *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()), t});
     return figures;
 }
 
@@ -58,4 +59,15 @@ double KessaBenchTimer::median(QList<double> values)
     std::sort(values.begin(), values.end());
     const int n = values.size();
     return n % 2 == 1 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
+}
+
+double KessaBenchTimer::pairedRatio(const Figure &ours, const Figure &reference)
+{
+    QList<double> ratios;
+    for (int i = 0; i < qMin(ours.rounds.size(), reference.rounds.size()); ++i) {
+        if (reference.rounds.at(i) <= 0.0)
+            return 0.0;
+        ratios.append(ours.rounds.at(i) / reference.rounds.at(i));
+    }
+    return median(ratios);
 }

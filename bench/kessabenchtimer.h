@@ -20,6 +20,8 @@ public:
         double median = 0.0;
         double fastest = 0.0;
         double slowest = 0.0;
+        // Every round's time, in the order they ran.
+        QList<double> rounds;
     };
 
     explicit KessaBenchTimer(int rounds);
@@ -32,6 +34,10 @@ public:
 
     static double milliseconds(const Job &job);
     static double median(QList<double> values);
+    // The median of ours' round i against reference's round i: rounds next to
+    // each other share the machine's state (a disk's slow spell), so their
+    // ratios scatter less than the ratio of the two medians.
+    static double pairedRatio(const Figure &ours, const Figure &reference);
 
 private:
     int m_rounds;

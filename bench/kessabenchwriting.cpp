@@ -133,7 +133,11 @@ bool KessaBenchWriting::run(const QString &workFolder, int files, int rounds)
     KessaBenchReport::figure(QStringLiteral("reference: temporary file, one write, fdatasync, rename"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("the reference without the fdatasync"), t.at(2));
     KessaBenchReport::figure(QStringLiteral("part of ours: mapping the measurements into messages"), t.at(3));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("2 ours / reference"), t.at(0).median, t.at(1).median, 1.1);
+    // The disk's sync times wander from round to round; each of our rounds is
+    // judged against the reference's round that ran just after it.
+    KessaBenchReport::ratio(QStringLiteral("2 ours / reference, the medians"), t.at(0).median, t.at(1).median, 0.0);
+    const bool met = KessaBenchReport::ratio(QStringLiteral("2 ours / reference, median of the rounds' ratios"),
+                                             KessaBenchTimer::pairedRatio(t.at(0), t.at(1)), 1.0, 1.1);
     const double syncShare = t.at(1).median > 0.0 ? (t.at(1).median - t.at(2).median) / t.at(1).median : 0.0;
     KessaBenchReport::note(QStringLiteral("the sync's share of the reference: %1 % (%2 ms of %3 ms); "
                                           "without it ours would take about %4 ms")

@@ -1,4 +1,4 @@
-// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|report ...]: runs the named benchmark cases
+// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|report|startup ...]: runs the named benchmark cases
 // (all of them by default) and prints our figure, the reference's and their
 // ratio for each. Exits with 1 when a goal is missed.
 //
@@ -10,6 +10,7 @@
 #include "kessabenchplots.h"
 #include "kessabenchprinting.h"
 #include "kessabenchreading.h"
+#include "kessabenchstartup.h"
 #include "kessabenchwriting.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
 
     QStringList cases = app.arguments().mid(1);
     if (cases.isEmpty() || cases.contains(QStringLiteral("all")))
-        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data", "report"};
+        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data", "report", "startup"};
 
     QTemporaryDir temporary;
     QString work = qEnvironmentVariable("KESSA_BENCH_DIR");
@@ -60,7 +61,7 @@ int main(int argc, char **argv)
         if (name == QLatin1String("reading"))
             met &= KessaBenchReading::run(work, 1000, rounds(5));
         else if (name == QLatin1String("writing"))
-            met &= KessaBenchWriting::run(work, 1000, rounds(3));
+            met &= KessaBenchWriting::run(work, 1000, rounds(9));
         else if (name == QLatin1String("legacy"))
             met &= KessaBenchLegacy::run(work, 50LL * 1024 * 1024, rounds(3));
         else if (name == QLatin1String("plot"))
@@ -75,6 +76,8 @@ int main(int argc, char **argv)
             met &= KessaBenchData::run(work, 1000, rounds(5));
         else if (name == QLatin1String("report"))
             met &= KessaBenchPrinting::run(work, 10, 400, rounds(3));
+        else if (name == QLatin1String("startup"))
+            met &= KessaBenchStartup::run(work, rounds(7));
         else {
             std::fprintf(stderr, "unknown case: %s\n", qPrintable(name));
             return 2;

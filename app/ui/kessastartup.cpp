@@ -26,6 +26,8 @@ const char kSplashImage[] = ":/kessa14pc/graphics/background/splash.png";
 const char kTranslationPrefix[] = "kessa14-pc";
 } // namespace
 
+void (*kessaStartUpPauseWatcher)(bool begins) = nullptr;
+
 void setApplicationInfo()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tovrin-14"));
@@ -72,8 +74,12 @@ int kessaStartUp(int argc, char *argv[])
     languageManager.languages();
     settings.sync();
     languageManager.selectLanguage(settings.value(kLanguageKey).toString());
+    if (kessaStartUpPauseWatcher)
+        kessaStartUpPauseWatcher(true);
     for (int i = 0; i < kSplashEventRounds; ++i)
         QCoreApplication::processEvents();
+    if (kessaStartUpPauseWatcher)
+        kessaStartUpPauseWatcher(false);
 
     KessaMainWindow window;
     QObject::connect(&window, &KessaMainWindow::loadingProgressChanged, splash.data(),

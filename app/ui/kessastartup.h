@@ -10,6 +10,10 @@ class QString;
 // window shown maximised, and the event loop. Returns the loop's exit code.
 int kessaStartUp(int argc, char *argv[]);
 
+// When set, called with true just before the start-up pause and with false
+// just after it, so that a timing of the start-up can leave the pause out.
+extern void (*kessaStartUpPauseWatcher)(bool begins);
+
 // The first application name and the version, "1.10".
 void setApplicationInfo();
 
