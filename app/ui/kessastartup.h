@@ -10,6 +10,11 @@ class QString;
 // window shown maximised, and the event loop. Returns the loop's exit code.
 int kessaStartUp(int argc, char *argv[]);
 
+// The splash screen's time alone before the window is built, and the pause itself:
+// events are processed meanwhile.
+int startUpPauseMs();
+void startUpPause();
+
 // The first application name and the version, "1.10".
 void setApplicationInfo();
 
