@@ -34,6 +34,15 @@ int showBox(QMessageBox::Icon icon, const QString &title, const QString &text,
     return box.exec();
 }
 
+// The legacy file's line reads "Saved on:..."; the form labels the value already.
+QString savedOnValue(const QString &line)
+{
+    static const QString key = QStringLiteral("Saved on:");
+    if (line.startsWith(key, Qt::CaseInsensitive))
+        return line.mid(key.size()).trimmed();
+    return line;
+}
+
 QString listed(const QStringList &names)
 {
     QString lines;
@@ -164,7 +173,7 @@ void KessaImportOvrFileDialog::showFileInfo()
 {
     m_ui->btnImport->setEnabled(true);
     m_ui->lblFilename_value->setText(m_measurementSet->SourceFileName);
-    m_ui->lblSavedOn_value->setText(m_measurementSet->SavedOn);
+    m_ui->lblSavedOn_value->setText(savedOnValue(m_measurementSet->SavedOn));
     m_ui->lblDatasets_value->setText(datasetsText());
     m_ui->lblImportLocation_value->setText(getTargetFolder());
     for (QLayout *layout : std::initializer_list<QLayout *>{m_ui->gridLayout, m_ui->gridLayout_2, m_ui->gridLayout_3})

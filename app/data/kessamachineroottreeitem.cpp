@@ -2,7 +2,7 @@
 
 KessaMachineRootTreeItem::KessaMachineRootTreeItem()
     : KessaTreeItem(nullptr)
-    , itemData{QStringLiteral("Datasets")}
+    , itemData{tr("Datasets")}
 {
 }
 

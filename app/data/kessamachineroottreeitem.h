@@ -3,9 +3,13 @@
 
 #include "kessatreeitem.h"
 
+#include <QCoreApplication>
+
 // The invisible root of the machine tree; holds the header text.
 class KessaMachineRootTreeItem : public KessaTreeItem
 {
+    Q_DECLARE_TR_FUNCTIONS(KessaMachineRootTreeItem)
+
 public:
     KessaMachineRootTreeItem();
     ~KessaMachineRootTreeItem() override;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>KDReports::Report</name>
+    <message>
+        <source>Printing...</source>
+        <translation>Wird gedruckt...</translation>
+    </message>
+</context>
+<context>
     <name>KessaAxesSettings</name>
     <message>
         <source>Set Axis </source>
@@ -376,6 +383,13 @@
     </message>
 </context>
 <context>
+    <name>KessaMachineRootTreeItem</name>
+    <message>
+        <source>Datasets</source>
+        <translation>Datensätze</translation>
+    </message>
+</context>
+<context>
     <name>KessaMainFrame</name>
     <message>
         <source>Frame</source>
@@ -443,6 +457,49 @@
     <message>
         <source>Open OVR File</source>
         <translation>OVR-Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>KessaMarkerStatisticWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>AX</source>
+        <translation>AX</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AY</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>BX</source>
+        <translation>BX</translation>
+    </message>
+    <message>
+        <source>BY</source>
+        <translation>BY</translation>
+    </message>
+    <message>
+        <source>A - B:</source>
+        <translation>A - B:</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>TY</source>
+        <translation>TY</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1685,13 @@ Jetzt neu starten?</translation>
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>KessaPolarMarkerHandler</name>
+    <message>
+        <source>Tracker</source>
+        <translation>Zeiger</translation>
     </message>
 </context>
 <context>

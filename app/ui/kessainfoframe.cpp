@@ -6,6 +6,7 @@
 #include "data/kessaplotmeasurement.h"
 #include "data/kessaplotmeasurementalarms.h"
 #include "kessalocaleunits.h"
+#include "kessapcdatetime.h"
 #include "ui_kessainfoframe.h"
 
 #include <fnlocaleunits.h>
@@ -240,7 +241,7 @@ void KessaInfoFrame::showRecordingDetails()
 {
     const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
     ui->edtRecordingName->setText(m->fileName);
-    ui->edtDateTime->setText(QLocale::system().toString(m->date, QLocale::LongFormat));
+    ui->edtDateTime->setText(KessaPCDateTime::longText(m->date));
     ui->edtType->setText(m->hasCommutatorDetails ? tr("Commutator") : tr("Slip Ring"));
     FNLocaleUnits *speed = units(KessaLocaleUnits::Speed);
     const double maxSpeed = m->maxSpeed;

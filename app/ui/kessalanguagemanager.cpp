@@ -1,9 +1,25 @@
 #include "kessalanguagemanager.h"
 
+#include "kessapcdatetime.h"
 #include "kessapclog.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QRegularExpression>
+
+namespace {
+QString s_runningLanguage;
+
+// The program's English writes its dates the British way whether or not the English
+// translation is installed, so choosing English changes no date.
+QLocale dateLocaleOf(const QString &locale)
+{
+    const QLocale named(locale);
+    if (named.language() == QLocale::English && !locale.contains(QLatin1Char('_')))
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return named;
+}
+} // namespace
 
 KessaLanguageManager::KessaLanguageManager(QObject *parent)
     : QObject(parent)
@@ -15,7 +31,14 @@ KessaLanguageManager::KessaLanguageManager(QObject *parent)
     m_dir.setSorting(QDir::Name | QDir::IgnoreCase);
 }
 
-KessaLanguageManager::~KessaLanguageManager() = default;
+// The translators leave the application with the manager; the dates follow them.
+KessaLanguageManager::~KessaLanguageManager()
+{
+    if (!m_installed)
+        return;
+    s_runningLanguage.clear();
+    KessaPCDateTime::setLocale(dateLocaleOf(QStringLiteral("en")));
+}
 
 void KessaLanguageManager::setFilePrefix(const QString &prefix)
 {
@@ -52,7 +75,31 @@ void KessaLanguageManager::selectLanguage(const QString &locale)
         qCDebug(lcPc).noquote() << QStringLiteral("Installing translation \"%1\" failed").arg(locale);
         return;
     }
+    // Installed last, the program's texts win where a context of Qt's has the same text.
+    installQtTranslation(locale);
     QCoreApplication::installTranslator(&m_translator);
+    KessaPCDateTime::setLocale(dateLocaleOf(locale));
+    s_runningLanguage = locale;
+    m_installed = true;
+}
+
+// Without it the boxes and dialogs of Qt keep their English buttons and texts; the
+// program's own texts are translated all the same.
+void KessaLanguageManager::installQtTranslation(const QString &locale)
+{
+    if (QLocale(locale).language() == QLocale::English)
+        return;
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!m_qtTranslator.load(QStringLiteral("qtbase_") + locale, folder)) {
+        qCDebug(lcPc).noquote() << QStringLiteral("Qt's translation \"%1\" not found in %2").arg(locale, folder);
+        return;
+    }
+    QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+QString KessaLanguageManager::runningLanguage()
+{
+    return s_runningLanguage;
 }
 
 void KessaLanguageManager::setTranslationDirectory(const QString &path)

@@ -9,7 +9,9 @@
 class FNSettingObject;
 
 // Finds the program's translation files (<prefix>_<locale>.qm) in one folder, the
-// working directory unless told otherwise, and installs the translation of one locale.
+// working directory unless told otherwise, and installs the translation of one locale,
+// together with Qt's own ("qtbase_<locale>" from Qt's translations folder) for the
+// texts of Qt's boxes and dialogs, and the locale of the measurement dates.
 class KessaLanguageManager : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     // Installs the translation of a locale of the last scan.
     void selectLanguage(const QString &locale);
 
+    // The locale a manager installed, empty while the program shows its own English.
+    static QString runningLanguage();
+
     void setTranslationDirectory(const QString &path);
     QString translationDirectory() const;
 
@@ -35,11 +40,14 @@ private Q_SLOTS:
 
 private:
     void scan();
+    void installQtTranslation(const QString &locale);
 
     QDir m_dir;
     QString m_prefix;
     QStringList m_languages;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
+    bool m_installed = false;
 };
 
 #endif // KESSALANGUAGEMANAGER_H

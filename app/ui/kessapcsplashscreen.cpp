@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QTimer>
 
@@ -11,6 +12,10 @@ namespace {
 // later still, once it is invisible.
 const int kFadeOutExtraMs = 1000;
 const int kDeleteExtraMs = 2000;
+// The image's light area lies this far inside its edges, clear of the dark rim and of
+// the rounded corners; QSplashScreen itself writes five pixels inside the edges.
+const int kLightAreaInset = 20;
+const int kBaseMessageInset = 5;
 } // namespace
 
 KessaPCSplashScreen::KessaPCSplashScreen(QWidget *parent, const QString &imageFile, int fadeDuration)
@@ -55,6 +60,20 @@ bool KessaPCSplashScreen::eventFilter(QObject *watched, QEvent *event)
 void KessaPCSplashScreen::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+}
+
+// The base class draws the message with its colour and alignment five pixels inside
+// the edges; moved in by the rest of the inset and clipped, a message at the top left,
+// as the start-up writes it, stands inside the light area.
+void KessaPCSplashScreen::drawContents(QPainter *painter)
+{
+    const QRect light = rect().adjusted(kLightAreaInset, kLightAreaInset, -kLightAreaInset, -kLightAreaInset);
+    const int shift = kLightAreaInset - kBaseMessageInset;
+    painter->save();
+    painter->setClipRect(light);
+    painter->translate(shift, shift);
+    QSplashScreen::drawContents(painter);
+    painter->restore();
 }
 
 void KessaPCSplashScreen::fade(qreal from, qreal to, int duration)

@@ -21,6 +21,7 @@ public Q_SLOTS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void drawContents(QPainter *painter) override;
 
 private:
     void fade(qreal from, qreal to, int duration);

@@ -11,6 +11,9 @@ KessaPCUnitSettings::KessaPCUnitSettings(QWidget *parent)
     , m_ui(new Ui::KessaPCUnitSettings)
 {
     m_ui->setupUi(this);
+    // A save of the dialog reaches this page also when the user never opened it.
+    loadSettings();
+    showSettings();
     connect(m_ui->rdoEmperial, &QRadioButton::toggled, this, &KessaPCUnitSettings::onEmpericalToggled);
 }
 

@@ -38,6 +38,26 @@
 namespace {
 const QSize kToolBarIconSize(32, 32);
 const QString kToolBarStyleSheet = QStringLiteral("QToolBar::separator {  width: 50; }");
+// A button's text wider than this goes on two lines under its icon, so that every
+// action fits beside the others at 1600 pixels, also with the longer German texts.
+const int kToolTextWidth = 90;
+
+// Breaks the text at the space nearest its middle; the tooltip keeps it on one line.
+void wrapIconText(QAction *action, const QFontMetrics &metrics)
+{
+    const QString text = action->iconText();
+    if (text.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(text) <= kToolTextWidth)
+        return;
+    int best = -1;
+    for (int at = text.indexOf(QLatin1Char(' ')); at >= 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        if (best < 0 || qAbs(at - text.size() / 2) < qAbs(best - text.size() / 2))
+            best = at;
+    }
+    if (best < 0)
+        return;
+    action->setToolTip(action->toolTip());
+    action->setIconText(text.left(best) + QLatin1Char('\n') + text.mid(best + 1));
+}
 } // namespace
 
 KessaPCWidgetProvider::KessaPCWidgetProvider(KessaPCDataProvider *dataProvider,
@@ -183,6 +203,8 @@ QToolBar *KessaPCWidgetProvider::createToolBar()
             toolBar->addSeparator();
         toolBar->addActions(group);
     }
+    for (QAction *action : toolBar->actions())
+        wrapIconText(action, toolBar->fontMetrics());
     toolBar->setIconSize(kToolBarIconSize);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar->setStyleSheet(kToolBarStyleSheet);

@@ -6,8 +6,11 @@
 #include "kessapcsplashscreen.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +23,9 @@ namespace {
 const int kVersionMajor = 1;
 const int kVersionMinor = 10;
 const int kSplashFadeMs = 500;
-// Keeps the splash screen painted and fading in before the window is built.
-const int kSplashEventRounds = 2000000;
+// How long the splash screen shows alone, painted and fading in, before the window is
+// built: a time, so the window comes at the same moment on a slow or a busy machine.
+const int kStartUpPauseMs = 1500;
 const char kSplashImage[] = ":/kessa14pc/graphics/background/splash.png";
 const char kTranslationPrefix[] = "kessa14-pc";
 } // namespace
@@ -55,6 +59,24 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     }
 }
 
+int startUpPauseMs()
+{
+    return kStartUpPauseMs;
+}
+
+// Sleeps in an event loop rather than spinning, so a busy machine loses no CPU to it;
+// the clock decides, since a timer may fire a little early.
+void startUpPause()
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = kStartUpPauseMs; left > 0; left = kStartUpPauseMs - clock.elapsed()) {
+        QEventLoop loop;
+        QTimer::singleShot(int(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
 int kessaStartUp(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -63,7 +85,6 @@ int kessaStartUp(int argc, char *argv[])
     QPointer<KessaPCSplashScreen> splash =
         new KessaPCSplashScreen(nullptr, QLatin1String(kSplashImage), kSplashFadeMs);
     splash->show();
-    splash->showMessage(QObject::tr("Loading..."), Qt::AlignLeft, Qt::black);
     QCoreApplication::setOrganizationName(QStringLiteral("Ulmar"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(KESSA_ORGANIZATION_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral("Tovrin14"));
@@ -74,10 +95,11 @@ int kessaStartUp(int argc, char *argv[])
     languageManager.languages();
     settings.sync();
     languageManager.selectLanguage(settings.value(kLanguageKey).toString());
+    // After the translation, so that it speaks the program's language.
+    splash->showMessage(QObject::tr("Loading..."), Qt::AlignLeft, Qt::black);
     if (kessaStartUpPauseWatcher)
         kessaStartUpPauseWatcher(true);
-    for (int i = 0; i < kSplashEventRounds; ++i)
-        QCoreApplication::processEvents();
+    startUpPause();
     if (kessaStartUpPauseWatcher)
         kessaStartUpPauseWatcher(false);
 

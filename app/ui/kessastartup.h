@@ -14,6 +14,11 @@ int kessaStartUp(int argc, char *argv[]);
 // just after it, so that a timing of the start-up can leave the pause out.
 extern void (*kessaStartUpPauseWatcher)(bool begins);
 
+// The splash screen's time alone before the window is built, and the pause itself:
+// events are processed meanwhile.
+int startUpPauseMs();
+void startUpPause();
+
 // The first application name and the version, "1.10".
 void setApplicationInfo();
 

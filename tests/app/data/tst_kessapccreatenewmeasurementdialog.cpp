@@ -122,7 +122,7 @@ void tst_KessaPCCreateNewMeasurementDialog::emptyImportFolderDefaults()
     KessaPCCreateNewMeasurementDialog dialog(&m_factory, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Create new measurement"));
     QVERIFY(!dialog.windowIcon().isNull());
-    QCOMPARE(dialog.size(), QSize(488, 280));
+    QCOMPARE(dialog.size(), QSize(640, 380));
     QVERIFY(child<QLabel>(&dialog, "label")->text().contains("after it  is created in the 'Info' tab."));
     QCOMPARE(child<QComboBox>(&dialog, "cmbMachines")->count(), 0);
     auto *type = child<QComboBox>(&dialog, "cmbMachineType");

@@ -352,7 +352,7 @@ void tst_KessaInfoFrame::missingParts()
     QTEST(edit("edtMaxspeed")->text(), "speed");
     QTEST(edit("edtDiameter")->text(), "diameterText");
     QCOMPARE(edit("edtMeasuredDiameter")->text(), QStringLiteral("249.50"));
-    QCOMPARE(edit("edtDateTime")->text(), QLocale::system().toString(m.date, QLocale::LongFormat));
+    QVERIFY(edit("edtDateTime")->text().startsWith(QStringLiteral("Friday, 1 March 2024 12:30:00")));
 
     m.maxSpeed = 0;
     m.hasMaxSpeed = true;

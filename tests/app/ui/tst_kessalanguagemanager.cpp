@@ -1,5 +1,7 @@
 #include "kessalanguagemanager.h"
 
+#include "kessapcdatetime.h"
+
 #include "kessatest.h"
 #include "messagecapture.h"
 #include "unprivilegedrun.h"
@@ -127,11 +129,21 @@ void tst_KessaLanguageManager::installsListedLocale()
     QVERIFY(QFile::copy(translationsDir() + QStringLiteral("/kessa14-pc_de.qm"),
                         m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"))));
     QCOMPARE(manager()->languages(), QStringList{QStringLiteral("de")});
+    const QDateTime recorded(QDate(2010, 3, 5), QTime(13, 2, 3), Qt::UTC);
+    const QString englishDate = KessaPCDateTime::longText(recorded);
     manager()->selectLanguage(QStringLiteral("de"));
     QCOMPARE(QCoreApplication::translate("QObject", "Chart"), QStringLiteral("Diagramm"));
     QCOMPARE(QCoreApplication::translate("KessaPCSettings", "Settings"), QStringLiteral("Einstellungen"));
+    // Qt's own texts, the buttons of every message box among them, and the dates follow.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Öffnen"));
+    QCOMPARE(KessaPCDateTime::longText(recorded), QStringLiteral("Freitag, 5. März 2010 13:02:03 UTC"));
+    QCOMPARE(KessaLanguageManager::runningLanguage(), QStringLiteral("de"));
     m_manager.reset();
     QCOMPARE(QCoreApplication::translate("QObject", "Chart"), QStringLiteral("Chart"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    QCOMPARE(KessaPCDateTime::longText(recorded), englishDate);
+    QCOMPARE(KessaLanguageManager::runningLanguage(), QString());
 }
 
 void tst_KessaLanguageManager::brokenFileKeepsTranslation()

@@ -4,6 +4,7 @@
 #include "kessapccreatenewmeasurementdialog.h"
 
 #include "kessalanguagemanager.h"
+#include "kessapclanguagesettings.h"
 #include "kessalocaleunits.h"
 #include "kessamachinetreemodel.h"
 #include "kessamachinetreeselectionmodel.h"
@@ -34,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void lineThicknessPreviewedAndCancelled_data();
     void lineThicknessPreviewedAndCancelled();
     void exitAsksLikeClosing();
+    void languageRestartAsksLikeClosing_data();
+    void languageRestartAsksLikeClosing();
     void cancelledImportSkipsOnlyThatFile();
     void newMeasurementIsPlottedAlone_data();
     void newMeasurementIsPlottedAlone();
@@ -449,6 +453,81 @@ void tst_KessaMainWindow::exitAsksLikeClosing()
     QVERIFY(!m_window->isVisible());
 }
 
+void tst_KessaMainWindow::languageRestartAsksLikeClosing_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("yes saves, then restarts") << true << true << true;
+    QTest::newRow("no restarts without saving") << false << true << true;
+    QTest::newRow("failed save kept keeps the program") << true << false << false;
+}
+
+// A restart for a new language ends the program as closing its window does: the save
+// question first, and a window kept open after a failed save keeps the program running.
+void tst_KessaMainWindow::languageRestartAsksLikeClosing()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, writable);
+    QFETCH(bool, restarted);
+    const QString folder = writeDataSet(fixture::commutator({10, 20, 30, 40}));
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->getMeasurement()->remark = QStringLiteral("edited");
+    plotted->setDirty(true, true);
+    const QString path = folder + QStringLiteral("/a.tvr");
+    const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+    QVERIFY(fixture::setModified(path, old));
+    if (!writable)
+        QVERIFY(QFile::remove(path) && QDir().mkpath(path));  // a folder where the file was
+    m_window->show();
+
+    int starts = 0;
+    KessaPCLanguageSettings::setProcessStarter([&starts](const QString &, const QStringList &) {
+        ++starts;
+        return true;
+    });
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    auto page = std::make_unique<KessaPCLanguageSettings>();
+    page->show();
+    auto *languages = page->findChild<QComboBox *>(QStringLiteral("cmbLanguages"));
+    QCOMPARE(languages->currentText(), QStringLiteral("American English"));
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+
+    // Yes to the restart, Yes or No to saving; No to "close anyway" after a failed save.
+    QStringList titles;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box)
+            return;
+        titles << box->windowTitle();
+        const bool yes = titles.size() == 1 || (titles.size() == 2 && save);
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    page->save();
+    page.reset();
+    QDir::setCurrent(previousDir);
+    KessaPCLanguageSettings::setProcessStarter(nullptr);
+
+    QCOMPARE(titles.mid(0, 2), (QStringList{QStringLiteral("Restart required"), QStringLiteral("Save changes?")}));
+    if (writable)
+        QCOMPARE(QFileInfo(path).lastModified() > old, save);
+    QCOMPARE(starts, restarted ? 1 : 0);
+    QCOMPARE(m_window->isVisible(), !restarted);
+    // A quit, once asked for, ends every event loop at once.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(1); });
+    QCOMPARE(loop.exec(), restarted ? -1 : 1);
+    if (restarted) {
+        // Qt forgets a quit when exec() returns, so the next cases run their loops again.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+}
+
 // Three legacy files chosen, the second import cancelled: the first and the
 // third become data sets.
 void tst_KessaMainWindow::cancelledImportSkipsOnlyThatFile()
@@ -662,6 +741,8 @@ void tst_KessaMainWindow::germanMenusAndTabsAfterRestart()
         QCOMPARE(menus, QStringList({"Datei", "Box", "Extras", "Hilfe"}));
         QCOMPARE(tabTitles(m_window->mainFrame()->getTabWidget()),
                  QStringList({"Info", "Werte", "Diagramm", "Radial"}));
+        QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Datensätze"));
         m_window.reset();
     }
 }

@@ -1,5 +1,6 @@
 #include "kessapclanguagesettings.h"
 
+#include "kessalanguagemanager.h"
 #include "kessapcsettings.h"
 
 #include "kessatest.h"
@@ -32,7 +33,10 @@ private Q_SLOTS:
     void cleanup();
     void noTranslationsSavesNothing();
     void listsNativeNamesAndShowsStored();
-    void missingStoredLocaleShowsFirst();
+    void withoutStoredLanguageShowsRunningOne_data();
+    void withoutStoredLanguageShowsRunningOne();
+    void unshownPageSavesStoredLanguage();
+    void backToRunningLanguageStoresWithoutRestart();
     void choosingStoredLanguageSavesNothing();
     void noKeepsRunning();
     void failedRestartSaysSoAndKeepsRunning();
@@ -112,16 +116,82 @@ void tst_KessaPCLanguageSettings::listsNativeNamesAndShowsStored()
     QCOMPARE(changes.count(), 0);
 }
 
-void tst_KessaPCLanguageSettings::missingStoredLocaleShowsFirst()
+void tst_KessaPCLanguageSettings::withoutStoredLanguageShowsRunningOne_data()
+{
+    QTest::addColumn<QVariant>("storedValue");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<QString>("otherLocale");
+    QTest::newRow("nothing stored, English running") << QVariant() << QString() << 1 << 0 << QStringLiteral("de");
+    QTest::newRow("file gone, English running") << QVariant(QStringLiteral("fr")) << QString() << 1 << 0
+                                                << QStringLiteral("de");
+    QTest::newRow("nothing stored, German running") << QVariant() << QStringLiteral("de") << 0 << 1
+                                                    << QStringLiteral("en");
+}
+
+// The current item is the language the program shows, so picking the other one is a
+// change that Save stores; an untouched page stores and asks nothing.
+void tst_KessaPCLanguageSettings::withoutStoredLanguageShowsRunningOne()
+{
+    QFETCH(QVariant, storedValue);
+    QFETCH(QString, running);
+    QFETCH(int, current);
+    QFETCH(int, other);
+    QFETCH(QString, otherLocale);
+    copyTranslations();
+    if (storedValue.isValid())
+        QSettings().setValue(kLanguageKey, storedValue);
+    KessaLanguageManager program;
+    program.setFilePrefix(QStringLiteral("kessa14-pc"));
+    program.languages();
+    if (!running.isEmpty())
+        program.selectLanguage(running);
+    QCOMPARE(KessaLanguageManager::runningLanguage(), running);
+
+    std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
+    m_page->show();
+    QCOMPARE(combo()->currentIndex(), current);
+    m_page->save();
+    QCOMPARE(stored(), storedValue);
+    QCOMPARE(answerer->answered(), 0);
+
+    QSignalSpy changes(m_page.get(), &KessaPCLanguageSettings::needsSaving);
+    combo()->setCurrentIndex(other);
+    QCOMPARE(changes.count(), 1);
+    m_page->save();
+    QCOMPARE(stored().toString(), otherLocale);
+    // The restart question, in the language running.
+    QCOMPARE(answerer->answered(), 1);
+}
+
+// The settings dialog saves every page, also one the user never opened.
+void tst_KessaPCLanguageSettings::unshownPageSavesStoredLanguage()
 {
     copyTranslations();
-    QSettings().setValue(kLanguageKey, QStringLiteral("fr"));
+    QSettings().setValue(kLanguageKey, QStringLiteral("de"));
+    KessaPCLanguageSettings page;
+    std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::Yes));
+    page.save();
+    QCOMPARE(stored().toString(), QStringLiteral("de"));
+    QCOMPARE(answerer->answered(), 0);
+    QVERIFY(m_starts.isEmpty());
+}
+
+// German stored but not yet started: going back to the English the program shows is
+// stored, and there is nothing to restart for.
+void tst_KessaPCLanguageSettings::backToRunningLanguageStoresWithoutRestart()
+{
+    copyTranslations();
+    QSettings().setValue(kLanguageKey, QStringLiteral("de"));
     std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::Yes));
     m_page->show();
     QCOMPARE(combo()->currentIndex(), 0);
+    combo()->setCurrentIndex(1);
     m_page->save();
-    QCOMPARE(stored().toString(), QStringLiteral("fr"));
+    QCOMPARE(stored().toString(), QStringLiteral("en"));
     QCOMPARE(answerer->answered(), 0);
+    QVERIFY(m_starts.isEmpty());
 }
 
 void tst_KessaPCLanguageSettings::choosingStoredLanguageSavesNothing()
@@ -187,7 +257,7 @@ void tst_KessaPCLanguageSettings::failedRestartSaysSoAndKeepsRunning()
     copyTranslations();
     m_startSucceeds = false;
     m_page->show();
-    combo()->setCurrentIndex(1);
+    combo()->setCurrentIndex(0);
     std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::Yes));
     m_page->save();
     QCOMPARE(m_starts.size(), 1);
@@ -195,7 +265,7 @@ void tst_KessaPCLanguageSettings::failedRestartSaysSoAndKeepsRunning()
     QTimer::singleShot(0, &loop, [&loop] { loop.exit(1); });
     QCOMPARE(loop.exec(), 1);
     QCOMPARE(answerer->titles(), (QStringList{QStringLiteral("Restart required"), QStringLiteral("Restart failed")}));
-    QCOMPARE(stored().toString(), QStringLiteral("en"));
+    QCOMPARE(stored().toString(), QStringLiteral("de"));
 }
 
 void tst_KessaPCLanguageSettings::showingDropsUnsavedChoice()

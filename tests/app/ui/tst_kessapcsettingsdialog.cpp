@@ -10,6 +10,7 @@
 #include "modaldialoganswerer.h"
 #include "temporarysettings.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void closeAfterChange_data();
     void closeAfterChange();
     void saveStoresEveryPageAndStaysOpen();
+    void savingOneChangeKeepsTheOtherPagesStored();
     void selectPageKeepsListRow();
     void leavingPageKeepsSaveEnabled();
     void escapeClosesWithoutAsking();
@@ -63,8 +66,11 @@ private:
     std::unique_ptr<QTemporaryDir> m_stored;
     std::unique_ptr<QTemporaryDir> m_other;
     std::unique_ptr<KessaPCSettings> m_dialog;
+    QString m_previousDir;
 };
 
+// Every page starts from stored values other than its defaults, as a user's settings
+// are after a first change: a page that saves its defaults shows.
 void tst_KessaPCSettings::init()
 {
     m_settings.reset(new TemporarySettings);
@@ -73,15 +79,22 @@ void tst_KessaPCSettings::init()
     m_frameless = false;
     m_stored.reset(new QTemporaryDir);
     m_other.reset(new QTemporaryDir);
+    // The language page lists the translations of the working directory.
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
     QSettings().setValue(kImportDirKey, m_stored->path());
-    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    QSettings().setValue(kDefaultUnitsKey, kImperialValue);
+    QSettings().setValue(kLanguageKey, QStringLiteral("de"));
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
     m_dialog.reset(new KessaPCSettings);
 }
 
 void tst_KessaPCSettings::cleanup()
 {
     m_dialog.reset();
+    QDir::setCurrent(m_previousDir);
     m_settings.reset();
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
 }
 
 void tst_KessaPCSettings::chooseOtherFolder()
@@ -178,21 +191,45 @@ void tst_KessaPCSettings::closeAfterChange()
     QVERIFY(m_frameless);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(stored(kImportDirKey).toString(), yes ? m_other->path() : m_stored->path());
-    QCOMPARE(stored(kDefaultUnitsKey).toString(), yes ? QStringLiteral("Metric") : QString());
+    QCOMPARE(stored(kDefaultUnitsKey).toString(), kImperialValue);
+    QCOMPARE(stored(kLanguageKey).toString(), QStringLiteral("de"));
 }
 
 void tst_KessaPCSettings::saveStoresEveryPageAndStaysOpen()
 {
     m_dialog->show();
     QSettings().remove(kImportDirKey);
+    QSettings().remove(kDefaultUnitsKey);
     button(QStringLiteral("Save"))->setEnabled(true);
+    std::unique_ptr<ModalDialogAnswerer> answerer(answerQuestions(QMessageBox::No));
     m_dialog->doSave();
     QVERIFY(m_dialog->isVisible());
     QVERIFY(!button(QStringLiteral("Save"))->isEnabled());
     QCOMPARE(stored(kImportDirKey).toString(), m_stored->path());
-    QCOMPARE(stored(kDefaultUnitsKey).toString(), QStringLiteral("Metric"));
-    // Nothing to translate into: the language page stores nothing and asks nothing.
-    QVERIFY(!QSettings().contains(kLanguageKey));
+    QCOMPARE(stored(kDefaultUnitsKey).toString(), kImperialValue);
+    // The stored language again: nothing to restart for.
+    QCOMPARE(stored(kLanguageKey).toString(), QStringLiteral("de"));
+    QVERIFY(m_questions.isEmpty());
+}
+
+// Only the import folder changed, the other pages never opened: Save stores the unit
+// system and the language that were stored, the views keep their units and nothing
+// asks for a restart.
+void tst_KessaPCSettings::savingOneChangeKeepsTheOtherPagesStored()
+{
+    m_dialog->show();
+    chooseOtherFolder();
+    QSignalSpy systemChanges(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemChanged);
+    std::unique_ptr<ModalDialogAnswerer> answerer(answerQuestions(QMessageBox::No));
+    button(QStringLiteral("Save"))->click();
+    QCOMPARE(stored(kImportDirKey).toString(), m_other->path());
+    QCOMPARE(stored(kDefaultUnitsKey).toString(), kImperialValue);
+    QCOMPARE(stored(kLanguageKey).toString(), QStringLiteral("de"));
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Imperial);
+    QCOMPARE(systemChanges.count(), 0);
+    QVERIFY(m_questions.isEmpty());
+    auto *languages = stack()->widget(2)->findChild<QComboBox *>(QStringLiteral("cmbLanguages"));
+    QCOMPARE(languages->currentText(), QStringLiteral("Deutsch"));
 }
 
 void tst_KessaPCSettings::selectPageKeepsListRow()
@@ -206,15 +243,16 @@ void tst_KessaPCSettings::leavingPageKeepsSaveEnabled()
 {
     m_dialog->show();
     list()->setCurrentRow(1);
-    stack()->widget(1)->findChild<QRadioButton *>(QStringLiteral("rdoEmperial"))->click();
+    QVERIFY(stack()->widget(1)->findChild<QRadioButton *>(QStringLiteral("rdoEmperial"))->isChecked());
+    stack()->widget(1)->findChild<QRadioButton *>(QStringLiteral("rdoMetric"))->click();
     QVERIFY(button(QStringLiteral("Save"))->isEnabled());
     list()->setCurrentRow(0);
     list()->setCurrentRow(1);
-    QVERIFY(stack()->widget(1)->findChild<QRadioButton *>(QStringLiteral("rdoMetric"))->isChecked());
+    QVERIFY(stack()->widget(1)->findChild<QRadioButton *>(QStringLiteral("rdoEmperial"))->isChecked());
     QVERIFY(button(QStringLiteral("Save"))->isEnabled());
     m_dialog->doSave();
-    QCOMPARE(stored(kDefaultUnitsKey).toString(), QStringLiteral("Metric"));
-    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Metric);
+    QCOMPARE(stored(kDefaultUnitsKey).toString(), kImperialValue);
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Imperial);
 }
 
 void tst_KessaPCSettings::escapeClosesWithoutAsking()

@@ -62,32 +62,37 @@ void tst_KessaPCSplashScreen::clickKeepsIt()
     QVERIFY(splash.isVisible());
 }
 
-// The start-up writes its progress text on the splash; it must show over the image.
+// The start-up writes its progress text on the splash; all of it must show over the
+// image's light area, clear of the dark rim and the transparent corners.
 void tst_KessaPCSplashScreen::messageIsDrawn()
 {
     KessaPCSplashScreen splash(nullptr, kSplash, kFade);
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    const QImage source = QImage(kSplash).convertToFormat(QImage::Format_ARGB32);
     const QImage image = splash.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage plain = splash.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(plain.size(), image.size());
     QVERIFY(plain == image);
-    splash.showMessage(QStringLiteral("Loading..."), Qt::AlignLeft, Qt::black);
+    const QString message = QStringLiteral("Loading...");
+    splash.showMessage(message, Qt::AlignLeft, Qt::black);
     const QImage written = splash.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(written.size(), image.size());
-    // The text goes at the top left, inside the splash's margin of five pixels.
-    const QRect textArea(5, 5, splash.fontMetrics().horizontalAdvance(QStringLiteral("Loading...")) + 2,
-                         splash.fontMetrics().height() + 2);
-    int changed = 0;
+    QVERIFY(!kessaSaveScreenshot(written, QStringLiteral("splash-message.png")).isEmpty());
+    QRect drawn;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (written.pixel(x, y) == image.pixel(x, y))
                 continue;
-            QVERIFY2(textArea.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            ++changed;
+            // The light area is opaque and pale; the rim is a dark, half-transparent blue.
+            const QRgb under = source.pixel(x, y);
+            QVERIFY2(qAlpha(under) == 255 && qRed(under) > 180, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            drawn |= QRect(x, y, 1, 1);
         }
     }
-    QVERIFY(changed > 20);
+    // The whole text, from its first letter: nothing cut off at the left.
+    QVERIFY2(drawn.width() >= splash.fontMetrics().horizontalAdvance(message) - 4, qPrintable(QString::number(drawn.width())));
+    QVERIFY(drawn.left() > 10);
     splash.clearMessage();
     QVERIFY(splash.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == image);
 }
