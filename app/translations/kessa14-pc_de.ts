@@ -893,7 +893,7 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     </message>
     <message>
         <source>Align High</source>
-        <translation>Am Hochpunkt ausrichten</translation>
+        <translation>Hochpunkt</translation>
     </message>
     <message>
         <source>Align lowest point with first measurement lowest point</source>
@@ -901,7 +901,7 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     </message>
     <message>
         <source>Align Low</source>
-        <translation>Am Tiefpunkt ausrichten</translation>
+        <translation>Tiefpunkt</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
