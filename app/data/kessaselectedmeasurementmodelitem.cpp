@@ -8,6 +8,7 @@
 #include <kessalocaleunits.h>
 
 #include "kessaalarminfo.h"
+#include "kessapcdatetime.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaplotmeasurementalarms.h"
@@ -133,7 +134,7 @@ QVariant KessaSelectedMeasurementModelItem::displayData(int column) const
     case kColorColumn:
         return QString();
     case kDateColumn:
-        return pc.date.toString(Qt::TextDate);
+        return KessaPCDateTime::shortText(pc.date);
     case kMachineColumn:
         return pc.machineDetails.name;
     case kSizeColumn:

@@ -10,6 +10,7 @@
 #include <modaldialoganswerer.h>
 
 #include <fnlocaleunits.h>
+#include <kessapcdatetime.h>
 #include <kessalocaleunits.h>
 
 #include "kessameasurementwriterfactory.h"
@@ -275,7 +276,7 @@ void tst_KessaSelectedMeasurementsModel::commutatorCells()
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
     QCOMPARE(cell(0, 0), QStringLiteral("a.tvr"));
     QCOMPARE(cell(0, 1), QString());
-    QCOMPARE(cell(0, 2), m.date.toString(Qt::TextDate));
+    QCOMPARE(cell(0, 2), KessaPCDateTime::shortText(m.date)); // as every view and report shows it
     QCOMPARE(cell(0, 3), QStringLiteral("Motor 7"));
     QCOMPARE(cell(0, 4), QStringLiteral("(48) 47"));
     QCOMPARE(cell(0, 5), tir);
