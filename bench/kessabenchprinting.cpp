@@ -10,6 +10,7 @@
 #include "data/kessaselectedmeasurementsstore.h"
 #include "kessapcdataprovider.h"
 #include "kessameasurementinfomodel.h"
+#include "kessapcdatetime.h"
 #include "kessameasurementvaluesprintermodel.h"
 #include "kessameasurementvtirvaluesmodel.h"
 #include "kessapcalarmprintermodel.h"
@@ -35,7 +36,18 @@
 #include <QTextLength>
 #include <QTextTable>
 
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,7 +67,8 @@ QImage plotImage(QWidget *plot, const QSize &size)
 // Each page of a document laid out in pages of the printer's size, drawn as
 // QTextDocument::print draws them, without the copy of the document that print
 // makes and lays out again when the page size differs.
-void printPages(QTextDocument &document, QPrinter &printer)
+void printPages(QTextDocument &document, QPrinter &printer, qreal headerHeight,
+                const std::function<void(QTextDocument &, int)> &header)
 {
     const QSizeF page = document.pageSize();
     QPainter painter(&printer);
@@ -63,9 +76,14 @@ void printPages(QTextDocument &document, QPrinter &printer)
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             printer.newPage();
+        QTextDocument top;
+        header(top, i + 1);
+        QAbstractTextDocumentLayout::PaintContext headerContext;
+        headerContext.palette.setColor(QPalette::Text, Qt::black);
+        top.documentLayout()->draw(&painter, headerContext);
         const QRectF view(QPointF(0, i * page.height()), page);
         painter.save();
-        painter.translate(0, -view.top());
+        painter.translate(0, headerHeight - view.top());
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = view;
@@ -77,29 +95,207 @@ void printPages(QTextDocument &document, QPrinter &printer)
 
 } // namespace
 
-void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemModel &model)
+namespace {
+
+constexpr char16_t kBreak = 0x200B;
+
+QString cellText(const QVariant &value)
 {
-    const int columns = qMax(model.columnCount(), 1);
-    // The report's table format: single collapsed borders of one pixel, no
-    // spacing, a little padding, the header row repeated on every page the
-    // table spans.
+    return value.userType() == QMetaType::QDateTime ? KessaPCDateTime::shortText(value.toDateTime())
+                                                    : value.toString();
+}
+
+// The report's break opportunities: file names after "_", "-" and ".", and the
+// width of the widest piece that cannot break.
+QString breakable(const QString &text, const QFontMetricsF &metrics, qreal *widest)
+{
+    QString out;
+    *widest = 0;
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (int w = 0; w < words.size(); ++w) {
+        const QString &word = words.at(w);
+        if (w > 0)
+            out += QLatin1Char(' ');
+        const bool letters = std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter(); });
+        int from = 0;
+        for (int i = 0; i <= word.size(); ++i) {
+            const bool end = i == word.size();
+            const bool cut = !end && letters && i + 1 < word.size()
+                && (word.at(i) == QLatin1Char('_') || word.at(i) == QLatin1Char('-') || word.at(i) == QLatin1Char('.'));
+            if (!end && !cut)
+                continue;
+            const QString piece = word.mid(from, i + (end ? 0 : 1) - from);
+            *widest = qMax(*widest, metrics.horizontalAdvance(piece));
+            out += piece;
+            if (cut)
+                out += QChar(kBreak);
+            from = i + 1;
+        }
+    }
+    return out;
+}
+
+// The paragraphs that hold a table take no height, as in the report.
+void collapse(QTextCursor &cursor)
+{
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    cursor.setBlockFormat(format);
+}
+
+// The pages of a PDF that Qt wrote: one page object each.
+int pdfPageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
+}
+
+QImage decorationOf(const QVariant &value, const QSize &size)
+{
+    switch (value.userType()) {
+    case QMetaType::QIcon:
+        return value.value<QIcon>().pixmap(size).toImage();
+    case QMetaType::QPixmap:
+        return value.value<QPixmap>().scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+    default:
+        return QImage();
+    }
+}
+
+} // namespace
+
+void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemModel &model, const TableStyle &style)
+{
+    QTextDocument *document = cursor.document();
+    QPaintDevice *device = document->documentLayout()->paintDevice();
+    const qreal dpi = device->logicalDpiY();
+    const qreal screen = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    QFont bold = document->defaultFont();
+    bold.setBold(true);
+    const QFontMetricsF boldMetrics(bold, device);
+    const QFontMetricsF bodyMetrics(document->defaultFont(), device);
+    const int headerRows = style.horizontalHeader ? 1 : 0;
+    const int headerColumns = style.verticalHeader ? 1 : 0;
+    const int rows = model.rowCount();
+    const int columns = model.columnCount();
+
+    // The report's table format.
     QTextTableFormat format;
-    format.setBorder(1);
+    format.setBorder(qMax(style.borderMm * dpi / 25.4, qreal(1)));
+    format.setBorderBrush(style.borderBrush);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(2);
-    format.setHeaderRowCount(1);
-    // A share of the page's width, as the report's tables have.
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    QTextTable *table = cursor.insertTable(model.rowCount() + 1, columns, format);
-    for (int c = 0; c < model.columnCount(); ++c)
-        table->cellAt(0, c).firstCursorPosition().insertText(model.headerData(c, Qt::Horizontal).toString());
-    for (int r = 0; r < model.rowCount(); ++r) {
-        for (int c = 0; c < model.columnCount(); ++c)
-            table->cellAt(r + 1, c).firstCursorPosition().insertText(model.index(r, c).data().toString());
+    format.setCellPadding(2 * dpi / screen);
+    format.setHeaderRowCount(headerRows);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, style.widthPercent));
+    const qreal tableWidth = document->pageSize().width() * style.widthPercent / 100;
+    const qreal extra = 2 * format.cellPadding() + format.border() + 1;
+
+    // Texts and the widths their words need, as the report measures them.
+    qreal widest = 0;
+    std::vector<qreal> need(size_t(columns), 0);
+    QStringList horizontal, vertical, texts;
+    qreal rowTitles = 0;
+    for (int row = 0; row < rows && headerColumns; ++row) {
+        vertical << breakable(model.headerData(row, Qt::Vertical).toString(), boldMetrics, &widest);
+        rowTitles = qMax(rowTitles, widest);
     }
-    cursor.movePosition(QTextCursor::End);
+    for (int column = 0; column < columns; ++column) {
+        horizontal << breakable(model.headerData(column, Qt::Horizontal).toString(), boldMetrics, &widest);
+        need[size_t(column)] = headerRows ? widest : 0;
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model.index(row, column);
+            texts << breakable(cellText(index.data()), bodyMetrics, &widest);
+            if (!decorationOf(index.data(Qt::DecorationRole), style.iconSize).isNull())
+                widest = qMax(widest, style.iconSize.width() * dpi / screen);
+            need[size_t(column)] = qMax(need[size_t(column)], widest);
+        }
+    }
+    const qreal repeated = headerColumns ? rowTitles + extra : 0;
+    std::vector<std::vector<int>> parts(1);
+    qreal used = repeated;
+    for (int first = 0; first < columns; first += style.groupSize) {
+        qreal group = 0;
+        for (int column = first; column < qMin(first + style.groupSize, columns); ++column)
+            group += need[size_t(column)] + extra;
+        if (!parts.back().empty() && used + group > tableWidth) {
+            parts.emplace_back();
+            used = repeated;
+        }
+        used += group;
+        for (int column = first; column < qMin(first + style.groupSize, columns); ++column)
+            parts.back().push_back(column);
+    }
+
+    QTextCharFormat headerFormat;
+    headerFormat.setFont(bold);
+    int image = 0;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        if (part > 0) {
+            QTextBlockFormat spaced;
+            spaced.setTopMargin(3 * dpi / 25.4);
+            cursor.insertBlock(spaced);
+        }
+        collapse(cursor);
+        const std::vector<int> &shown = parts[part];
+        QTextTable *table = cursor.insertTable(rows + headerRows, int(shown.size()) + headerColumns, format);
+        const auto write = [](QTextCursor at, const QString &text, const QTextCharFormat &chars, Qt::Alignment align) {
+            QTextBlockFormat block = at.blockFormat();
+            block.setAlignment(align & Qt::AlignHorizontal_Mask);
+            at.setBlockFormat(block);
+            at.insertText(text, chars);
+        };
+        for (size_t at = 0; at < shown.size() && headerRows; ++at)
+            write(table->cellAt(0, int(at) + headerColumns).firstCursorPosition(), horizontal.at(shown[at]),
+                  headerFormat, Qt::AlignCenter);
+        for (int row = 0; row < rows && headerColumns; ++row)
+            write(table->cellAt(row + headerRows, 0).firstCursorPosition(), vertical.at(row), headerFormat,
+                  Qt::AlignLeft);
+        for (int row = 0; row < rows; ++row) {
+            for (size_t at = 0; at < shown.size(); ++at) {
+                const QModelIndex index = model.index(row, shown[at]);
+                QTextTableCell cell = table->cellAt(row + headerRows, int(at) + headerColumns);
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                const QVariant background = index.data(Qt::BackgroundRole);
+                if (background.canConvert<QBrush>() && background.value<QBrush>().style() != Qt::NoBrush)
+                    cellFormat.setBackground(background.value<QBrush>());
+                const QVariant alignment = index.data(Qt::TextAlignmentRole);
+                const Qt::Alignment align = alignment.isValid() ? Qt::Alignment(alignment.toInt())
+                                                                : Qt::AlignLeft | Qt::AlignVCenter;
+                cellFormat.setVerticalAlignment(align & Qt::AlignTop      ? QTextCharFormat::AlignTop
+                                                : align & Qt::AlignBottom ? QTextCharFormat::AlignBottom
+                                                                          : QTextCharFormat::AlignMiddle);
+                cell.setFormat(cellFormat);
+                QTextCursor at2 = cell.firstCursorPosition();
+                const QImage decoration = decorationOf(index.data(Qt::DecorationRole), style.iconSize);
+                const QString &text = texts.at(row * columns + shown[at]);
+                if (!decoration.isNull()) {
+                    const QString name = QStringLiteral("cell-%1-%2").arg(quintptr(&model)).arg(++image);
+                    document->addResource(QTextDocument::ImageResource, QUrl(name), decoration);
+                    QTextImageFormat imageFormat;
+                    imageFormat.setName(name);
+                    imageFormat.setWidth(decoration.width() * dpi / screen);
+                    imageFormat.setHeight(decoration.height() * dpi / screen);
+                    imageFormat.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+                    at2.insertImage(imageFormat);
+                    if (!text.isEmpty())
+                        at2.insertText(QStringLiteral(" "));
+                }
+                QTextCharFormat chars;
+                const QVariant font = index.data(Qt::FontRole);
+                if (font.canConvert<QFont>())
+                    chars.setFont(font.value<QFont>());
+                write(at2, text, chars, align);
+            }
+        }
+        cursor.movePosition(QTextCursor::End);
+        collapse(cursor);
+    }
 }
 
 bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int bars, int rounds)
@@ -160,43 +356,124 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
         vtir.addMeasurement(m);
     }
     alarms.setModeShowAll();
-    const QRect page = QPrinter(QPrinter::ScreenResolution).pageRect(QPrinter::DevicePixel).toRect();
+    // The report's page: halved default margins, portrait for every part.
+    const auto preparePrinter = [](QPrinter &printer) {
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    };
+    QPrinter measuring(QPrinter::ScreenResolution);
+    preparePrinter(measuring);
+    const QRect page = measuring.pageRect(QPrinter::DevicePixel).toRect();
     const QSize imageSize(page.width(), int(page.height() * 0.7));
     const QImage chartImage = plotImage(chart.get(), imageSize);
     const QImage radialImage = plotImage(radial.get(), imageSize);
     const QString referencePdf = folder.filePath(QStringLiteral("report-reference.pdf"));
+    const QString printed = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+    int referencePages = 0;
     const KessaBenchTimer::Job reference = [&]() {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(referencePdf);
-        // The report's margins, so that a page holds as much.
-        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-        // Laid out once, in pages, at the end of one edit block, as the report is.
+        preparePrinter(printer);
+        const QSizeF area = printer.pageRect(QPrinter::DevicePixel).size();
+        const qreal dpi = printer.logicalDpiY();
+        QTextOption wordWrap;
+        wordWrap.setWrapMode(QTextOption::WordWrap);
+        // The report's page header: title, page line, subheading line, date, rule.
+        const auto header = [&](QTextDocument &document, int number, int count) {
+            document.documentLayout()->setPaintDevice(&printer);
+            document.setDocumentMargin(0);
+            document.setDefaultTextOption(wordWrap);
+            document.setPageSize(QSizeF(area.width(), -1));
+            QTextCursor cursor(&document);
+            QTextCharFormat title;
+            QFont big = document.defaultFont();
+            big.setPointSize(18);
+            title.setFont(big);
+            cursor.insertText(QStringLiteral("Measurement Report"), title);
+            QTextBlockFormat tabbed;
+            tabbed.setTabPositions({QTextOption::Tab(area.width(), QTextOption::RightTab)});
+            cursor.insertBlock(tabbed, QTextCharFormat());
+            cursor.insertText(QStringLiteral("\tPage %1 / %2").arg(number).arg(count));
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            QTextBlockFormat right;
+            right.setAlignment(Qt::AlignRight);
+            cursor.insertBlock(right);
+            cursor.insertText(printed);
+            QTextBlockFormat rule;
+            rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                             QTextLength(QTextLength::PercentageLength, 100));
+            cursor.insertBlock(rule);
+        };
+        QTextDocument probe;
+        header(probe, 1, 1);
+        const qreal headerHeight = probe.size().height();
+        const QSizeF bodyPage(area.width(), area.height() - headerHeight);
+
+        // Laid out once, in pages below the header, at the end of one edit block.
         QTextDocument document;
         document.documentLayout()->setPaintDevice(&printer);
         document.setDocumentMargin(0);
-        document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+        document.setDefaultTextOption(wordWrap);
+        document.setPageSize(bodyPage);
         document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart")), chartImage);
         document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("radial")), radialImage);
         QTextCursor cursor(&document);
         cursor.beginEditBlock();
-        // The report's parts, each after a page break but the first two.
+        QTextCharFormat heading;
+        QFont headingFont = document.defaultFont();
+        headingFont.setWeight(QFont::Bold);
+        headingFont.setPixelSize(16);
+        heading.setFont(headingFont);
         QTextBlockFormat newPage;
         newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        insertTable(cursor, summary);
-        insertTable(cursor, alarms);
-        cursor.insertBlock(newPage);
-        cursor.insertImage(QStringLiteral("chart"));
-        insertTable(cursor, legend);
-        cursor.insertBlock(newPage);
-        cursor.insertImage(QStringLiteral("radial"));
-        insertTable(cursor, legend);
-        cursor.insertBlock(newPage);
-        insertTable(cursor, values);
-        cursor.insertBlock(newPage);
-        insertTable(cursor, vtir);
+        QTextBlockFormat spaced;
+        spaced.setTopMargin(5 * dpi / 25.4);
+        const auto image = [&](const QString &name, const QImage &source) {
+            QTextImageFormat format;
+            format.setName(name);
+            format.setWidth(area.width());
+            format.setHeight(area.width() * source.height() / source.width());
+            cursor.insertImage(format);
+        };
+        const qreal n = plotted.size();
+        const TableStyle framed{true, false, qMin(50.0 * n, 100.0), 0.4, QBrush(Qt::black), 1, QSize(16, 16)};
+        TableStyle alarmsStyle = framed;
+        alarmsStyle.verticalHeader = false;
+        alarmsStyle.horizontalHeader = true;
+        alarmsStyle.groupSize = 2;
+        TableStyle legendStyle = alarmsStyle;
+        legendStyle.groupSize = 1;
+        legendStyle.widthPercent = 100;
+        const TableStyle plain{false, true, qMin(33.3 * n, 100.0), 0.25, QBrush(Qt::darkGray), 1, QSize(16, 16)};
+        cursor.insertText(QStringLiteral("Summary"), heading);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        insertTable(cursor, summary, framed);
+        cursor.insertBlock(spaced, QTextCharFormat());
+        cursor.insertText(QStringLiteral("Alarms"), heading);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        insertTable(cursor, alarms, alarmsStyle);
+        cursor.insertBlock(newPage, QTextCharFormat());
+        image(QStringLiteral("chart"), chartImage);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        insertTable(cursor, legend, legendStyle);
+        cursor.insertBlock(newPage, QTextCharFormat());
+        image(QStringLiteral("radial"), radialImage);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        insertTable(cursor, legend, legendStyle);
+        cursor.insertBlock(newPage, QTextCharFormat());
+        cursor.insertText(QStringLiteral("Values"), heading);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        insertTable(cursor, values, plain);
+        cursor.insertBlock(newPage, QTextCharFormat());
+        cursor.insertText(QStringLiteral("VTIR"), heading);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        insertTable(cursor, vtir, plain);
         cursor.endEditBlock();
-        printPages(document, printer);
+        referencePages = document.pageCount();
+        printPages(document, printer, headerHeight, [&](QTextDocument &d, int number) {
+            header(d, number, referencePages);
+        });
     };
     const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference});
     for (const Plotted &m : plotted) {
@@ -210,6 +487,8 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
     KessaBenchReport::figure(QStringLiteral("ours: the printer dialog's print"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: the same tables and images in a QTextDocument"), t.at(1));
     KessaBenchReport::note(QStringLiteral("ours includes the print dialog, answered within 10 ms"));
+    const int ourPages = pdfPageCount(oursPdf);
+    KessaBenchReport::note(QStringLiteral("pages: ours %1, reference %2").arg(ourPages).arg(referencePages));
     const bool met = KessaBenchReport::ratio(QStringLiteral("report ours / bare document"), t.at(0).median,
                                              t.at(1).median, 1.5);
     if (!QFileInfo(oursPdf).size() || !QFileInfo(referencePdf).size()) {

@@ -1,6 +1,8 @@
 #ifndef KESSABENCHPRINTING_H
 #define KESSABENCHPRINTING_H
 
+#include <QBrush>
+#include <QSize>
 #include <QString>
 
 class QAbstractItemModel;
@@ -17,7 +19,19 @@ public:
     static bool run(const QString &workFolder, int measurements, int bars, int rounds);
 
 private:
-    static void insertTable(QTextCursor &cursor, const QAbstractItemModel &model);
+    // The report's look of one table.
+    struct TableStyle
+    {
+        bool verticalHeader;
+        bool horizontalHeader;
+        double widthPercent;
+        double borderMm;
+        QBrush borderBrush;
+        int groupSize; // columns that stay in one part of a split table
+        QSize iconSize;
+    };
+
+    static void insertTable(QTextCursor &cursor, const QAbstractItemModel &model, const TableStyle &style);
 };
 
 #endif // KESSABENCHPRINTING_H

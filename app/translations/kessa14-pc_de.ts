@@ -1716,6 +1716,10 @@ Jetzt neu starten?</translation>
         <source>Number of scale lines</source>
         <translation>Anzahl der Skalenlinien</translation>
     </message>
+    <message>
+        <source>The radial scale must be greater than 0 and at most %1.</source>
+        <translation>Die Radialskala muss größer als 0 und höchstens %1 sein.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPolarPlotFrame</name>

@@ -1716,6 +1716,10 @@ Restart now?</translation>
         <source>Number of scale lines</source>
         <translation>Number of scale lines</translation>
     </message>
+    <message>
+        <source>The radial scale must be greater than 0 and at most %1.</source>
+        <translation>The radial scale must be greater than 0 and at most %1.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPolarPlotFrame</name>

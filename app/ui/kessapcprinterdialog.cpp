@@ -3,6 +3,7 @@
 #include "data/kessaplotmeasurement.h"
 #include "data/kessaplotmeasurementalarms.h"
 #include "kessameasurementinfomodel.h"
+#include "kessapcdatetime.h"
 #include "kessameasurementvaluesprintermodel.h"
 #include "kessameasurementvtirvaluesmodel.h"
 #include "kessapcalarmprintermodel.h"
@@ -22,6 +23,7 @@
 #include <kdreportstextelement.h>
 
 #include <QDateTime>
+#include <QIdentityProxyModel>
 #include <QPixmap>
 
 #include <QItemSelectionModel>
@@ -257,6 +259,25 @@ struct ReportTemporaries
     QList<Plotted> added;
 };
 
+// A table model's dates as the program shows them everywhere: its short form in
+// the program's language, not QVariant's ISO text.
+class ReportDates : public QIdentityProxyModel
+{
+public:
+    explicit ReportDates(QAbstractItemModel *source)
+    {
+        setSourceModel(source);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QVariant value = QIdentityProxyModel::data(index, role);
+        if (role == Qt::DisplayRole && value.userType() == QMetaType::QDateTime)
+            return KessaPCDateTime::shortText(value.toDateTime());
+        return value;
+    }
+};
+
 Plotted measurementOf(const QModelIndex &row)
 {
     return row.data(Qt::UserRole).value<Plotted>();
@@ -301,7 +322,8 @@ void addTable(KDReports::Report &report, KDReports::AutoTableElement &table, dou
 
 void addLegend(KDReports::Report &report, QAbstractItemModel *legend)
 {
-    KDReports::AutoTableElement table(legend);
+    ReportDates dates(legend);
+    KDReports::AutoTableElement table(&dates);
     table.setVerticalHeaderVisible(false);
     table.setIconSize(QSize(16, 16));
     addTable(report, table, kFullPercent, true);
@@ -399,7 +421,8 @@ void KessaPcPrinterDialog::buildReport(KDReports::Report &report, QRect pageRect
     if (parts.info) {
         breakPage(report, bodyEmpty);
         addHeading(report, tr("Summary"));
-        KDReports::AutoTableElement table(&temporaries.summary);
+        ReportDates dates(&temporaries.summary);
+        KDReports::AutoTableElement table(&dates);
         addTable(report, table, tableWidth(kWideTablePercent, count), true);
     }
     if (parts.alarms) {
@@ -409,6 +432,7 @@ void KessaPcPrinterDialog::buildReport(KDReports::Report &report, QRect pageRect
         KDReports::AutoTableElement table(&temporaries.alarms);
         table.setVerticalHeaderVisible(false);
         table.setHorizontalHeaderVisible(true);
+        table.setColumnGroupSize(2); // a measurement's alarm type and value stay together
         addTable(report, table, tableWidth(kWideTablePercent, count), true);
     }
     if (parts.chart && temporaries.chartPlot) {

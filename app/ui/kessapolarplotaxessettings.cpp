@@ -4,7 +4,21 @@
 #include "kessapolarplot.h"
 #include "ui_kessapolarplotaxessettings.h"
 
+#include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+// Beyond this the zero ring lies so far out (eight scales from the pole) that the
+// profile's heights no longer show as rings: the plot draws a single circle.
+constexpr double kMaxRadiusScale = 1e6;
+
+bool drawableScale(double scale)
+{
+    return scale > 0.0 && scale <= kMaxRadiusScale;
+}
+
+} // namespace
 
 KessaPolarPlotAxesSettings::KessaPolarPlotAxesSettings(KessaPolarPlot *plot, QWidget *parent)
     : QDialog(parent)
@@ -39,8 +53,20 @@ void KessaPolarPlotAxesSettings::showEvent(QShowEvent *event)
     setFixedSize(size());
 }
 
+// The edit rule left the last good scale on the plot; the user still sees the
+// refused text, so say why it was not taken instead of closing over it.
 void KessaPolarPlotAxesSettings::okClicked()
 {
+    bool number = false;
+    const double typed = form->edtMax->text().trimmed().toDouble(&number);
+    if (number && !drawableScale(typed)) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("The radial scale must be greater than 0 and at most %1.")
+                            .arg(QString::number(kMaxRadiusScale, 'f', 0)),
+                        QMessageBox::Ok, this, Qt::FramelessWindowHint);
+        box.exec();
+        return;
+    }
     close();
 }
 
@@ -53,7 +79,9 @@ void KessaPolarPlotAxesSettings::cancelClicked()
 void KessaPolarPlotAxesSettings::scaleTextChanged(QString text)
 {
     double value = 0.0;
-    if (!kessaReadAxisNumber(text, &value))
+    // A scale of 0 or below, or too large to draw, is not applied: the plot keeps
+    // the last good one while the user goes on typing ("0" on the way to "0.5").
+    if (!kessaReadAxisNumber(text, &value) || !drawableScale(value))
         return;
     scale = value;
     autoScale = 0.0;  // a typed scale switches automatic scaling off

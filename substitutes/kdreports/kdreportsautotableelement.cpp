@@ -3,14 +3,19 @@
 #include "kdreportsbuilder_p.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QTextTable>
 #include <QTextTableFormat>
 #include <QVector>
+
+#include <vector>
 
 namespace KDReports {
 
@@ -131,6 +136,11 @@ std::unique_ptr<Element> AutoTableElement::clone() const
 
 namespace {
 
+// Where a line may break inside a word without showing a character.
+constexpr char16_t kBreakOpportunity = 0x200B;
+// Between the parts of a table too wide for the page.
+constexpr qreal kPartSpacingMm = 3;
+
 void writeCellText(QTextCursor cursor, const QString &text, const QTextCharFormat &format,
                    Qt::Alignment alignment)
 {
@@ -150,7 +160,91 @@ QTextCharFormat::VerticalAlignment verticalAlignment(Qt::Alignment alignment)
     return QTextCharFormat::AlignMiddle;
 }
 
+bool isSeparator(QChar c)
+{
+    return c.isSpace() || c == QChar(kBreakOpportunity);
+}
+
+// A cell's text as it is written: file names ("gen00_comm.tvr") may break after
+// "_", "-" and "."; numbers, ranges and dates, which hold no letter, never do.
+// A word wider than any column can be breaks anywhere, as the last resort.
+class CellText
+{
+public:
+    CellText(const QFontMetricsF &metrics, qreal widest)
+        : m_metrics(metrics)
+        , m_widest(widest)
+    {
+    }
+
+    // Returns the text to write and sets the width of its widest unbreakable piece.
+    QString prepare(const QString &text, qreal *widestPiece) const
+    {
+        QString out;
+        out.reserve(text.size() + 8);
+        *widestPiece = 0;
+        int i = 0;
+        while (i < text.size()) {
+            if (isSeparator(text.at(i))) {
+                out += text.at(i++);
+                continue;
+            }
+            int end = i;
+            bool letters = false;
+            while (end < text.size() && !isSeparator(text.at(end))) {
+                letters = letters || text.at(end).isLetter();
+                ++end;
+            }
+            appendWord(text.mid(i, end - i), letters, &out, widestPiece);
+            i = end;
+        }
+        return out;
+    }
+
+private:
+    void appendWord(const QString &word, bool letters, QString *out, qreal *widestPiece) const
+    {
+        QStringList pieces;
+        int from = 0;
+        for (int i = 0; i + 1 < word.size() && letters; ++i) {
+            const QChar c = word.at(i);
+            if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
+                pieces << word.mid(from, i + 1 - from);
+                from = i + 1;
+            }
+        }
+        pieces << word.mid(from);
+        for (int p = 0; p < pieces.size(); ++p) {
+            const QString &piece = pieces.at(p);
+            qreal width = m_metrics.horizontalAdvance(piece);
+            if (width > m_widest) {
+                QString spread;
+                for (int c = 0; c < piece.size(); ++c) {
+                    spread += piece.at(c);
+                    if (c + 1 < piece.size() && !piece.at(c + 1).isLowSurrogate())
+                        spread += QChar(kBreakOpportunity);
+                }
+                *out += spread;
+                width = m_widest;
+            } else {
+                *out += piece;
+            }
+            if (p + 1 < pieces.size())
+                *out += QChar(kBreakOpportunity);
+            *widestPiece = qMax(*widestPiece, width);
+        }
+    }
+
+    QFontMetricsF m_metrics;
+    qreal m_widest;
+};
+
 } // namespace
+
+void AutoTableElement::setColumnGroupSize(int columns)
+{
+    m_columnGroupSize = qMax(1, columns);
+}
 
 void AutoTableElement::build(Builder &builder) const
 {
@@ -159,54 +253,130 @@ void AutoTableElement::build(Builder &builder) const
     const Contents &contents = *m_contents;
     const int headerRows = m_horizontalHeaderVisible ? 1 : 0;
     const int headerColumns = m_verticalHeaderVisible ? 1 : 0;
-    const int rows = contents.rows + headerRows;
-    const int columns = contents.columns + headerColumns;
-    if (rows == 0 || columns == 0) {
+    if (contents.rows + headerRows == 0 || contents.columns + headerColumns == 0) {
         builder.leaveTable();
         return;
     }
     QTextTableFormat format = tableFormat(builder);
-    format.setHeaderRowCount(headerRows); // repeated on every page the table spans
-    QTextTable *table = builder.insertTable(rows, columns, format);
+    format.setProperty(HeaderRowsProperty, headerRows); // repeated on every page the table spans
 
-    QTextCharFormat headerFormat;
-    QFont headerFont;
+    // What each column needs to hold its widest word, in the device's units.
+    QPaintDevice *device = builder.document()->documentLayout()->paintDevice();
+    const QFont bodyFont = builder.document()->defaultFont();
+    QFont headerFont = bodyFont;
     headerFont.setBold(true);
-    headerFormat.setFont(headerFont);
-    const Qt::Alignment headerAlignment = Qt::AlignCenter;
-    for (int column = 0; column < contents.columns && headerRows; ++column) {
-        writeCellText(table->cellAt(0, column + headerColumns).firstCursorPosition(),
-                      contents.horizontalHeader.at(column), headerFormat, headerAlignment);
+    const qreal tableWidth = format.width().type() == QTextLength::PercentageLength
+                                 ? builder.textWidth() * format.width().rawValue() / 100
+                                 : builder.textWidth();
+    // Borders and padding of one cell, and a pixel the layout rounds away.
+    const qreal cellExtra = 2 * format.cellPadding() + format.border() + 1;
+    const QFontMetricsF headerMetrics(headerFont, device);
+    const QFontMetricsF bodyMetrics(bodyFont, device);
+    std::vector<qreal> need(size_t(contents.columns + headerColumns), 0);
+    qreal piece = 0;
+    // The row headers may take half the width; the other columns what is left.
+    const CellText rowHeaderText(headerMetrics, qMax(qreal(1), tableWidth / 2 - cellExtra));
+    QStringList vertical;
+    for (int row = 0; row < contents.rows; ++row) {
+        vertical << rowHeaderText.prepare(contents.verticalHeader.at(row), &piece);
+        if (headerColumns)
+            need[0] = qMax(need[0], piece);
     }
-    for (int row = 0; row < contents.rows && headerColumns; ++row) {
-        writeCellText(table->cellAt(row + headerRows, 0).firstCursorPosition(),
-                      contents.verticalHeader.at(row), headerFormat, Qt::AlignLeft);
+    const qreal repeated = headerColumns ? need[0] + cellExtra : 0;
+    const qreal widest = qMax(qreal(1), tableWidth - repeated - cellExtra);
+    const CellText headerText(headerMetrics, widest);
+    const CellText bodyText(bodyMetrics, widest);
+    QStringList horizontal;
+    for (int column = 0; column < contents.columns; ++column) {
+        horizontal << headerText.prepare(contents.horizontalHeader.at(column), &piece);
+        if (headerRows)
+            need[size_t(column + headerColumns)] = piece;
     }
+    QStringList texts;
+    texts.reserve(contents.cells.size());
     for (int row = 0; row < contents.rows; ++row) {
         for (int column = 0; column < contents.columns; ++column) {
             const Contents::Cell &cell = contents.cells.at(row * contents.columns + column);
-            QTextTableCell tableCell = table->cellAt(row + headerRows, column + headerColumns);
-            QTextTableCellFormat cellFormat = tableCell.format().toTableCellFormat();
-            if (cell.background.style() != Qt::NoBrush)
-                cellFormat.setBackground(cell.background);
-            cellFormat.setVerticalAlignment(verticalAlignment(cell.alignment));
-            tableCell.setFormat(cellFormat);
-
-            QTextCursor cursor = tableCell.firstCursorPosition();
-            if (!cell.decoration.isNull()) {
-                QTextImageFormat image;
-                image.setName(builder.addImage(cell.decoration));
-                image.setWidth(builder.fromScreenPixels(cell.decoration.width()));
-                image.setHeight(builder.fromScreenPixels(cell.decoration.height()));
-                image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-                cursor.insertImage(image);
-                if (!cell.text.isEmpty())
-                    cursor.insertText(QStringLiteral(" "));
+            if (cell.hasFont) {
+                const CellText own(QFontMetricsF(cell.font, device), widest);
+                texts << own.prepare(cell.text, &piece);
+            } else {
+                texts << bodyText.prepare(cell.text, &piece);
             }
-            QTextCharFormat textFormat;
-            if (cell.hasFont)
-                textFormat.setFont(cell.font);
-            writeCellText(cursor, cell.text, textFormat, cell.alignment);
+            if (!cell.decoration.isNull())
+                piece = qMax(piece, builder.fromScreenPixels(cell.decoration.width()));
+            qreal &columnNeed = need[size_t(column + headerColumns)];
+            columnNeed = qMax(columnNeed, piece);
+        }
+    }
+
+    // Too wide for the page: consecutive tables of as many column groups as fit,
+    // each repeating the row headers.
+    std::vector<std::vector<int>> parts(1);
+    qreal used = repeated;
+    for (int first = 0; first < contents.columns; first += m_columnGroupSize) {
+        qreal group = 0;
+        std::vector<int> columns;
+        for (int column = first; column < qMin(first + m_columnGroupSize, contents.columns); ++column) {
+            group += need[size_t(column + headerColumns)] + cellExtra;
+            columns.push_back(column);
+        }
+        if (!parts.back().empty() && used + group > tableWidth) {
+            parts.emplace_back();
+            used = repeated;
+        }
+        used += group;
+        parts.back().insert(parts.back().end(), columns.begin(), columns.end());
+    }
+
+    QTextCharFormat headerFormat;
+    headerFormat.setFont(headerFont);
+    const Qt::Alignment alignment = builder.cursor().blockFormat().alignment();
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const std::vector<int> &columns = parts[part];
+        if (part > 0) {
+            builder.leaveTable();
+            builder.addVerticalSpacing(kPartSpacingMm);
+            builder.startParagraph(alignment, QColor());
+        }
+        QTextTable *table = builder.insertTable(contents.rows + headerRows, int(columns.size()) + headerColumns,
+                                                format);
+        for (size_t at = 0; at < columns.size() && headerRows; ++at) {
+            writeCellText(table->cellAt(0, int(at) + headerColumns).firstCursorPosition(),
+                          horizontal.at(columns[at]), headerFormat, Qt::AlignCenter);
+        }
+        for (int row = 0; row < contents.rows && headerColumns; ++row) {
+            writeCellText(table->cellAt(row + headerRows, 0).firstCursorPosition(), vertical.at(row), headerFormat,
+                          Qt::AlignLeft);
+        }
+        for (int row = 0; row < contents.rows; ++row) {
+            for (size_t at = 0; at < columns.size(); ++at) {
+                const int column = columns[at];
+                const Contents::Cell &cell = contents.cells.at(row * contents.columns + column);
+                QTextTableCell tableCell = table->cellAt(row + headerRows, int(at) + headerColumns);
+                QTextTableCellFormat cellFormat = tableCell.format().toTableCellFormat();
+                if (cell.background.style() != Qt::NoBrush)
+                    cellFormat.setBackground(cell.background);
+                cellFormat.setVerticalAlignment(verticalAlignment(cell.alignment));
+                tableCell.setFormat(cellFormat);
+
+                QTextCursor cursor = tableCell.firstCursorPosition();
+                const QString &text = texts.at(row * contents.columns + column);
+                if (!cell.decoration.isNull()) {
+                    QTextImageFormat image;
+                    image.setName(builder.addImage(cell.decoration));
+                    image.setWidth(builder.fromScreenPixels(cell.decoration.width()));
+                    image.setHeight(builder.fromScreenPixels(cell.decoration.height()));
+                    image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+                    cursor.insertImage(image);
+                    if (!text.isEmpty())
+                        cursor.insertText(QStringLiteral(" "));
+                }
+                QTextCharFormat textFormat;
+                if (cell.hasFont)
+                    textFormat.setFont(cell.font);
+                writeCellText(cursor, text, textFormat, cell.alignment);
+            }
         }
     }
     builder.leaveTable();

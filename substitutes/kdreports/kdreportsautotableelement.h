@@ -24,6 +24,10 @@ public:
     void setHorizontalHeaderVisible(bool visible);
     // Size of cell decorations, in screen pixels.
     void setIconSize(const QSize &size);
+    // A table whose columns cannot hold their widest words at its width prints as
+    // consecutive tables of as many columns as fit, each with the row headers; the
+    // columns of one group (a measurement's pair) stay in one of them.
+    void setColumnGroupSize(int columns);
 
 private:
     class Contents;
@@ -35,6 +39,7 @@ private:
     bool m_verticalHeaderVisible = true;
     bool m_horizontalHeaderVisible = true;
     QSize m_iconSize;
+    int m_columnGroupSize = 1;
     std::shared_ptr<const Contents> m_contents; // set in the copy a report keeps
 };
 

@@ -93,7 +93,7 @@ void Builder::startParagraph(Qt::Alignment alignment, const QColor &background)
     if (background.isValid())
         format.setBackground(background);
     if (m_pageBreakPending)
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        format.setProperty(ForcedBreakProperty, true);
     format.setTopMargin(m_spacingPending);
     if (!m_tabs.isEmpty())
         format.setTabPositions(m_tabs);

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QTextCursor>
+#include <QTextFormat>
 #include <QTextOption>
 
 class QImage;
@@ -14,6 +15,14 @@ class QTextTableFormat;
 namespace KDReports {
 
 class Element;
+
+// What the builder marks in the document for the pagination that follows the layout.
+enum BuilderProperty {
+    // On a block: the page breaks before it (unless the page holds nothing yet).
+    ForcedBreakProperty = QTextFormat::UserProperty + 1,
+    // On a table: its first rows, repeated on every page the table continues on.
+    HeaderRowsProperty
+};
 
 // Writes elements into one document laid out for one paint device: paragraphs with
 // their alignment, page breaks and spacing, and the conversions elements need.
@@ -32,6 +41,7 @@ public:
     void addVerticalSpacing(qreal mm);
 
     QTextCursor &cursor() { return m_cursor; }
+    QTextDocument *document() const { return m_document; }
     qreal textWidth() const { return m_textWidth; }
     qreal fromMillimetres(qreal mm) const;
     // Sizes given in screen pixels (icons, images without a width, borders).

@@ -52,12 +52,30 @@ public:
     Header header;
     std::vector<BodyItem> body;
 
+    // A stretch of the body laid out as one long page, drawn at a height of a page:
+    // the clip top of the source lands at dest.
+    struct Segment
+    {
+        qreal top; // painted, reaching into the gaps at either end
+        qreal bottom;
+        qreal dest;
+        qreal from; // drawn: what lies between the cuts
+        qreal to;
+    };
+    using Page = std::vector<Segment>;
+
+    // Cuts the long layout into pages of the given height: rows and lines are kept
+    // whole, a table's header rows repeat on the pages it continues on, a paragraph
+    // stays with the table it introduces, and no page is left empty. At least one page.
+    static std::vector<Page> paginate(const QTextDocument &document, qreal pageHeight);
+
 private:
-    // Lays the body out once, in pages of the given size.
-    void buildBody(QTextDocument &document, QPaintDevice *device, const QSizeF &pageSize) const;
+    // Lays the body out once, as one long page of the given width.
+    void buildBody(QTextDocument &document, QPaintDevice *device, qreal width) const;
     void buildHeader(QTextDocument &document, QPaintDevice *device, qreal textWidth, int page, int count) const;
     QList<QTextOption::Tab> headerTabs(qreal textWidth, qreal dpi) const;
-    static void paintDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip);
+    static void paintDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip,
+                              const QRectF &drawn);
 };
 
 } // namespace KDReports

@@ -10,6 +10,7 @@
 #include <modaldialoganswerer.h>
 
 #include <fnlocaleunits.h>
+#include <kessapcdatetime.h>
 #include <kessalocaleunits.h>
 
 #include "kessameasurementwriterfactory.h"

@@ -2,7 +2,10 @@
 #include "plotlistfixture.h"
 
 #include "data/kessapcactionprovider.h"
+#include "kessameasurementinfomodel.h"
+#include "kessapcalarmprintermodel.h"
 #include "kessapcdataprovider.h"
+#include "kessapcdatetime.h"
 #include "kessaselectedmeasurementsmodelvisibility.h"
 #include "kessapclinearplot.h"
 #include "kessapcpolarplot.h"
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 // The printed report of the printer dialog, read back from the PDF it prints.
@@ -39,9 +43,11 @@ private Q_SLOTS:
     void alarmFreePrintsOneDashRow();
     void noSelectedRowPrintsNothing();
     void previewPrintBuildsAnew();
+    void readableReport_data();
+    void readableReport();
 
 private:
-    void plot(int count, bool withAlarms = true);
+    void plot(int count, bool withAlarms = true, const QString &names = QStringLiteral("m%1.tvr"));
     void choose(const QStringList &parts);
     // Prints through the real print dialog, accepted; returns the PDF's path.
     QString print();
@@ -65,6 +71,10 @@ KessaMeasurement commutator(int index, bool withAlarms)
     for (int i = 0; i < 24; ++i)
         bars.append(1000 + 40 * ((i * (index + 3)) % 7));
     KessaMeasurement m = fixture::commutator(bars, QStringLiteral("Machine"));
+    m.userDetails.company = QStringLiteral("Company Kessawerk");
+    m.userDetails.operatorName = QStringLiteral("Operator Lindqvist");
+    m.machineDetails.manufacturer = QStringLiteral("Generatorenbau");
+    m.date = QDateTime(QDate(2026, 3, 1 + index), QTime(10, 15, index));
     m.commutatorDetails.vtirEnabled = true;
     m.commutatorDetails.vtirSpan = 3;
     m.getVtirData()->data = {11, 12, 13};
@@ -152,6 +162,7 @@ void tst_KessaPcReport::init()
 
 void tst_KessaPcReport::cleanup()
 {
+    KessaPCDateTime::setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     m_dialog.reset();
     m_data->getSelectedMeasurementsStore()->clearAllMeasurements();
     m_chart.reset();
@@ -162,12 +173,12 @@ void tst_KessaPcReport::cleanup()
     m_dir.reset();
 }
 
-void tst_KessaPcReport::plot(int count, bool withAlarms)
+void tst_KessaPcReport::plot(int count, bool withAlarms, const QString &names)
 {
     QAbstractItemModel *model = m_data->getPlotListModel();
     QItemSelectionModel *selection = m_data->getPlotListSelectionModel();
     for (int i = 0; i < count; ++i) {
-        const QString name = QStringLiteral("m%1.tvr").arg(i);
+        const QString name = names.arg(i);
         const QString path = m_dir->filePath(name);
         QVERIFY(fixture::write(commutator(i, withAlarms), path));
         KessaMeasurementProtoBufReader reader(path);
@@ -258,17 +269,20 @@ void tst_KessaPcReport::allParts()
     for (int i = 0; i < count; ++i)
         QVERIFY2(first.contains(QStringLiteral("m%1.tvr").arg(i)), qPrintable(first));
     QVERIFY(indexIn(first, "Summary") < indexIn(first, "Alarms"));
+    // Up to four measurements the summary is one table, as it always was.
+    QCOMPARE(first.count(QStringLiteral("Remarks")), 1);
 
+    for (int page = 1; page <= pages; ++page)
+        kessaSaveScreenshot(pdf.renderPage(page, 60), QStringLiteral("report-%1-page%2.png").arg(count).arg(page));
     const QList<PdfProbe::Image> images = chartImages(pdf);
     QCOMPARE(images.size(), 2);
     const QSize expected = expectedImageSize(landscape);
     for (const PdfProbe::Image &image : images)
         QCOMPARE(QSize(image.width, image.height), expected);
+    // The chart opens the page after the summary; the radial chart the page after the chart's legend.
     QCOMPARE(images.at(0).page, 2);
-    QCOMPARE(images.at(1).page, 3);
-    kessaSaveScreenshot(pdf.renderPage(2, 60), QStringLiteral("report-chart-%1.png").arg(count));
-    kessaSaveScreenshot(pdf.renderPage(3, 60), QStringLiteral("report-radial-%1.png").arg(count));
-    kessaSaveScreenshot(pdf.renderPage(1, 60), QStringLiteral("report-summary-%1.png").arg(count));
+    QVERIFY(images.at(1).page > images.at(0).page);
+    QVERIFY(pdf.pageText(images.at(1).page - 1).contains(QStringLiteral("m%1.tvr").arg(count - 1)));
 }
 
 void tst_KessaPcReport::tableWidths_data()
@@ -382,6 +396,200 @@ void tst_KessaPcReport::previewPrintBuildsAnew()
     QCOMPARE(seen.first(), QStringLiteral("KessaPcPrinterPreviewDialog"));
     QCOMPARE(seen.size(), 2);
     QVERIFY(PdfProbe(pdf).pageText(1).contains(QStringLiteral("Changed Title")));
+}
+
+namespace {
+
+// Whether the word is on the pages whole, or a file name broken only after "_",
+// "-" or "." into pieces that are.
+bool foundWhole(const QString &word, const QSet<QString> &found)
+{
+    if (found.contains(word))
+        return true;
+    for (int i = 0; i + 1 < word.size(); ++i) {
+        const QChar c = word.at(i);
+        if ((c == '_' || c == '-' || c == '.') && found.contains(word.left(i + 1))
+            && foundWhole(word.mid(i + 1), found))
+            return true;
+    }
+    return false;
+}
+
+QStringList wordsOf(const QVariant &value)
+{
+    const QString text = value.userType() == QMetaType::QDateTime ? KessaPCDateTime::shortText(value.toDateTime())
+                                                                   : value.toString();
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+QStringList tableWords(const QAbstractItemModel &model, bool rowTitles = false)
+{
+    QStringList words;
+    for (int column = 0; column < model.columnCount(); ++column)
+        words += wordsOf(model.headerData(column, Qt::Horizontal));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (rowTitles)
+            words += wordsOf(model.headerData(row, Qt::Vertical));
+        for (int column = 0; column < model.columnCount(); ++column)
+            words += wordsOf(model.index(row, column).data());
+    }
+    return words;
+}
+
+bool isColoured(const QColor &c)
+{
+    return c.hsvSaturation() > 100 && c.value() > 60;
+}
+
+} // namespace
+
+void tst_KessaPcReport::readableReport_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("ten, portrait") << 10 << false << false;
+    QTest::newRow("ten, landscape") << 10 << true << false;
+    QTest::newRow("three, landscape") << 3 << true << false;
+    QTest::newRow("ten, portrait, German dates") << 10 << false << true;
+}
+
+// Every part, read page by page as an engineer reads it: rows whole below the
+// repeated header, no empty page, headings with their tables, words whole, the
+// wide summary split, and one date format.
+void tst_KessaPcReport::readableReport()
+{
+    QFETCH(int, count);
+    QFETCH(bool, landscape);
+    QFETCH(bool, german);
+    if (german)
+        KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
+    plot(count, true, QStringLiteral("gen0%1_comm.tvr"));
+    {
+        ModalDialogAnswerer closer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+        m_dialog->exec(); // offers the VTIR item
+    }
+    choose({"Info", "Alarms", "Chart", "Radial", "Values", "VTIR"});
+    m_dialog->findChild<QRadioButton *>(landscape ? "landscapeButton" : "portraitButton")->setChecked(true);
+    const PdfProbe pdf(print());
+    const int pages = pdf.pageCount();
+
+    QAbstractItemModel *plotList = m_data->getPlotListModel();
+    QSet<QString> legendHeader;
+    for (int column = 0; column < plotList->columnCount(); ++column) {
+        for (const QString &word : wordsOf(plotList->headerData(column, Qt::Horizontal)))
+            legendHeader << word;
+    }
+    const QRegularExpression printDate(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
+    const QStringList headings = {"Summary", "Alarms", "Values", "VTIR"};
+    const QRegularExpression printDay(QStringLiteral("^\\d\\d-\\d\\d-\\d{4}$"));
+    const QList<PdfProbe::Image> images = chartImages(pdf);
+    QSet<QString> found;
+    QStringList allWords;
+    int continuedPages = 0;
+    QString summaryText;
+    bool inSummary = true;
+    for (int page = 1; page <= pages; ++page) {
+        const QString where = QStringLiteral("page %1 of %2").arg(page).arg(pages);
+        QStringList lines;
+        for (const QString &line : pdf.pageText(page).split('\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        int dateLine = -1;
+        for (int i = 0; i < lines.size() && dateLine < 0; ++i)
+            dateLine = printDate.match(lines.at(i)).hasMatch() ? i : -1;
+        QVERIFY2(dateLine >= 0, qPrintable(where + '\n' + lines.join('\n')));
+        const QStringList body = lines.mid(dateLine + 1);
+        QVERIFY2(!body.isEmpty(), qPrintable(where + ": no body"));
+        QVERIFY2(!headings.contains(body.last()), qPrintable(where + ": ends with " + body.last()));
+        for (const QString &line : body) {
+            if (line == QLatin1String("Alarms"))
+                inSummary = false;
+            if (inSummary)
+                summaryText += line + '\n';
+        }
+
+        const QList<PdfProbe::Word> words = pdf.pageWords(page);
+        for (const PdfProbe::Word &word : words) {
+            found << word.text;
+            allWords << word.text;
+        }
+        // A page the legend continues on: its header row first, every row below it,
+        // and no row's swatch or icon inside it.
+        const bool continued = body.first().startsWith(QLatin1String("Measurement"))
+            && std::none_of(images.cbegin(), images.cend(),
+                            [page](const PdfProbe::Image &image) { return image.page == page; });
+        if (!continued)
+            continue;
+        ++continuedPages;
+        qreal dateBottom = 0;
+        for (const PdfProbe::Word &word : words) {
+            if (printDay.match(word.text).hasMatch())
+                dateBottom = qMax(dateBottom, word.box.bottom());
+        }
+        qreal firstRow = 1e9;
+        for (const PdfProbe::Word &word : words) {
+            if (word.box.top() > dateBottom && !legendHeader.contains(word.text))
+                firstRow = qMin(firstRow, word.box.top());
+        }
+        qreal headerBottom = 0;
+        for (const PdfProbe::Word &word : words) {
+            if (word.box.top() > dateBottom && word.box.top() < firstRow && legendHeader.contains(word.text))
+                headerBottom = qMax(headerBottom, word.box.bottom());
+        }
+        QVERIFY2(headerBottom > dateBottom, qPrintable(where + ": no header row first"));
+        QVERIFY2(firstRow > headerBottom, qPrintable(where + ": a row's text inside the header"));
+        const QImage image = pdf.renderPage(page, 72); // a pixel is a point
+        for (int y = int(dateBottom) + 2; y < int(firstRow) - 2; ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(!isColoured(image.pixelColor(x, y)), qPrintable(where + QStringLiteral(": colour at %1,%2").arg(x).arg(y)));
+        }
+        kessaSaveScreenshot(image, QStringLiteral("report-continued-%1.png").arg(page));
+    }
+
+    // Ten legend rows do not fit below a chart.
+    QVERIFY(count < 10 || continuedPages > 0);
+
+    // Every word of the tables whole.
+    KessaMeasurementInfoModel summary;
+    KessaPCAlarmPrinterModel alarms;
+    QStringList expected;
+    for (int row = 0; row < count; ++row) {
+        const auto measurement = plotList->index(row, 0).data(Qt::UserRole).value<QSharedPointer<KessaPlotMeasurement>>();
+        summary.addMeasurement(measurement);
+        alarms.addMeasurement(measurement);
+    }
+    alarms.setModeShowAll();
+    for (const QString &word : tableWords(summary, true) + tableWords(alarms) + tableWords(*plotList))
+        QVERIFY2(foundWhole(word, found), qPrintable(word));
+
+    // Ten measurements do not fit one summary: its parts repeat the row titles and
+    // keep the measurements' order.
+    const int parts = summaryText.count(QStringLiteral("Remarks"));
+    QVERIFY2(count < 5 ? parts == 1 : parts >= 2, qPrintable(summaryText));
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        const int next = summaryText.indexOf(QStringLiteral("gen0%1_").arg(i));
+        QVERIFY2(next > at, qPrintable(summaryText));
+        at = next;
+    }
+
+    // One date format: each measurement's date in the program's short form, in the
+    // summary and both legends, nothing in another form.
+    for (int row = 0; row < count; ++row) {
+        const QDateTime date = QDateTime(QDate(2026, 3, 1 + row), QTime(10, 15, row));
+        const QStringList text = KessaPCDateTime::shortText(date).split(' ');
+        if (german)
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d$")).match(text.first()).hasMatch(),
+                     qPrintable(text.first()));
+        QVERIFY2(allWords.count(text.first()) >= 3, qPrintable(text.first()));
+        QVERIFY2(allWords.count(text.last()) >= 3, qPrintable(text.last()));
+    }
+    for (const QString &word : allWords) {
+        QVERIFY2(!word.contains(QLatin1String("2026-03")) && !word.contains(QLatin1String("T10:")), qPrintable(word));
+        QVERIFY2(!QStringList({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Mar"}).contains(word), qPrintable(word));
+    }
+    kessaSaveScreenshot(pdf.renderPage(1, 60), QStringLiteral("report-readable-%1-%2.png").arg(count).arg(landscape));
 }
 
 KESSA_TEST_MAIN(tst_KessaPcReport)

@@ -5,6 +5,7 @@
 #include "kessapolarplot.h"
 
 #include "kessatest.h"
+#include "modaldialoganswerer.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void typing_data();
     void typing();
     void autoscaleLetsPlotChoose();
+    void refusedScales_data();
+    void refusedScales();
     void cancelAfterSwitchingOn();
     void cancelAfterSwitchingOff();
     void scaleLinesSpinner();
@@ -80,7 +83,8 @@ void tst_KessaPolarPlotAxesSettings::typing_data()
     QTest::newRow("nan") << "nan" << 50.0;
 }
 
-// "0." waits for its digit; a typed scale switches automatic scaling off.
+// "0" and "0." wait for the digit that makes a scale above 0; a typed scale switches
+// automatic scaling off.
 void tst_KessaPolarPlotAxesSettings::typing()
 {
     QFETCH(QString, text);
@@ -89,8 +93,11 @@ void tst_KessaPolarPlotAxesSettings::typing()
     m_plot->setRadiusScale(50.0);
     const bool applies = scale != 50.0;
     scaleEdit()->clear();
-    QTest::keyClicks(scaleEdit(), text.left(2));
-    QCOMPARE(m_plot->getRadiusScale(), applies ? 0.0 : 50.0);
+    QTest::keyClicks(scaleEdit(), text.left(1));
+    QCOMPARE(m_plot->getRadiusScale(), 50.0);
+    QVERIFY(m_plot->getAutoScaleScaleStep());
+    QTest::keyClicks(scaleEdit(), text.mid(1, 1));
+    QCOMPARE(m_plot->getRadiusScale(), 50.0);
     QTest::keyClicks(scaleEdit(), text.mid(2));
     QCOMPARE(m_plot->getRadiusScale(), scale);
     QCOMPARE(m_plot->getAutoScaleScaleStep(), !applies);
@@ -105,6 +112,48 @@ void tst_KessaPolarPlotAxesSettings::autoscaleLetsPlotChoose()
     QCOMPARE(m_plot->getRadiusScale(), chosen);
     QCOMPARE(scaleEdit()->text(), QString::number(chosen, 'f', 2));
     QVERIFY(scaleEdit()->isEnabled());
+}
+
+void tst_KessaPolarPlotAxesSettings::refusedScales_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("too large") << "1e300";
+    QTest::newRow("just too large") << "1000001";
+}
+
+// Not applied while typed, the last good scale stays; OK says the allowed range and
+// keeps the dialog open.
+void tst_KessaPolarPlotAxesSettings::refusedScales()
+{
+    QFETCH(QString, text);
+    scaleEdit()->clear();
+    QTest::keyClicks(scaleEdit(), QStringLiteral("7"));
+    QCOMPARE(m_plot->getRadiusScale(), 7.0);
+    // Pasted whole: typed, "1e300" passes through "1e3", a good scale.
+    scaleEdit()->setText(text);
+    Q_EMIT scaleEdit()->textEdited(text);
+    QCOMPARE(m_plot->getRadiusScale(), 7.0);
+    QVERIFY(!m_plot->getAutoScaleScaleStep());
+
+    ModalDialogAnswerer answerer([](QWidget *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d))
+            box->button(QMessageBox::Ok)->click();
+    });
+    auto *box = m_dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(answerer.texts(), QStringList({"The radial scale must be greater than 0 and at most 1000000."}));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_plot->getRadiusScale(), 7.0);
+
+    // The largest drawable scale is taken, and OK then closes.
+    scaleEdit()->clear();
+    QTest::keyClicks(scaleEdit(), QStringLiteral("1000000"));
+    QCOMPARE(m_plot->getRadiusScale(), 1e6);
+    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(answerer.texts().size(), 1);
+    QVERIFY(!m_dialog->isVisible());
 }
 
 void tst_KessaPolarPlotAxesSettings::cancelAfterSwitchingOn()

@@ -1,5 +1,7 @@
 #include "kdreportsautotableelement.h"
+#include "kdreportsimageelement.h"
 #include "kdreportsreport.h"
+#include "kdreportstextelement.h"
 #include "kessatest.h"
 #include "pdfprobe.h"
 
@@ -42,6 +44,28 @@ PdfProbe::Word findWord(const QList<PdfProbe::Word> &words, const QString &text)
     return PdfProbe::Word();
 }
 
+// The words of every page, each with its page number.
+QMultiHash<QString, int> wordsByPage(const PdfProbe &pdf)
+{
+    QMultiHash<QString, int> words;
+    for (int page = 1; page <= pdf.pageCount(); ++page) {
+        for (const PdfProbe::Word &word : pdf.pageWords(page))
+            words.insert(word.text, page);
+    }
+    return words;
+}
+
+// An image of the text width that leaves the given millimetres of an A4 page with
+// 20 mm margins free below it.
+ImageElement filler(qreal freeMm)
+{
+    QPixmap pixmap(170, int(257 - freeMm));
+    pixmap.fill(Qt::gray);
+    ImageElement image(pixmap);
+    image.setWidth(100, Percent);
+    return image;
+}
+
 } // namespace
 
 class tst_KDReportsAutoTableElement : public QObject
@@ -59,6 +83,11 @@ private slots:
     void cellFormats();
     void decorations();
     void longTableRepeatsItsHeader();
+    void rowsKeptWholeBelowRepeatedHeader();
+    void headingStaysWithItsTable();
+    void wordsBreakAtBoundariesOnly();
+    void wideTableSplits_data();
+    void wideTableSplits();
 
 private:
     PdfProbe print(Report &report);
@@ -268,6 +297,161 @@ void tst_KDReportsAutoTableElement::longTableRepeatsItsHeader()
     for (int page = 1; page <= pdf.pageCount(); ++page)
         QVERIFY(pdf.pageText(page).contains(QStringLiteral("Column")));
     QVERIFY(pdf.pageText(pdf.pageCount()).contains(QStringLiteral("Row149")));
+}
+
+// Rows of three lines next to a vertically centred one, in a table that starts
+// mid-page: no row is cut at a page end, and on every further page all rows lie
+// below the repeated header.
+void tst_KDReportsAutoTableElement::rowsKeptWholeBelowRepeatedHeader()
+{
+    QStandardItemModel model(40, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("HeadLines"), QStringLiteral("HeadMiddle")});
+    for (int row = 0; row < 40; ++row) {
+        model.setItem(row, 0, new QStandardItem(QStringLiteral("Up%1\nMid%1\nDown%1").arg(row)));
+        model.setItem(row, 1, new QStandardItem(QStringLiteral("Centre%1").arg(row)));
+    }
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    Report report;
+    report.addElement(filler(120));
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    QVERIFY(pdf.pageCount() >= 3);
+    const QMultiHash<QString, int> words = wordsByPage(pdf);
+    for (int row = 0; row < 40; ++row) {
+        const QList<int> pages = words.values(QStringLiteral("Up%1").arg(row));
+        QCOMPARE(pages.size(), 1);
+        for (const char *part : {"Mid%1", "Down%1", "Centre%1"}) {
+            const QString word = QString::fromLatin1(part).arg(row);
+            QVERIFY2(words.values(word) == pages, qPrintable(word));
+        }
+    }
+    for (int page = 2; page <= pdf.pageCount(); ++page) {
+        const QList<PdfProbe::Word> onPage = pdf.pageWords(page);
+        const PdfProbe::Word head = findWord(onPage, QStringLiteral("HeadLines"));
+        QVERIFY2(!head.text.isEmpty(), qPrintable(QString::number(page)));
+        for (const PdfProbe::Word &word : onPage) {
+            if (!word.text.startsWith(QLatin1String("Head")))
+                QVERIFY2(word.box.top() > head.box.bottom(), qPrintable(word.text));
+        }
+    }
+}
+
+// A paragraph just before a table goes to the page of its first rows.
+void tst_KDReportsAutoTableElement::headingStaysWithItsTable()
+{
+    QStandardItemModel model(5, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Column")});
+    for (int row = 0; row < 5; ++row)
+        model.setItem(row, 0, new QStandardItem(QStringLiteral("Row%1").arg(row)));
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    Report report;
+    report.addElement(TextElement(QStringLiteral("Before")));
+    report.addElement(filler(16));
+    report.addElement(TextElement(QStringLiteral("Heading")));
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    QCOMPARE(pdf.pageCount(), 2);
+    const QMultiHash<QString, int> words = wordsByPage(pdf);
+    QCOMPARE(words.values(QStringLiteral("Before")), QList<int>({1}));
+    QCOMPARE(words.values(QStringLiteral("Heading")), QList<int>({2}));
+    QCOMPARE(words.values(QStringLiteral("Row0")), QList<int>({2}));
+}
+
+// A narrow column next to a long text keeps its words whole; a file name breaks
+// only after "_", "-" or ".".
+void tst_KDReportsAutoTableElement::wordsBreakAtBoundariesOnly()
+{
+    QStandardItemModel model(2, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Operator"), QStringLiteral("Remarks")});
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("Manufacturer")));
+    model.setItem(1, 0, new QStandardItem(QStringLiteral("generator00_commutator-side.tvr")));
+    QStringList sentence;
+    for (int i = 0; i < 20; ++i)
+        sentence << QStringLiteral("remark%1").arg(i);
+    model.setItem(0, 1, new QStandardItem(sentence.join(' ')));
+    model.setItem(1, 1, new QStandardItem(sentence.join(' ')));
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    table.setWidth(50);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    const QString text = pdf.pageText(1);
+    const QStringList found = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString &word : QStringList{"Operator", "Remarks", "Manufacturer"} + sentence)
+        QVERIFY2(found.contains(word), qPrintable(word + '\n' + text.left(3000)));
+    // The file name's pieces, in order, each whole.
+    const QStringList name = {"generator00_", "commutator-", "side.", "tvr"};
+    QString joined;
+    for (const QString &word : found) {
+        if (word.startsWith(QLatin1String("remark")))
+            continue; // the other column, on the same lines
+        if (!joined.isEmpty() || word.startsWith(QLatin1String("generator"))) {
+            if (joined.size() >= name.join(QString()).size())
+                break;
+            joined += word;
+            QVERIFY2(word.endsWith('_') || word.endsWith('-') || word.endsWith('.') || word.endsWith(QLatin1String("tvr")),
+                     qPrintable(word));
+        }
+    }
+    QCOMPARE(joined, name.join(QString()));
+    QVERIFY(!text.contains(QChar(0x200B)));
+}
+
+void tst_KDReportsAutoTableElement::wideTableSplits_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::newRow("single columns") << 1;
+    QTest::newRow("pairs") << 2;
+}
+
+// Columns that cannot hold their words at the page's width print as consecutive
+// tables, each repeating the row headers, the columns in their order and a group
+// never torn apart.
+void tst_KDReportsAutoTableElement::wideTableSplits()
+{
+    QFETCH(int, group);
+    const int columns = 12;
+    QStandardItemModel model(2, columns);
+    QStringList headers;
+    for (int column = 0; column < columns; ++column)
+        headers << QStringLiteral("Measurement%1").arg(column, 2, 10, QLatin1Char('0'));
+    model.setHorizontalHeaderLabels(headers);
+    model.setVerticalHeaderLabels({QStringLiteral("Company"), QStringLiteral("Operator")});
+    for (int column = 0; column < columns; ++column) {
+        model.setItem(0, column, new QStandardItem(QStringLiteral("Kessawerk%1").arg(column)));
+        model.setItem(1, column, new QStandardItem(QStringLiteral("Engineer%1").arg(column)));
+    }
+    AutoTableElement table(&model);
+    table.setColumnGroupSize(group);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    QCOMPARE(pdf.pageCount(), 1);
+    const QString text = pdf.pageText(1);
+    const int parts = text.count(QStringLiteral("Company"));
+    QVERIFY2(parts >= 2, qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Operator")), parts);
+    // Each part's header line holds its columns in order; all lines together hold all.
+    QStringList seen;
+    for (const QString &line : text.split('\n')) {
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || !words.first().startsWith(QLatin1String("Measurement")))
+            continue;
+        QVERIFY2(words.size() % group == 0, qPrintable(line));
+        seen += words;
+    }
+    QCOMPARE(seen, headers);
+    for (int column = 0; column < columns; ++column) {
+        QVERIFY(text.contains(QStringLiteral("Kessawerk%1").arg(column)));
+        QVERIFY(text.contains(QStringLiteral("Engineer%1").arg(column)));
+    }
 }
 
 KESSA_TEST_MAIN(tst_KDReportsAutoTableElement)

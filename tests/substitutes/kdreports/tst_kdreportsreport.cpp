@@ -62,6 +62,8 @@ private slots:
     void longReportWithProgressOnParent();
     void nextPageLeavesNoSliver();
     void emptyReportPrintsOneBlankPage();
+    void noEmptyBodyPage_data();
+    void noEmptyBodyPage();
     void unwritablePrinterFails();
 
 private:
@@ -173,8 +175,8 @@ void tst_KDReportsReport::pageBreaks_data()
     QTest::newRow("no break") << 0 << 3 << false << 1;
     QTest::newRow("two breaks") << 2 << 3 << false << 3;
     QTest::newRow("a long text flows on") << 0 << 120 << false << 3;
-    // A break is kept even before everything: the caller decides whether it wants one.
-    QTest::newRow("a break before everything leaves a page") << 0 << 3 << true << 2;
+    // No page of the body is left empty: a break before everything starts nothing.
+    QTest::newRow("a break before everything") << 0 << 3 << true << 1;
 }
 
 void tst_KDReportsReport::pageBreaks()
@@ -195,7 +197,7 @@ void tst_KDReportsReport::pageBreaks()
     const PdfProbe pdf(printToPdf(report));
     QCOMPARE(pdf.pageCount(), pages);
     for (int part = 0; part <= breaks && breaks; ++part) {
-        const QString text = pdf.pageText(part + 1 + (leadingBreak ? 1 : 0));
+        const QString text = pdf.pageText(part + 1);
         QVERIFY(text.contains(QStringLiteral("Part%1Line0").arg(part)));
         QVERIFY(text.contains(QStringLiteral("Part%1Line%2").arg(part).arg(lines - 1)));
     }
@@ -306,6 +308,44 @@ void tst_KDReportsReport::nextPageLeavesNoSliver()
         for (int x = 0; x < page.width(); x += 4)
             QVERIFY2(page.pixelColor(x, y) == Qt::white, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
+}
+
+void tst_KDReportsReport::noEmptyBodyPage_data()
+{
+    QTest::addColumn<qreal>("freeMm"); // left below the image on its page
+    QTest::addColumn<int>("breaks");
+    QTest::newRow("a page filled exactly, then a break") << 0.0 << 1;
+    QTest::newRow("a page filled to a hair, then a break") << 0.3 << 1;
+    QTest::newRow("two breaks in a row") << 50.0 << 2;
+}
+
+// A page break never follows a page break, nor the end of a full page.
+void tst_KDReportsReport::noEmptyBodyPage()
+{
+    QFETCH(qreal, freeMm);
+    QFETCH(int, breaks);
+    // Where the body starts below the header, learnt from a first print.
+    Report report;
+    addPageHeader(report);
+    report.addElement(TextElement(QStringLiteral("First")));
+    const PdfProbe probe(printToPdf(report));
+    const PdfProbe::Word first = findWord(probe.pageWords(1), QStringLiteral("First"));
+    QVERIFY(!first.text.isEmpty());
+    const qreal imageMm = 297 - 20 - first.box.top() / kPointsPerMillimetre - freeMm;
+
+    Report filled;
+    addPageHeader(filled);
+    QPixmap pixmap(1700, int(imageMm * 10));
+    pixmap.fill(Qt::gray);
+    ImageElement image(pixmap);
+    image.setWidth(100, Percent);
+    filled.addElement(image);
+    for (int i = 0; i < breaks; ++i)
+        filled.addPageBreak();
+    filled.addElement(TextElement(QStringLiteral("After")));
+    const PdfProbe pdf(printToPdf(filled));
+    QCOMPARE(pdf.pageCount(), 2);
+    QVERIFY(pdf.pageText(2).contains(QStringLiteral("After")));
 }
 
 void tst_KDReportsReport::emptyReportPrintsOneBlankPage()
