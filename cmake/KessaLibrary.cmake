@@ -33,6 +33,9 @@ function(kessa_add_library target kind)
         add_library(${ARG_ALIAS} ALIAS ${target})
     endif()
     kessa_target_defaults(${target})
+    # Q_SIGNALS, Q_SLOTS and Q_EMIT in our own code; private, so code that includes
+    # our headers keeps the keywords if it wants them.
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
     if(ARG_EXPORT_DEFINE)
         target_compile_definitions(${target} PRIVATE ${ARG_EXPORT_DEFINE})
     endif()

@@ -44,5 +44,5 @@ void DriveInfo::setDriveVolume(const QString &path)
 
 void DriveInfo::update()
 {
-    emit sigDriveInfo(availableDiskSpace(m_volume), totalDiskSpace(m_volume));
+    Q_EMIT sigDriveInfo(availableDiskSpace(m_volume), totalDiskSpace(m_volume));
 }

@@ -57,7 +57,7 @@ int FNRetryTimer::backoffDelay(quint8 failureCount, int slotInterval, int maxInt
 void FNRetryTimer::executeTask()
 {
     if (m_failureCount == 0)
-        emit timeout();
+        Q_EMIT timeout();
 }
 
 void FNRetryTimer::reportSuccess()

@@ -70,5 +70,5 @@ void FNSyncedTimer::slotTimeout()
     }
     m_targetTime = getTargetTime(now);
     m_timer->setInterval(int(m_targetTime - now));
-    emit timeout();
+    Q_EMIT timeout();
 }

@@ -76,7 +76,7 @@ void FNUpdateManager::updateStatusReset()
 void FNUpdateManager::slotCheckAutoUpdate()
 {
     if (checkForUpdate())
-        emit sigUpdateFound();
+        Q_EMIT sigUpdateFound();
 }
 
 void FNUpdateManager::slotStartUpdate()

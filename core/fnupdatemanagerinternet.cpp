@@ -130,9 +130,9 @@ void FNUpdateManagerInternet::updateCheckProcessFinished(int exitCode, QProcess:
     else if (!m_checkProcess || !parseAvailableUpdates(*m_checkProcess, count))
         qCDebug(lcCore) << kPrefix << "Update checking parsing failed";
     else if (count >= 1)
-        emit sigUpdateFound();
+        Q_EMIT sigUpdateFound();
     else
-        emit sigUpdateNotFound();
+        Q_EMIT sigUpdateNotFound();
     release(m_checkProcess);
 }
 
@@ -140,8 +140,8 @@ void FNUpdateManagerInternet::updateFetchProcessFinished(int exitCode, QProcess:
 {
     if (failed(exitCode, exitStatus)) {
         qCDebug(lcCore) << kPrefix << "Update fetch process failed";
-        emit sigUpdateError();
-        emit sigUpdateFinished();
+        Q_EMIT sigUpdateError();
+        Q_EMIT sigUpdateFinished();
     } else if (!m_installProcess) {
         startUpdater(m_installProcess, QStringLiteral("install"),
                      &FNUpdateManagerInternet::updateInstallProcessFinished);
@@ -153,10 +153,10 @@ void FNUpdateManagerInternet::updateInstallProcessFinished(int exitCode, QProces
 {
     if (failed(exitCode, exitStatus)) {
         qCDebug(lcCore) << kPrefix << "Update install process failed";
-        emit sigUpdateError();
+        Q_EMIT sigUpdateError();
     } else {
-        emit sigUpdateSuccess();
+        Q_EMIT sigUpdateSuccess();
     }
-    emit sigUpdateFinished();
+    Q_EMIT sigUpdateFinished();
     release(m_installProcess);
 }

@@ -12,13 +12,13 @@ bool USBStorageManager::mount()
 
 bool USBStorageManager::unmount()
 {
-    emit sigUnmount();
+    Q_EMIT sigUnmount();
     return false;
 }
 
 bool USBStorageManager::remount()
 {
-    emit sigUnmount();
+    Q_EMIT sigUnmount();
     return false;
 }
 
@@ -29,7 +29,7 @@ void USBStorageManager::slotUSBdetected(bool attached)
         return;
     }
     if (m_attached) {
-        emit sigUnmount();
+        Q_EMIT sigUnmount();
         m_attached = false;
     }
 }

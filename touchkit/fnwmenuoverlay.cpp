@@ -47,23 +47,23 @@ void FNWMenuOverlay::showButton4(bool show) { m_ui->button4->setVisible(show); }
 void FNWMenuOverlay::button1_clicked_hide()
 {
     hide();
-    emit button1_clicked();
+    Q_EMIT button1_clicked();
 }
 
 void FNWMenuOverlay::button2_clicked_hide()
 {
     hide();
-    emit button2_clicked();
+    Q_EMIT button2_clicked();
 }
 
 void FNWMenuOverlay::button3_clicked_hide()
 {
     hide();
-    emit button3_clicked();
+    Q_EMIT button3_clicked();
 }
 
 void FNWMenuOverlay::button4_clicked_hide()
 {
     hide();
-    emit button4_clicked();
+    Q_EMIT button4_clicked();
 }

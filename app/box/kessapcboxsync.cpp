@@ -1,7 +1,7 @@
 #include "kessapcboxsync.h"
 #include "kessapclog.h"
 #include "kessapcboxsyncworker.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 
 #include <QDir>
 #include <QFile>
@@ -205,7 +205,7 @@ void KessaPCBoxSync::doneScanForBox(KessaPCBoxSyncWorker *worker, QString boxPat
     const bool complete = !boxPath.isEmpty() && !boxLabel.isEmpty();
     m_boxDriveInfo.boxPath = complete ? boxPath : QStringLiteral("");
     m_boxDriveInfo.boxLabel = complete ? boxLabel : QStringLiteral("");
-    emit scanDone(!boxPath.isEmpty());
+    Q_EMIT scanDone(!boxPath.isEmpty());
 }
 
 void KessaPCBoxSync::doneCreateSyncList(KessaPCBoxSyncWorker *worker,
@@ -219,7 +219,7 @@ void KessaPCBoxSync::doneCreateSyncList(KessaPCBoxSyncWorker *worker,
     dumpSyncList(m_syncListDownload);
     dumpSyncList(m_syncListUpload);
     m_busy = 0;
-    emit syncListDone();
+    Q_EMIT syncListDone();
 }
 
 void KessaPCBoxSync::dumpSyncList(const QHash<QString,QList<SyncEntry> > &lists) const
@@ -239,14 +239,14 @@ void KessaPCBoxSync::doneSync(KessaPCBoxSyncWorker *worker, QStringList errorLis
 {
     stopWorker(worker);
     m_busy = 0;
-    emit syncDone(errorList.isEmpty(), errorList);
+    Q_EMIT syncDone(errorList.isEmpty(), errorList);
 }
 
 void KessaPCBoxSync::doneDeleteRemotes(KessaPCBoxSyncWorker *worker, QStringList errorList)
 {
     stopWorker(worker);
     m_busy = 0;
-    emit deleteRemotesDone(errorList.isEmpty(), errorList);
+    Q_EMIT deleteRemotesDone(errorList.isEmpty(), errorList);
 }
 
 bool KessaPCBoxSync::getBoxVersion(QString &product, QString &version) const

@@ -2,7 +2,7 @@
 #include "ui_kessapcboxsyncwidget.h"
 
 #include "kessapclog.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 
 #include <QDir>
 #include <QFile>
@@ -391,7 +391,7 @@ void KessaPCBoxSyncWidget::doneSync(bool success, QStringList errorList)
             && showMessage(QMessageBox::Question, tr("Measurements downloaded"),
                            tr("Do you want to add the downloaded measurement sets?"),
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        emit openMeasurements(getDatasetFolders(m_pending));
+        Q_EMIT openMeasurements(getDatasetFolders(m_pending));
     close();
 }
 

@@ -98,7 +98,7 @@ void KessaPCBoxSyncWorker::scanForBox(QString boxName)
             label = driveLabel;
         }
     }
-    emit doneScanForBox(this, path, label);
+    Q_EMIT doneScanForBox(this, path, label);
 }
 
 QString KessaPCBoxSyncWorker::getVolumeLabel(const QString &root) const
@@ -111,19 +111,19 @@ void KessaPCBoxSyncWorker::createAllSyncLists(QString rootLocalPath, QString roo
 {
     const auto download = createSyncList(rootLocalPath, rootRemotePath, machines, Download);
     const auto upload = createSyncList(rootLocalPath, rootRemotePath, machines, Upload);
-    emit doneCreatingSyncList(this, download, upload);
+    Q_EMIT doneCreatingSyncList(this, download, upload);
 }
 
 void KessaPCBoxSyncWorker::createDownloadSyncLists(QString rootLocalPath, QString rootRemotePath,
                                                    QList<MachineEntry> machines)
 {
-    emit doneCreatingSyncList(this, createSyncList(rootLocalPath, rootRemotePath, machines, Download), {});
+    Q_EMIT doneCreatingSyncList(this, createSyncList(rootLocalPath, rootRemotePath, machines, Download), {});
 }
 
 void KessaPCBoxSyncWorker::createUploadSyncLists(QString rootLocalPath, QString rootRemotePath,
                                                  QList<MachineEntry> machines)
 {
-    emit doneCreatingSyncList(this, {}, createSyncList(rootLocalPath, rootRemotePath, machines, Upload));
+    Q_EMIT doneCreatingSyncList(this, {}, createSyncList(rootLocalPath, rootRemotePath, machines, Upload));
 }
 
 QHash<QString, QList<SyncEntry>> KessaPCBoxSyncWorker::createSyncList(
@@ -221,7 +221,7 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
         if (offBox || !copyFile(source.absoluteFilePath(), targetDir, source.fileName(), true))
             errorList.append(QStringLiteral("Copy of ") + entry.getFileName() + QStringLiteral(" failed"));
     }
-    emit doneSync(this, errorList);
+    Q_EMIT doneSync(this, errorList);
 }
 
 bool KessaPCBoxSyncWorker::copyFile(const QString &source, const QString &targetDir,
@@ -294,5 +294,5 @@ void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
             QDir().rmdir(folder.path());
         }
     }
-    emit doneDeleteRemotes(this, errorList);
+    Q_EMIT doneDeleteRemotes(this, errorList);
 }

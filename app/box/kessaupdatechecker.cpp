@@ -51,7 +51,7 @@ void KessaUpdateChecker::trigger()
         if (m_versionChecker)
             m_versionChecker->checkVersion(kTovrinProduct, QCoreApplication::applicationVersion());
     } else {
-        emit sigTovrinStatus(m_tovrinStatus, m_tovrinUpgradeLink);
+        Q_EMIT sigTovrinStatus(m_tovrinStatus, m_tovrinUpgradeLink);
     }
     // A refused scan (the last one still runs) leaves the box for the next run.
     m_boxSync.scanForBox(kBoxScanText);
@@ -74,13 +74,13 @@ void KessaUpdateChecker::versionCheckerResult(QString productName, QString versi
         m_tovrinStatus = statusOf(status);
         m_tovrinAnswerTime = status.isNull() ? QDateTime() : QDateTime::currentDateTime();
         m_tovrinUpgradeLink = QUrl(upgradeLink);
-        emit sigTovrinStatus(m_tovrinStatus, m_tovrinUpgradeLink);
+        Q_EMIT sigTovrinStatus(m_tovrinStatus, m_tovrinUpgradeLink);
     }
     // A late answer about a box that has since been replaced is dropped here.
     if (productName == m_boxProduct) {
         m_kessaStatus = statusOf(status);
         m_kessaUpgradeLink = QUrl(upgradeLink);
-        emit sigKessaStatus(m_kessaStatus, m_kessaUpgradeLink);
+        Q_EMIT sigKessaStatus(m_kessaStatus, m_kessaUpgradeLink);
     }
 }
 
@@ -103,7 +103,7 @@ void KessaUpdateChecker::boxScanDone(bool boxFound)
     if (product.isNull() || version.isNull()) {
         m_kessaStatus = NoStatus;
         m_kessaUpgradeLink = QUrl();
-        emit sigKessaStatus(NoStatus, QUrl());
+        Q_EMIT sigKessaStatus(NoStatus, QUrl());
     } else if (m_versionChecker) {
         m_versionChecker->checkVersion(product, version);
     }

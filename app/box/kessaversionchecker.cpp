@@ -99,7 +99,7 @@ void KessaVersionChecker::checkVersion(QString product, QString version)
 void KessaVersionChecker::emitFailureLater(const QString &product, const QString &version)
 {
     QMetaObject::invokeMethod(
-        this, [this, product, version]() { emit sigResult(product, version, QString(), QString()); },
+        this, [this, product, version]() { Q_EMIT sigResult(product, version, QString(), QString()); },
         Qt::QueuedConnection);
 }
 
@@ -115,7 +115,7 @@ void KessaVersionChecker::replyFinished(QObject *object)
 
     if (reply->error() != QNetworkReply::NoError) {
         qCDebug(lcPc) << "KessaVersionChecker" << "error" << int(reply->error()) << reply->errorString();
-        emit sigResult(product, version, QString(), QString());
+        Q_EMIT sigResult(product, version, QString(), QString());
         return;
     }
     emitAnswer(product, version, reply->readAll());
@@ -129,10 +129,10 @@ void KessaVersionChecker::emitAnswer(const QString &product, const QString &vers
     const QVariant answer = QtJson::parse(text, parsed);
     if (!parsed) {
         qCDebug(lcPc) << "KessaVersionChecker" << "error" << "unable to parse json" << text;
-        emit sigResult(product, version, QString(), QString());
+        Q_EMIT sigResult(product, version, QString(), QString());
         return;
     }
     const QVariantMap members = answer.toMap();
-    emit sigResult(product, version, members.value(QStringLiteral("status")).toString(),
+    Q_EMIT sigResult(product, version, members.value(QStringLiteral("status")).toString(),
                    members.value(QStringLiteral("upgradeLink")).toString());
 }

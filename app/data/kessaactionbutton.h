@@ -17,7 +17,7 @@ public:
 
     void setAction(QAction *action);
 
-public slots:
+public Q_SLOTS:
     void updateButtonStatusFromAction();
 
 private:

@@ -18,10 +18,10 @@ public:
     KessaActionController(QItemSelectionModel *selectionModel, const QList<QAction *> &actions);
     ~KessaActionController() override;
 
-public slots:
+public Q_SLOTS:
     virtual void forcedUpdate();
 
-private slots:
+private Q_SLOTS:
     virtual void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected) = 0;
 
 protected:

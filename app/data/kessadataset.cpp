@@ -202,7 +202,7 @@ bool KessaDataSet::adoptMeasurement(QSharedPointer<KessaPCMeasurement> measureme
 
 void KessaDataSet::slotMeasurementChanged()
 {
-    emit sigDatasetChanged();
+    Q_EMIT sigDatasetChanged();
 }
 
 void KessaDataSet::load(const QString &folder, const LoadProgress &progress)
@@ -268,7 +268,7 @@ void KessaDataSet::announceDeleted(const QList<QSharedPointer<KessaPCMeasurement
         kept.insert(measurement.data());
     for (const QSharedPointer<KessaPCMeasurement> &old : previous) {
         if (!kept.contains(old.data()))
-            emit sigMeasurementDeleted(old);
+            Q_EMIT sigMeasurementDeleted(old);
     }
 }
 

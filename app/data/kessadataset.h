@@ -63,11 +63,11 @@ public:
                           QList<QSharedPointer<KessaPCMeasurement>> &displaced,
                           const LoadProgress &progress = LoadProgress());
 
-signals:
+Q_SIGNALS:
     void sigDatasetChanged();
     void sigMeasurementDeleted(QSharedPointer<KessaPCMeasurement> deletedMeasurement);
 
-private slots:
+private Q_SLOTS:
     void slotMeasurementChanged();
 
 private:

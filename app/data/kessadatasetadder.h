@@ -27,11 +27,11 @@ public:
     // while they are read; smaller ones read too fast to need one.
     static int progressDialogFileCount();
 
-public slots:
+public Q_SLOTS:
     void doAdd();
     void doAddSilent();
 
-private slots:
+private Q_SLOTS:
     void storeChangeRemoved(QSharedPointer<KessaPlotMeasurement> removedMeasurement);
 
 private:

@@ -25,7 +25,7 @@ public:
     void setModel(QAbstractItemModel *model);
     void setSelectionModel(QItemSelectionModel *selectionModel);
 
-private slots:
+private Q_SLOTS:
     void doubleClicked(const QModelIndex &index);
     void modelDataChanged();
     void modelRowsInserted(const QModelIndex &parent, int first, int last);

@@ -76,7 +76,7 @@ void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
     connect(dataSet.data(), &KessaDataSet::sigMeasurementDeleted, this, &KessaDataSetStore::sigMeasurementDeleted);
     m_dataSets.append(dataSet);
     m_dataSetsByName.insert(dataSet->getName(), dataSet);
-    emit storeChangedAdded(dataSet);
+    Q_EMIT storeChangedAdded(dataSet);
     watch(dataSet->getPath());
     watch(QFileInfo(dataSet->getPath()).absolutePath());
 }
@@ -91,7 +91,7 @@ void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
         m_dataSets.removeAt(row);
         m_dataSetsByName.remove(dataSet->getName());
     }
-    emit storeChangedRemoved(dataSet);
+    Q_EMIT storeChangedRemoved(dataSet);
 }
 
 void KessaDataSetStore::refresh()
@@ -114,7 +114,7 @@ void KessaDataSetStore::reloadAll()
     for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
         ReadingCursor cursor;
         if (dataSet->reload(cursor.progress()))
-            emit storeChanged(dataSet);
+            Q_EMIT storeChanged(dataSet);
     }
 }
 
@@ -126,7 +126,7 @@ void KessaDataSetStore::reloadMeasurement(QSharedPointer<KessaPCMeasurement> mea
             continue;
         ReadingCursor cursor;
         dataSet->removeMeasurement(measurement, cursor.progress());
-        emit storeChanged(dataSet);
+        Q_EMIT storeChanged(dataSet);
     }
 }
 
@@ -161,12 +161,12 @@ void KessaDataSetStore::reloadFiles(const QStringList &filePaths)
         }
         if (replacements.isEmpty())
             continue;
-        emit storeChanged(dataSet);
+        Q_EMIT storeChanged(dataSet);
         for (const KessaDataSet::Replacement &replacement : qAsConst(replacements)) {
             if (replacement.replacement)
-                emit sigMeasurementReplaced(replacement.replaced, replacement.replacement);
+                Q_EMIT sigMeasurementReplaced(replacement.replaced, replacement.replacement);
             else
-                emit sigMeasurementDeleted(replacement.replaced);
+                Q_EMIT sigMeasurementDeleted(replacement.replaced);
         }
     }
 }
@@ -186,8 +186,8 @@ void KessaDataSetStore::moveMeasurement(QSharedPointer<KessaPCMeasurement> measu
                 dataSet->removeMeasurement(measurement, cursor.progress());
             }
         }
-        emit storeChanged(dataSet);
+        Q_EMIT storeChanged(dataSet);
         for (const QSharedPointer<KessaPCMeasurement> &old : qAsConst(displaced))
-            emit sigMeasurementReplaced(old, measurement);
+            Q_EMIT sigMeasurementReplaced(old, measurement);
     }
 }

@@ -27,7 +27,7 @@ public:
     QSharedPointer<KessaDataSet> findDataSet(const QString &dataSetName) const;
     void reloadMeasurement(QSharedPointer<KessaPCMeasurement> measurement);
 
-public slots:
+public Q_SLOTS:
     void addDataSet(QSharedPointer<KessaDataSet> dataSet);
     void removeDataSet(QSharedPointer<KessaDataSet> dataSet);
     void refresh();
@@ -38,7 +38,7 @@ public slots:
     // lists that folder's files again, the one of its new folder takes it.
     void moveMeasurement(QSharedPointer<KessaPCMeasurement> measurement);
 
-signals:
+Q_SIGNALS:
     void storeChanged();
     void storeChanged(QSharedPointer<KessaDataSet> dataSet);
     void storeChangedAdded(QSharedPointer<KessaDataSet> dataSet);

@@ -1,6 +1,6 @@
 #include "kessaimportovrfiledialog.h"
 
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessapcwidgetprovider.h"
 #include "kessawaitcursor.h"
 #include "ui_kessaimportovrfiledialog.h"
@@ -222,7 +222,7 @@ void KessaImportOvrFileDialog::importTo(const QString &folder)
         if (!name.isEmpty())
             paths.append(QDir(folder).filePath(name));
     }
-    emit filesWritten(paths);
+    Q_EMIT filesWritten(paths);
     if (!written) {
         showBox(QMessageBox::Critical, tr("Error writing file"), writer.m_lastError);
         reject();

@@ -28,16 +28,16 @@ public:
     // The folder the measurements were written to, after an accepted exec().
     QString getImportLocation() const;
 
-signals:
+Q_SIGNALS:
     // The measurement files of an import, told before anything is asked: an
     // open data set that lists one must not go on showing what it held before.
     void filesWritten(QStringList filePaths);
 
-public slots:
+public Q_SLOTS:
     // Parses the file first; Rejected without showing the dialog when it cannot be read.
     int exec() override;
 
-private slots:
+private Q_SLOTS:
     void slotImportClicked();
     void slotCancelClicked();
     void slotChangeImportLocationClicked();

@@ -21,7 +21,7 @@ KessaMachineTreeModel::~KessaMachineTreeModel() = default;
 // Views take two invalid indexes as "anything changed" and repaint.
 void KessaMachineTreeModel::refresh()
 {
-    emit dataChanged(QModelIndex(), QModelIndex());
+    Q_EMIT dataChanged(QModelIndex(), QModelIndex());
 }
 
 void KessaMachineTreeModel::addDataSet(QSharedPointer<KessaDataSet> dataset)
@@ -76,6 +76,6 @@ bool KessaMachineTreeModel::removeRows(int row, int count, const QModelIndex &pa
         return false;
     auto *item = static_cast<KessaMachineTreeItem *>(root()->child(row));
     if (item)
-        emit sigDataSetRemoved(item->getDataSet());
+        Q_EMIT sigDataSetRemoved(item->getDataSet());
     return true;
 }

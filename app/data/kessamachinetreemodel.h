@@ -20,10 +20,10 @@ public:
 
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
-signals:
+Q_SIGNALS:
     void sigDataSetRemoved(QSharedPointer<KessaDataSet> dataset);
 
-public slots:
+public Q_SLOTS:
     void refresh();
     void addDataSet(QSharedPointer<KessaDataSet> dataset);
     void removeDataSet(QSharedPointer<KessaDataSet> dataset);

@@ -13,7 +13,7 @@ public:
     explicit KessaMachineTreeSelectionModel(QAbstractItemModel *model);
     ~KessaMachineTreeSelectionModel() override;
 
-public slots:
+public Q_SLOTS:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
 };
 

@@ -24,7 +24,7 @@ public:
                           KessaMeasurementPlotModeSwitcher *modeSwitcher);
     ~KessaMeasurementAdder() override;
 
-public slots:
+public Q_SLOTS:
     void onActionAddMeasurement(QSharedPointer<KessaPCMeasurement> measurement);
     void onActionAddSelection();
     void onActionAddDataSet(QSharedPointer<KessaDataSet> dataSet);

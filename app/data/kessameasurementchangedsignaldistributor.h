@@ -22,7 +22,7 @@ public:
     // slot: as SLOT() codes it, "1" and the normalised signature, e.g. "1forcedUpdate()".
     void addReceiver(QObject *receiver, const QString &slot);
 
-public slots:
+public Q_SLOTS:
     void onMeasurementAdded(QSharedPointer<KessaPlotMeasurement> measurement, int index);
     void onMeasurementRemoved(QSharedPointer<KessaPlotMeasurement> measurement);
 

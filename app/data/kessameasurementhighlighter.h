@@ -16,7 +16,7 @@ public:
     explicit KessaMeasurementHighlighter(QItemSelectionModel *selectionModel);
     ~KessaMeasurementHighlighter() override;
 
-public slots:
+public Q_SLOTS:
     void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
 
 private:

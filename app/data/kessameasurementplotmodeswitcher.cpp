@@ -70,8 +70,8 @@ void KessaMeasurementPlotModeSwitcher::switchAllMeasurementsToMode(int mode)
             plotted->setPlotMode(applied);
         plotMode = applied;
     }
-    emit switchedToShapeMode(plotMode == KessaPlotMeasurement::ShapeMode);
-    emit switchedToPeakMode(plotMode == KessaPlotMeasurement::PeakMode);
+    Q_EMIT switchedToShapeMode(plotMode == KessaPlotMeasurement::ShapeMode);
+    Q_EMIT switchedToPeakMode(plotMode == KessaPlotMeasurement::PeakMode);
 }
 
 // A slip ring first in the list is drawn in shape mode, but only when every
@@ -81,11 +81,11 @@ int KessaMeasurementPlotModeSwitcher::modeToApply(int mode,
                                                   const QList<QSharedPointer<KessaPlotMeasurement>> &measurements)
 {
     if (measurements.isEmpty()) {
-        emit enablePeakMode(true);
+        Q_EMIT enablePeakMode(true);
         return mode;
     }
     if (forcesShapeMode(measurements)) {
-        emit enablePeakMode(false);
+        Q_EMIT enablePeakMode(false);
         return KessaPlotMeasurement::ShapeMode;
     }
     return mode;

@@ -29,12 +29,12 @@ public:
     QList<QSharedPointer<KessaPlotMeasurement>>
     getMeasurementsWithoutMode(int plotMode, QList<QSharedPointer<KessaPlotMeasurement>> measurements) const;
 
-signals:
+Q_SIGNALS:
     void switchedToPeakMode(bool enabled);
     void switchedToShapeMode(bool enabled);
     void enablePeakMode(bool enabled);
 
-public slots:
+public Q_SLOTS:
     void switchToShapeMode();
     void switchToPeakMode();
     void switchMode(int plotMode);

@@ -19,7 +19,7 @@ public:
     KessaMeasurementRotator(KessaSelectedMeasurementsStore *store, QItemSelectionModel *selectionModel);
     ~KessaMeasurementRotator() override;
 
-public slots:
+public Q_SLOTS:
     void rotateClockWise();
     void rotateCounterClockWise();
     void flip();

@@ -116,7 +116,7 @@ bool KessaMeasurementSaver::saveMeasurementAs(QSharedPointer<KessaPlotMeasuremen
     measurement->getMeasurement()->filePath = target.absoluteFilePath();
     measurement->getMeasurement()->fileName = target.fileName();
     if (QDir::cleanPath(oldPath) != QDir::cleanPath(target.absoluteFilePath()))
-        emit measurementMoved(measurement->getMeasurement());
+        Q_EMIT measurementMoved(measurement->getMeasurement());
     return true;
 }
 
@@ -129,7 +129,7 @@ bool KessaMeasurementSaver::saveMeasurementCopy(QSharedPointer<KessaPlotMeasurem
         return false;
     const QString target = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     if (target != QDir::cleanPath(filePathOf(measurement)))
-        emit filesWritten({target});
+        Q_EMIT filesWritten({target});
     return true;
 }
 

@@ -33,13 +33,13 @@ public:
     bool saveMeasurementAs(QSharedPointer<KessaPlotMeasurement> measurement);
     bool saveMeasurementCopy(QSharedPointer<KessaPlotMeasurement> measurement);
 
-signals:
+Q_SIGNALS:
     // Saved under another file: the measurement is bound to that file now.
     void measurementMoved(QSharedPointer<KessaPCMeasurement> measurement);
     // A copy written over a file that an open data set may list.
     void filesWritten(QStringList filePaths);
 
-public slots:
+public Q_SLOTS:
     bool saveSelection();
     bool saveAs();
     bool saveCopy();

@@ -17,7 +17,7 @@ public:
     KessaMeasurementStoreActionController(KessaSelectedMeasurementsStore *store, const QList<QAction *> &actions);
     ~KessaMeasurementStoreActionController() override;
 
-public slots:
+public Q_SLOTS:
     void storeChanged();
 
 protected:

@@ -17,7 +17,7 @@ public:
     KessaMeasurementUnitSwitcher(KessaSelectedMeasurementsStore *store, QObject *selectionSource);
     ~KessaMeasurementUnitSwitcher() override;
 
-public slots:
+public Q_SLOTS:
     void switchToUnitSystem(KessaLocaleUnits::System system);
     void switchToMetric();
     void switchToImperial();

@@ -21,7 +21,7 @@ public:
     void setSelectionModel(QItemSelectionModel *selectionModel);
     bool isReady() const;
 
-public slots:
+public Q_SLOTS:
     virtual void trigger() = 0;
 
 protected:

@@ -19,7 +19,7 @@ public:
     KessaPCColorDistributor();
     ~KessaPCColorDistributor() override;
 
-public slots:
+public Q_SLOTS:
     void onMeasurementAdded(QSharedPointer<KessaPlotMeasurement> measurement, int index);
     void onMeasurementRemoved(QSharedPointer<KessaPlotMeasurement> measurement);
 

@@ -4,7 +4,7 @@
 #include "kessameasurementfilename.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessawaitcursor.h"
 #include "ui_kessapccreatenewmeasurementdialog.h"
 
@@ -126,13 +126,13 @@ void KessaPCCreateNewMeasurementDialog::createNewMeasurement()
                 tr("The measurement file %1 could not be written: %2").arg(measurement->filePath, error));
         return;
     }
-    emit filesWritten({measurement->filePath});
+    Q_EMIT filesWritten({measurement->filePath});
     accept();
     const int answer = showBox(QMessageBox::Information, tr("New measurement created"),
                                QStringLiteral("New measurement created, do you want to open the new measurement?."),
                                QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
-        emit openNewMeasurement(machinePath, getMachineName(), fileName, true);
+        Q_EMIT openNewMeasurement(machinePath, getMachineName(), fileName, true);
 }
 
 void KessaPCCreateNewMeasurementDialog::onSelectedMachineChanged(const QString &machine)

@@ -31,13 +31,13 @@ public:
     static QStringList getMachineNames();
     static QString getMachinePath(const QString &machine);
 
-signals:
+Q_SIGNALS:
     void openNewMeasurement(QString machinePath, QString machine, QString filename, bool exclusive);
     // The measurement file just written, told before anything is asked: an open
     // data set that lists it must not go on showing what it held before.
     void filesWritten(QStringList filePaths);
 
-private slots:
+private Q_SLOTS:
     void existingMachineToggled(bool checked);
     void createNewMeasurement();
     void onSelectedMachineChanged(const QString &machine);

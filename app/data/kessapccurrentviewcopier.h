@@ -22,7 +22,7 @@ public:
     void setCopyAction(int kind, QAction *action);
     void triggerCopyAction(int kind);
 
-public slots:
+public Q_SLOTS:
     void copyCurrentView();
 
 private:

@@ -167,5 +167,5 @@ void KessaPCMeasurement::rename(const QString &newName)
     }
     fileName = name;
     filePath = newPath;
-    emit changed();
+    Q_EMIT changed();
 }

@@ -30,7 +30,7 @@ public:
     void removeFile();
     void rename(const QString &newName);
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

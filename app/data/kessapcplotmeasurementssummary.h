@@ -31,7 +31,7 @@ public:
     void setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy);
     void setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy);
 
-private slots:
+private Q_SLOTS:
     void onDoubleClicked(const QModelIndex &index);
     void onModelChanged();
 

@@ -16,7 +16,7 @@ public:
     explicit KessaPCSelectionForcer(QItemSelectionModel *selectionModel);
     ~KessaPCSelectionForcer() override;
 
-public slots:
+public Q_SLOTS:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void rowsInserted(const QModelIndex &parent, int start, int end);

@@ -17,7 +17,7 @@ public:
 
     void setWidget(QWidget *widget);
 
-public slots:
+public Q_SLOTS:
     void trigger();
 
 private:

@@ -52,8 +52,8 @@ void KessaPlotColorItemDelegate::commitAndCloseEditor(const QColor &color)
     if (!color.isValid())
         return;
     auto *editor = qobject_cast<QWidget *>(sender());
-    emit commitData(editor);
-    emit closeEditor(editor);
+    Q_EMIT commitData(editor);
+    Q_EMIT closeEditor(editor);
 }
 
 bool KessaPlotColorItemDelegate::isColorCell(const QModelIndex &index)

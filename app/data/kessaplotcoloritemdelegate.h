@@ -21,7 +21,7 @@ public:
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
 
-public slots:
+public Q_SLOTS:
     void commitAndCloseEditor(const QColor &color);
 
 private:

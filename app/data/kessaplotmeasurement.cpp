@@ -102,7 +102,7 @@ void KessaPlotMeasurement::setPlotMode(int mode)
         return;
     plotMode = mode;
     updateCurves(CurvesRebuilt, true);
-    emit sigMeasurementChanged(PlotModeChanged);
+    Q_EMIT sigMeasurementChanged(PlotModeChanged);
 }
 
 bool KessaPlotMeasurement::isDirty() const
@@ -235,7 +235,7 @@ void KessaPlotMeasurement::updateCurves(int changeType, bool notify)
         }
     }
     if (notify)
-        emit sigMeasurementChanged(changeType);
+        Q_EMIT sigMeasurementChanged(changeType);
 }
 
 void KessaPlotMeasurement::restyle()

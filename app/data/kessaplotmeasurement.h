@@ -69,10 +69,10 @@ public:
 
     static int commonVtirValue(const QList<QSharedPointer<KessaPlotMeasurement>> &measurements);
 
-signals:
+Q_SIGNALS:
     void sigMeasurementChanged(int changeType);
 
-public slots:
+public Q_SLOTS:
     void systemChanged(KessaLocaleUnits::System system);
 
 private:

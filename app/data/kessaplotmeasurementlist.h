@@ -25,7 +25,7 @@ public:
     void setSelectionModel(QItemSelectionModel *selection);
     void setRemoveAction(KessaModelAction *action);
 
-private slots:
+private Q_SLOTS:
     void onRemoveClick();
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
 

@@ -12,7 +12,7 @@ public:
     KessaRemoveSelectedItemsModelAction(QAbstractItemModel *model, QItemSelectionModel *selectionModel);
     ~KessaRemoveSelectedItemsModelAction() override;
 
-public slots:
+public Q_SLOTS:
     void trigger() override;
 };
 

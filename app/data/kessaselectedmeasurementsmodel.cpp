@@ -63,7 +63,7 @@ bool KessaSelectedMeasurementsModel::removeRows(int row, int count, const QModel
     if (parent.isValid() || row < 0 || row >= items.size())
         return false;
     const QSharedPointer<KessaPlotMeasurement> measurement = items.at(row).getMeasurement();
-    emit sigMeasurementRemoved(measurement);
+    Q_EMIT sigMeasurementRemoved(measurement);
     return rowOf(measurement) < 0;
 }
 
@@ -94,8 +94,8 @@ void KessaSelectedMeasurementsModel::removeMeasurement(QSharedPointer<KessaPlotM
     disconnect(measurement->getMeasurement().data(), nullptr, this, nullptr);
     onRowsRemoved(QModelIndex(), row, row);
     if (items.isEmpty()) {
-        emit sigLastRemoved(true);
-        emit sigSwitchToPeak(true);
+        Q_EMIT sigLastRemoved(true);
+        Q_EMIT sigSwitchToPeak(true);
     }
     updateHeader();
     endRemoveRows();
@@ -104,13 +104,13 @@ void KessaSelectedMeasurementsModel::removeMeasurement(QSharedPointer<KessaPlotM
 // Everything may have changed: a redraw of the whole table is cheap at this size.
 void KessaSelectedMeasurementsModel::measurementChanged()
 {
-    emit dataChanged(QModelIndex(), QModelIndex());
+    Q_EMIT dataChanged(QModelIndex(), QModelIndex());
 }
 
 void KessaSelectedMeasurementsModel::measurementChanged(int changeType)
 {
     Q_UNUSED(changeType)
-    emit dataChanged(QModelIndex(), QModelIndex());
+    Q_EMIT dataChanged(QModelIndex(), QModelIndex());
 }
 
 void KessaSelectedMeasurementsModel::onRowsInserted(const QModelIndex &parent, int first, int last)

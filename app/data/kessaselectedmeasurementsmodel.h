@@ -36,13 +36,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
-public slots:
+public Q_SLOTS:
     virtual void addMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     virtual void removeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     virtual void measurementChanged();
     virtual void measurementChanged(int changeType);
 
-signals:
+Q_SIGNALS:
     void sigMeasurementRemoved(QSharedPointer<KessaPlotMeasurement> measurement);
     void sigLastRemoved(bool enabled);
     void sigSwitchToPeak(bool enabled);

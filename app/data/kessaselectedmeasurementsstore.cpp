@@ -96,7 +96,7 @@ void KessaSelectedMeasurementsStore::addMeasurement(QSharedPointer<KessaPCMeasur
     plotted->setLineThickness(lineThickness);
     plotList.append(plotted);
     lookup.insert(aMeasurement, plotted);
-    emit storeChangeAdded(plotted, plotList.size() - 1);
+    Q_EMIT storeChangeAdded(plotted, plotList.size() - 1);
 }
 
 void KessaSelectedMeasurementsStore::addMeasurements(QList<QSharedPointer<KessaPCMeasurement>> aMeasurements)
@@ -131,7 +131,7 @@ void KessaSelectedMeasurementsStore::takeOff(const QSharedPointer<KessaPCMeasure
 {
     plotList.removeAll(plotted);
     lookup.remove(key);
-    emit storeChangeRemoved(plotted);
+    Q_EMIT storeChangeRemoved(plotted);
 }
 
 void KessaSelectedMeasurementsStore::deleteFileMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
@@ -141,7 +141,7 @@ void KessaSelectedMeasurementsStore::deleteFileMeasurement(QSharedPointer<KessaP
     const QSharedPointer<KessaPlotMeasurement> plotted = lookup.value(aMeasurement);
     if (plotted) {
         plotList.removeAll(plotted);
-        emit storeChangeRemoved(plotted);
+        Q_EMIT storeChangeRemoved(plotted);
     } else {
         qCDebug(lcPc) << kNotFound;
     }

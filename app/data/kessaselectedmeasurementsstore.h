@@ -30,11 +30,11 @@ public:
     QSharedPointer<KessaPlotMeasurement> findMeasurement(const QString &machineName,
                                                          const QString &fileName) const;
 
-signals:
+Q_SIGNALS:
     void storeChangeAdded(QSharedPointer<KessaPlotMeasurement> addedMeasurement, int index);
     void storeChangeRemoved(QSharedPointer<KessaPlotMeasurement> removedMeasurement);
 
-public slots:
+public Q_SLOTS:
     void addMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
     void addMeasurements(QList<QSharedPointer<KessaPCMeasurement>> aMeasurements);
     void removeMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);

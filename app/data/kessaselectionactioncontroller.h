@@ -23,7 +23,7 @@ protected:
     void refresh() override;
     virtual bool acceptsRow(const QModelIndex &index) const;
 
-private slots:
+private Q_SLOTS:
     void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:

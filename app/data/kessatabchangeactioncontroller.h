@@ -30,7 +30,7 @@ protected:
     virtual void updateForTab(int count, int kind) = 0;
     virtual int currentTabKind() const;
 
-private slots:
+private Q_SLOTS:
     void onTabChanged(int tab);
 
 private:

@@ -17,7 +17,7 @@ public:
     KessaValuesClipboardCopier(QAbstractItemModel *model, QItemSelectionModel *selectionModel);
     ~KessaValuesClipboardCopier() override;
 
-public slots:
+public Q_SLOTS:
     void trigger() override;
 
 private:

@@ -43,5 +43,5 @@ void KessaActiveModelIndexConverter::onCurrentChanged(const QModelIndex &current
                                                       const QModelIndex &previous)
 {
     const QAbstractItemModel *model = m_selectionModel->model();
-    emit currentChanged(measurementAt(model, current), measurementAt(model, previous));
+    Q_EMIT currentChanged(measurementAt(model, current), measurementAt(model, previous));
 }

@@ -18,15 +18,15 @@ public:
     explicit KessaActiveModelIndexConverter(QItemSelectionModel *selectionModel);
     ~KessaActiveModelIndexConverter() override;
 
-signals:
+Q_SIGNALS:
     // Either pointer is null when its row holds no measurement.
     void currentChanged(QSharedPointer<KessaPlotMeasurement> current,
                         QSharedPointer<KessaPlotMeasurement> previous);
 
-public slots:
+public Q_SLOTS:
     void selectCurrent(int num);
 
-private slots:
+private Q_SLOTS:
     void onCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
 
 private:

@@ -87,7 +87,7 @@ void KessaInfoFrame::slotUnitsChanged()
 
 void KessaInfoFrame::slotOtherAlarmsClicked()
 {
-    emit showAlarms();
+    Q_EMIT showAlarms();
 }
 
 void KessaInfoFrame::slotEditClicked()

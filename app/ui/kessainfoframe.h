@@ -26,10 +26,10 @@ public:
     explicit KessaInfoFrame(KessaMeasurementWriterFactory *writerFactory, QWidget *parent = nullptr);
     ~KessaInfoFrame() override;
 
-signals:
+Q_SIGNALS:
     void showAlarms();
 
-public slots:
+public Q_SLOTS:
     void setActiveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void slotEditClicked();
     void slotCancelClicked();

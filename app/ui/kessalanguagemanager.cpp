@@ -115,5 +115,5 @@ QString KessaLanguageManager::translationDirectory() const
 void KessaLanguageManager::slotLanguageChanged(FNSettingObject *setting)
 {
     Q_UNUSED(setting)
-    emit sigLanguageChanged();
+    Q_EMIT sigLanguageChanged();
 }

@@ -32,7 +32,7 @@ public:
     void setTranslationDirectory(const QString &path);
     QString translationDirectory() const;
 
-signals:
+Q_SIGNALS:
     void sigLanguageChanged();
 
 private Q_SLOTS:

@@ -89,5 +89,5 @@ void KessaLocaleUnits::setUnitSystem(KessaLocaleUnits::System system)
     if (system == m_system)
         return;
     m_system = system;
-    emit systemChanged(system);
+    Q_EMIT systemChanged(system);
 }

@@ -26,10 +26,10 @@ public:
     System unitSystem() const;
     FNLocaleUnits *unitsFor(int quantity) const;
 
-signals:
+Q_SIGNALS:
     void systemChanged(KessaLocaleUnits::System system);
 
-public slots:
+public Q_SLOTS:
     void setUnitSystem(KessaLocaleUnits::System system);
 
 private:

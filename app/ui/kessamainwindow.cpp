@@ -24,7 +24,7 @@
 #include "kessapcprinterdialog.h"
 #include "kessapcplotmeasurementssummary.h"
 #include "kessapcpolarplot.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessapcvaluesview.h"
 #include "kessapcwidgetprovider.h"
 #include "kessaplotclipboardcopier.h"

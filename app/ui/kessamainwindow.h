@@ -38,12 +38,12 @@ public:
     KessaPCActionProvider *actionProvider() const;
     KessaMainFrame *mainFrame() const;
 
-signals:
+Q_SIGNALS:
     // Declared for a splash screen's progress; nothing reports progress yet.
     void loadingProgressChanged(int progress);
     void graphLineThicknessChanged(int thickness);
 
-public slots:
+public Q_SLOTS:
     void openMeasurementsDataset(QList<QString> folders);
     void openMeasurementDataset(QString folder);
 
@@ -51,7 +51,7 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
+private Q_SLOTS:
     void importOVRFile();
     void createNewMeasurement();
     void addDataset(QString dir);

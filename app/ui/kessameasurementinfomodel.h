@@ -24,7 +24,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-public slots:
+public Q_SLOTS:
     void addMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void removeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
 

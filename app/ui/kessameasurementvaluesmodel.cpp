@@ -262,7 +262,7 @@ bool KessaMeasurementValuesModel::setData(const QModelIndex &index, const QVaria
     const bool isNumber = toFiniteNumber(value, number);
     const double whole = std::trunc(number);
     if (!isNumber || whole < -kMaxEditOffset || whole > kMaxEditOffset) {
-        emit editRefused(tr("\"%1\" was not taken: enter a number from %2 to %3 %4 relative to the first bar.")
+        Q_EMIT editRefused(tr("\"%1\" was not taken: enter a number from %2 to %3 %4 relative to the first bar.")
                              .arg(value.toString(), QString::number(-kMaxEditOffset), QString::number(kMaxEditOffset),
                                   units(KessaLocaleUnits::Height)->getOutputUnitsString()));
         return false;

@@ -26,16 +26,16 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-signals:
+Q_SIGNALS:
     // An entry that was not taken, and why; the cell keeps its value.
     void editRefused(const QString &reason);
 
-public slots:
+public Q_SLOTS:
     void addMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void removeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void setActiveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
 
-private slots:
+private Q_SLOTS:
     void measurementChanged(int changeType);
 
 private:

@@ -92,7 +92,7 @@ bool KessaMeasurementVtirValuesModel::updateVtirEnabled()
 {
     const bool enabled = isVtirEnabled();
     if (enabled != vtirEnabled)
-        emit vtirEnabledChanged(enabled);
+        Q_EMIT vtirEnabledChanged(enabled);
     vtirEnabled = enabled;
     return enabled;
 }

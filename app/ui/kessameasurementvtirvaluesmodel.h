@@ -25,15 +25,15 @@ public:
     bool isVtirEnabled() const;
     bool updateVtirEnabled();
 
-signals:
+Q_SIGNALS:
     void vtirEnabledChanged(bool vtirEnabled);
 
-public slots:
+public Q_SLOTS:
     void addMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void removeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void setActiveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
 
-private slots:
+private Q_SLOTS:
     void measurementChanged(int changeType);
 
 private:

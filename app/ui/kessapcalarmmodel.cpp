@@ -125,8 +125,8 @@ void KessaPCAlarmModel::addMeasurement(QSharedPointer<KessaPlotMeasurement> meas
             &KessaPCAlarmModel::measurementChanged);
     rebuildHeader(&m_headerModel);
     endResetModel();
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
 }
 
 void KessaPCAlarmModel::removeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
@@ -141,8 +141,8 @@ void KessaPCAlarmModel::removeMeasurement(QSharedPointer<KessaPlotMeasurement> m
                &KessaPCAlarmModel::measurementChanged);
     rebuildHeader(&m_headerModel);
     endResetModel();
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
 }
 
 void KessaPCAlarmModel::measurementChanged(int)
@@ -168,8 +168,8 @@ void KessaPCAlarmModel::resetAndRelayout(bool withHeader)
     if (withHeader)
         rebuildHeader(&m_headerModel);
     endResetModel();
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
 }
 
 void KessaPCAlarmModel::setMode(KessaPCAlarmModel::Mode mode)

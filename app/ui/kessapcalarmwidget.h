@@ -27,7 +27,7 @@ public:
     KessaPCAlarmWidget(QAbstractItemModel *model, QWidget *parent);
     ~KessaPCAlarmWidget() override;
 
-private slots:
+private Q_SLOTS:
     void onModelChanged();
     void updateFilter(int index);
     void floatWindow(bool doFloat);

@@ -28,7 +28,7 @@
 #include "kessapccurrentviewcopier.h"
 #include "kessapcmeasurement.h"
 #include "kessapcselectionforcer.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessaplotclipboardcopier.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsmodelvisibility.h"

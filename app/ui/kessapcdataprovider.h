@@ -66,7 +66,7 @@ public:
     KessaMeasurementChangedSignalDistributor *getChangedSignalDistributor() const;
     KessaUpdateChecker *getUpdateChecker() const;
 
-public slots:
+public Q_SLOTS:
     void setGraphLineThickness(int thickness);
 
 private:

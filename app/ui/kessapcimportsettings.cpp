@@ -1,6 +1,6 @@
 #include "kessapcimportsettings.h"
 
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "ui_kessapcimportsettings.h"
 
 #include <QFileDialog>
@@ -69,7 +69,7 @@ bool KessaPCImportSettings::setImportFolder(const QString &path)
     if (QFileInfo(path).isDir()) {
         m_importDir = path;
         m_ui->edtImportPath->setText(m_importDir);
-        emit needsSaving();
+        Q_EMIT needsSaving();
         return true;
     }
     QMessageBox box(QMessageBox::Warning, tr("Invalid import folder set"), tr("The provided folder is not valid"),

@@ -19,7 +19,7 @@ public:
     explicit KessaPCImportSettings(QWidget *parent = nullptr);
     ~KessaPCImportSettings() override;
 
-signals:
+Q_SIGNALS:
     void needsSaving();
 
 public Q_SLOTS:

@@ -1,7 +1,7 @@
 #include "kessapclanguagesettings.h"
 
 #include "kessalanguagemanager.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "ui_kessapclanguagesettings.h"
 
 #include <QApplication>
@@ -118,7 +118,7 @@ void KessaPCLanguageSettings::languageChanged(int index)
     if (index < 0 || index >= locales.size())
         return;
     m_selectedLocale = locales.at(index);
-    emit needsSaving();
+    Q_EMIT needsSaving();
 }
 
 void KessaPCLanguageSettings::save()

@@ -31,7 +31,7 @@ public:
     // QProcess::startDetached.
     static void setProcessStarter(ProcessStarter starter);
 
-signals:
+Q_SIGNALS:
     void needsSaving();
 
 public Q_SLOTS:

@@ -21,7 +21,7 @@ public:
     KessaPCLinearPlot(FNWPlotStyler *styler, QWidget *parent);
     ~KessaPCLinearPlot() override;
 
-public slots:
+public Q_SLOTS:
     void addMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void removeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void measurementChanged(int changeType);

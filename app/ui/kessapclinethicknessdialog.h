@@ -19,7 +19,7 @@ public:
     explicit KessaPCLineThicknessDialog(QWidget *parent = nullptr);
     ~KessaPCLineThicknessDialog() override;
 
-signals:
+Q_SIGNALS:
     void graphLineThicknessChanged(int lineThickness);
 
 protected:

@@ -25,7 +25,7 @@ public:
 
     void init() override;
 
-public slots:
+public Q_SLOTS:
     void addMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void removeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void showAxesSettings();

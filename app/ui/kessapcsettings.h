@@ -1,41 +1,48 @@
 #ifndef KESSAPCSETTINGS_H
 #define KESSAPCSETTINGS_H
 
-#include <QSettings>
-#include <QStandardPaths>
-#include <QString>
-#include <QVariant>
+#include <QDialog>
 
-// Keys and values of the program's settings, one object each for the whole program.
-// Every access opens a default QSettings, synchronises it and reads or writes the
-// value; nothing caches one, so another instance's write is seen at the next read.
-inline const QString kImportDirKey = QStringLiteral("ImportDir");
-inline const QString kDefaultUnitsKey = QStringLiteral("DefaultUnits");
-inline const QString kMetricValue = QStringLiteral("Metric");
-inline const QString kImperialValue = QStringLiteral("Imperial");
-inline const QString kLanguageKey = QStringLiteral("Language");
-inline const QString kGraphLineThicknessKey = QStringLiteral("GraphLineThickness");
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
 
-// The stored value, or an invalid QVariant when there is none.
-inline QVariant kessaReadSetting(const QString &key)
+// The "Settings" dialog: a column of page icons and the chosen page. Save stores every
+// page; Close offers to save unsaved changes first. The pages keep their own settings.
+class KessaPCSettings : public QDialog
 {
-    QSettings settings;
-    settings.sync();
-    return settings.value(key, QVariant());
-}
+    Q_OBJECT
 
-inline void kessaWriteSetting(const QString &key, const QVariant &value)
-{
-    QSettings settings;
-    settings.setValue(key, value);
-    settings.sync();
-}
+public:
+    explicit KessaPCSettings(QWidget *parent = nullptr);
+    ~KessaPCSettings() override;
 
-// What an empty or vanished import folder is replaced with at start-up.
-inline QString kessaDefaultImportDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-           + QStringLiteral("/Tovrin");
-}
+Q_SIGNALS:
+    void save();
+
+public Q_SLOTS:
+    void selectSettingsPage(int page);
+    void doClose();
+    void doSave();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private Q_SLOTS:
+    void changePage(QListWidgetItem *current, QListWidgetItem *previous);
+    void needsSaving();
+
+private:
+    template <typename Page>
+    void addPage();
+    void addListItem(const QString &icon, const QString &caption);
+    void setUpLayout(QPushButton *closeButton);
+
+    QListWidget *m_pageList;
+    QStackedWidget *m_pageStack;
+    QPushButton *m_saveButton;
+    bool m_changed = false;
+};
 
 #endif // KESSAPCSETTINGS_H

@@ -1,7 +1,7 @@
 #include "kessapcunitsettings.h"
 
 #include "kessalocaleunits.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "ui_kessapcunitsettings.h"
 
 #include <QSettings>
@@ -31,7 +31,7 @@ void KessaPCUnitSettings::onEmpericalToggled(bool toggled)
     if (toggled == m_imperial)
         return;
     m_imperial = toggled;
-    emit needsSaving();
+    Q_EMIT needsSaving();
 }
 
 void KessaPCUnitSettings::save()

@@ -19,7 +19,7 @@ public:
     explicit KessaPCUnitSettings(QWidget *parent = nullptr);
     ~KessaPCUnitSettings() override;
 
-signals:
+Q_SIGNALS:
     void needsSaving();
 
 public Q_SLOTS:

@@ -94,7 +94,7 @@ void KessaPCValuesView::clicked(const QModelIndex &index)
 {
     const QAbstractItemModel *model = m_ui->tableView->model();
     if (model && index.column() > 0 && model->columnCount() > 2)
-        emit sigSelectedMeasurementChanged(index.column() - 1);
+        Q_EMIT sigSelectedMeasurementChanged(index.column() - 1);
 }
 
 // Highest row first, so that no removal moves a row still to be removed.

@@ -30,17 +30,17 @@ public:
     QItemSelectionModel *selectionModel() const;
     void setVisible(bool visible) override;
 
-signals:
+Q_SIGNALS:
     void sigSelectedMeasurementChanged(int index);
 
-public slots:
+public Q_SLOTS:
     void switchedToPeakMode(bool enabled);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private slots:
+private Q_SLOTS:
     void clicked(const QModelIndex &index);
     void removeRowTriggered();
     void tableSelectionChanged();

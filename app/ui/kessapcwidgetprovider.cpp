@@ -23,7 +23,7 @@
 #include "kessapcplotstyler.h"
 #include "kessapcpolarplot.h"
 #include "kessapcpolarstyler.h"
-#include "kessapcsettingsdialog.h"
+#include "kessapcsettings.h"
 #include "kessapcvaluesview.h"
 #include "kessaplotmeasurement.h"
 #include "kessaplotmeasurementlist.h"
@@ -219,7 +219,7 @@ int KessaPCWidgetProvider::getGraphLineThickness() const
 void KessaPCWidgetProvider::setGraphLineThickness(int thickness)
 {
     m_graphLineThickness = thickness;
-    emit graphLineThicknessChanged(thickness);
+    Q_EMIT graphLineThicknessChanged(thickness);
 }
 
 QDialog *KessaPCWidgetProvider::createSettingsDialog(QWidget *parent)

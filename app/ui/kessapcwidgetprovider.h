@@ -68,10 +68,10 @@ public:
     KessaPCLinearPlot *getLinearPlot() const;
     KessaPCPolarPlot *getPolarPlot() const;
 
-signals:
+Q_SIGNALS:
     void graphLineThicknessChanged(int thickness);
 
-public slots:
+public Q_SLOTS:
     void setGraphLineThickness(int thickness);
 
 protected:

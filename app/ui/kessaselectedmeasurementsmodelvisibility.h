@@ -36,7 +36,7 @@ public:
     bool isColumnVisible(int column) const;
     void updateVisibleColumns();
 
-public slots:
+public Q_SLOTS:
     void addMeasurement(QSharedPointer<KessaPlotMeasurement> measurement) override;
     void removeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement) override;
     void measurementChanged() override;

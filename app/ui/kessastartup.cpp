@@ -2,7 +2,7 @@
 
 #include "kessalanguagemanager.h"
 #include "kessamainwindow.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessapcsplashscreen.h"
 
 #include <QApplication>

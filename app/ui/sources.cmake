@@ -1,6 +1,5 @@
 # Start-up, windows, views and printing (part of kessa14-pc-lib).
 set(sources
-    kessapcsettings.h
     kessapcwidgetprovider.h
     kessapcwidgetprovider.cpp
     kessapcdataprovider.h
@@ -85,8 +84,8 @@ set(sources
     kessapcimportsettings.h
     kessapcimportsettings.cpp
     kessapcimportsettings.ui
-    kessapcsettingsdialog.h
-    kessapcsettingsdialog.cpp
+    kessapcsettings.h
+    kessapcsettings.cpp
     kessachartframe.h
     kessachartframe.cpp
     kessachartframe.ui

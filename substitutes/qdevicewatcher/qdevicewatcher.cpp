@@ -86,11 +86,11 @@ void QDeviceWatcher::rescan()
     const QDeviceWatcherChanges changes = qDeviceWatcherDiff(m_volumes, volumes);
     m_volumes = volumes;
     for (const QString &root : changes.added)
-        emit deviceAdded(root);
+        Q_EMIT deviceAdded(root);
     for (const QString &root : changes.changed)
-        emit deviceChanged(root);
+        Q_EMIT deviceChanged(root);
     for (const QString &root : changes.removed)
-        emit deviceRemoved(root);
+        Q_EMIT deviceRemoved(root);
 }
 
 QList<QDeviceWatcherVolume> QDeviceWatcher::currentVolumes()

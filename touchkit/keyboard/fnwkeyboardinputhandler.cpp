@@ -9,20 +9,20 @@ FNWKeyboardInputHandler::~FNWKeyboardInputHandler() = default;
 
 void FNWKeyboardInputHandler::emitSelect()
 {
-    emit sigSelect();
+    Q_EMIT sigSelect();
 }
 
 void FNWKeyboardInputHandler::emitCancel()
 {
-    emit sigCancel();
+    Q_EMIT sigCancel();
 }
 
 void FNWKeyboardInputHandler::emitSearch()
 {
-    emit sigSearch();
+    Q_EMIT sigSearch();
 }
 
 void FNWKeyboardInputHandler::emitTextEdited(const QString &text)
 {
-    emit sigTextEdited(text);
+    Q_EMIT sigTextEdited(text);
 }

@@ -85,7 +85,7 @@ void FNWLineEditDialog::showEvent(QShowEvent *event)
     FNWInputField::focusAtEnd(m_ui->lineEdit);
     if (m_autoSelect)
         FNWInputField::selectAllSoon(m_ui->lineEdit);
-    emit sigShown();
+    Q_EMIT sigShown();
 }
 
 void FNWLineEditDialog::slotInputHandlerSelect()

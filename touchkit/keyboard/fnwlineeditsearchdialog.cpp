@@ -55,7 +55,7 @@ void FNWLineEditSearchDialog::showEvent(QShowEvent *event)
     FNWInputField::focusAtEnd(m_ui->lineEdit);
     if (m_autoSelect)
         FNWInputField::selectAllSoon(m_ui->lineEdit);
-    emit sigShown();
+    Q_EMIT sigShown();
 }
 
 void FNWLineEditSearchDialog::slotInputHandlerSelect()

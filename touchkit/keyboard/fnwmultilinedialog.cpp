@@ -71,7 +71,7 @@ void FNWMultiLineDialog::showEvent(QShowEvent *event)
     FNWPageBackground::showEvent(event);
     FNWInputField::focusAtEnd(m_ui->textEdit);
     checkScrollAvialibility();
-    emit sigShown();
+    Q_EMIT sigShown();
 }
 
 void FNWMultiLineDialog::slotInputHandlerSelect()

@@ -76,7 +76,7 @@ void FNWNumericKeypad::showEvent(QShowEvent *event)
     FNWInputField::focusAtEnd(m_ui->lineEdit);
     if (m_autoSelect)
         FNWInputField::selectAllSoon(m_ui->lineEdit);
-    emit sigShown();
+    Q_EMIT sigShown();
 }
 
 // A PIN must not wait in the shared page for the next caller to read.

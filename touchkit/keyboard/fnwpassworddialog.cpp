@@ -65,7 +65,7 @@ void FNWPasswordDialog::showEvent(QShowEvent *event)
     setFocusToLineedit();
     if (m_autoSelect)
         FNWInputField::selectAllSoon(m_ui->lineEdit);
-    emit sigShown();
+    Q_EMIT sigShown();
 }
 
 // The page is shared: the next caller must neither see nor read the previous secret.

@@ -521,7 +521,7 @@ void FNWVirtualKeyboard::sendKey(int index)
         if (d_data->focusWidget)
             QCoreApplication::postEvent(d_data->focusWidget, event.release());
         if (key->type() == FNWVirtualKey::EnterKey)
-            emit sigKey_enter();
+            Q_EMIT sigKey_enter();
         if (d_data->caps == CapsSingle) {
             d_data->caps = CapsOff;
             switchButtonCaps(d_data->caps);

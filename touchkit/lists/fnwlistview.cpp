@@ -78,7 +78,7 @@ void FNWListView::btnSelect_clicked()
         m_logic->setIndex(current.row());
         row = current.row();
     }
-    emit sigSelect(row);
+    Q_EMIT sigSelect(row);
 }
 
 void FNWListView::has_page(bool prev_hasPage, bool next_hasPage)

@@ -79,7 +79,7 @@ void FNWSimpleListView::mousePressEvent(QMouseEvent *event)
 {
     // A press beside the list; presses on the list stay with the list.
     event->accept();
-    emit sigCancel();
+    Q_EMIT sigCancel();
 }
 
 void FNWSimpleListView::slotClicked(const QModelIndex &index)
@@ -91,5 +91,5 @@ void FNWSimpleListView::slotClicked(const QModelIndex &index)
         m_logic->setIndex(current.row());
         row = current.row();
     }
-    emit sigSelect(row);
+    Q_EMIT sigSelect(row);
 }

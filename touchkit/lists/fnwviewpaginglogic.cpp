@@ -129,11 +129,11 @@ void FNWViewPagingLogic::moveTo(int target)
         m_view->selectionModel()->setCurrentIndex(index, m_selectionFlags);
         m_view->scrollTo(modelIndex(pageStart(target)), m_scrollHint);
     }
-    emit has_page(target >= m_nrPageItems, target + m_nrPageItems < rowCount());
+    Q_EMIT has_page(target >= m_nrPageItems, target + m_nrPageItems < rowCount());
 }
 
 void FNWViewPagingLogic::emitHasPage(int row)
 {
     const int first = m_paging == Paging::ByPageStart ? pageStart(row) : row;
-    emit has_page(first >= m_nrPageItems, first + m_nrPageItems < rowCount());
+    Q_EMIT has_page(first >= m_nrPageItems, first + m_nrPageItems < rowCount());
 }

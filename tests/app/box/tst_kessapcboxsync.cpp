@@ -1,5 +1,5 @@
 #include "kessapcboxsync.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 
 #include "boxfixture.h"
 #include "messagecapture.h"

@@ -1,5 +1,5 @@
 #include "kessapcboxsyncwidget.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 
 #include "boxfixture.h"
 #include "kessatest.h"

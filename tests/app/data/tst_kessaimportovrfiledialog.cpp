@@ -1,7 +1,7 @@
 #include "kessadataset.h"
 #include "kessaimportovrfiledialog.h"
 #include "kessapcmeasurement.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessapcwidgetprovider.h"
 
 #include "kessatest.h"

@@ -4,7 +4,7 @@
 #include "kessameasurementwriterfactory.h"
 #include "kessapccreatenewmeasurementdialog.h"
 #include "kessapcmeasurement.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
 #include "measurementfixture.h"

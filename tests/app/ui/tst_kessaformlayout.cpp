@@ -16,8 +16,8 @@
 #include "kessapcpolarplot.h"
 #include "kessapcprinterdialog.h"
 #include "kessapcprinterpreviewdialog.h"
+#include <kessapcsettingkeys.h>
 #include "kessapcsettings.h"
-#include "kessapcsettingsdialog.h"
 #include "kessapcwidgetprovider.h"
 #include "kessapolarplotaxessettings.h"
 

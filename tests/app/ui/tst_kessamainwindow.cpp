@@ -12,7 +12,7 @@
 #include "kessapcactionprovider.h"
 #include "kessapcdataprovider.h"
 #include "kessapcmeasurement.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessapcunitsettings.h"
 #include "kessapcwidgetprovider.h"
 #include "kessaplotmeasurement.h"

@@ -1,6 +1,6 @@
 #include "kessapcimportsettings.h"
 
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 
 #include "kessatest.h"
 #include "modaldialoganswerer.h"

@@ -1,7 +1,7 @@
 #include "kessapclanguagesettings.h"
 
 #include "kessalanguagemanager.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 
 #include "kessatest.h"
 #include "modaldialoganswerer.h"

@@ -1,6 +1,6 @@
 #include "kessapclinethicknessdialog.h"
 
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 
 #include "kessatest.h"
 #include "temporarysettings.h"

@@ -1,7 +1,7 @@
 #include "kessapcunitsettings.h"
 
 #include "kessalocaleunits.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 
 #include "kessatest.h"
 #include "temporarysettings.h"

@@ -3,7 +3,7 @@
 #include "kessapcabout.h"
 #include "kessapcactionprovider.h"
 #include "kessapcdataprovider.h"
-#include "kessapcsettingsdialog.h"
+#include "kessapcsettings.h"
 
 #include "kessatest.h"
 #include "temporarysettings.h"

@@ -1,4 +1,4 @@
-#include "kessapcsettingsdialog.h"
+#include "kessapcsettings.h"
 
 #include "kessapcimportsettings.h"
 #include "kessapclanguagesettings.h"
@@ -115,7 +115,7 @@ void KessaPCSettings::doClose()
 
 void KessaPCSettings::doSave()
 {
-    emit save();
+    Q_EMIT save();
     m_changed = false;
     m_saveButton->setEnabled(false);
 }

@@ -1,9 +1,9 @@
-#include "kessapcsettingsdialog.h"
+#include "kessapcsettings.h"
 
 #include "kessalocaleunits.h"
 #include "kessapcimportsettings.h"
 #include "kessapclanguagesettings.h"
-#include "kessapcsettings.h"
+#include <kessapcsettingkeys.h>
 #include "kessapcunitsettings.h"
 
 #include "kessatest.h"
@@ -269,4 +269,4 @@ void tst_KessaPCSettings::escapeClosesWithoutAsking()
 }
 
 KESSA_TEST_MAIN(tst_KessaPCSettings)
-#include "tst_kessapcsettingsdialog.moc"
+#include "tst_kessapcsettings.moc"
