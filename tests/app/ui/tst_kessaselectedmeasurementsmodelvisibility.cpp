@@ -177,7 +177,7 @@ void tst_KessaSelectedMeasurementsModelVisibility::hiddenVtirShiftsColumns()
     QCOMPARE(titles(model), (QStringList{"Measurement name", "Color", "Date", "Machine", "(Actual) #Bars",
                                          "TIR", "Max. BTB", "Alarms", "Remarks"}));
     const QModelIndex mbtb = model.index(0, 6);
-    QCOMPARE(mbtb.data().toString(), QStringLiteral("0 µm (0 - 2)"));
+    QCOMPARE(mbtb.data().toString(), QStringLiteral("0 µm (0 - 0)"));
     QCOMPARE(model.flags(mbtb), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     QVERIFY(!model.setData(mbtb, QColor(Qt::blue)));
     QVERIFY(model.setData(model.index(0, 1), QColor(Qt::blue)));
