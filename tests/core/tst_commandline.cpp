@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-class TestCommandLine : public QObject
+class tst_CommandLine : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ void registerAll(CommandLine &line)
 
 } // namespace
 
-void TestCommandLine::parse_data()
+void tst_CommandLine::parse_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("options");
@@ -58,7 +58,7 @@ void TestCommandLine::parse_data()
                                           << QStringList("f") << QStringList("2");
 }
 
-void TestCommandLine::parse()
+void tst_CommandLine::parse()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, options);
@@ -78,7 +78,7 @@ void TestCommandLine::parse()
     QCOMPARE(line.empty(), options.isEmpty() && found.isEmpty());
 }
 
-void TestCommandLine::secondParseAdds()
+void tst_CommandLine::secondParseAdds()
 {
     CommandLine line;
     registerAll(line);
@@ -88,7 +88,7 @@ void TestCommandLine::secondParseAdds()
     QCOMPARE(line.getArgument("g"), QString("value"));
 }
 
-void TestCommandLine::showHelp()
+void tst_CommandLine::showHelp()
 {
     CommandLine line;
     line.registerOption("o", "a", "the option");
@@ -100,5 +100,5 @@ void TestCommandLine::showHelp()
                           "Available arguments:", "\"f\" \"<no description>\"", ""}));
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+QTEST_GUILESS_MAIN(tst_CommandLine)
 #include "tst_commandline.moc"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestDriveInfo : public QObject
+class tst_DriveInfo : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private Q_SLOTS:
     void missingMedium();
 };
 
-void TestDriveInfo::spaceOfAnExistingVolume()
+void tst_DriveInfo::spaceOfAnExistingVolume()
 {
     // Other programs write to the volume meanwhile: compare within a margin.
     const qint64 margin = 256 * 1024 * 1024;
@@ -32,7 +32,7 @@ void TestDriveInfo::spaceOfAnExistingVolume()
     QVERIFY(free <= total);
 }
 
-void TestDriveInfo::updateReportsTheStoredVolume()
+void tst_DriveInfo::updateReportsTheStoredVolume()
 {
     QTemporaryDir tmp;
     DriveInfo info;
@@ -44,14 +44,14 @@ void TestDriveInfo::updateReportsTheStoredVolume()
     QVERIFY(spy.at(0).at(0).toLongLong() <= spy.at(0).at(1).toLongLong());
 }
 
-void TestDriveInfo::missingMedium_data()
+void tst_DriveInfo::missingMedium_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("never set") << QString();
     QTest::newRow("path that does not exist") << QStringLiteral("/nonexistent-drive-kessa/medium");
 }
 
-void TestDriveInfo::missingMedium()
+void tst_DriveInfo::missingMedium()
 {
     QFETCH(QString, path);
     DriveInfo info;
@@ -64,5 +64,5 @@ void TestDriveInfo::missingMedium()
     QCOMPARE(spy.at(0).at(1).toLongLong(), qint64(0));
 }
 
-QTEST_GUILESS_MAIN(TestDriveInfo)
+QTEST_GUILESS_MAIN(tst_DriveInfo)
 #include "tst_driveinfo.moc"

@@ -21,7 +21,7 @@ QByteArray counterText()
 
 } // namespace
 
-class TestErrorInterface : public QObject
+class tst_ErrorInterface : public QObject
 {
     Q_OBJECT
 
@@ -34,12 +34,12 @@ private Q_SLOTS:
     void nextCode();
 };
 
-void TestErrorInterface::cleanup()
+void tst_ErrorInterface::cleanup()
 {
     QFile::remove(counterPath());
 }
 
-void TestErrorInterface::errorRecordStartsEmpty()
+void tst_ErrorInterface::errorRecordStartsEmpty()
 {
     const Error error;
     QVERIFY(error.code.isEmpty());
@@ -47,7 +47,7 @@ void TestErrorInterface::errorRecordStartsEmpty()
     QVERIFY(error.time.isNull());
 }
 
-void TestErrorInterface::missingFileStartsAtZero()
+void tst_ErrorInterface::missingFileStartsAtZero()
 {
     QVERIFY(!QFile::exists(counterPath()));
     MessageCapture capture;
@@ -58,7 +58,7 @@ void TestErrorInterface::missingFileStartsAtZero()
     QCOMPARE(counterText(), QByteArray("1"));
 }
 
-void TestErrorInterface::nextCode_data()
+void tst_ErrorInterface::nextCode_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("code");
@@ -70,7 +70,7 @@ void TestErrorInterface::nextCode_data()
     QTest::newRow("largest int") << QByteArray("2147483647") << 0;
 }
 
-void TestErrorInterface::nextCode()
+void tst_ErrorInterface::nextCode()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, code);
@@ -83,5 +83,5 @@ void TestErrorInterface::nextCode()
     QCOMPARE(counterText(), QByteArray::number(code));
 }
 
-QTEST_GUILESS_MAIN(TestErrorInterface)
+QTEST_GUILESS_MAIN(tst_ErrorInterface)
 #include "tst_errorinterface.moc"

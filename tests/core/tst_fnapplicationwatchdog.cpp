@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFNApplicationWatchdog : public QObject
+class tst_FNApplicationWatchdog : public QObject
 {
     Q_OBJECT
 
@@ -29,12 +29,12 @@ private:
     static void check(FNApplicationWatchdogWorker &worker);
 };
 
-void TestFNApplicationWatchdog::check(FNApplicationWatchdogWorker &worker)
+void tst_FNApplicationWatchdog::check(FNApplicationWatchdogWorker &worker)
 {
     QVERIFY(QMetaObject::invokeMethod(&worker, "slotCheckWatchdog", Qt::DirectConnection));
 }
 
-void TestFNApplicationWatchdog::runFileInTheRuntimeFolder()
+void tst_FNApplicationWatchdog::runFileInTheRuntimeFolder()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     FNApplicationWatchdog first(QStringLiteral("first"));
@@ -47,7 +47,7 @@ void TestFNApplicationWatchdog::runFileInTheRuntimeFolder()
     QCOMPARE(QFile::permissions(first.getRunFilePath()) & (QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
 }
 
-void TestFNApplicationWatchdog::checkConsumesTheRunFile()
+void tst_FNApplicationWatchdog::checkConsumesTheRunFile()
 {
     QTemporaryDir tmp;
     const QString run = tmp.filePath(QStringLiteral("app.run"));
@@ -65,7 +65,7 @@ void TestFNApplicationWatchdog::checkConsumesTheRunFile()
     QCOMPARE(QFileInfo(run + QStringLiteral(".bak")).size(), qint64(0));
 }
 
-void TestFNApplicationWatchdog::threeMissesAFindThreeMisses()
+void tst_FNApplicationWatchdog::threeMissesAFindThreeMisses()
 {
     // A fourth miss in a row would end this test program.
     QTemporaryDir tmp;
@@ -83,7 +83,7 @@ void TestFNApplicationWatchdog::threeMissesAFindThreeMisses()
     QVERIFY(!QFileInfo::exists(QStringLiteral("we.gotit")));
 }
 
-void TestFNApplicationWatchdog::liveOwnerKeepsTheFileFresh()
+void tst_FNApplicationWatchdog::liveOwnerKeepsTheFileFresh()
 {
     // Two or three checks per trigger: never four misses in a row.
     FNApplicationWatchdog watchdog(QStringLiteral("live"), 500, 200);
@@ -98,7 +98,7 @@ void TestFNApplicationWatchdog::liveOwnerKeepsTheFileFresh()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run), 2000);
 }
 
-void TestFNApplicationWatchdog::plantedLinkIsNotFollowed()
+void tst_FNApplicationWatchdog::plantedLinkIsNotFollowed()
 {
     QTemporaryDir tmp;
     const QString victim = tmp.filePath(QStringLiteral("victim"));
@@ -122,7 +122,7 @@ void TestFNApplicationWatchdog::plantedLinkIsNotFollowed()
     QCOMPARE(file.readAll(), QByteArray("precious"));
 }
 
-void TestFNApplicationWatchdog::destroyWithAndWithoutStart()
+void tst_FNApplicationWatchdog::destroyWithAndWithoutStart()
 {
     // The sanitizers watch the worker's deletion on its own thread and the mutex after it.
     // Checks come often but far apart enough that four misses in a row cannot occur.
@@ -135,7 +135,7 @@ void TestFNApplicationWatchdog::destroyWithAndWithoutStart()
     QVERIFY(!QFileInfo::exists(QStringLiteral("we.gotit")));
 }
 
-void TestFNApplicationWatchdog::blockedOwner_data()
+void tst_FNApplicationWatchdog::blockedOwner_data()
 {
     QTest::addColumn<int>("blockMs");
     QTest::addColumn<int>("exitCode");
@@ -146,7 +146,7 @@ void TestFNApplicationWatchdog::blockedOwner_data()
     QTest::newRow("marker planted as a link") << 60000 << 1 << true;
 }
 
-void TestFNApplicationWatchdog::blockedOwner()
+void tst_FNApplicationWatchdog::blockedOwner()
 {
     QFETCH(int, blockMs);
     QFETCH(int, exitCode);
@@ -192,5 +192,5 @@ void TestFNApplicationWatchdog::blockedOwner()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFNApplicationWatchdog)
+QTEST_GUILESS_MAIN(tst_FNApplicationWatchdog)
 #include "tst_fnapplicationwatchdog.moc"

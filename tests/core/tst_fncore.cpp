@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 // The test runs with TZ=XYZ-3: the local clock is three hours ahead of UTC.
-class TestFNCore : public QObject
+class tst_FNCore : public QObject
 {
     Q_OBJECT
 
@@ -34,14 +34,14 @@ private:
     static void writeFile(const QString &path);
 };
 
-void TestFNCore::writeFile(const QString &path)
+void tst_FNCore::writeFile(const QString &path)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write("x");
 }
 
-void TestFNCore::productNrFromHostName_data()
+void tst_FNCore::productNrFromHostName_data()
 {
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("productNr");
@@ -54,14 +54,14 @@ void TestFNCore::productNrFromHostName_data()
     QTest::newRow("too many digits") << "qd99999999999" << 0;
 }
 
-void TestFNCore::productNrFromHostName()
+void tst_FNCore::productNrFromHostName()
 {
     QFETCH(QString, host);
     QFETCH(int, productNr);
     QCOMPARE(FNCore::productNrFromHostName(host), productNr);
 }
 
-void TestFNCore::instanceLivesUntilDestroy()
+void tst_FNCore::instanceLivesUntilDestroy()
 {
     const QDateTime before = QDateTime::currentDateTimeUtc();
     FNCore *core = FNCore::instance();
@@ -74,7 +74,7 @@ void TestFNCore::instanceLivesUntilDestroy()
     FNCore::destroy();
 }
 
-void TestFNCore::toDateTimeString()
+void tst_FNCore::toDateTimeString()
 {
     const QDate date(2024, 3, 5);
     const QTime time(6, 7, 8, 9);
@@ -84,7 +84,7 @@ void TestFNCore::toDateTimeString()
              QStringLiteral("2024-03-05T06:07:08.009"));
 }
 
-void TestFNCore::fromDateTimeString_data()
+void tst_FNCore::fromDateTimeString_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDateTime>("expected");
@@ -106,7 +106,7 @@ void TestFNCore::fromDateTimeString_data()
     QTest::newRow("Z without milliseconds") << "2024-03-05T06:07:08Z" << QDateTime();
 }
 
-void TestFNCore::fromDateTimeString()
+void tst_FNCore::fromDateTimeString()
 {
     QFETCH(QString, text);
     QFETCH(QDateTime, expected);
@@ -118,7 +118,7 @@ void TestFNCore::fromDateTimeString()
     QCOMPARE(parsed.timeSpec(), expected.timeSpec());
 }
 
-void TestFNCore::localEpochCountsOnTheLocalClock()
+void tst_FNCore::localEpochCountsOnTheLocalClock()
 {
     const QDateTime epoch(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC);
     QCOMPARE(FNCore::convertToLocalEpoch(epoch), quint32(3 * 3600));
@@ -126,7 +126,7 @@ void TestFNCore::localEpochCountsOnTheLocalClock()
     QCOMPARE(FNCore::convertFromLocalEpoch(0).timeSpec(), Qt::LocalTime);
 }
 
-void TestFNCore::localEpochRoundTrip()
+void tst_FNCore::localEpochRoundTrip()
 {
     // Repeated, so that some calls fall on a second boundary of the clock.
     const QDateTime dt(QDate(2024, 3, 5), QTime(6, 7, 8), Qt::UTC);
@@ -134,7 +134,7 @@ void TestFNCore::localEpochRoundTrip()
         QCOMPARE(FNCore::convertFromLocalEpoch(FNCore::convertToLocalEpoch(dt)), dt);
 }
 
-void TestFNCore::removeDirectoryTakesHiddenEntriesAndSubfolders()
+void tst_FNCore::removeDirectoryTakesHiddenEntriesAndSubfolders()
 {
     QTemporaryDir tmp;
     const QString root = tmp.path() + QStringLiteral("/victim");
@@ -148,7 +148,7 @@ void TestFNCore::removeDirectoryTakesHiddenEntriesAndSubfolders()
     QVERIFY(!QFileInfo::exists(root));
 }
 
-void TestFNCore::removeDirectoryNeverFollowsALink()
+void tst_FNCore::removeDirectoryNeverFollowsALink()
 {
     QTemporaryDir tmp;
     const QString outside = tmp.path() + QStringLiteral("/outside");
@@ -167,7 +167,7 @@ void TestFNCore::removeDirectoryNeverFollowsALink()
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/inner/keep2.txt")));
 }
 
-void TestFNCore::removeDirectoryOfMissingFolderFails()
+void tst_FNCore::removeDirectoryOfMissingFolderFails()
 {
     QTemporaryDir tmp;
     QDir missing(tmp.path() + QStringLiteral("/missing"));
@@ -175,7 +175,7 @@ void TestFNCore::removeDirectoryOfMissingFolderFails()
     QVERIFY(!FNCore::removeDirectoryContents(missing));
 }
 
-void TestFNCore::removeDirectoryContentsKeepsTheFolder()
+void tst_FNCore::removeDirectoryContentsKeepsTheFolder()
 {
     QTemporaryDir tmp;
     QDir dir(tmp.path());
@@ -187,7 +187,7 @@ void TestFNCore::removeDirectoryContentsKeepsTheFolder()
     QVERIFY(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
 }
 
-void TestFNCore::removeDirectoryStopsAtFirstFailure()
+void tst_FNCore::removeDirectoryStopsAtFirstFailure()
 {
     KESSA_RUN_UNPRIVILEGED();
     QTemporaryDir tmp;
@@ -204,5 +204,5 @@ void TestFNCore::removeDirectoryStopsAtFirstFailure()
     QVERIFY(QFileInfo::exists(tmp.filePath(QStringLiteral("z-later"))));
 }
 
-QTEST_GUILESS_MAIN(TestFNCore)
+QTEST_GUILESS_MAIN(tst_FNCore)
 #include "tst_fncore.moc"

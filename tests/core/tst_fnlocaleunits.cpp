@@ -12,7 +12,7 @@ using U = FNLocaleUnits::Units;
 static_assert(std::is_same<std::underlying_type<U>::type, int>::value, "Units must be held in an int");
 Q_DECLARE_METATYPE(FNLocaleUnits::Units)
 
-class TestFNLocaleUnits : public QObject
+class tst_FNLocaleUnits : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ private Q_SLOTS:
     void fontString();
 };
 
-void TestFNLocaleUnits::qRoundKeepsHalvesUpward_data()
+void tst_FNLocaleUnits::qRoundKeepsHalvesUpward_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("expected");
@@ -51,7 +51,7 @@ void TestFNLocaleUnits::qRoundKeepsHalvesUpward_data()
 }
 
 // The stored mils depend on this rule; fail loudly if a Qt update changes it.
-void TestFNLocaleUnits::qRoundKeepsHalvesUpward()
+void tst_FNLocaleUnits::qRoundKeepsHalvesUpward()
 {
     QFETCH(double, value);
     QFETCH(int, expected);
@@ -60,7 +60,7 @@ void TestFNLocaleUnits::qRoundKeepsHalvesUpward()
     QCOMPARE(units.roundValue(value, 0), double(expected));
 }
 
-void TestFNLocaleUnits::unitsString_data()
+void tst_FNLocaleUnits::unitsString_data()
 {
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("name");
@@ -90,7 +90,7 @@ void TestFNLocaleUnits::unitsString_data()
     QTest::newRow("-1") << -1 << QStringLiteral("???");
 }
 
-void TestFNLocaleUnits::unitsString()
+void tst_FNLocaleUnits::unitsString()
 {
     QFETCH(int, unit);
     QFETCH(QString, name);
@@ -98,7 +98,7 @@ void TestFNLocaleUnits::unitsString()
     QCOMPARE(units.getUnitsString(U(unit)), name);
 }
 
-void TestFNLocaleUnits::customUnitsString()
+void tst_FNLocaleUnits::customUnitsString()
 {
     FNLocaleUnits units;
     units.setLengthUnitString(QStringLiteral("seg"));
@@ -107,7 +107,7 @@ void TestFNLocaleUnits::customUnitsString()
     QCOMPARE(units.getOutputUnitsString(), QStringLiteral("seg"));
 }
 
-void TestFNLocaleUnits::convertValue_data()
+void tst_FNLocaleUnits::convertValue_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -146,7 +146,7 @@ void TestFNLocaleUnits::convertValue_data()
     QTest::newRow("inch/sec->mm/sec") << 5 << 4 << 1.0 << 25.4;
 }
 
-void TestFNLocaleUnits::convertValue()
+void tst_FNLocaleUnits::convertValue()
 {
     QFETCH(int, from);
     QFETCH(int, to);
@@ -157,7 +157,7 @@ void TestFNLocaleUnits::convertValue()
 }
 
 // QCOMPARE's relative tolerance cannot tell 304.80000000029014 from 304.8.
-void TestFNLocaleUnits::feetFactorsAreExact_data()
+void tst_FNLocaleUnits::feetFactorsAreExact_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -168,7 +168,7 @@ void TestFNLocaleUnits::feetFactorsAreExact_data()
     QTest::newRow("mm->ft") << 1 << 17 << 1.0 << 3.28083989501 / 1000.0;
 }
 
-void TestFNLocaleUnits::feetFactorsAreExact()
+void tst_FNLocaleUnits::feetFactorsAreExact()
 {
     QFETCH(int, from);
     QFETCH(int, to);
@@ -179,7 +179,7 @@ void TestFNLocaleUnits::feetFactorsAreExact()
     QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1 != %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)));
 }
 
-void TestFNLocaleUnits::newObjectPassesValuesUnrounded()
+void tst_FNLocaleUnits::newObjectPassesValuesUnrounded()
 {
     FNLocaleUnits units;
     QCOMPARE(units.getInputUnits(), FNLocaleUnits::UNITS_MM);
@@ -195,7 +195,7 @@ void TestFNLocaleUnits::newObjectPassesValuesUnrounded()
     QCOMPARE(units.convertValue(FNLocaleUnits::UNITS_CUSTOM_LENGTH, FNLocaleUnits::UNITS_MM, 2.0), 5.0);
 }
 
-void TestFNLocaleUnits::multipleRounding_data()
+void tst_FNLocaleUnits::multipleRounding_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
@@ -205,7 +205,7 @@ void TestFNLocaleUnits::multipleRounding_data()
     QTest::newRow("beyond int steps") << 2000000000.26 << 2000000000.5;
 }
 
-void TestFNLocaleUnits::multipleRounding()
+void tst_FNLocaleUnits::multipleRounding()
 {
     QFETCH(double, value);
     QFETCH(double, expected);
@@ -215,7 +215,7 @@ void TestFNLocaleUnits::multipleRounding()
     QCOMPARE(units.multipleRoundValue(value, 0.5), expected);
 }
 
-void TestFNLocaleUnits::roundValue_data()
+void tst_FNLocaleUnits::roundValue_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("precision");
@@ -232,7 +232,7 @@ void TestFNLocaleUnits::roundValue_data()
     QTest::newRow("inf, 0") << qInf() << 0 << qInf();
 }
 
-void TestFNLocaleUnits::roundValue()
+void tst_FNLocaleUnits::roundValue()
 {
     QFETCH(double, value);
     QFETCH(int, precision);
@@ -241,7 +241,7 @@ void TestFNLocaleUnits::roundValue()
     QCOMPARE(units.roundValue(value, precision), expected);
 }
 
-void TestFNLocaleUnits::precisionTakesEffectWhenUnitIsSet()
+void tst_FNLocaleUnits::precisionTakesEffectWhenUnitIsSet()
 {
     FNLocaleUnits units;
     QSignalSpy outputChanged(&units, &FNLocaleUnits::sigOutputUnitsChanged);
@@ -273,7 +273,7 @@ void TestFNLocaleUnits::precisionTakesEffectWhenUnitIsSet()
     QCOMPARE(outputChanged.count(), 4);
 }
 
-void TestFNLocaleUnits::inputPrecisionAndEqualUnits()
+void tst_FNLocaleUnits::inputPrecisionAndEqualUnits()
 {
     FNLocaleUnits units;
     units.setInputPrecision(FNLocaleUnits::UNITS_MM, 0);
@@ -288,7 +288,7 @@ void TestFNLocaleUnits::inputPrecisionAndEqualUnits()
     QCOMPARE(units.convertInValue(1.2344), 1234.0);
 }
 
-void TestFNLocaleUnits::convertOutValueStrUsesOutputPrecision()
+void tst_FNLocaleUnits::convertOutValueStrUsesOutputPrecision()
 {
     FNLocaleUnits units;
     units.setInputUnits(FNLocaleUnits::UNITS_UM);
@@ -299,7 +299,7 @@ void TestFNLocaleUnits::convertOutValueStrUsesOutputPrecision()
     QCOMPARE(units.convertInValueStr(-1500.0), QStringLiteral("-1.50"));
 }
 
-void TestFNLocaleUnits::textIsCLocale()
+void tst_FNLocaleUnits::textIsCLocale()
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -309,7 +309,7 @@ void TestFNLocaleUnits::textIsCLocale()
     QLocale::setDefault(previous);
 }
 
-void TestFNLocaleUnits::fontString_data()
+void tst_FNLocaleUnits::fontString_data()
 {
     QTest::addColumn<int>("precision");
     QTest::addColumn<double>("value");
@@ -323,7 +323,7 @@ void TestFNLocaleUnits::fontString_data()
     QTest::newRow("-1234.5, 0") << 0 << -1234.5 << QStringLiteral("-0000");
 }
 
-void TestFNLocaleUnits::fontString()
+void tst_FNLocaleUnits::fontString()
 {
     QFETCH(int, precision);
     QFETCH(double, value);
@@ -334,5 +334,5 @@ void TestFNLocaleUnits::fontString()
     QCOMPARE(units.fontString(value), expected);
 }
 
-KESSA_TEST_MAIN(TestFNLocaleUnits)
+KESSA_TEST_MAIN(tst_FNLocaleUnits)
 #include "tst_fnlocaleunits.moc"

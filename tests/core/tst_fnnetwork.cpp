@@ -24,7 +24,7 @@ FNNetwork::Interface interface(QNetworkInterface::InterfaceFlags flags, QList<QN
 
 } // namespace
 
-class TestFNNetwork : public QObject
+class tst_FNNetwork : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void systemAnswersAreConsistent();
 };
 
-void TestFNNetwork::myIpFrom_data()
+void tst_FNNetwork::myIpFrom_data()
 {
     QTest::addColumn<Interfaces>("interfaces");
     QTest::addColumn<QString>("expected");
@@ -58,14 +58,14 @@ void TestFNNetwork::myIpFrom_data()
         << "172.16.0.5";
 }
 
-void TestFNNetwork::myIpFrom()
+void tst_FNNetwork::myIpFrom()
 {
     QFETCH(Interfaces, interfaces);
     QFETCH(QString, expected);
     QCOMPARE(FNNetwork::myIpFrom(interfaces), QHostAddress(expected));
 }
 
-void TestFNNetwork::broadcastFrom_data()
+void tst_FNNetwork::broadcastFrom_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<Interfaces>("interfaces");
@@ -88,7 +88,7 @@ void TestFNNetwork::broadcastFrom_data()
     QTest::newRow("IPv6 reads as 0.0.0.0") << "fe80::1" << Interfaces() << "0.0.0.255";
 }
 
-void TestFNNetwork::broadcastFrom()
+void tst_FNNetwork::broadcastFrom()
 {
     QFETCH(QString, address);
     QFETCH(Interfaces, interfaces);
@@ -96,7 +96,7 @@ void TestFNNetwork::broadcastFrom()
     QCOMPARE(FNNetwork::broadcastFrom(QHostAddress(address), interfaces), QHostAddress(expected));
 }
 
-void TestFNNetwork::systemAnswersAreConsistent()
+void tst_FNNetwork::systemAnswersAreConsistent()
 {
     const QHostAddress ip = FNNetwork::getMyIp();
     QCOMPARE(ip.protocol(), QAbstractSocket::IPv4Protocol);
@@ -105,5 +105,5 @@ void TestFNNetwork::systemAnswersAreConsistent()
     QVERIFY(!FNNetwork::getHostName().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestFNNetwork)
+QTEST_GUILESS_MAIN(tst_FNNetwork)
 #include "tst_fnnetwork.moc"

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestFNRetryTimer : public QObject
+class tst_FNRetryTimer : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private Q_SLOTS:
     void backoffDelaySpreadsOverTheWholeWindow();
 };
 
-void TestFNRetryTimer::executeTaskEmitsAtOnceWhenIdle()
+void tst_FNRetryTimer::executeTaskEmitsAtOnceWhenIdle()
 {
     FNRetryTimer timer;
     QSignalSpy spy(&timer, &FNRetryTimer::timeout);
@@ -29,7 +29,7 @@ void TestFNRetryTimer::executeTaskEmitsAtOnceWhenIdle()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestFNRetryTimer::failureDefersTheTaskToTheRetryTimer()
+void tst_FNRetryTimer::failureDefersTheTaskToTheRetryTimer()
 {
     FNRetryTimer timer;
     timer.setSlotInterval(50);
@@ -43,7 +43,7 @@ void TestFNRetryTimer::failureDefersTheTaskToTheRetryTimer()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestFNRetryTimer::defaultWindowAfterOneFailure()
+void tst_FNRetryTimer::defaultWindowAfterOneFailure()
 {
     FNRetryTimer timer;
     QSignalSpy spy(&timer, &FNRetryTimer::timeout);
@@ -51,7 +51,7 @@ void TestFNRetryTimer::defaultWindowAfterOneFailure()
     QVERIFY(spy.wait(4000 + 2000));
 }
 
-void TestFNRetryTimer::successEndsTheBackOff()
+void tst_FNRetryTimer::successEndsTheBackOff()
 {
     FNRetryTimer timer;
     timer.setSlotInterval(50);
@@ -66,7 +66,7 @@ void TestFNRetryTimer::successEndsTheBackOff()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestFNRetryTimer::statusCodes_data()
+void tst_FNRetryTimer::statusCodes_data()
 {
     QTest::addColumn<bool>("useCode");
     QTest::addColumn<int>("value");
@@ -78,7 +78,7 @@ void TestFNRetryTimer::statusCodes_data()
     QTest::newRow("false is failure") << false << 0 << 2;
 }
 
-void TestFNRetryTimer::statusCodes()
+void tst_FNRetryTimer::statusCodes()
 {
     QFETCH(bool, useCode);
     QFETCH(int, value);
@@ -92,7 +92,7 @@ void TestFNRetryTimer::statusCodes()
     QCOMPARE(int(timer.getFailureCount()), count);
 }
 
-void TestFNRetryTimer::failureCountSaturates()
+void tst_FNRetryTimer::failureCountSaturates()
 {
     FNRetryTimer timer;
     timer.setMaxInterval(100);
@@ -109,7 +109,7 @@ void TestFNRetryTimer::failureCountSaturates()
     QVERIFY(clock.elapsed() >= 90);
 }
 
-void TestFNRetryTimer::backoffDelay_data()
+void tst_FNRetryTimer::backoffDelay_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("slot");
@@ -123,7 +123,7 @@ void TestFNRetryTimer::backoffDelay_data()
     QTest::newRow("zero slot") << 5 << 0 << 120000 << 1;
 }
 
-void TestFNRetryTimer::backoffDelay()
+void tst_FNRetryTimer::backoffDelay()
 {
     QFETCH(int, count);
     QFETCH(int, slot);
@@ -137,7 +137,7 @@ void TestFNRetryTimer::backoffDelay()
     }
 }
 
-void TestFNRetryTimer::backoffDelaySpreadsOverTheWholeWindow()
+void tst_FNRetryTimer::backoffDelaySpreadsOverTheWholeWindow()
 {
     // With 15 failures the window is 65,536 s: most draws exceed 32,767 ms and hit the cap.
     QRandomGenerator generator(7);
@@ -157,5 +157,5 @@ void TestFNRetryTimer::backoffDelaySpreadsOverTheWholeWindow()
     QVERIFY(upperHalf > 400 && upperHalf < 600);
 }
 
-QTEST_GUILESS_MAIN(TestFNRetryTimer)
+QTEST_GUILESS_MAIN(tst_FNRetryTimer)
 #include "tst_fnretrytimer.moc"

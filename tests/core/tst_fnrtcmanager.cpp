@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class TestFNRTCManager : public QObject
+class tst_FNRTCManager : public QObject
 {
     Q_OBJECT
 
@@ -12,7 +12,7 @@ private Q_SLOTS:
     void clockOfTheBuildIsValid();
 };
 
-void TestFNRTCManager::isValidAt_data()
+void tst_FNRTCManager::isValidAt_data()
 {
     QTest::addColumn<QString>("buildDate");
     QTest::addColumn<QDate>("today");
@@ -24,7 +24,7 @@ void TestFNRTCManager::isValidAt_data()
     QTest::newRow("unreadable build date") << "??? ?? ????" << QDate(1970, 1, 1) << true;
 }
 
-void TestFNRTCManager::isValidAt()
+void tst_FNRTCManager::isValidAt()
 {
     QFETCH(QString, buildDate);
     QFETCH(QDate, today);
@@ -32,7 +32,7 @@ void TestFNRTCManager::isValidAt()
     QCOMPARE(FNRTCManager::isValidAt(buildDate, today), valid);
 }
 
-void TestFNRTCManager::clockOfTheBuildIsValid()
+void tst_FNRTCManager::clockOfTheBuildIsValid()
 {
     FNRTCManager manager;
     const QString built = FNRTCManager::buildDate();
@@ -44,5 +44,5 @@ void TestFNRTCManager::clockOfTheBuildIsValid()
     QVERIFY(manager.save());
 }
 
-QTEST_GUILESS_MAIN(TestFNRTCManager)
+QTEST_GUILESS_MAIN(tst_FNRTCManager)
 #include "tst_fnrtcmanager.moc"

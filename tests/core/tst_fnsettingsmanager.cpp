@@ -32,7 +32,7 @@ const ChangedSignal kChanged = QOverload<FNSettingObject *>::of(&FNSettingObject
 
 } // namespace
 
-class TestFNSettingsManager : public QObject
+class tst_FNSettingsManager : public QObject
 {
     Q_OBJECT
 
@@ -58,20 +58,20 @@ private:
     std::unique_ptr<FNSettingsManager> m_manager;
 };
 
-void TestFNSettingsManager::init()
+void tst_FNSettingsManager::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     m_manager.reset(new FNSettingsManager(filePath("settings.ini"), false));
 }
 
-void TestFNSettingsManager::cleanup()
+void tst_FNSettingsManager::cleanup()
 {
     m_manager.reset();
     m_dir.reset();
 }
 
-void TestFNSettingsManager::oneObjectPerKeyWhateverTheKind()
+void tst_FNSettingsManager::oneObjectPerKeyWhateverTheKind()
 {
     FNSettingObject *object = m_manager->object("group/k");
     QCOMPARE(m_manager->object("group/k"), object);
@@ -85,7 +85,7 @@ void TestFNSettingsManager::oneObjectPerKeyWhateverTheKind()
     QCOMPARE(m_manager->object("v"), volatileObject);
 }
 
-void TestFNSettingsManager::equalValueWritesNothing()
+void tst_FNSettingsManager::equalValueWritesNothing()
 {
     // No object exists before the write: setValue makes one and signals through it.
     QVERIFY(!m_manager->contains("k"));
@@ -107,7 +107,7 @@ void TestFNSettingsManager::equalValueWritesNothing()
     QCOMPARE(object->value().toInt(), 6);
 }
 
-void TestFNSettingsManager::setDefaultValue_data()
+void tst_FNSettingsManager::setDefaultValue_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("expected");
@@ -116,7 +116,7 @@ void TestFNSettingsManager::setDefaultValue_data()
     QTest::newRow("missing value is written") << QVariant() << 7 << 1;
 }
 
-void TestFNSettingsManager::setDefaultValue()
+void tst_FNSettingsManager::setDefaultValue()
 {
     QFETCH(QVariant, stored);
     QFETCH(int, expected);
@@ -137,7 +137,7 @@ void TestFNSettingsManager::setDefaultValue()
     QCOMPARE(changedRO.count(), signalCount);
 }
 
-void TestFNSettingsManager::volatileObjectStaysInMemory()
+void tst_FNSettingsManager::volatileObjectStaysInMemory()
 {
     FNSettingObject *object = m_manager->volatileObject("v");
     QSignalSpy changed(object, kChanged);
@@ -167,7 +167,7 @@ void TestFNSettingsManager::volatileObjectStaysInMemory()
     QVERIFY(!fileContents(filePath("settings.ini")).contains("v="));
 }
 
-void TestFNSettingsManager::containsFollowsTheHash()
+void tst_FNSettingsManager::containsFollowsTheHash()
 {
     FNSettingObject *object = m_manager->object("never/written");
     QVERIFY(object->contains());
@@ -180,7 +180,7 @@ void TestFNSettingsManager::containsFollowsTheHash()
     QCOMPARE(object->parent(), m_manager.get());
 }
 
-void TestFNSettingsManager::typedReads_data()
+void tst_FNSettingsManager::typedReads_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("intOk");
@@ -195,7 +195,7 @@ void TestFNSettingsManager::typedReads_data()
     QTest::newRow("missing") << QByteArray() << false << -1 << false << -1.0 << false << "";
 }
 
-void TestFNSettingsManager::typedReads()
+void tst_FNSettingsManager::typedReads()
 {
     QFETCH(QByteArray, stored);
     if (!stored.isNull()) {
@@ -227,7 +227,7 @@ void TestFNSettingsManager::typedReads()
     QCOMPARE(managerInt, intValue);
 }
 
-void TestFNSettingsManager::objectFromWorkerThread()
+void tst_FNSettingsManager::objectFromWorkerThread()
 {
     FNSettingObject *fromWorker = nullptr;
     std::unique_ptr<QThread> worker(QThread::create([&] { fromWorker = m_manager->object("shared"); }));
@@ -239,7 +239,7 @@ void TestFNSettingsManager::objectFromWorkerThread()
     QCOMPARE(m_manager->object("shared"), fromWorker);
 }
 
-void TestFNSettingsManager::delayedWriteAndReRead()
+void tst_FNSettingsManager::delayedWriteAndReRead()
 {
     const QString reader = filePath("reader.ini");
     writeFile(reader, "[General]\nexternal=1\n");
@@ -267,5 +267,5 @@ void TestFNSettingsManager::delayedWriteAndReRead()
     QCOMPARE(readerManager.value("external").toInt(), 22);
 }
 
-QTEST_GUILESS_MAIN(TestFNSettingsManager)
+QTEST_GUILESS_MAIN(tst_FNSettingsManager)
 #include "tst_fnsettingsmanager.moc"

@@ -34,7 +34,7 @@ const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 } // namespace
 
-class TestFNSettingsManagerXML : public QObject
+class tst_FNSettingsManagerXML : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void manyManagersInOneProcess();
 };
 
-void TestFNSettingsManagerXML::writeFormat_data()
+void tst_FNSettingsManagerXML::writeFormat_data()
 {
     QTest::addColumn<SettingsMap>("map");
     QTest::addColumn<QByteArray>("document");
@@ -80,14 +80,14 @@ void TestFNSettingsManagerXML::writeFormat_data()
         << QByteArray(kDeclaration + "<settings>\n\t<k>&lt;&amp;&gt;</k>\n</settings>\n");
 }
 
-void TestFNSettingsManagerXML::writeFormat()
+void tst_FNSettingsManagerXML::writeFormat()
 {
     QFETCH(SettingsMap, map);
     QFETCH(QByteArray, document);
     QCOMPARE(written(map), document);
 }
 
-void TestFNSettingsManagerXML::readRules_data()
+void tst_FNSettingsManagerXML::readRules_data()
 {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<bool>("result");
@@ -114,7 +114,7 @@ void TestFNSettingsManagerXML::readRules_data()
     QTest::newRow("empty file") << QByteArray() << false << SettingsMap();
 }
 
-void TestFNSettingsManagerXML::readRules()
+void tst_FNSettingsManagerXML::readRules()
 {
     QFETCH(QByteArray, document);
     QFETCH(bool, result);
@@ -127,7 +127,7 @@ void TestFNSettingsManagerXML::readRules()
     QCOMPARE(readBack, map);
 }
 
-void TestFNSettingsManagerXML::roundTripThroughTheManager()
+void tst_FNSettingsManagerXML::roundTripThroughTheManager()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("settings.xml");
@@ -163,7 +163,7 @@ void TestFNSettingsManagerXML::roundTripThroughTheManager()
     manager.endArray();
 }
 
-void TestFNSettingsManagerXML::invalidNamesAreEncoded()
+void tst_FNSettingsManagerXML::invalidNamesAreEncoded()
 {
     // Parts that are no XML names used to make a file the reader rejects, losing all.
     const SettingsMap map{{"my key/x", "1"}, {"-dash", "2"}, {".dot", "3"}, {"ns:name", "4"},
@@ -188,7 +188,7 @@ void TestFNSettingsManagerXML::invalidNamesAreEncoded()
     QCOMPARE(readBack, unwritable);
 }
 
-void TestFNSettingsManagerXML::valuesReadBackEqual_data()
+void tst_FNSettingsManagerXML::valuesReadBackEqual_data()
 {
     QTest::addColumn<QString>("value");
     const QChar high(0xD83D);
@@ -211,7 +211,7 @@ void TestFNSettingsManagerXML::valuesReadBackEqual_data()
 
 // A value that XML text cannot hold used to break the file or lose characters;
 // read back through a second manager, each is the same.
-void TestFNSettingsManagerXML::valuesReadBackEqual()
+void tst_FNSettingsManagerXML::valuesReadBackEqual()
 {
     QFETCH(QString, value);
     QTemporaryDir dir;
@@ -226,7 +226,7 @@ void TestFNSettingsManagerXML::valuesReadBackEqual()
     QCOMPARE(manager.value("other").toString(), QString("kept"));
 }
 
-void TestFNSettingsManagerXML::writableValuesKeepTheirForm_data()
+void tst_FNSettingsManagerXML::writableValuesKeepTheirForm_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("text");
@@ -242,7 +242,7 @@ void TestFNSettingsManagerXML::writableValuesKeepTheirForm_data()
 }
 
 // The box reads these files with the same library: what wrote well stays as it was.
-void TestFNSettingsManagerXML::writableValuesKeepTheirForm()
+void tst_FNSettingsManagerXML::writableValuesKeepTheirForm()
 {
     QFETCH(QString, value);
     QFETCH(QByteArray, text);
@@ -250,7 +250,7 @@ void TestFNSettingsManagerXML::writableValuesKeepTheirForm()
     QCOMPARE(document, QByteArray(kDeclaration + "<settings>\n\t" + text + "\n</settings>\n"));
 }
 
-void TestFNSettingsManagerXML::deepNestingIsRefused_data()
+void tst_FNSettingsManagerXML::deepNestingIsRefused_data()
 {
     QTest::addColumn<QByteArray>("document");
     QByteArray open;
@@ -264,7 +264,7 @@ void TestFNSettingsManagerXML::deepNestingIsRefused_data()
 }
 
 // Fifty thousand nested elements used to overflow the stack when the tree was freed.
-void TestFNSettingsManagerXML::deepNestingIsRefused()
+void tst_FNSettingsManagerXML::deepNestingIsRefused()
 {
     QFETCH(QByteArray, document);
     SettingsMap map{{"kept", "no"}};
@@ -281,7 +281,7 @@ void TestFNSettingsManagerXML::deepNestingIsRefused()
     QVERIFY(manager.allKeys().isEmpty());
 }
 
-void TestFNSettingsManagerXML::tooDeepKeyIsNotWritten()
+void tst_FNSettingsManagerXML::tooDeepKeyIsNotWritten()
 {
     QStringList parts;
     for (int i = 0; i < 999; ++i)
@@ -296,7 +296,7 @@ void TestFNSettingsManagerXML::tooDeepKeyIsNotWritten()
     QVERIFY(capture.texts().join('\n').contains("key too deep"));
 }
 
-void TestFNSettingsManagerXML::firstReadSynchronises()
+void tst_FNSettingsManagerXML::firstReadSynchronises()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("settings.xml");
@@ -313,7 +313,7 @@ void TestFNSettingsManagerXML::firstReadSynchronises()
     QCOMPARE(manager.getValue("k"), QString("22"));
 }
 
-void TestFNSettingsManagerXML::manyManagersInOneProcess()
+void tst_FNSettingsManagerXML::manyManagersInOneProcess()
 {
     // Qt allows 16 custom formats per process; the format is registered once.
     QTemporaryDir dir;
@@ -329,5 +329,5 @@ void TestFNSettingsManagerXML::manyManagersInOneProcess()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFNSettingsManagerXML)
+QTEST_GUILESS_MAIN(tst_FNSettingsManagerXML)
 #include "tst_fnsettingsmanagerxml.moc"

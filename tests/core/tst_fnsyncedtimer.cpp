@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestFNSyncedTimer : public QObject
+class tst_FNSyncedTimer : public QObject
 {
     Q_OBJECT
 
@@ -30,12 +30,12 @@ private:
     static bool running(const FNSyncedTimer &timer);
 };
 
-bool TestFNSyncedTimer::running(const FNSyncedTimer &timer)
+bool tst_FNSyncedTimer::running(const FNSyncedTimer &timer)
 {
     return timer.findChild<QTimer *>()->isActive();
 }
 
-void TestFNSyncedTimer::getTargetTime_data()
+void tst_FNSyncedTimer::getTargetTime_data()
 {
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("offset");
@@ -52,7 +52,7 @@ void TestFNSyncedTimer::getTargetTime_data()
     QTest::newRow("before the offset") << 1000 << 5000 << qint64(3500) << qint64(5000);
 }
 
-void TestFNSyncedTimer::getTargetTime()
+void tst_FNSyncedTimer::getTargetTime()
 {
     QFETCH(int, interval);
     QFETCH(int, offset);
@@ -64,7 +64,7 @@ void TestFNSyncedTimer::getTargetTime()
     QCOMPARE(timer.getTargetTime(time), target);
 }
 
-void TestFNSyncedTimer::getTargetTimeOfNow()
+void tst_FNSyncedTimer::getTargetTimeOfNow()
 {
     FNSyncedTimer timer;
     timer.setInterval(1000);
@@ -76,7 +76,7 @@ void TestFNSyncedTimer::getTargetTimeOfNow()
     QCOMPARE(timer.getTargetTime(), target);
 }
 
-void TestFNSyncedTimer::firesOnBoundaries_data()
+void tst_FNSyncedTimer::firesOnBoundaries_data()
 {
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("offset");
@@ -84,7 +84,7 @@ void TestFNSyncedTimer::firesOnBoundaries_data()
     QTest::newRow("shifted by 250 ms") << 500 << 250;
 }
 
-void TestFNSyncedTimer::firesOnBoundaries()
+void tst_FNSyncedTimer::firesOnBoundaries()
 {
     QFETCH(int, interval);
     QFETCH(int, offset);
@@ -101,7 +101,7 @@ void TestFNSyncedTimer::firesOnBoundaries()
     QVERIFY(times.at(2) - times.at(0) > interval);
 }
 
-void TestFNSyncedTimer::earlyExpiryRearmsWithoutSignal()
+void tst_FNSyncedTimer::earlyExpiryRearmsWithoutSignal()
 {
     FNSyncedTimer timer;
     QSignalSpy spy(&timer, &FNSyncedTimer::timeout);
@@ -113,7 +113,7 @@ void TestFNSyncedTimer::earlyExpiryRearmsWithoutSignal()
     QVERIFY(running(timer));
 }
 
-void TestFNSyncedTimer::lateExpiryEmitsOnceAndCatchesUp()
+void tst_FNSyncedTimer::lateExpiryEmitsOnceAndCatchesUp()
 {
     FNSyncedTimer timer;
     QList<qint64> times;
@@ -126,7 +126,7 @@ void TestFNSyncedTimer::lateExpiryEmitsOnceAndCatchesUp()
     QVERIFY(times.at(1) % 200 < 150);
 }
 
-void TestFNSyncedTimer::changesOnStoppedTimerDoNotStartIt()
+void tst_FNSyncedTimer::changesOnStoppedTimerDoNotStartIt()
 {
     FNSyncedTimer timer;
     timer.setInterval(1000);
@@ -139,7 +139,7 @@ void TestFNSyncedTimer::changesOnStoppedTimerDoNotStartIt()
     QVERIFY(!running(timer));
 }
 
-void TestFNSyncedTimer::intervalChangeOnRunningTimerRetargets()
+void tst_FNSyncedTimer::intervalChangeOnRunningTimerRetargets()
 {
     FNSyncedTimer timer;
     QSignalSpy spy(&timer, &FNSyncedTimer::timeout);
@@ -150,7 +150,7 @@ void TestFNSyncedTimer::intervalChangeOnRunningTimerRetargets()
     QVERIFY(spy.wait(2000));
 }
 
-void TestFNSyncedTimer::nonPositiveIntervalKeepsTimerStopped_data()
+void tst_FNSyncedTimer::nonPositiveIntervalKeepsTimerStopped_data()
 {
     QTest::addColumn<int>("interval");
     QTest::newRow("as constructed") << -1;
@@ -158,7 +158,7 @@ void TestFNSyncedTimer::nonPositiveIntervalKeepsTimerStopped_data()
     QTest::newRow("negative") << -500;
 }
 
-void TestFNSyncedTimer::nonPositiveIntervalKeepsTimerStopped()
+void tst_FNSyncedTimer::nonPositiveIntervalKeepsTimerStopped()
 {
     QFETCH(int, interval);
     FNSyncedTimer timer;
@@ -176,7 +176,7 @@ void TestFNSyncedTimer::nonPositiveIntervalKeepsTimerStopped()
     QCOMPARE(spy.count(), 0);
 }
 
-void TestFNSyncedTimer::nonPositiveIntervalStopsRunningTimer()
+void tst_FNSyncedTimer::nonPositiveIntervalStopsRunningTimer()
 {
     FNSyncedTimer timer;
     timer.start(1000);
@@ -186,5 +186,5 @@ void TestFNSyncedTimer::nonPositiveIntervalStopsRunningTimer()
     QCOMPARE(capture.texts(QtWarningMsg).size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestFNSyncedTimer)
+QTEST_GUILESS_MAIN(tst_FNSyncedTimer)
 #include "tst_fnsyncedtimer.moc"

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestFNTimeoutManagerBase : public QObject
+class tst_FNTimeoutManagerBase : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
     using FNTimeoutManagerBase::getTimeout;
 };
 
-void TestFNTimeoutManagerBase::emitsEveryCheckInterval()
+void tst_FNTimeoutManagerBase::emitsEveryCheckInterval()
 {
     TimeoutProbe manager;
     QCOMPARE(manager.getTimeout(), 0);
@@ -34,7 +34,7 @@ void TestFNTimeoutManagerBase::emitsEveryCheckInterval()
     QVERIFY(clock.elapsed() >= 280);
 }
 
-void TestFNTimeoutManagerBase::stoppedUntilStarted()
+void tst_FNTimeoutManagerBase::stoppedUntilStarted()
 {
     FNTimeoutManagerBase manager;
     manager.setCheckInterval(20);
@@ -43,5 +43,5 @@ void TestFNTimeoutManagerBase::stoppedUntilStarted()
     QCOMPARE(spy.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestFNTimeoutManagerBase)
+QTEST_GUILESS_MAIN(tst_FNTimeoutManagerBase)
 #include "tst_fntimeoutmanagerbase.moc"

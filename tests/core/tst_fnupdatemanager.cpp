@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFNUpdateManager : public QObject
+class tst_FNUpdateManager : public QObject
 {
     Q_OBJECT
 
@@ -24,14 +24,14 @@ private:
     static void writeFile(const QString &path, const QByteArray &content = QByteArray());
 };
 
-void TestFNUpdateManager::writeFile(const QString &path, const QByteArray &content)
+void tst_FNUpdateManager::writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write(content);
 }
 
-void TestFNUpdateManager::defaults()
+void tst_FNUpdateManager::defaults()
 {
     FNUpdateManager manager(QStringLiteral("*.upd"));
     QCOMPARE(manager.getStatusFilePath(), QStringLiteral("/etc/updater.result"));
@@ -39,7 +39,7 @@ void TestFNUpdateManager::defaults()
     QCOMPARE(manager.updateStatus(), 0);
 }
 
-void TestFNUpdateManager::findsMatchingFilesOnly()
+void tst_FNUpdateManager::findsMatchingFilesOnly()
 {
     QTemporaryDir tmp;
     FNUpdateManager manager(QStringLiteral("*.upd"));
@@ -60,7 +60,7 @@ void TestFNUpdateManager::findsMatchingFilesOnly()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestFNUpdateManager::statusFile_data()
+void tst_FNUpdateManager::statusFile_data()
 {
     QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("content");
@@ -74,7 +74,7 @@ void TestFNUpdateManager::statusFile_data()
     QTest::newRow("not a number") << true << QByteArray("done\n") << -1;
 }
 
-void TestFNUpdateManager::statusFile()
+void tst_FNUpdateManager::statusFile()
 {
     QFETCH(bool, present);
     QFETCH(QByteArray, content);
@@ -91,7 +91,7 @@ void TestFNUpdateManager::statusFile()
     QCOMPARE(QFile::exists(path), present);
 }
 
-void TestFNUpdateManager::startUpdateRemovesTheStatusFile()
+void tst_FNUpdateManager::startUpdateRemovesTheStatusFile()
 {
     QTemporaryDir tmp;
     const QString path = tmp.filePath(QStringLiteral("updater.result"));
@@ -106,7 +106,7 @@ void TestFNUpdateManager::startUpdateRemovesTheStatusFile()
     QVERIFY(!manager.updateInstalled());
 }
 
-void TestFNUpdateManager::statusFileThatCannotBeRemoved()
+void tst_FNUpdateManager::statusFileThatCannotBeRemoved()
 {
     // A folder in its place: remove() fails and it still exists.
     QTemporaryDir tmp;
@@ -119,5 +119,5 @@ void TestFNUpdateManager::statusFileThatCannotBeRemoved()
     QCOMPARE(capture.texts(QtCriticalMsg), QStringList{QStringLiteral("Error removing update result!")});
 }
 
-QTEST_GUILESS_MAIN(TestFNUpdateManager)
+QTEST_GUILESS_MAIN(tst_FNUpdateManager)
 #include "tst_fnupdatemanager.moc"

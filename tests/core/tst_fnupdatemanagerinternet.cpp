@@ -9,7 +9,7 @@
 
 // Runs against a stub "AutoUpdater" placed at the front of PATH: it logs each
 // command and answers with the output and exit codes a case sets.
-class TestFNUpdateManagerInternet : public QObject
+class tst_FNUpdateManagerInternet : public QObject
 {
     Q_OBJECT
 
@@ -43,20 +43,20 @@ private:
     QByteArray m_path;
 };
 
-void TestFNUpdateManagerInternet::init()
+void tst_FNUpdateManagerInternet::init()
 {
     m_bin.reset(new QTemporaryDir);
     m_path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(m_bin->path()) + ':' + m_path);
 }
 
-void TestFNUpdateManagerInternet::cleanup()
+void tst_FNUpdateManagerInternet::cleanup()
 {
     qputenv("PATH", m_path);
     m_bin.reset();
 }
 
-void TestFNUpdateManagerInternet::writeStub(const Stub &stub)
+void tst_FNUpdateManagerInternet::writeStub(const Stub &stub)
 {
     const QString log = m_bin->filePath(QStringLiteral("commands.log"));
     QFile output(m_bin->filePath(QStringLiteral("check.out")));
@@ -81,7 +81,7 @@ void TestFNUpdateManagerInternet::writeStub(const Stub &stub)
     QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
-QStringList TestFNUpdateManagerInternet::commands() const
+QStringList tst_FNUpdateManagerInternet::commands() const
 {
     QFile log(m_bin->filePath(QStringLiteral("commands.log")));
     if (!log.open(QIODevice::ReadOnly))
@@ -89,7 +89,7 @@ QStringList TestFNUpdateManagerInternet::commands() const
     return QString::fromLocal8Bit(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void TestFNUpdateManagerInternet::checkResult_data()
+void tst_FNUpdateManagerInternet::checkResult_data()
 {
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<int>("code");
@@ -109,7 +109,7 @@ void TestFNUpdateManagerInternet::checkResult_data()
     QTest::newRow("exit code 1") << QByteArray("a,Available updates: 2\n") << 1 << 0 << 0 << process;
 }
 
-void TestFNUpdateManagerInternet::checkResult()
+void tst_FNUpdateManagerInternet::checkResult()
 {
     QFETCH(QByteArray, output);
     QFETCH(int, code);
@@ -133,7 +133,7 @@ void TestFNUpdateManagerInternet::checkResult()
     QCOMPARE(commands(), QStringList{QStringLiteral("check")});
 }
 
-void TestFNUpdateManagerInternet::blockingCheck_data()
+void tst_FNUpdateManagerInternet::blockingCheck_data()
 {
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<int>("code");
@@ -147,7 +147,7 @@ void TestFNUpdateManagerInternet::blockingCheck_data()
                             << "FNUpdateManagerInternet: Update checking process failed";
 }
 
-void TestFNUpdateManagerInternet::blockingCheck()
+void tst_FNUpdateManagerInternet::blockingCheck()
 {
     QFETCH(QByteArray, output);
     QFETCH(int, code);
@@ -163,7 +163,7 @@ void TestFNUpdateManagerInternet::blockingCheck()
     QCOMPARE(capture.texts(QtCriticalMsg), criticalLine.isEmpty() ? QStringList() : QStringList{criticalLine});
 }
 
-void TestFNUpdateManagerInternet::oneCheckAtATime()
+void tst_FNUpdateManagerInternet::oneCheckAtATime()
 {
     Stub stub;
     stub.checkOutput = "a,Available updates: 1\n";
@@ -182,7 +182,7 @@ void TestFNUpdateManagerInternet::oneCheckAtATime()
     QCOMPARE(commands().size(), 2);
 }
 
-void TestFNUpdateManagerInternet::failedFetchStartsNoInstall()
+void tst_FNUpdateManagerInternet::failedFetchStartsNoInstall()
 {
     Stub stub;
     stub.fetchCode = 1;
@@ -202,7 +202,7 @@ void TestFNUpdateManagerInternet::failedFetchStartsNoInstall()
     QCOMPARE(commands(), (QStringList{"fetch", "fetch"}));
 }
 
-void TestFNUpdateManagerInternet::successfulFetchInstalls_data()
+void tst_FNUpdateManagerInternet::successfulFetchInstalls_data()
 {
     QTest::addColumn<int>("installCode");
     QTest::addColumn<QStringList>("expected");
@@ -210,7 +210,7 @@ void TestFNUpdateManagerInternet::successfulFetchInstalls_data()
     QTest::newRow("install fails") << 2 << QStringList{"error", "finished"};
 }
 
-void TestFNUpdateManagerInternet::successfulFetchInstalls()
+void tst_FNUpdateManagerInternet::successfulFetchInstalls()
 {
     QFETCH(int, installCode);
     QFETCH(QStringList, expected);
@@ -231,7 +231,7 @@ void TestFNUpdateManagerInternet::successfulFetchInstalls()
              installCode != 0);
 }
 
-void TestFNUpdateManagerInternet::missingUpdaterFreesTheSlot()
+void tst_FNUpdateManagerInternet::missingUpdaterFreesTheSlot()
 {
     // No stub: the program cannot be started.
     qputenv("PATH", QFile::encodeName(m_bin->path()));
@@ -266,7 +266,7 @@ void TestFNUpdateManagerInternet::missingUpdaterFreesTheSlot()
     QCOMPARE(capture.texts(QtCriticalMsg), QStringList{checkLine});
 }
 
-void TestFNUpdateManagerInternet::statusIsFixed()
+void tst_FNUpdateManagerInternet::statusIsFixed()
 {
     FNUpdateManagerInternet manager;
     QVERIFY(!manager.updateInstalled());
@@ -275,5 +275,5 @@ void TestFNUpdateManagerInternet::statusIsFixed()
     QCOMPARE(manager.updateStatus(), -1);
 }
 
-QTEST_GUILESS_MAIN(TestFNUpdateManagerInternet)
+QTEST_GUILESS_MAIN(tst_FNUpdateManagerInternet)
 #include "tst_fnupdatemanagerinternet.moc"

@@ -55,7 +55,7 @@ QStringList names(const QList<FNUserRecord> &users)
 
 } // namespace
 
-class TestFNUserManagement : public QObject
+class tst_FNUserManagement : public QObject
 {
     Q_OBJECT
 
@@ -91,13 +91,13 @@ private:
     std::unique_ptr<FNUserManagement> m_users;
 };
 
-void TestFNUserManagement::init()
+void tst_FNUserManagement::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
 }
 
-void TestFNUserManagement::cleanup()
+void tst_FNUserManagement::cleanup()
 {
     m_users.reset();
     m_dir.reset();
@@ -105,14 +105,14 @@ void TestFNUserManagement::cleanup()
     QFile::remove(logPath());
 }
 
-FNUserManagement *TestFNUserManagement::open()
+FNUserManagement *tst_FNUserManagement::open()
 {
     m_users.reset();
     m_users.reset(new FNUserManagement(nullptr, dbPath()));
     return m_users.get();
 }
 
-bool TestFNUserManagement::setPassword(const QString &name, const QString &password)
+bool tst_FNUserManagement::setPassword(const QString &name, const QString &password)
 {
     QString salt1;
     QString salt2;
@@ -120,7 +120,7 @@ bool TestFNUserManagement::setPassword(const QString &name, const QString &passw
     return m_users->userSetPassword(name, SecurePassword::generateHashedPasswordHex(password, salt1));
 }
 
-QString TestFNUserManagement::response(const QString &name, const QString &password)
+QString tst_FNUserManagement::response(const QString &name, const QString &password)
 {
     QString salt1;
     QString salt2;
@@ -129,12 +129,12 @@ QString TestFNUserManagement::response(const QString &name, const QString &passw
     return SecurePassword::generateHashedPasswordHex(password, salt1, salt2);
 }
 
-QString TestFNUserManagement::storedSalt2(const QString &name) const
+QString tst_FNUserManagement::storedSalt2(const QString &name) const
 {
     return column(dbPath(), QString("SELECT salt2 FROM users WHERE name='%1'").arg(name)).value(0);
 }
 
-void TestFNUserManagement::freshPathCreatesTheDatabase()
+void tst_FNUserManagement::freshPathCreatesTheDatabase()
 {
     open();
     QCOMPARE(column(dbPath(), "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY name"),
@@ -155,7 +155,7 @@ void TestFNUserManagement::freshPathCreatesTheDatabase()
         QVERIFY2(!text.startsWith("ERROR"), qPrintable(text));
 }
 
-void TestFNUserManagement::failedOpenIsLogged()
+void tst_FNUserManagement::failedOpenIsLogged()
 {
     MessageCapture capture;
     FNUserManagement users(nullptr, m_dir->filePath("missing/folder/users.db"));
@@ -170,7 +170,7 @@ void TestFNUserManagement::failedOpenIsLogged()
     QVERIFY(capture.texts().filter("ERROR: executing query: ").size() >= 2);
 }
 
-void TestFNUserManagement::unknownNamesGetStableSubstituteSalts()
+void tst_FNUserManagement::unknownNamesGetStableSubstituteSalts()
 {
     open();
     QString salt1;
@@ -192,7 +192,7 @@ void TestFNUserManagement::unknownNamesGetStableSubstituteSalts()
     QVERIFY(again2 != salt2);
 }
 
-void TestFNUserManagement::challengeLogin()
+void tst_FNUserManagement::challengeLogin()
 {
     open();
     QVERIFY(m_users->userAdd("alice", "Operator"));
@@ -220,7 +220,7 @@ void TestFNUserManagement::challengeLogin()
     QVERIFY(!m_users->loginUser("bob", answer));
 }
 
-void TestFNUserManagement::wrongResponseKeepsSalt2()
+void tst_FNUserManagement::wrongResponseKeepsSalt2()
 {
     open();
     QVERIFY(m_users->userAdd("alice", "Operator"));
@@ -236,7 +236,7 @@ void TestFNUserManagement::wrongResponseKeepsSalt2()
     QVERIFY(storedSalt2("alice") != before);
 }
 
-void TestFNUserManagement::userAddUpdatesAnExistingUser()
+void tst_FNUserManagement::userAddUpdatesAnExistingUser()
 {
     open();
     QVERIFY(m_users->userAdd("alice", "first"));
@@ -256,7 +256,7 @@ void TestFNUserManagement::userAddUpdatesAnExistingUser()
     QVERIFY(!m_users->getUser(uid + 1, after));
 }
 
-void TestFNUserManagement::pinCodeEncoding()
+void tst_FNUserManagement::pinCodeEncoding()
 {
     open();
     QVERIFY(m_users->groupAdd("service", "Service staff", 1234));
@@ -291,7 +291,7 @@ void TestFNUserManagement::pinCodeEncoding()
     QCOMPARE(group.description, QString("Field service"));
 }
 
-void TestFNUserManagement::pinCodeAboveTheLimitIsRefused_data()
+void tst_FNUserManagement::pinCodeAboveTheLimitIsRefused_data()
 {
     QTest::addColumn<quint32>("pin");
     QTest::addColumn<bool>("accepted");
@@ -303,7 +303,7 @@ void TestFNUserManagement::pinCodeAboveTheLimitIsRefused_data()
 }
 
 // Above 9,999,999 a PIN used to wrap or read back as the other encoding.
-void TestFNUserManagement::pinCodeAboveTheLimitIsRefused()
+void tst_FNUserManagement::pinCodeAboveTheLimitIsRefused()
 {
     QFETCH(quint32, pin);
     QFETCH(bool, accepted);
@@ -329,7 +329,7 @@ void TestFNUserManagement::pinCodeAboveTheLimitIsRefused()
     }
 }
 
-void TestFNUserManagement::passwordOutsideLatin1IsRefused_data()
+void tst_FNUserManagement::passwordOutsideLatin1IsRefused_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("lookalike");
@@ -339,7 +339,7 @@ void TestFNUserManagement::passwordOutsideLatin1IsRefused_data()
 }
 
 // Every character outside Latin-1 used to hash as "?", so "日本語" let "中文字" in.
-void TestFNUserManagement::passwordOutsideLatin1IsRefused()
+void tst_FNUserManagement::passwordOutsideLatin1IsRefused()
 {
     QFETCH(QString, password);
     QFETCH(QString, lookalike);
@@ -367,7 +367,7 @@ void TestFNUserManagement::passwordOutsideLatin1IsRefused()
 
 // A name outside Latin-1 would share its salts with other names: it is refused
 // when a user is added, and gets no substitute salts when it is tried.
-void TestFNUserManagement::nameOutsideLatin1IsRefused()
+void tst_FNUserManagement::nameOutsideLatin1IsRefused()
 {
     open();
     MessageCapture capture;
@@ -385,7 +385,7 @@ void TestFNUserManagement::nameOutsideLatin1IsRefused()
     QCOMPARE(names(m_users->userList()), QStringList(QString::fromUtf8("Jörg")));
 }
 
-void TestFNUserManagement::loginGroupCountsOnlyItsOwnFinds()
+void tst_FNUserManagement::loginGroupCountsOnlyItsOwnFinds()
 {
     open();
     QVERIFY(m_users->groupAdd("service", "", 1234));
@@ -399,7 +399,7 @@ void TestFNUserManagement::loginGroupCountsOnlyItsOwnFinds()
     QCOMPARE(names, QStringList({"admin", "earlier", "service"}));
 }
 
-void TestFNUserManagement::unknownGroupDiagnostics()
+void tst_FNUserManagement::unknownGroupDiagnostics()
 {
     open();
     MessageCapture capture;
@@ -414,7 +414,7 @@ void TestFNUserManagement::unknownGroupDiagnostics()
     QVERIFY(m_users->userGroupList("nobody").isEmpty());
 }
 
-void TestFNUserManagement::membership()
+void tst_FNUserManagement::membership()
 {
     open();
     QVERIFY(m_users->userAdd("alice", ""));
@@ -445,7 +445,7 @@ void TestFNUserManagement::membership()
     QVERIFY(m_users->vacuumDatabase());
 }
 
-void TestFNUserManagement::namesAreBoundNotSpliced()
+void tst_FNUserManagement::namesAreBoundNotSpliced()
 {
     open();
     const QString name = "o'brien\"; DROP TABLE users;--";
@@ -459,5 +459,5 @@ void TestFNUserManagement::namesAreBoundNotSpliced()
     QVERIFY(!m_users->getUid("o", uid));
 }
 
-QTEST_GUILESS_MAIN(TestFNUserManagement)
+QTEST_GUILESS_MAIN(tst_FNUserManagement)
 #include "tst_fnusermanagement.moc"

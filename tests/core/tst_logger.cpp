@@ -93,7 +93,7 @@ int countOf(const QStringList &texts, const QString &text)
 
 } // namespace
 
-class TestLogger : public QObject
+class tst_Logger : public QObject
 {
     Q_OBJECT
 
@@ -111,14 +111,14 @@ private Q_SLOTS:
     void unopenableFileFailsEveryInsert();
 };
 
-void TestLogger::cleanup()
+void tst_Logger::cleanup()
 {
     Logger::destroy();
     QFile::remove(logPath());
     QDir().rmdir(logPath());
 }
 
-void TestLogger::newFileGetsItsSchema()
+void tst_Logger::newFileGetsItsSchema()
 {
     QVERIFY(!QFile::exists(logPath()));
     {
@@ -139,7 +139,7 @@ void TestLogger::newFileGetsItsSchema()
     QVERIFY(capture.texts().isEmpty());
 }
 
-void TestLogger::publicOperationsStoreTheirType_data()
+void tst_Logger::publicOperationsStoreTheirType_data()
 {
     QTest::addColumn<int>("type");
     QTest::newRow("exception") << 10;
@@ -148,7 +148,7 @@ void TestLogger::publicOperationsStoreTheirType_data()
     QTest::newRow("information") << 40;
 }
 
-void TestLogger::publicOperationsStoreTheirType()
+void tst_Logger::publicOperationsStoreTheirType()
 {
     QFETCH(int, type);
     Logger *logger = Logger::instance();
@@ -172,7 +172,7 @@ void TestLogger::publicOperationsStoreTheirType()
     QVERIFY(rows.at(0).timestamp <= int(QDateTime::currentSecsSinceEpoch()));
 }
 
-void TestLogger::cleanUpRunsOnEvery101stInsert()
+void tst_Logger::cleanUpRunsOnEvery101stInsert()
 {
     Logger *logger = Logger::instance();
     MessageCapture capture;
@@ -187,7 +187,7 @@ void TestLogger::cleanUpRunsOnEvery101stInsert()
         QVERIFY2(!text.startsWith("ERROR"), qPrintable(text));
 }
 
-void TestLogger::setMaxRecordsKeepsTheNewestAndCompacts()
+void tst_Logger::setMaxRecordsKeepsTheNewestAndCompacts()
 {
     Logger *logger = Logger::instance();
     // Large rows, so the deletion leaves free pages for the compaction to remove.
@@ -207,7 +207,7 @@ void TestLogger::setMaxRecordsKeepsTheNewestAndCompacts()
     QCOMPARE(reader.strings("PRAGMA freelist_count"), QStringList("0"));
 }
 
-void TestLogger::failedEventsFollowInOrder()
+void tst_Logger::failedEventsFollowInOrder()
 {
     Logger *logger = Logger::instance();
     LogReader reader;
@@ -229,7 +229,7 @@ void TestLogger::failedEventsFollowInOrder()
     QVERIFY(rows.at(0).timestamp > failedAt);
 }
 
-void TestLogger::entryDroppedAfterSixRetries()
+void tst_Logger::entryDroppedAfterSixRetries()
 {
     Logger *logger = Logger::instance();
     LogReader reader;
@@ -248,7 +248,7 @@ void TestLogger::entryDroppedAfterSixRetries()
     QCOMPARE(reader.messages(), QStringList("kept"));
 }
 
-void TestLogger::retryListIsBounded()
+void tst_Logger::retryListIsBounded()
 {
     Logger *logger = Logger::instance();
     LogReader reader;
@@ -272,7 +272,7 @@ void TestLogger::retryListIsBounded()
     QCOMPARE(reader.messages(), expected);
 }
 
-void TestLogger::unopenableFileFailsEveryInsert()
+void tst_Logger::unopenableFileFailsEveryInsert()
 {
     // A folder where the file should be.
     QVERIFY(QDir().mkpath(logPath()));
@@ -285,5 +285,5 @@ void TestLogger::unopenableFileFailsEveryInsert()
     QCOMPARE(countOf(capture.texts(), "Adding record to transactionlog"), 2);
 }
 
-QTEST_GUILESS_MAIN(TestLogger)
+QTEST_GUILESS_MAIN(tst_Logger)
 #include "tst_logger.moc"

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class TestSalt : public QObject
+class tst_Salt : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private Q_SLOTS:
     void hmacKeyIsTheSecondArgument();
 };
 
-void TestSalt::randomValues()
+void tst_Salt::randomValues()
 {
     const QByteArray first = Salt::generate();
     const QByteArray second = Salt::generate();
@@ -25,7 +25,7 @@ void TestSalt::randomValues()
 }
 
 // FIPS 180 examples.
-void TestSalt::sha1_data()
+void tst_Salt::sha1_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("digest");
@@ -35,7 +35,7 @@ void TestSalt::sha1_data()
                                 << QByteArray("84983e441c3bd26ebaae4aa1f95129e5e54670f1");
 }
 
-void TestSalt::sha1()
+void tst_Salt::sha1()
 {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, digest);
@@ -43,7 +43,7 @@ void TestSalt::sha1()
 }
 
 // RFC 2202 test cases 1, 2 and 6.
-void TestSalt::hmacSha1_data()
+void tst_Salt::hmacSha1_data()
 {
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("data");
@@ -57,7 +57,7 @@ void TestSalt::hmacSha1_data()
         << QByteArray("aa4ae5e15272d00e95705637ce8a3b55ed402112");
 }
 
-void TestSalt::hmacSha1()
+void tst_Salt::hmacSha1()
 {
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, data);
@@ -65,11 +65,11 @@ void TestSalt::hmacSha1()
     QCOMPARE(Salt::generate(data, key).toHex(), tag);
 }
 
-void TestSalt::hmacKeyIsTheSecondArgument()
+void tst_Salt::hmacKeyIsTheSecondArgument()
 {
     const QByteArray data("what do ya want for nothing?");
     QVERIFY(Salt::generate(QByteArray("Jefe"), data) != Salt::generate(data, QByteArray("Jefe")));
 }
 
-QTEST_APPLESS_MAIN(TestSalt)
+QTEST_APPLESS_MAIN(tst_Salt)
 #include "tst_salt.moc"

@@ -12,7 +12,7 @@ const QString kSha512Abc = QStringLiteral(
     "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f");
 } // namespace
 
-class TestSecurePassword : public QObject
+class tst_SecurePassword : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private Q_SLOTS:
 };
 
 // FIPS 180 SHA-512 examples, the input split between the two arguments.
-void TestSecurePassword::generateHashesBothInOrder_data()
+void tst_SecurePassword::generateHashesBothInOrder_data()
 {
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
@@ -35,7 +35,7 @@ void TestSecurePassword::generateHashesBothInOrder_data()
     QTest::newRow("abc split") << QByteArray("ab") << QByteArray("c") << kSha512Abc;
 }
 
-void TestSecurePassword::generateHashesBothInOrder()
+void tst_SecurePassword::generateHashesBothInOrder()
 {
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
@@ -43,7 +43,7 @@ void TestSecurePassword::generateHashesBothInOrder()
     QCOMPARE(QString::fromLatin1(SecurePassword::generate(first, second).toHex()), digest);
 }
 
-void TestSecurePassword::hashedPasswordHex_data()
+void tst_SecurePassword::hashedPasswordHex_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("salt");
@@ -54,7 +54,7 @@ void TestSecurePassword::hashedPasswordHex_data()
     QTest::newRow("beyond latin-1 becomes ?") << QString(QChar(0x0100)) << "" << QByteArray("?");
 }
 
-void TestSecurePassword::hashedPasswordHex()
+void tst_SecurePassword::hashedPasswordHex()
 {
     QFETCH(QString, password);
     QFETCH(QString, salt);
@@ -64,7 +64,7 @@ void TestSecurePassword::hashedPasswordHex()
     QCOMPARE(hex, QString::fromLatin1(SecurePassword::generate(bytes, QByteArray()).toHex()));
 }
 
-void TestSecurePassword::doubleFormIsTwoSteps()
+void tst_SecurePassword::doubleFormIsTwoSteps()
 {
     const QString inner = SecurePassword::generateHashedPasswordHex("secret", "salt1");
     QCOMPARE(SecurePassword::generateHashedPasswordHex("secret", "salt1", "salt2"),
@@ -73,5 +73,5 @@ void TestSecurePassword::doubleFormIsTwoSteps()
             != SecurePassword::generateHashedPasswordHex("secret", "salt2", "salt1"));
 }
 
-QTEST_APPLESS_MAIN(TestSecurePassword)
+QTEST_APPLESS_MAIN(tst_SecurePassword)
 #include "tst_securepassword.moc"

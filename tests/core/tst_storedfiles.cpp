@@ -85,7 +85,7 @@ QStringList rows(const QString &path, const QString &statement)
 
 } // namespace
 
-class TestStoredFiles : public QObject
+class tst_StoredFiles : public QObject
 {
     Q_OBJECT
 
@@ -98,20 +98,20 @@ private Q_SLOTS:
     void eventLog();
 };
 
-void TestStoredFiles::cleanup()
+void tst_StoredFiles::cleanup()
 {
     Logger::destroy();
     QFile::remove(QCoreApplication::applicationDirPath() + "/log.db");
 }
 
-void TestStoredFiles::settings_data()
+void tst_StoredFiles::settings_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("ini") << "settings.ini";
     QTest::newRow("xml") << "settings.xml";
 }
 
-void TestStoredFiles::settings()
+void tst_StoredFiles::settings()
 {
     QFETCH(QString, file);
     QTemporaryDir dir;
@@ -132,7 +132,7 @@ void TestStoredFiles::settings()
 }
 
 // The box reads these files with the same library: the writer must still make the same bytes.
-void TestStoredFiles::xmlWrittenAsBefore()
+void tst_StoredFiles::xmlWrittenAsBefore()
 {
     QSettings::SettingsMap map;
     const QMap<QString, QString> values = storedSettings();
@@ -148,7 +148,7 @@ void TestStoredFiles::xmlWrittenAsBefore()
     QCOMPARE(buffer.data(), stored.readAll());
 }
 
-void TestStoredFiles::usersAndGroups()
+void tst_StoredFiles::usersAndGroups()
 {
     QTemporaryDir dir;
     FNUserManagement users(nullptr, copyOf(dir, "users.db"));
@@ -192,7 +192,7 @@ void TestStoredFiles::usersAndGroups()
     QCOMPARE(found, QStringList({"admins", "operators"}));
 }
 
-void TestStoredFiles::eventLog()
+void tst_StoredFiles::eventLog()
 {
     const QString path = QCoreApplication::applicationDirPath() + "/log.db";
     QFile::remove(path);
@@ -211,5 +211,5 @@ void TestStoredFiles::eventLog()
     QCOMPARE(before.at(4), QString::fromUtf8("20|1797362981|Fixture|Fehler: Größe 日本"));
 }
 
-QTEST_GUILESS_MAIN(TestStoredFiles)
+QTEST_GUILESS_MAIN(tst_StoredFiles)
 #include "tst_storedfiles.moc"

@@ -6,7 +6,7 @@
 using FenwaCore::Tracer;
 Q_DECLARE_METATYPE(Tracer::t_traceLevel)
 
-class TestTracer : public QObject
+class tst_Tracer : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private Q_SLOTS:
     void levelInDebugStream();
 };
 
-void TestTracer::setTraceLevel_data()
+void tst_Tracer::setTraceLevel_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("stored");
@@ -28,7 +28,7 @@ void TestTracer::setTraceLevel_data()
     QTest::newRow("-1 is ignored") << -1 << 3;
 }
 
-void TestTracer::setTraceLevel()
+void tst_Tracer::setTraceLevel()
 {
     QFETCH(int, level);
     QFETCH(int, stored);
@@ -39,7 +39,7 @@ void TestTracer::setTraceLevel()
     QCOMPARE(int(tracer.traceLevel()), stored);
 }
 
-void TestTracer::prefix_data()
+void tst_Tracer::prefix_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QStringList>("shortLine");
@@ -49,7 +49,7 @@ void TestTracer::prefix_data()
     QTest::newRow("other") << 2 << QStringList() << "@ \"main.cpp\" : 12";
 }
 
-void TestTracer::prefix()
+void tst_Tracer::prefix()
 {
     QFETCH(int, level);
     QFETCH(QStringList, shortLine);
@@ -68,12 +68,12 @@ void TestTracer::prefix()
     QCOMPARE(capture.texts(QtDebugMsg), QStringList(locatedLine));
 }
 
-void TestTracer::levelInDebugStream()
+void tst_Tracer::levelInDebugStream()
 {
     MessageCapture capture;
     qDebug() << "level" << Tracer::TraceDetail << "end";
     QCOMPARE(capture.texts(), QStringList("level 4 end"));
 }
 
-QTEST_GUILESS_MAIN(TestTracer)
+QTEST_GUILESS_MAIN(tst_Tracer)
 #include "tst_tracer.moc"

@@ -6,7 +6,7 @@
 using Detections = QList<bool>;
 Q_DECLARE_METATYPE(Detections)
 
-class TestUSBStorageManager : public QObject
+class tst_USBStorageManager : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private Q_SLOTS:
     void unmountAndRemountAlwaysAnnounce();
 };
 
-void TestUSBStorageManager::detections_data()
+void tst_USBStorageManager::detections_data()
 {
     QTest::addColumn<Detections>("detections");
     QTest::addColumn<int>("unmounts");
@@ -27,7 +27,7 @@ void TestUSBStorageManager::detections_data()
     QTest::newRow("attach only") << Detections{true} << 0;
 }
 
-void TestUSBStorageManager::detections()
+void tst_USBStorageManager::detections()
 {
     QFETCH(Detections, detections);
     QFETCH(int, unmounts);
@@ -40,7 +40,7 @@ void TestUSBStorageManager::detections()
     QCOMPARE(mountSpy.count(), 0);
 }
 
-void TestUSBStorageManager::unmountAndRemountAlwaysAnnounce()
+void tst_USBStorageManager::unmountAndRemountAlwaysAnnounce()
 {
     USBStorageManager manager;
     QSignalSpy spy(&manager, &USBStorageManager::sigUnmount);
@@ -55,5 +55,5 @@ void TestUSBStorageManager::unmountAndRemountAlwaysAnnounce()
     QCOMPARE(spy.count(), 4);
 }
 
-QTEST_GUILESS_MAIN(TestUSBStorageManager)
+QTEST_GUILESS_MAIN(tst_USBStorageManager)
 #include "tst_usbstoragemanager.moc"

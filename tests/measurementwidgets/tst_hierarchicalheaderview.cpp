@@ -227,7 +227,7 @@ enum PlainCase {
 
 Q_DECLARE_METATYPE(QList<QRect>)
 
-class TestHierarchicalHeaderView : public QObject
+class tst_HierarchicalHeaderView : public QObject
 {
     Q_OBJECT
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
     void resizeRepaintsGroupSpan();
 };
 
-void TestHierarchicalHeaderView::plainWithoutHeaderModel_data()
+void tst_HierarchicalHeaderView::plainWithoutHeaderModel_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("orientation");
@@ -262,7 +262,7 @@ void TestHierarchicalHeaderView::plainWithoutHeaderModel_data()
     QTest::newRow("null model") << int(NullModel) << int(Qt::Horizontal);
 }
 
-void TestHierarchicalHeaderView::plainWithoutHeaderModel()
+void tst_HierarchicalHeaderView::plainWithoutHeaderModel()
 {
     QFETCH(int, kind);
     QFETCH(int, orientation);
@@ -323,7 +323,7 @@ void TestHierarchicalHeaderView::plainWithoutHeaderModel()
     QCOMPARE(describe(seen), describe(expected));
 }
 
-void TestHierarchicalHeaderView::sectionsWithoutLeafArePlain()
+void tst_HierarchicalHeaderView::sectionsWithoutLeafArePlain()
 {
     // Two leaves over four sections: sections 2 and 3 fall back to the model's headers.
     RootAnswerModel model(1, 4);
@@ -352,7 +352,7 @@ void TestHierarchicalHeaderView::sectionsWithoutLeafArePlain()
                                                    header.sectionSize(3), 60));
 }
 
-void TestHierarchicalHeaderView::cellGeometry_data()
+void tst_HierarchicalHeaderView::cellGeometry_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<int>("section");
@@ -409,7 +409,7 @@ void TestHierarchicalHeaderView::cellGeometry_data()
         << QStringList{"H", "S", "r"};
 }
 
-void TestHierarchicalHeaderView::cellGeometry()
+void tst_HierarchicalHeaderView::cellGeometry()
 {
     QFETCH(QString, scenario);
     QFETCH(int, section);
@@ -431,7 +431,7 @@ void TestHierarchicalHeaderView::cellGeometry()
         QCOMPARE(call.element, QStyle::CE_Header);
 }
 
-void TestHierarchicalHeaderView::selectionMarksOnlyTheLeaf()
+void tst_HierarchicalHeaderView::selectionMarksOnlyTheLeaf()
 {
     HeaderFixture fixture(Qt::Horizontal);
     QItemSelectionModel selection(&fixture.proxy);
@@ -471,7 +471,7 @@ void TestHierarchicalHeaderView::selectionMarksOnlyTheLeaf()
     }
 }
 
-void TestHierarchicalHeaderView::activeWindowState()
+void tst_HierarchicalHeaderView::activeWindowState()
 {
     HeaderFixture fixture(Qt::Horizontal);
     fixture.render();
@@ -487,7 +487,7 @@ void TestHierarchicalHeaderView::activeWindowState()
         QVERIFY(call.state & QStyle::State_Active);
 }
 
-void TestHierarchicalHeaderView::rotatedText()
+void tst_HierarchicalHeaderView::rotatedText()
 {
     const QString text = QStringLiteral("A rather long upright title");
     QStandardItemModel headerModel;
@@ -536,7 +536,7 @@ void TestHierarchicalHeaderView::rotatedText()
     QCOMPARE(style.callsFor(1).at(1).element, QStyle::CE_Header);
 }
 
-void TestHierarchicalHeaderView::sectionSizes_data()
+void tst_HierarchicalHeaderView::sectionSizes_data()
 {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("leafHint");
@@ -555,7 +555,7 @@ void TestHierarchicalHeaderView::sectionSizes_data()
         << int(Qt::Vertical) << QSize(30, 80) << QSize(40, 10) << QSize(30, 10) << QSize(100, 80);
 }
 
-void TestHierarchicalHeaderView::sectionSizes()
+void tst_HierarchicalHeaderView::sectionSizes()
 {
     QFETCH(int, orientation);
     QFETCH(QSize, leafHint);
@@ -582,7 +582,7 @@ void TestHierarchicalHeaderView::sectionSizes()
     QCOMPARE(header.sizeHint(), expected);
 }
 
-void TestHierarchicalHeaderView::cellBrushes()
+void tst_HierarchicalHeaderView::cellBrushes()
 {
     // Brushes go into the option's palette; a too small hint has no effect on the size,
     // a bigger font widens the cell.
@@ -627,7 +627,7 @@ void TestHierarchicalHeaderView::cellBrushes()
     QVERIFY(wroteBlue);
 }
 
-void TestHierarchicalHeaderView::resizeRepaintsGroupSpan_data()
+void tst_HierarchicalHeaderView::resizeRepaintsGroupSpan_data()
 {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<bool>("rightToLeft");
@@ -648,7 +648,7 @@ void TestHierarchicalHeaderView::resizeRepaintsGroupSpan_data()
     QTest::newRow("vertical") << int(Qt::Vertical) << false << 6 << QRect(0, 120, 100, 280);
 }
 
-void TestHierarchicalHeaderView::resizeRepaintsGroupSpan()
+void tst_HierarchicalHeaderView::resizeRepaintsGroupSpan()
 {
     QFETCH(int, orientation);
     QFETCH(bool, rightToLeft);
@@ -680,5 +680,5 @@ void TestHierarchicalHeaderView::resizeRepaintsGroupSpan()
     QCOMPARE(watcher.region.boundingRect(), repainted);
 }
 
-KESSA_TEST_MAIN(TestHierarchicalHeaderView)
+KESSA_TEST_MAIN(tst_HierarchicalHeaderView)
 #include "tst_hierarchicalheaderview.moc"

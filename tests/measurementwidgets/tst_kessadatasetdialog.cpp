@@ -57,7 +57,7 @@ QModelIndex entryNamed(QAbstractItemView *view, const QString &name)
 
 } // namespace
 
-class TestKessaDataSetDialog : public QObject
+class tst_KessaDataSetDialog : public QObject
 {
     Q_OBJECT
 
@@ -70,7 +70,7 @@ private Q_SLOTS:
     void selectedFileIsOnlyReported();
 };
 
-void TestKessaDataSetDialog::setsUpViewsAndIcons()
+void tst_KessaDataSetDialog::setsUpViewsAndIcons()
 {
     KessaDataSetDialog withFlags(nullptr, Qt::Dialog);
     KessaDataSetDialog withCaption(nullptr, QStringLiteral("Select dataset folder"), QDir::tempPath());
@@ -85,7 +85,7 @@ void TestKessaDataSetDialog::setsUpViewsAndIcons()
     QCOMPARE(withCaption.windowTitle(), QStringLiteral("Select dataset folder"));
 }
 
-void TestKessaDataSetDialog::enteringFolder_data()
+void tst_KessaDataSetDialog::enteringFolder_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("picked");
@@ -96,7 +96,7 @@ void TestKessaDataSetDialog::enteringFolder_data()
 }
 
 // The user double-clicks a folder in the running dialog.
-void TestKessaDataSetDialog::enteringFolder()
+void tst_KessaDataSetDialog::enteringFolder()
 {
     QFETCH(QString, folder);
     QFETCH(bool, picked);
@@ -148,7 +148,7 @@ void TestKessaDataSetDialog::enteringFolder()
     }
 }
 
-void TestKessaDataSetDialog::onlyLocalPathsClose_data()
+void tst_KessaDataSetDialog::onlyLocalPathsClose_data()
 {
     QTest::addColumn<QString>("entered");
     QTest::addColumn<bool>("closes");
@@ -157,7 +157,7 @@ void TestKessaDataSetDialog::onlyLocalPathsClose_data()
     QTest::newRow("empty path") << "" << false;
 }
 
-void TestKessaDataSetDialog::onlyLocalPathsClose()
+void tst_KessaDataSetDialog::onlyLocalPathsClose()
 {
     QFETCH(QString, entered);
     QFETCH(bool, closes);
@@ -178,7 +178,7 @@ void TestKessaDataSetDialog::onlyLocalPathsClose()
     QCOMPARE(dialog.result(), closes ? int(QDialog::Accepted) : 0);
 }
 
-void TestKessaDataSetDialog::selectedFileIsOnlyReported()
+void tst_KessaDataSetDialog::selectedFileIsOnlyReported()
 {
     FolderTree tree;
     KessaDataSetDialog dialog(nullptr, QString(), tree.dir.path(), QString());
@@ -190,5 +190,5 @@ void TestKessaDataSetDialog::selectedFileIsOnlyReported()
     QCOMPARE(dialog.result(), 0);
 }
 
-KESSA_TEST_MAIN(TestKessaDataSetDialog)
+KESSA_TEST_MAIN(tst_KessaDataSetDialog)
 #include "tst_kessadatasetdialog.moc"

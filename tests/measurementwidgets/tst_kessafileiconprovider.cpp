@@ -40,7 +40,7 @@ enum Expected { FileIcon, FolderIcon, OtherIcon };
 
 } // namespace
 
-class TestKessaFileIconProvider : public QObject
+class tst_KessaFileIconProvider : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestKessaFileIconProvider::initTestCase()
+void tst_KessaFileIconProvider::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QDir root(m_dir.path());
@@ -67,7 +67,7 @@ void TestKessaFileIconProvider::initTestCase()
     QVERIFY(QFile::link(root.filePath("missing"), root.filePath("dangling-link")));
 }
 
-void TestKessaFileIconProvider::iconForEntry_data()
+void tst_KessaFileIconProvider::iconForEntry_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("expected");
@@ -81,7 +81,7 @@ void TestKessaFileIconProvider::iconForEntry_data()
     QTest::newRow("dangling link") << "dangling-link" << int(OtherIcon);
 }
 
-void TestKessaFileIconProvider::iconForEntry()
+void tst_KessaFileIconProvider::iconForEntry()
 {
     QFETCH(QString, entry);
     QFETCH(int, expected);
@@ -93,5 +93,5 @@ void TestKessaFileIconProvider::iconForEntry()
     QCOMPARE(icon.cacheKey() == provider.folderIcon.cacheKey(), expected == FolderIcon);
 }
 
-KESSA_TEST_MAIN(TestKessaFileIconProvider)
+KESSA_TEST_MAIN(tst_KessaFileIconProvider)
 #include "tst_kessafileiconprovider.moc"

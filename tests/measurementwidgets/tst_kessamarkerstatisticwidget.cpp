@@ -34,7 +34,7 @@ QStringList values(const KessaMarkerStatisticWidget &w)
 
 } // namespace
 
-class TestKessaMarkerStatisticWidget : public QObject
+class tst_KessaMarkerStatisticWidget : public QObject
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private slots:
     void growsToItsTexts();
 };
 
-void TestKessaMarkerStatisticWidget::freshBox()
+void tst_KessaMarkerStatisticWidget::freshBox()
 {
     QWidget parent;
     KessaMarkerStatisticWidget box(&parent);
@@ -67,7 +67,7 @@ void TestKessaMarkerStatisticWidget::freshBox()
     QCOMPARE(line->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
-void TestKessaMarkerStatisticWidget::rows_data()
+void tst_KessaMarkerStatisticWidget::rows_data()
 {
     QTest::addColumn<int>("xPlaces");
     QTest::addColumn<int>("yPlaces");
@@ -92,7 +92,7 @@ void TestKessaMarkerStatisticWidget::rows_data()
                                  << QStringList{"13.0", "0", "0.0", "2", "13.0", "2"};
 }
 
-void TestKessaMarkerStatisticWidget::rows()
+void tst_KessaMarkerStatisticWidget::rows()
 {
     QFETCH(int, xPlaces);
     QFETCH(int, yPlaces);
@@ -112,7 +112,7 @@ void TestKessaMarkerStatisticWidget::rows()
     QCOMPARE(values(box), expected);
 }
 
-void TestKessaMarkerStatisticWidget::decimalPlacesApplyLater()
+void tst_KessaMarkerStatisticWidget::decimalPlacesApplyLater()
 {
     KessaMarkerStatisticWidget box(nullptr);
     box.setFirstMarkerPoint(point(2.25, 1.5));
@@ -125,7 +125,7 @@ void TestKessaMarkerStatisticWidget::decimalPlacesApplyLater()
     QCOMPARE(values(box), (QStringList{"2", "1.50", "1.00", "3", "1.25", "2"}));
 }
 
-void TestKessaMarkerStatisticWidget::invalidate()
+void tst_KessaMarkerStatisticWidget::invalidate()
 {
     KessaMarkerStatisticWidget box(nullptr);
     box.setFirstMarkerPoint(point(2, 1));
@@ -137,7 +137,7 @@ void TestKessaMarkerStatisticWidget::invalidate()
     QCOMPARE(values(box), (QStringList{"7", "1.00", "--", "--", "--", "--"}));
 }
 
-void TestKessaMarkerStatisticWidget::growsToItsTexts()
+void tst_KessaMarkerStatisticWidget::growsToItsTexts()
 {
     QWidget parent;
     parent.resize(600, 300);
@@ -164,5 +164,5 @@ void TestKessaMarkerStatisticWidget::growsToItsTexts()
     QCOMPARE(box.geometry().right(), 600 - 2 - 1);
 }
 
-KESSA_TEST_MAIN(TestKessaMarkerStatisticWidget)
+KESSA_TEST_MAIN(tst_KessaMarkerStatisticWidget)
 #include "tst_kessamarkerstatisticwidget.moc"

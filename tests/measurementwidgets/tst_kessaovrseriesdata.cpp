@@ -7,7 +7,7 @@
 #include <limits>
 
 // Both legacy adapters over one hand-made recording.
-class TestKessaOVRSeriesData : public QObject
+class tst_KessaOVRSeriesData : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ static void fill(KessaOVRMeasurement &m, int count, const QList<QPoint> &samples
         m.PeakSamples.append(new KessaOVRSample{p.x(), p.y()});
 }
 
-void TestKessaOVRSeriesData::samples()
+void tst_KessaOVRSeriesData::samples()
 {
     KessaOVRMeasurement m;
     fill(m, 3, {{0, -12}, {7, 250}, {2, 30}});
@@ -45,7 +45,7 @@ void TestKessaOVRSeriesData::samples()
     QCOMPARE(bar.interval.borderFlags(), QwtInterval::IncludeBorders);
 }
 
-void TestKessaOVRSeriesData::sizeIsBoundedByTheSampleList_data()
+void tst_KessaOVRSeriesData::sizeIsBoundedByTheSampleList_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("listed");
@@ -57,7 +57,7 @@ void TestKessaOVRSeriesData::sizeIsBoundedByTheSampleList_data()
     QTest::newRow("negative count") << -1 << 2 << 0;
 }
 
-void TestKessaOVRSeriesData::sizeIsBoundedByTheSampleList()
+void tst_KessaOVRSeriesData::sizeIsBoundedByTheSampleList()
 {
     QFETCH(int, count);
     QFETCH(int, listed);
@@ -84,7 +84,7 @@ void TestKessaOVRSeriesData::sizeIsBoundedByTheSampleList()
     }
 }
 
-void TestKessaOVRSeriesData::boundingRectIsCached()
+void tst_KessaOVRSeriesData::boundingRectIsCached()
 {
     KessaOVRMeasurement m;
     fill(m, 2, {{1, 5}, {3, 9}});
@@ -101,7 +101,7 @@ void TestKessaOVRSeriesData::boundingRectIsCached()
 }
 
 // The bar's end was x + 1 in int, which overflows here (UBSan reports it).
-void TestKessaOVRSeriesData::largestIndexHasItsBar()
+void tst_KessaOVRSeriesData::largestIndexHasItsBar()
 {
     KessaOVRMeasurement m;
     fill(m, 1, {{std::numeric_limits<int>::max(), 3}});
@@ -110,5 +110,5 @@ void TestKessaOVRSeriesData::largestIndexHasItsBar()
     QCOMPARE(bar.interval.maxValue(), double(std::numeric_limits<int>::max()) + 1.0);
 }
 
-KESSA_TEST_MAIN(TestKessaOVRSeriesData)
+KESSA_TEST_MAIN(tst_KessaOVRSeriesData)
 #include "tst_kessaovrseriesdata.moc"

@@ -13,7 +13,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_scale_engine.h>
 
-class TestKessaPlot : public QObject
+class tst_KessaPlot : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
     FNWQwtPlotHistogram *m_second = nullptr;
 };
 
-void TestKessaPlot::init()
+void tst_KessaPlot::init()
 {
     m_plot = new KessaTestPlot(&m_styler, nullptr);
     m_plot->init();
@@ -65,7 +65,7 @@ void TestKessaPlot::init()
     m_plot->replot();
 }
 
-void TestKessaPlot::cleanup()
+void tst_KessaPlot::cleanup()
 {
     delete m_plot;
     m_plot = nullptr;
@@ -77,7 +77,7 @@ static void pressKey(QWidget *widget, Qt::Key key)
     QApplication::sendEvent(widget, &event);
 }
 
-void TestKessaPlot::freshPlot()
+void tst_KessaPlot::freshPlot()
 {
     QVERIFY(kessaAttachedMarkers(*m_plot).isEmpty());
     QVERIFY(!m_plot->statistic()->isVisible());
@@ -89,7 +89,7 @@ void TestKessaPlot::freshPlot()
     QVERIFY(!m_plot->active());
 }
 
-void TestKessaPlot::keysPassOn()
+void tst_KessaPlot::keysPassOn()
 {
     kessaClick(*m_plot, Qt::LeftButton, QPointF(2, 30));
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Escape,
@@ -101,7 +101,7 @@ void TestKessaPlot::keysPassOn()
     QVERIFY(!m_plot->eventFilter(m_plot, &release));
 }
 
-void TestKessaPlot::markerAFromClick()
+void tst_KessaPlot::markerAFromClick()
 {
     kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
     QCOMPARE(m_plot->active(), m_plot->pickerA());
@@ -121,7 +121,7 @@ void TestKessaPlot::markerAFromClick()
              QStringLiteral("80.00"));
 }
 
-void TestKessaPlot::markerBFirst()
+void tst_KessaPlot::markerBFirst()
 {
     kessaClick(*m_plot, Qt::RightButton, QPointF(1, 20));
     QCOMPARE(m_plot->active(), m_plot->pickerB());
@@ -134,7 +134,7 @@ void TestKessaPlot::markerBFirst()
     QVERIFY(!kessaValueMarker(*m_plot, QStringLiteral("LEFT")));
 }
 
-void TestKessaPlot::keysStepTheActiveMarker_data()
+void tst_KessaPlot::keysStepTheActiveMarker_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("curve");
@@ -147,7 +147,7 @@ void TestKessaPlot::keysStepTheActiveMarker_data()
     QTest::newRow("other key") << int(Qt::Key_Space) << 0 << 4u;
 }
 
-void TestKessaPlot::keysStepTheActiveMarker()
+void tst_KessaPlot::keysStepTheActiveMarker()
 {
     QFETCH(int, key);
     QFETCH(int, curve);
@@ -164,7 +164,7 @@ void TestKessaPlot::keysStepTheActiveMarker()
              QString::number(index));
 }
 
-void TestKessaPlot::keyOnTheCanvasStepsOnce()
+void tst_KessaPlot::keyOnTheCanvasStepsOnce()
 {
     // Qwt watches the canvas through the plot's filter; an ignored key press on
     // the canvas travels on to the plot. It must step once, not twice.
@@ -173,7 +173,7 @@ void TestKessaPlot::keyOnTheCanvasStepsOnce()
     QCOMPARE(m_plot->pickerA()->getCurrentPoint().index, 3u);
 }
 
-void TestKessaPlot::slotsStepTheActiveMarker()
+void tst_KessaPlot::slotsStepTheActiveMarker()
 {
     // Nothing without an active marker.
     m_plot->pickNextPointForActiveMarker();
@@ -192,7 +192,7 @@ void TestKessaPlot::slotsStepTheActiveMarker()
     QCOMPARE(m_plot->pickerB()->getCurrentPoint().curve, static_cast<QwtPlotCurve *>(m_first));
 }
 
-void TestKessaPlot::escapeCancels()
+void tst_KessaPlot::escapeCancels()
 {
     kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
     kessaClick(*m_plot, Qt::RightButton, QPointF(5, 40));
@@ -212,7 +212,7 @@ void TestKessaPlot::escapeCancels()
     QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker2XValue"), QStringLiteral("--"));
 }
 
-void TestKessaPlot::removingCurves()
+void tst_KessaPlot::removingCurves()
 {
     kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));     // A on the first curve
     kessaClick(*m_plot, Qt::RightButton, QPointF(3, -40));   // B, active, on the second
@@ -233,7 +233,7 @@ void TestKessaPlot::removingCurves()
     m_plot->addCurve(m_second);
 }
 
-void TestKessaPlot::addCurveKeepsZoomBase()
+void tst_KessaPlot::addCurveKeepsZoomBase()
 {
     const QRectF base = m_plot->zoomer->zoomBase();
     FNWQwtPlotHistogram *wide = kessaBarCurve({300, -300, 5}, 0.0);
@@ -247,7 +247,7 @@ void TestKessaPlot::addCurveKeepsZoomBase()
              m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound());
 }
 
-void TestKessaPlot::axisSettings()
+void tst_KessaPlot::axisSettings()
 {
     QSignalSpy scaleChanged(m_plot, &KessaPlot::sigScaleChanged);
     KessaPlot::AxesSettings x{false, 10.0, 20.0};
@@ -287,7 +287,7 @@ void TestKessaPlot::axisSettings()
     QCOMPARE(m_plot->getYAxisSettings().minimum, -5.0);
 }
 
-void TestKessaPlot::bottomAutoscaleFloats()
+void tst_KessaPlot::bottomAutoscaleFloats()
 {
     FNWQwtPlotHistogram *shifted = kessaBarCurve({1, 2, 3}, 2.3);
     m_plot->removeCurve(m_first);
@@ -304,7 +304,7 @@ void TestKessaPlot::bottomAutoscaleFloats()
     m_plot->addCurve(m_second);
 }
 
-void TestKessaPlot::zoomFollowsSettings()
+void tst_KessaPlot::zoomFollowsSettings()
 {
     QSignalSpy scaleChanged(m_plot, &KessaPlot::sigScaleChanged);
     const QRectF base = m_plot->zoomer->zoomBase();
@@ -322,7 +322,7 @@ void TestKessaPlot::zoomFollowsSettings()
     QCOMPARE(m_plot->getXAxisSettings().maximum, base.right());
 }
 
-void TestKessaPlot::resetZoomAnnounces()
+void tst_KessaPlot::resetZoomAnnounces()
 {
     QSignalSpy scaleChanged(m_plot, &KessaPlot::sigScaleChanged);
     m_plot->resetZoom();
@@ -338,7 +338,7 @@ void TestKessaPlot::resetZoomAnnounces()
     QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), base.right());
 }
 
-void TestKessaPlot::decimalPlaces()
+void tst_KessaPlot::decimalPlaces()
 {
     kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
     kessaClick(*m_plot, Qt::RightButton, QPointF(5, 40));
@@ -360,7 +360,7 @@ void TestKessaPlot::decimalPlaces()
     QCOMPARE(cross->label().text(), QStringLiteral("6.00 : 30.0"));
 }
 
-void TestKessaPlot::statisticPlacement()
+void tst_KessaPlot::statisticPlacement()
 {
     const QRect box = m_plot->statistic()->geometry();
     QCOMPARE(box.top(), 2);
@@ -370,7 +370,7 @@ void TestKessaPlot::statisticPlacement()
     QCOMPARE(m_plot->statistic()->size(), box.size());
 }
 
-void TestKessaPlot::ownTouchStyler()
+void tst_KessaPlot::ownTouchStyler()
 {
     KessaTestPlot plot(nullptr);
     plot.init();
@@ -387,7 +387,7 @@ void TestKessaPlot::ownTouchStyler()
     QVERIFY(!plot.axisAutoScale(QwtPlot::xBottom));
 }
 
-void TestKessaPlot::destroyWithMarkersShown()
+void tst_KessaPlot::destroyWithMarkersShown()
 {
     kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
     kessaClick(*m_plot, Qt::RightButton, QPointF(5, -40));
@@ -398,7 +398,7 @@ void TestKessaPlot::destroyWithMarkersShown()
     m_plot = nullptr;
 }
 
-void TestKessaPlot::linearScaleEngine_data()
+void tst_KessaPlot::linearScaleEngine_data()
 {
     QTest::addColumn<double>("x1");
     QTest::addColumn<double>("x2");
@@ -410,7 +410,7 @@ void TestKessaPlot::linearScaleEngine_data()
     QTest::newRow("overlapping") << -30.0 << 30.0 << 0.0 << 100.0;
 }
 
-void TestKessaPlot::linearScaleEngine()
+void tst_KessaPlot::linearScaleEngine()
 {
     QFETCH(double, x1);
     QFETCH(double, x2);
@@ -426,5 +426,5 @@ void TestKessaPlot::linearScaleEngine()
     QVERIFY(step > 0.0);
 }
 
-KESSA_TEST_MAIN(TestKessaPlot)
+KESSA_TEST_MAIN(tst_KessaPlot)
 #include "tst_kessaplot.moc"

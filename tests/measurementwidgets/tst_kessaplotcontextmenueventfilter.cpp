@@ -8,7 +8,7 @@
 
 // Both context-menu filters. The linear one runs on a plain kit plot so that nothing
 // else (tracker, pickers) touches the policy.
-class TestKessaPlotContextMenuEventFilter : public QObject
+class tst_KessaPlotContextMenuEventFilter : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private:
     KessaPlotContextMenuEventFilter *m_filter = nullptr;
 };
 
-void TestKessaPlotContextMenuEventFilter::init()
+void tst_KessaPlotContextMenuEventFilter::init()
 {
     m_plot = new FNWPlot(&m_styler, nullptr);
     m_plot->init();
@@ -50,13 +50,13 @@ void TestKessaPlotContextMenuEventFilter::init()
     m_plot->setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
-void TestKessaPlotContextMenuEventFilter::cleanup()
+void tst_KessaPlotContextMenuEventFilter::cleanup()
 {
     delete m_filter;
     delete m_plot;
 }
 
-QMouseEvent TestKessaPlotContextMenuEventFilter::mouse(QEvent::Type type, Qt::MouseButton button,
+QMouseEvent tst_KessaPlotContextMenuEventFilter::mouse(QEvent::Type type, Qt::MouseButton button,
                                                        QPoint pos) const
 {
     return QMouseEvent(type, pos, m_plot->mapToGlobal(pos), button,
@@ -64,12 +64,12 @@ QMouseEvent TestKessaPlotContextMenuEventFilter::mouse(QEvent::Type type, Qt::Mo
                        Qt::NoModifier);
 }
 
-QPoint TestKessaPlotContextMenuEventFilter::onPlot(QPointF plotPos) const
+QPoint tst_KessaPlotContextMenuEventFilter::onPlot(QPointF plotPos) const
 {
     return m_plot->canvas()->mapTo(m_plot, kessaCanvasPixel(*m_plot, plotPos));
 }
 
-void TestKessaPlotContextMenuEventFilter::rightClick_data()
+void tst_KessaPlotContextMenuEventFilter::rightClick_data()
 {
     QTest::addColumn<QPointF>("pos");
     QTest::addColumn<int>("policy");
@@ -77,7 +77,7 @@ void TestKessaPlotContextMenuEventFilter::rightClick_data()
     QTest::newRow("empty part") << QPointF(4.0, 5.0) << int(Qt::CustomContextMenu);
 }
 
-void TestKessaPlotContextMenuEventFilter::rightClick()
+void tst_KessaPlotContextMenuEventFilter::rightClick()
 {
     QFETCH(QPointF, pos);
     QFETCH(int, policy);
@@ -90,7 +90,7 @@ void TestKessaPlotContextMenuEventFilter::rightClick()
     QCOMPARE(int(m_plot->contextMenuPolicy()), policy);
 }
 
-void TestKessaPlotContextMenuEventFilter::dragPrevents()
+void tst_KessaPlotContextMenuEventFilter::dragPrevents()
 {
     QMouseEvent press = mouse(QEvent::MouseButtonPress, Qt::RightButton, onPlot({4.0, 5.0}));
     m_filter->eventFilter(m_plot, &press);
@@ -107,7 +107,7 @@ void TestKessaPlotContextMenuEventFilter::dragPrevents()
     QCOMPARE(m_plot->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
-void TestKessaPlotContextMenuEventFilter::otherButtonsAndMoves()
+void tst_KessaPlotContextMenuEventFilter::otherButtonsAndMoves()
 {
     QMouseEvent press = mouse(QEvent::MouseButtonPress, Qt::LeftButton, onPlot({4.0, 50.0}));
     QMouseEvent move = mouse(QEvent::MouseMove, Qt::NoButton, onPlot({5.0, 40.0}));
@@ -125,7 +125,7 @@ void TestKessaPlotContextMenuEventFilter::otherButtonsAndMoves()
     QCOMPARE(m_plot->contextMenuPolicy(), Qt::PreventContextMenu);
 }
 
-void TestKessaPlotContextMenuEventFilter::otherObjectsIgnored()
+void tst_KessaPlotContextMenuEventFilter::otherObjectsIgnored()
 {
     QWidget other;
     QMouseEvent press = mouse(QEvent::MouseButtonPress, Qt::RightButton, onPlot({4.0, 5.0}));
@@ -139,7 +139,7 @@ void TestKessaPlotContextMenuEventFilter::otherObjectsIgnored()
     QCOMPARE(m_plot->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
-void TestKessaPlotContextMenuEventFilter::clickOnTheCanvas_data()
+void tst_KessaPlotContextMenuEventFilter::clickOnTheCanvas_data()
 {
     QTest::addColumn<QPointF>("pos");
     QTest::addColumn<int>("policy");
@@ -149,7 +149,7 @@ void TestKessaPlotContextMenuEventFilter::clickOnTheCanvas_data()
     QTest::newRow("below the samples") << QPointF(2.0, 5.0) << int(Qt::CustomContextMenu);
 }
 
-void TestKessaPlotContextMenuEventFilter::clickOnTheCanvas()
+void tst_KessaPlotContextMenuEventFilter::clickOnTheCanvas()
 {
     QFETCH(QPointF, pos);
     QFETCH(int, policy);
@@ -162,7 +162,7 @@ void TestKessaPlotContextMenuEventFilter::clickOnTheCanvas()
     QTest::mouseRelease(m_plot->canvas(), Qt::RightButton, Qt::NoModifier, pixel);
 }
 
-void TestKessaPlotContextMenuEventFilter::polarFilter()
+void tst_KessaPlotContextMenuEventFilter::polarFilter()
 {
     QWidget plot;
     plot.setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -194,5 +194,5 @@ void TestKessaPlotContextMenuEventFilter::polarFilter()
     QCOMPARE(other.contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
-KESSA_TEST_MAIN(TestKessaPlotContextMenuEventFilter)
+KESSA_TEST_MAIN(tst_KessaPlotContextMenuEventFilter)
 #include "tst_kessaplotcontextmenueventfilter.moc"

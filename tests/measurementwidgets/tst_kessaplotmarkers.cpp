@@ -39,7 +39,7 @@ Point point(double x, double y, QwtPlotCurve *curve = nullptr, unsigned int inde
 
 } // namespace
 
-class TestKessaPlotMarkers : public QObject
+class tst_KessaPlotMarkers : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private:
     FNWQwtPlotHistogram *m_curve = nullptr;
 };
 
-void TestKessaPlotMarkers::init()
+void tst_KessaPlotMarkers::init()
 {
     m_plot = new CountingPlot(&m_styler);
     m_plot->init();
@@ -76,12 +76,12 @@ void TestKessaPlotMarkers::init()
     m_plot->replot();
 }
 
-void TestKessaPlotMarkers::cleanup()
+void tst_KessaPlotMarkers::cleanup()
 {
     delete m_plot;
 }
 
-void TestKessaPlotMarkers::pickerMarkerLook()
+void tst_KessaPlotMarkers::pickerMarkerLook()
 {
     KessaPlotPointPicker picker(QStringLiteral("LEFT"), QColor(Qt::red), m_plot,
                                 QwtEventPattern::MouseSelect1);
@@ -100,7 +100,7 @@ void TestKessaPlotMarkers::pickerMarkerLook()
     QCOMPARE(marker->label().text(), QStringLiteral("LEFT"));
 }
 
-void TestKessaPlotMarkers::clickSelectsAndAnnounces()
+void tst_KessaPlotMarkers::clickSelectsAndAnnounces()
 {
     KessaPlotPointPicker picker(QStringLiteral("RIGHT"), QColor(Qt::blue), m_plot,
                                 QwtEventPattern::MouseSelect2);
@@ -130,7 +130,7 @@ void TestKessaPlotMarkers::clickSelectsAndAnnounces()
     QCOMPARE(kessaValueMarker(*m_plot, QStringLiteral("RIGHT"))->value(), QPointF(5, 40));
 }
 
-void TestKessaPlotMarkers::enableMarkerOnlyOnChange()
+void tst_KessaPlotMarkers::enableMarkerOnlyOnChange()
 {
     KessaPlotPointPicker picker(QStringLiteral("LEFT"), QColor(Qt::red), m_plot,
                                 QwtEventPattern::MouseSelect1);
@@ -152,7 +152,7 @@ void TestKessaPlotMarkers::enableMarkerOnlyOnChange()
     QVERIFY(picker.getCurrentPoint().valid);
 }
 
-void TestKessaPlotMarkers::pickerDecimalPlaces()
+void tst_KessaPlotMarkers::pickerDecimalPlaces()
 {
     KessaPlotPointPicker picker(QStringLiteral("LEFT"), QColor(Qt::red), m_plot,
                                 QwtEventPattern::MouseSelect1);
@@ -165,7 +165,7 @@ void TestKessaPlotMarkers::pickerDecimalPlaces()
     QCOMPARE(marker->decimalPlacesForY(), 1);
 }
 
-void TestKessaPlotMarkers::deletedPickerLeavesNoMarker()
+void tst_KessaPlotMarkers::deletedPickerLeavesNoMarker()
 {
     KessaPlotPointPicker *picker = new KessaPlotPointPicker(
         QStringLiteral("LEFT"), QColor(Qt::red), m_plot, QwtEventPattern::MouseSelect1);
@@ -176,7 +176,7 @@ void TestKessaPlotMarkers::deletedPickerLeavesNoMarker()
     m_plot->replot();
 }
 
-void TestKessaPlotMarkers::trackerLabel_data()
+void tst_KessaPlotMarkers::trackerLabel_data()
 {
     QTest::addColumn<int>("xPlaces");
     QTest::addColumn<int>("yPlaces");
@@ -189,7 +189,7 @@ void TestKessaPlotMarkers::trackerLabel_data()
     QTest::newRow("x two places") << 2 << 3 << QPointF(3, 0.5) << "3.00 : 0.500";
 }
 
-void TestKessaPlotMarkers::trackerLabel()
+void tst_KessaPlotMarkers::trackerLabel()
 {
     QFETCH(int, xPlaces);
     QFETCH(int, yPlaces);
@@ -207,7 +207,7 @@ void TestKessaPlotMarkers::trackerLabel()
     QCOMPARE(marker->value(), pos);
 }
 
-void TestKessaPlotMarkers::trackerShowAndHide()
+void tst_KessaPlotMarkers::trackerShowAndHide()
 {
     KessaPlotTracker tracker(QColor(Qt::black), m_plot);
     QVERIFY(!kessaTrackerMarker(*m_plot));
@@ -229,7 +229,7 @@ void TestKessaPlotMarkers::trackerShowAndHide()
     QCOMPARE(m_plot->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
-void TestKessaPlotMarkers::trackerFollowsMouse()
+void tst_KessaPlotMarkers::trackerFollowsMouse()
 {
     KessaPlotTracker tracker(QColor(Qt::black), m_plot);
     kessaHover(*m_plot, QPointF(4.0, 50.0));
@@ -243,5 +243,5 @@ void TestKessaPlotMarkers::trackerFollowsMouse()
     QVERIFY(!kessaTrackerMarker(*m_plot));
 }
 
-KESSA_TEST_MAIN(TestKessaPlotMarkers)
+KESSA_TEST_MAIN(tst_KessaPlotMarkers)
 #include "tst_kessaplotmarkers.moc"

@@ -13,7 +13,7 @@
 #include <qwt_plot_marker.h>
 #include <qwt_symbol.h>
 
-class TestKessaPlotStylers : public QObject
+class tst_KessaPlotStylers : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ private slots:
     void markerUntouched();
 };
 
-void TestKessaPlotStylers::curveColours_data()
+void tst_KessaPlotStylers::curveColours_data()
 {
     QTest::addColumn<bool>("touch");
     QTest::addColumn<int>("index");
@@ -49,7 +49,7 @@ void TestKessaPlotStylers::curveColours_data()
     QTest::newRow("touch -2") << true << -2 << invalid;
 }
 
-void TestKessaPlotStylers::curveColours()
+void tst_KessaPlotStylers::curveColours()
 {
     QFETCH(bool, touch);
     QFETCH(int, index);
@@ -65,7 +65,7 @@ void TestKessaPlotStylers::curveColours()
         QCOMPARE(curve.pen().color(), colour);
 }
 
-void TestKessaPlotStylers::curvePenAndSymbol()
+void tst_KessaPlotStylers::curvePenAndSymbol()
 {
     KessaClassicPlotStyler classic;
     KessaTouchPlotStyler touch;
@@ -90,7 +90,7 @@ void TestKessaPlotStylers::curvePenAndSymbol()
     QCOMPARE(curve.pen().joinStyle(), Qt::BevelJoin);
 }
 
-void TestKessaPlotStylers::restyleReplacesPens()
+void tst_KessaPlotStylers::restyleReplacesPens()
 {
     KessaClassicPlotStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -116,7 +116,7 @@ void TestKessaPlotStylers::restyleReplacesPens()
     QCOMPARE(c->pen().color(), QColor(Qt::red));
 }
 
-void TestKessaPlotStylers::grids()
+void tst_KessaPlotStylers::grids()
 {
     QwtPlotGrid grid;
     KessaClassicPlotStyler classic;
@@ -134,7 +134,7 @@ void TestKessaPlotStylers::grids()
     QCOMPARE(touchGrid.majorPen().style(), Qt::DashLine);
 }
 
-void TestKessaPlotStylers::classicPlot()
+void tst_KessaPlotStylers::classicPlot()
 {
     KessaClassicPlotStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -148,7 +148,7 @@ void TestKessaPlotStylers::classicPlot()
     QVERIFY(plot.autoReplot());
 }
 
-void TestKessaPlotStylers::touchPlot()
+void tst_KessaPlotStylers::touchPlot()
 {
     KessaTouchPlotStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -163,7 +163,7 @@ void TestKessaPlotStylers::touchPlot()
     QVERIFY(plot.canvasBackground().texture().isNull());
 }
 
-void TestKessaPlotStylers::markerUntouched()
+void tst_KessaPlotStylers::markerUntouched()
 {
     QwtPlotMarker marker;
     marker.setLinePen(QPen(Qt::cyan, 3.0));
@@ -176,5 +176,5 @@ void TestKessaPlotStylers::markerUntouched()
     QCOMPARE(marker.value(), QPointF(2.0, 3.0));
 }
 
-KESSA_TEST_MAIN(TestKessaPlotStylers)
+KESSA_TEST_MAIN(tst_KessaPlotStylers)
 #include "tst_kessaplotstylers.moc"

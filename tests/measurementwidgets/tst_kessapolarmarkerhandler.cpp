@@ -22,7 +22,7 @@ QList<QwtPolarMarker *> markers(const QwtPolarPlot &plot)
 
 } // namespace
 
-class TestKessaPolarMarkerHandler : public QObject
+class tst_KessaPolarMarkerHandler : public QObject
 {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ private:
     KessaPolarMarkerHandler *m_handler = nullptr;
 };
 
-void TestKessaPolarMarkerHandler::init()
+void tst_KessaPolarMarkerHandler::init()
 {
     m_plot = new KessaTestPolarPlot(&m_styler, nullptr, 50.0);
     m_plot->init();
@@ -54,7 +54,7 @@ void TestKessaPolarMarkerHandler::init()
     QVERIFY(!m_handler->parent());
 }
 
-void TestKessaPolarMarkerHandler::cleanup()
+void tst_KessaPolarMarkerHandler::cleanup()
 {
     delete m_handler;
     m_handler = nullptr;
@@ -62,7 +62,7 @@ void TestKessaPolarMarkerHandler::cleanup()
     m_plot = nullptr;
 }
 
-void TestKessaPolarMarkerHandler::clicksPutMarkers()
+void tst_KessaPolarMarkerHandler::clicksPutMarkers()
 {
     m_plot->setAzimuthScale(0, 8);
     m_plot->addCurve(kessaPolarBarCurve(*m_plot, {40, -30, 20, 0, 10, -10, 25, 5}));
@@ -85,7 +85,7 @@ void TestKessaPolarMarkerHandler::clicksPutMarkers()
     QCOMPARE(left->position().azimuth(), 2.0);
 }
 
-void TestKessaPolarMarkerHandler::secondClickMoves()
+void tst_KessaPolarMarkerHandler::secondClickMoves()
 {
     m_plot->setAzimuthScale(0, 8);
     m_plot->addCurve(kessaPolarBarCurve(*m_plot, {40, -30, 20, 0, 10, -10, 25, 5}));
@@ -98,7 +98,7 @@ void TestKessaPolarMarkerHandler::secondClickMoves()
     QCOMPARE(shown.first()->position().radius(), 410.0);
 }
 
-void TestKessaPolarMarkerHandler::markerLook()
+void tst_KessaPolarMarkerHandler::markerLook()
 {
     QwtPolarMarker *marker = new QwtPolarMarker;
     marker->setSymbol(new QwtSymbol(QwtSymbol::Rect));
@@ -117,7 +117,7 @@ void TestKessaPolarMarkerHandler::markerLook()
     QCOMPARE(label.backgroundBrush(), QBrush(QColor(0, 0, 255, 50), Qt::SolidPattern));
 }
 
-void TestKessaPolarMarkerHandler::noCurvesMeansThePole()
+void tst_KessaPolarMarkerHandler::noCurvesMeansThePole()
 {
     kessaPolarClick(*m_plot, Qt::RightButton, QwtPointPolar(30.0, 200.0));
     QCOMPARE(markers(*m_plot).size(), 1);
@@ -125,7 +125,7 @@ void TestKessaPolarMarkerHandler::noCurvesMeansThePole()
     QCOMPARE(markers(*m_plot).first()->position().radius(), 0.0);
 }
 
-void TestKessaPolarMarkerHandler::plotGoesFirst()
+void tst_KessaPolarMarkerHandler::plotGoesFirst()
 {
     // The shown marker goes with the plot; the handler frees only what is its own.
     m_handler->selectedRight(QwtPointPolar(1.0, 1.0));
@@ -135,5 +135,5 @@ void TestKessaPolarMarkerHandler::plotGoesFirst()
     m_handler = nullptr;
 }
 
-KESSA_TEST_MAIN(TestKessaPolarMarkerHandler)
+KESSA_TEST_MAIN(tst_KessaPolarMarkerHandler)
 #include "tst_kessapolarmarkerhandler.moc"

@@ -46,7 +46,7 @@ public:
 
 } // namespace
 
-class TestKessaPolarPlot : public QObject
+class tst_KessaPolarPlot : public QObject
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private:
     KessaTestPolarPlot *m_plot = nullptr;
 };
 
-void TestKessaPolarPlot::init()
+void tst_KessaPolarPlot::init()
 {
     m_plot = new KessaTestPolarPlot(&m_styler, nullptr, 50.0);
     m_plot->init();
@@ -84,13 +84,13 @@ void TestKessaPolarPlot::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_plot));
 }
 
-void TestKessaPolarPlot::cleanup()
+void tst_KessaPolarPlot::cleanup()
 {
     delete m_plot;
     m_plot = nullptr;
 }
 
-void TestKessaPolarPlot::afterInit()
+void tst_KessaPolarPlot::afterInit()
 {
     QCOMPARE(m_plot->getRadiusScale(), 50.0);
     QCOMPARE(m_plot->getRadiusOffset(), 400.0);
@@ -122,7 +122,7 @@ void TestKessaPolarPlot::afterInit()
     QCOMPARE(sorted(azimuth->ticks(QwtScaleDiv::MajorTick)), (Ticks{0, 25, 50, 75, 100}));
 }
 
-void TestKessaPolarPlot::scaleCirclesAndLabels()
+void tst_KessaPolarPlot::scaleCirclesAndLabels()
 {
     m_plot->setAzimuthScale(0, 10);
     m_plot->addCurve(kessaPolarBarCurve(*m_plot, {40, -30, 20, 0, 10, -10, 25, 5, -40, 0}));
@@ -143,7 +143,7 @@ void TestKessaPolarPlot::scaleCirclesAndLabels()
     QVERIFY(!texts.contains(QLocale().toString(400.0)));
 }
 
-void TestKessaPolarPlot::azimuthScale_data()
+void tst_KessaPolarPlot::azimuthScale_data()
 {
     QTest::addColumn<double>("end");
     QTest::addColumn<Ticks>("ticks");
@@ -151,7 +151,7 @@ void TestKessaPolarPlot::azimuthScale_data()
     QTest::newRow("100") << 100.0 << Ticks{0, 25, 50, 75, 100};
 }
 
-void TestKessaPolarPlot::azimuthScale()
+void tst_KessaPolarPlot::azimuthScale()
 {
     QFETCH(double, end);
     QFETCH(Ticks, ticks);
@@ -170,7 +170,7 @@ void TestKessaPolarPlot::azimuthScale()
     QCOMPARE(angleOf(*m_plot, 3 * end / 4), M_PI);
 }
 
-void TestKessaPolarPlot::autoScaledStep_data()
+void tst_KessaPolarPlot::autoScaledStep_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("step");
@@ -181,7 +181,7 @@ void TestKessaPolarPlot::autoScaledStep_data()
     QTest::newRow("100") << 100.0 << 60.0;
 }
 
-void TestKessaPolarPlot::autoScaledStep()
+void tst_KessaPolarPlot::autoScaledStep()
 {
     QFETCH(double, width);
     QFETCH(double, step);
@@ -202,7 +202,7 @@ void TestKessaPolarPlot::autoScaledStep()
     QCOMPARE(m_plot->getAutoScaledScaleStep(), step);
 }
 
-void TestKessaPolarPlot::autoScaleWithoutWidthKeepsTheScale_data()
+void tst_KessaPolarPlot::autoScaleWithoutWidthKeepsTheScale_data()
 {
     QTest::addColumn<QVector<double>>("values");
     QTest::addColumn<double>("ruleResult");
@@ -210,7 +210,7 @@ void TestKessaPolarPlot::autoScaleWithoutWidthKeepsTheScale_data()
     QTest::newRow("flat curve") << QVector<double>{7.0, 7.0, 7.0} << 0.0;
 }
 
-void TestKessaPolarPlot::autoScaleWithoutWidthKeepsTheScale()
+void tst_KessaPolarPlot::autoScaleWithoutWidthKeepsTheScale()
 {
     QFETCH(QVector<double>, values);
     QFETCH(double, ruleResult);
@@ -235,7 +235,7 @@ void TestKessaPolarPlot::autoScaleWithoutWidthKeepsTheScale()
     QVERIFY(radius->upperBound() > 0.0);
 }
 
-void TestKessaPolarPlot::autoScaleFlagCleared()
+void tst_KessaPolarPlot::autoScaleFlagCleared()
 {
     FNWQwtPolarHistogram *curve = kessaPolarBarCurve(*m_plot, {0.0, 0.4});
     m_plot->addCurve(curve);
@@ -258,7 +258,7 @@ void TestKessaPolarPlot::autoScaleFlagCleared()
     QCOMPARE(m_plot->getRadiusScale(), 0.3);
 }
 
-void TestKessaPolarPlot::radiusScaleReachesBarCurvesOnly()
+void tst_KessaPolarPlot::radiusScaleReachesBarCurvesOnly()
 {
     FNWQwtPolarHistogram *bars = kessaPolarBarCurve(*m_plot, {1.0, 2.0});
 
@@ -281,7 +281,7 @@ void TestKessaPolarPlot::radiusScaleReachesBarCurvesOnly()
     QCOMPARE(m_plot->getRadiusOffset(), 16.0);
 }
 
-void TestKessaPolarPlot::scaleLinesStepAndMargins()
+void tst_KessaPolarPlot::scaleLinesStepAndMargins()
 {
     FNWQwtPolarHistogram *curve = kessaPolarBarCurve(*m_plot, {0.0, 10.0});
     m_plot->addCurve(curve);
@@ -304,7 +304,7 @@ void TestKessaPolarPlot::scaleLinesStepAndMargins()
              (Ticks{400, 407, 414}));
 }
 
-void TestKessaPolarPlot::numberOfScaleLines()
+void tst_KessaPolarPlot::numberOfScaleLines()
 {
     m_plot->addCurve(kessaPolarBarCurve(*m_plot, {-120.0, 120.0}));
     m_plot->setNumberOfScaleLines(0);
@@ -315,7 +315,7 @@ void TestKessaPolarPlot::numberOfScaleLines()
              (Ticks{400, 450, 350, 500, 300}));
 }
 
-void TestKessaPolarPlot::resetZoom()
+void tst_KessaPolarPlot::resetZoom()
 {
     m_plot->zoom(QwtPointPolar(25.0, 300.0), 0.5);
     QCOMPARE(m_plot->zoomFactor(), 0.5);
@@ -323,7 +323,7 @@ void TestKessaPolarPlot::resetZoom()
     QCOMPARE(m_plot->zoomFactor(), 1.0);
 }
 
-void TestKessaPolarPlot::rightClickPolicy()
+void tst_KessaPolarPlot::rightClickPolicy()
 {
     m_plot->setContextMenuPolicy(Qt::DefaultContextMenu);
     QTest::mousePress(m_plot, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
@@ -334,7 +334,7 @@ void TestKessaPolarPlot::rightClickPolicy()
     QTest::mouseRelease(m_plot, Qt::RightButton, Qt::NoModifier, QPoint(8, 3));
 }
 
-void TestKessaPolarPlot::ownStyler()
+void tst_KessaPolarPlot::ownStyler()
 {
     KessaTestPolarPlot plot(nullptr, 2.0);
     plot.init();
@@ -344,5 +344,5 @@ void TestKessaPolarPlot::ownStyler()
     plot.restyle();
 }
 
-KESSA_TEST_MAIN(TestKessaPolarPlot)
+KESSA_TEST_MAIN(tst_KessaPolarPlot)
 #include "tst_kessapolarplot.moc"

@@ -17,7 +17,7 @@
 typedef QList<double> Ticks;
 Q_DECLARE_METATYPE(Ticks)
 
-class TestKessaPolarScales : public QObject
+class tst_KessaPolarScales : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void azimuthDrawHasNoTicks();
 };
 
-void TestKessaPolarScales::radiusEngineTicks_data()
+void tst_KessaPolarScales::radiusEngineTicks_data()
 {
     QTest::addColumn<double>("step");
     QTest::addColumn<double>("offset");
@@ -60,7 +60,7 @@ void TestKessaPolarScales::radiusEngineTicks_data()
                                   << Ticks{2.0, 3.0, 4.0, 5.0, 6.0};
 }
 
-void TestKessaPolarScales::radiusEngineTicks()
+void tst_KessaPolarScales::radiusEngineTicks()
 {
     QFETCH(double, step);
     QFETCH(double, offset);
@@ -82,7 +82,7 @@ void TestKessaPolarScales::radiusEngineTicks()
     QCOMPARE(div.upperBound(), qMax(x1, x2));
 }
 
-void TestKessaPolarScales::radiusEngineAutoScale()
+void tst_KessaPolarScales::radiusEngineAutoScale()
 {
     KessaPolarRadiusScaleEngine engine(50.0, 400.0, 3, 0.0, 50.0);
     double x1 = 380.0;
@@ -99,7 +99,7 @@ void TestKessaPolarScales::radiusEngineAutoScale()
     QCOMPARE(div.upperBound(), 470.0);
 }
 
-void TestKessaPolarScales::radiusEngineDefaultsAndStep()
+void tst_KessaPolarScales::radiusEngineDefaultsAndStep()
 {
     KessaPolarRadiusScaleEngine engine;
     QCOMPARE(engine.getNumScaleLines(), 3);
@@ -118,7 +118,7 @@ void TestKessaPolarScales::radiusEngineDefaultsAndStep()
              (Ticks{14.0, 21.0, 7.0, 28.0, 0.0}));
 }
 
-void TestKessaPolarScales::azimuthEngine()
+void tst_KessaPolarScales::azimuthEngine()
 {
     KessaPolarAzimuthScaleEngine engine;
     double x1 = 3.0;
@@ -137,7 +137,7 @@ void TestKessaPolarScales::azimuthEngine()
     QCOMPARE(div.ticks(QwtScaleDiv::MediumTick), plain.ticks(QwtScaleDiv::MediumTick));
 }
 
-void TestKessaPolarScales::radiusDrawLabelsRelativeToOffset()
+void tst_KessaPolarScales::radiusDrawLabelsRelativeToOffset()
 {
     KessaPolarRadiusScaleDraw draw(400.0);
     draw.setAlignment(QwtScaleDraw::BottomScale);
@@ -173,7 +173,7 @@ void TestKessaPolarScales::radiusDrawLabelsRelativeToOffset()
     QCOMPARE(device.items(RecordedPaint::Text).first().text, QLocale().toString(350.0));
 }
 
-void TestKessaPolarScales::roundDrawLabels_data()
+void tst_KessaPolarScales::roundDrawLabels_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("label");
@@ -191,7 +191,7 @@ void TestKessaPolarScales::roundDrawLabels_data()
     QTest::newRow("infinity has no label") << HUGE_VAL << "";
 }
 
-void TestKessaPolarScales::roundDrawLabels()
+void tst_KessaPolarScales::roundDrawLabels()
 {
     QFETCH(double, value);
     QFETCH(QString, label);
@@ -199,7 +199,7 @@ void TestKessaPolarScales::roundDrawLabels()
     QCOMPARE(draw.label(value).text(), label);
 }
 
-void TestKessaPolarScales::azimuthDrawHasNoTicks()
+void tst_KessaPolarScales::azimuthDrawHasNoTicks()
 {
     QList<double> ticks[QwtScaleDiv::NTickTypes];
     ticks[QwtScaleDiv::MajorTick] = Ticks{0.0, 25.0, 50.0, 75.0};
@@ -238,5 +238,5 @@ void TestKessaPolarScales::azimuthDrawHasNoTicks()
                  + count(withTicks, RecordedPaint::Ellipse));
 }
 
-KESSA_TEST_MAIN(TestKessaPolarScales)
+KESSA_TEST_MAIN(tst_KessaPolarScales)
 #include "tst_kessapolarscales.moc"

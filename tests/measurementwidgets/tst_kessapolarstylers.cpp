@@ -10,7 +10,7 @@
 #include <qwt_polar_grid.h>
 #include <qwt_symbol.h>
 
-class TestKessaPolarStylers : public QObject
+class tst_KessaPolarStylers : public QObject
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
     void touchPlot();
 };
 
-void TestKessaPolarStylers::classicKeepsCurvePens()
+void tst_KessaPolarStylers::classicKeepsCurvePens()
 {
     KessaClassicPolarStyler styler;
     FNWPolarPlot plot(&styler, nullptr);
@@ -42,7 +42,7 @@ void TestKessaPolarStylers::classicKeepsCurvePens()
     QCOMPARE(curve->symbol()->style(), QwtSymbol::NoSymbol);
 }
 
-void TestKessaPolarStylers::touchCurveColours_data()
+void tst_KessaPolarStylers::touchCurveColours_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("colour");
@@ -54,7 +54,7 @@ void TestKessaPolarStylers::touchCurveColours_data()
     QTest::newRow("-1") << -1 << QColor();
 }
 
-void TestKessaPolarStylers::touchCurveColours()
+void tst_KessaPolarStylers::touchCurveColours()
 {
     QFETCH(int, index);
     QFETCH(QColor, colour);
@@ -70,7 +70,7 @@ void TestKessaPolarStylers::touchCurveColours()
     QCOMPARE(curve.symbol()->style(), QwtSymbol::NoSymbol);
 }
 
-void TestKessaPolarStylers::classicGrid()
+void tst_KessaPolarStylers::classicGrid()
 {
     QwtPolarGrid grid;
     grid.setGridAttribute(QwtPolarGrid::AutoScaling, true);
@@ -91,7 +91,7 @@ void TestKessaPolarStylers::classicGrid()
         QCOMPARE(grid.axisPen(axis), QPen(QColor(Qt::darkGray), 0, Qt::DashLine));
 }
 
-void TestKessaPolarStylers::touchGrid()
+void tst_KessaPolarStylers::touchGrid()
 {
     QwtPolarGrid grid;
     grid.setDisplayFlag(QwtPolarGrid::SmartOriginLabel, true);
@@ -116,7 +116,7 @@ void TestKessaPolarStylers::touchGrid()
         QCOMPARE(grid.axisPen(axis), QPen(QColor(Qt::white), 1, Qt::DashLine));
 }
 
-void TestKessaPolarStylers::classicPlot()
+void tst_KessaPolarStylers::classicPlot()
 {
     KessaClassicPolarStyler styler;
     FNWPolarPlot plot(&styler, nullptr);
@@ -128,7 +128,7 @@ void TestKessaPolarStylers::classicPlot()
              QBrush(QPalette().brush(QPalette::Window).color(), Qt::SolidPattern));
 }
 
-void TestKessaPolarStylers::touchPlot()
+void tst_KessaPolarStylers::touchPlot()
 {
     KessaTouchPolarStyler styler;
     FNWPolarPlot plot(&styler, nullptr);
@@ -145,5 +145,5 @@ void TestKessaPolarStylers::touchPlot()
     QCOMPARE(plot.font().family(), font.family());
 }
 
-KESSA_TEST_MAIN(TestKessaPolarStylers)
+KESSA_TEST_MAIN(tst_KessaPolarStylers)
 #include "tst_kessapolarstylers.moc"

@@ -38,7 +38,7 @@ Values drawn(const KessaSeriesBarData &series)
 
 } // namespace
 
-class TestKessaSeriesData : public QObject
+class tst_KessaSeriesData : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ private slots:
     void rawBoundingRectAndDivisorZero();
 };
 
-void TestKessaSeriesData::offsetAndDirection_data()
+void tst_KessaSeriesData::offsetAndDirection_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("direction");
@@ -74,7 +74,7 @@ void TestKessaSeriesData::offsetAndDirection_data()
     QTest::newRow("offset 7, backward") << 7 << -1 << Values{3, 4, 0, 1, 2} << 4.0;
 }
 
-void TestKessaSeriesData::offsetAndDirection()
+void tst_KessaSeriesData::offsetAndDirection()
 {
     QFETCH(int, offset);
     QFETCH(int, direction);
@@ -92,7 +92,7 @@ void TestKessaSeriesData::offsetAndDirection()
     QCOMPARE(series.flipX(1.0), 3.0);
 }
 
-void TestKessaSeriesData::storedOffset_data()
+void tst_KessaSeriesData::storedOffset_data()
 {
     QTest::addColumn<int>("requested");
     QTest::addColumn<int>("stored");
@@ -105,7 +105,7 @@ void TestKessaSeriesData::storedOffset_data()
     QTest::newRow("most negative") << std::numeric_limits<int>::min() << 2;
 }
 
-void TestKessaSeriesData::storedOffset()
+void tst_KessaSeriesData::storedOffset()
 {
     QFETCH(int, requested);
     QFETCH(int, stored);
@@ -121,7 +121,7 @@ void TestKessaSeriesData::storedOffset()
     QVERIFY(messages.texts().at(2).contains(QString::number(10 + stored)));
 }
 
-void TestKessaSeriesData::emptyBarList()
+void tst_KessaSeriesData::emptyBarList()
 {
     KessaSeriesBarData series(bars({}), true);
     {
@@ -138,7 +138,7 @@ void TestKessaSeriesData::emptyBarList()
     QVERIFY(!series.boundingRect().isValid());
 }
 
-void TestKessaSeriesData::directionValues()
+void tst_KessaSeriesData::directionValues()
 {
     KessaSeriesBarData series(bars({1, 2, 3}), false);
     QCOMPARE(series.getDataDirection(), 1);
@@ -150,7 +150,7 @@ void TestKessaSeriesData::directionValues()
     QCOMPARE(series.getDataDirection(), 1);
 }
 
-void TestKessaSeriesData::yOffsetReference()
+void tst_KessaSeriesData::yOffsetReference()
 {
     KessaSeriesBarData series(bars({10, 20, 30, 40, 50}), true);
     // Nothing is subtracted before the first setter.
@@ -181,7 +181,7 @@ void TestKessaSeriesData::yOffsetReference()
     QCOMPARE(drawn(shrunk), (Values{-10, 0}));
 }
 
-void TestKessaSeriesData::resetKeepsYOffset()
+void tst_KessaSeriesData::resetKeepsYOffset()
 {
     KessaSeriesBarData series(bars({10, 20, 30, 40, 50}), true);
     series.setDataOffset(3);
@@ -190,7 +190,7 @@ void TestKessaSeriesData::resetKeepsYOffset()
     QCOMPARE(drawn(series), (Values{-30, -20, -10, 0, 10}));
 }
 
-void TestKessaSeriesData::boundingRectStaysCached()
+void tst_KessaSeriesData::boundingRectStaysCached()
 {
     KessaSeriesBarData series(bars({10, 20, 30, 40, 50}), true);
     const QRectF first = series.boundingRect();
@@ -200,7 +200,7 @@ void TestKessaSeriesData::boundingRectStaysCached()
     QCOMPARE(series.boundingRect(), first);
 }
 
-void TestKessaSeriesData::followsSharedData()
+void tst_KessaSeriesData::followsSharedData()
 {
     QSharedPointer<KessaBarData> data = bars({5, 6});
     KessaSeriesBarData series(data, false);
@@ -211,7 +211,7 @@ void TestKessaSeriesData::followsSharedData()
     QCOMPARE(series.sample(0), QPointF(0.0, 5.0));
 }
 
-void TestKessaSeriesData::rawSamples_data()
+void tst_KessaSeriesData::rawSamples_data()
 {
     QTest::addColumn<unsigned int>("divisor");
     QTest::addColumn<int>("offset");
@@ -227,7 +227,7 @@ void TestKessaSeriesData::rawSamples_data()
     QTest::newRow("negative offset rotates back") << 1u << -1 << 0 << QPointF(0.0, 107.0);
 }
 
-void TestKessaSeriesData::rawSamples()
+void tst_KessaSeriesData::rawSamples()
 {
     QFETCH(unsigned int, divisor);
     QFETCH(int, offset);
@@ -243,7 +243,7 @@ void TestKessaSeriesData::rawSamples()
     QCOMPARE(series.sample(index), point);
 }
 
-void TestKessaSeriesData::rawBoundingRectAndDivisorZero()
+void tst_KessaSeriesData::rawBoundingRectAndDivisorZero()
 {
     QSharedPointer<KessaRawData> raw(new KessaRawData);
     raw->data = {7u, 4000000000u, 9u};
@@ -260,5 +260,5 @@ void TestKessaSeriesData::rawBoundingRectAndDivisorZero()
     QVERIFY(!std::isfinite(zero.sample(0).x()));
 }
 
-KESSA_TEST_MAIN(TestKessaSeriesData)
+KESSA_TEST_MAIN(tst_KessaSeriesData)
 #include "tst_kessaseriesdata.moc"

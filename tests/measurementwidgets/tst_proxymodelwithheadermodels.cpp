@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class TestProxyModelWithHeaderModels : public QObject
+class tst_ProxyModelWithHeaderModels : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private Q_SLOTS:
     void otherRolesGoToTheSource();
 };
 
-void TestProxyModelWithHeaderModels::settingHeaderModelAnnouncesHeaders_data()
+void tst_ProxyModelWithHeaderModels::settingHeaderModelAnnouncesHeaders_data()
 {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("rows");
@@ -33,7 +33,7 @@ void TestProxyModelWithHeaderModels::settingHeaderModelAnnouncesHeaders_data()
     QTest::newRow("no source model") << int(Qt::Horizontal) << -1 << -1 << -1;
 }
 
-void TestProxyModelWithHeaderModels::settingHeaderModelAnnouncesHeaders()
+void tst_ProxyModelWithHeaderModels::settingHeaderModelAnnouncesHeaders()
 {
     QFETCH(int, orientation);
     QFETCH(int, rows);
@@ -62,7 +62,7 @@ void TestProxyModelWithHeaderModels::settingHeaderModelAnnouncesHeaders()
     QCOMPARE(spy.at(0).at(2).toInt(), last);
 }
 
-void TestProxyModelWithHeaderModels::answersHeaderRolesForEveryIndex()
+void tst_ProxyModelWithHeaderModels::answersHeaderRolesForEveryIndex()
 {
     QStandardItemModel source(2, 2);
     QStandardItemModel horizontal;
@@ -82,7 +82,7 @@ void TestProxyModelWithHeaderModels::answersHeaderRolesForEveryIndex()
     }
 }
 
-void TestProxyModelWithHeaderModels::otherRolesGoToTheSource()
+void tst_ProxyModelWithHeaderModels::otherRolesGoToTheSource()
 {
     QStandardItemModel source(1, 1);
     source.setData(source.index(0, 0), QStringLiteral("cell"));
@@ -106,5 +106,5 @@ void TestProxyModelWithHeaderModels::otherRolesGoToTheSource()
     QVERIFY(!proxy.data(QModelIndex(), Qt::UserRole).isValid());
 }
 
-KESSA_TEST_MAIN(TestProxyModelWithHeaderModels)
+KESSA_TEST_MAIN(tst_ProxyModelWithHeaderModels)
 #include "tst_proxymodelwithheadermodels.moc"

@@ -59,7 +59,7 @@ void compareWithClipper(const QVector<QPointF> &samples, const QwtScaleMap &xMap
 
 } // namespace
 
-class TestBarCurveClipping : public QObject
+class tst_BarCurveClipping : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ private slots:
     void randomCurvesSameAsTheClipper();
 };
 
-void TestBarCurveClipping::sameAsTheClipper_data()
+void tst_BarCurveClipping::sameAsTheClipper_data()
 {
     QTest::addColumn<QVector<QPointF>>("samples");
     QTest::addColumn<double>("yMax");
@@ -87,7 +87,7 @@ void TestBarCurveClipping::sameAsTheClipper_data()
                                              << 100.0 << 1.0;
 }
 
-void TestBarCurveClipping::sameAsTheClipper()
+void tst_BarCurveClipping::sameAsTheClipper()
 {
     QFETCH(QVector<QPointF>, samples);
     QFETCH(double, yMax);
@@ -96,7 +96,7 @@ void TestBarCurveClipping::sameAsTheClipper()
     compareWithClipper(samples, map(0, 6, 0, 400), map(0, yMax, 300, 0), penWidth);
 }
 
-void TestBarCurveClipping::randomCurvesSameAsTheClipper()
+void tst_BarCurveClipping::randomCurvesSameAsTheClipper()
 {
     std::mt19937 random(3105u);
     std::uniform_real_distribution<double> value(-50.0, 150.0);
@@ -115,5 +115,5 @@ void TestBarCurveClipping::randomCurvesSameAsTheClipper()
     }
 }
 
-KESSA_TEST_MAIN(TestBarCurveClipping)
+KESSA_TEST_MAIN(tst_BarCurveClipping)
 #include "tst_barcurveclipping.moc"

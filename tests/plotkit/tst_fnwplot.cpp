@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QPointer>
 
-class TestFNWPlot : public QObject
+class tst_FNWPlot : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private Q_SLOTS:
     void screenshotShowsStyledCurve();
 };
 
-void TestFNWPlot::constructionLeavesStylingToInit()
+void tst_FNWPlot::constructionLeavesStylingToInit()
 {
     RecordingStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -55,7 +55,7 @@ void TestFNWPlot::constructionLeavesStylingToInit()
     QCOMPARE(plot.zoomer->margin(), 50);
 }
 
-void TestFNWPlot::initAttachesGridStylesAndMovesPannerToRightButton()
+void tst_FNWPlot::initAttachesGridStylesAndMovesPannerToRightButton()
 {
     RecordingStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -73,7 +73,7 @@ void TestFNWPlot::initAttachesGridStylesAndMovesPannerToRightButton()
     QVERIFY(plot.panner->isAxisEnabled(QwtPlot::xBottom));
 }
 
-void TestFNWPlot::curvesAreStyledWithTheCountBeforeThem()
+void tst_FNWPlot::curvesAreStyledWithTheCountBeforeThem()
 {
     RecordingStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -97,7 +97,7 @@ void TestFNWPlot::curvesAreStyledWithTheCountBeforeThem()
     delete a;
 }
 
-void TestFNWPlot::addCurveWithoutReplotKeepsScalesAndZoomStack()
+void tst_FNWPlot::addCurveWithoutReplotKeepsScalesAndZoomStack()
 {
     PlainStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -120,7 +120,7 @@ static QRectF scaleRect(const QwtPlot &plot)
     return QRectF(x.minValue(), y.minValue(), x.width(), y.width()).normalized();
 }
 
-void TestFNWPlot::addCurveWithReplotResetsZoomStack()
+void tst_FNWPlot::addCurveWithReplotResetsZoomStack()
 {
     PlainStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -145,7 +145,7 @@ void TestFNWPlot::addCurveWithReplotResetsZoomStack()
     QCOMPARE(plot.zoomer->zoomBase(), QRectF(2, 20, 4, 40));
 }
 
-void TestFNWPlot::duplicateCurveIsListedTwiceAndRemovedOnce()
+void tst_FNWPlot::duplicateCurveIsListedTwiceAndRemovedOnce()
 {
     RecordingStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -165,7 +165,7 @@ void TestFNWPlot::duplicateCurveIsListedTwiceAndRemovedOnce()
     delete a;
 }
 
-void TestFNWPlot::removeCurveNotListedOnlyDetaches()
+void tst_FNWPlot::removeCurveNotListedOnlyDetaches()
 {
     PlainStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -182,7 +182,7 @@ void TestFNWPlot::removeCurveNotListedOnlyDetaches()
     delete stranger;
 }
 
-void TestFNWPlot::restyleCallsPlotGridThenCurvesInOrder()
+void tst_FNWPlot::restyleCallsPlotGridThenCurvesInOrder()
 {
     RecordingStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -198,7 +198,7 @@ void TestFNWPlot::restyleCallsPlotGridThenCurvesInOrder()
     QCOMPARE(styler.calls, QStringList({"plot", "grid", "curve A 0", "curve B 1"}));
 }
 
-void TestFNWPlot::markersAreStyledAttachedAndDetached()
+void tst_FNWPlot::markersAreStyledAttachedAndDetached()
 {
     RecordingStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -215,7 +215,7 @@ void TestFNWPlot::markersAreStyledAttachedAndDetached()
     QVERIFY(!marker.plot());
 }
 
-void TestFNWPlot::setStylerRestylesWithTheNewStyler()
+void tst_FNWPlot::setStylerRestylesWithTheNewStyler()
 {
     RecordingStyler first;
     RecordingStyler second;
@@ -231,14 +231,14 @@ void TestFNWPlot::setStylerRestylesWithTheNewStyler()
     QCOMPARE(plot.styler, static_cast<FNWPlotStyler *>(&second));
 }
 
-void TestFNWPlot::setFontForScale_data()
+void tst_FNWPlot::setFontForScale_data()
 {
     QTest::addColumn<int>("axis");
     QTest::newRow("bottom axis sets border distances") << int(QwtPlot::xBottom);
     QTest::newRow("left axis keeps border distances") << int(QwtPlot::yLeft);
 }
 
-void TestFNWPlot::setFontForScale()
+void tst_FNWPlot::setFontForScale()
 {
     QFETCH(int, axis);
     PlainStyler styler;
@@ -267,7 +267,7 @@ void TestFNWPlot::setFontForScale()
     }
 }
 
-void TestFNWPlot::backgroundColorTurnsOnAutoReplot()
+void tst_FNWPlot::backgroundColorTurnsOnAutoReplot()
 {
     PlainStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -282,7 +282,7 @@ void TestFNWPlot::backgroundColorTurnsOnAutoReplot()
     QCOMPARE(plot.canvasBackground().color(), QColor(10, 20, 30));
 }
 
-void TestFNWPlot::frontColorSetsGeneratedPalette()
+void tst_FNWPlot::frontColorSetsGeneratedPalette()
 {
     PlainStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -291,7 +291,7 @@ void TestFNWPlot::frontColorSetsGeneratedPalette()
     QCOMPARE(plot.palette().color(QPalette::Light), QPalette(QColor(200, 40, 40)).color(QPalette::Light));
 }
 
-void TestFNWPlot::backgroundGraphicMakesCanvasTranslucent()
+void tst_FNWPlot::backgroundGraphicMakesCanvasTranslucent()
 {
     PlainStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -310,7 +310,7 @@ void TestFNWPlot::backgroundGraphicMakesCanvasTranslucent()
     QVERIFY(!canvas->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
-void TestFNWPlot::destructionDeletesAttachedItemsOnly()
+void tst_FNWPlot::destructionDeletesAttachedItemsOnly()
 {
     PlainStyler styler;
     auto *plot = new FNWPlot(&styler, nullptr);
@@ -336,7 +336,7 @@ public:
     void styleCurve(QwtPlotCurve *curve, int) override { curve->setPen(QPen(Qt::red, 1)); }
 };
 
-void TestFNWPlot::screenshotShowsStyledCurve()
+void tst_FNWPlot::screenshotShowsStyledCurve()
 {
     RedCurveStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -366,5 +366,5 @@ void TestFNWPlot::screenshotShowsStyledCurve()
     QVERIFY(shot.pixelColor(xLeft, y - 20) != QColor(Qt::red));
 }
 
-KESSA_TEST_MAIN(TestFNWPlot)
+KESSA_TEST_MAIN(tst_FNWPlot)
 #include "tst_fnwplot.moc"

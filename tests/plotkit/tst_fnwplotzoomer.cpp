@@ -73,7 +73,7 @@ double plotY(const FNWPlot &plot, int y)
 
 } // namespace
 
-class TestFNWPlotZoomer : public QObject
+class tst_FNWPlotZoomer : public QObject
 {
     Q_OBJECT
 
@@ -105,7 +105,7 @@ private:
     FNWPlot *m_plot = nullptr;
 };
 
-void TestFNWPlotZoomer::init()
+void tst_FNWPlotZoomer::init()
 {
     m_plot = new FNWPlot(&m_styler, nullptr);
     m_plot->init();
@@ -116,13 +116,13 @@ void TestFNWPlotZoomer::init()
     m_plot->zoomer->setZoomBase(true);
 }
 
-void TestFNWPlotZoomer::cleanup()
+void tst_FNWPlotZoomer::cleanup()
 {
     delete m_plot;
     m_plot = nullptr;
 }
 
-void TestFNWPlotZoomer::zoomQuadrant_data()
+void tst_FNWPlotZoomer::zoomQuadrant_data()
 {
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("end");
@@ -136,7 +136,7 @@ void TestFNWPlotZoomer::zoomQuadrant_data()
     QTest::newRow("same point") << QPoint(100, 100) << QPoint(100, 100) << true;
 }
 
-void TestFNWPlotZoomer::zoomQuadrant()
+void tst_FNWPlotZoomer::zoomQuadrant()
 {
     QFETCH(QPoint, start);
     QFETCH(QPoint, end);
@@ -147,7 +147,7 @@ void TestFNWPlotZoomer::zoomQuadrant()
     QCOMPARE(draw.isZoomQuadrant(start, end), quadrant);
 }
 
-void TestFNWPlotZoomer::accept_data()
+void tst_FNWPlotZoomer::accept_data()
 {
     QTest::addColumn<QPolygon>("points");
     QTest::addColumn<bool>("accepted");
@@ -160,7 +160,7 @@ void TestFNWPlotZoomer::accept_data()
     QTest::newRow("first and last decide") << QPolygon(QVector<QPoint>{QPoint(10, 10), QPoint(50, 50), QPoint(10, 10)}) << false;
 }
 
-void TestFNWPlotZoomer::accept()
+void tst_FNWPlotZoomer::accept()
 {
     QFETCH(QPolygon, points);
     QFETCH(bool, accepted);
@@ -171,7 +171,7 @@ void TestFNWPlotZoomer::accept()
     QCOMPARE(copy, points);  // no minimum size is imposed
 }
 
-void TestFNWPlotZoomer::dragToUpperLeftGoesBackToZoomBase()
+void tst_FNWPlotZoomer::dragToUpperLeftGoesBackToZoomBase()
 {
     FNWPlotZoomer *zoomer = m_plot->zoomer;
     zoomer->zoom(QRectF(10, 10, 20, 20));
@@ -184,7 +184,7 @@ void TestFNWPlotZoomer::dragToUpperLeftGoesBackToZoomBase()
     QCOMPARE(zoomer->zoomRect(), zoomer->zoomBase());
 }
 
-void TestFNWPlotZoomer::dragZooms_data()
+void tst_FNWPlotZoomer::dragZooms_data()
 {
     QTest::addColumn<int>("margin");
     QTest::addColumn<QPoint>("to");
@@ -199,7 +199,7 @@ void TestFNWPlotZoomer::dragZooms_data()
     QTest::newRow("wider margin makes a band") << 100 << QPoint(300, 150) << "x" << QRect(QPoint(100, 0), QPoint(299, 0));
 }
 
-void TestFNWPlotZoomer::dragZooms()
+void tst_FNWPlotZoomer::dragZooms()
 {
     QFETCH(int, margin);
     QFETCH(QPoint, to);
@@ -236,14 +236,14 @@ void TestFNWPlotZoomer::dragZooms()
     }
 }
 
-void TestFNWPlotZoomer::stillClickDoesNotZoom()
+void tst_FNWPlotZoomer::stillClickDoesNotZoom()
 {
     KessaMouse::click(m_plot->canvas(), QPoint(100, 100));
     QCOMPARE(m_plot->zoomer->zoomRectIndex(), 0u);
     QCOMPARE(m_plot->zoomer->zoomStack().size(), 1);
 }
 
-void TestFNWPlotZoomer::mouseButtonsAndKeysDoNotZoom_data()
+void tst_FNWPlotZoomer::mouseButtonsAndKeysDoNotZoom_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("modifiers");
@@ -259,7 +259,7 @@ void TestFNWPlotZoomer::mouseButtonsAndKeysDoNotZoom_data()
     QTest::newRow("arrow key") << 0 << int(Qt::NoModifier) << int(Qt::Key_Left);
 }
 
-void TestFNWPlotZoomer::mouseButtonsAndKeysDoNotZoom()
+void tst_FNWPlotZoomer::mouseButtonsAndKeysDoNotZoom()
 {
     QFETCH(int, button);
     QFETCH(int, modifiers);
@@ -286,7 +286,7 @@ void TestFNWPlotZoomer::mouseButtonsAndKeysDoNotZoom()
     QCOMPARE(zoomer->zoomRect(), before);
 }
 
-void TestFNWPlotZoomer::rubberBand_data()
+void tst_FNWPlotZoomer::rubberBand_data()
 {
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QRect>("band");
@@ -308,7 +308,7 @@ void TestFNWPlotZoomer::rubberBand_data()
         << QList<QLine>({QLine(40, 60, 100, 100), QLine(100, 60, 40, 100)});
 }
 
-void TestFNWPlotZoomer::rubberBand()
+void tst_FNWPlotZoomer::rubberBand()
 {
     QFETCH(QPoint, to);
     QFETCH(QRect, band);
@@ -335,7 +335,7 @@ void TestFNWPlotZoomer::rubberBand()
     KessaMouse::release(canvas, to);
 }
 
-void TestFNWPlotZoomer::plainDrawingDrawsCrossOutsideZoomQuadrant_data()
+void tst_FNWPlotZoomer::plainDrawingDrawsCrossOutsideZoomQuadrant_data()
 {
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<int>("lineCount");
@@ -344,7 +344,7 @@ void TestFNWPlotZoomer::plainDrawingDrawsCrossOutsideZoomQuadrant_data()
     QTest::newRow("left and down: no cross") << QPoint(40, 160) << 0;
 }
 
-void TestFNWPlotZoomer::plainDrawingDrawsCrossOutsideZoomQuadrant()
+void tst_FNWPlotZoomer::plainDrawingDrawsCrossOutsideZoomQuadrant()
 {
     QFETCH(QPoint, to);
     QFETCH(int, lineCount);
@@ -366,7 +366,7 @@ void TestFNWPlotZoomer::plainDrawingDrawsCrossOutsideZoomQuadrant()
     KessaMouse::release(m_plot->canvas(), to);
 }
 
-void TestFNWPlotZoomer::nullDrawingIsRefused()
+void tst_FNWPlotZoomer::nullDrawingIsRefused()
 {
     OpenZoomer zoomer(m_plot->canvas(), false);
     FNWQwtPickerDraw *current = zoomer.pickerDraw();
@@ -377,7 +377,7 @@ void TestFNWPlotZoomer::nullDrawingIsRefused()
     QCOMPARE(zoomer.pickerDraw(), current);
 }
 
-void TestFNWPlotZoomer::marginReachesTheAdvancedDrawing()
+void tst_FNWPlotZoomer::marginReachesTheAdvancedDrawing()
 {
     OpenZoomer zoomer(80, m_plot->canvas(), false);
     QCOMPARE(zoomer.margin(), 80);
@@ -391,7 +391,7 @@ void TestFNWPlotZoomer::marginReachesTheAdvancedDrawing()
     QCOMPARE(draw->margin(), 30);
 }
 
-void TestFNWPlotZoomer::zoomerOwnsItsDrawing()
+void tst_FNWPlotZoomer::zoomerOwnsItsDrawing()
 {
     int deleted = 0;
     {
@@ -408,7 +408,7 @@ void TestFNWPlotZoomer::zoomerOwnsItsDrawing()
     QCOMPARE(deleted, 2);
 }
 
-void TestFNWPlotZoomer::screenshotShowsRubberBand()
+void tst_FNWPlotZoomer::screenshotShowsRubberBand()
 {
     m_plot->zoomer->setRubberBandPen(QPen(Qt::blue, 1));
     QWidget *canvas = m_plot->canvas();
@@ -455,5 +455,5 @@ void TestFNWPlotZoomer::screenshotShowsRubberBand()
     QVERIFY(!blueNear(QPoint(200, 160)));       // inside stays clear
 }
 
-KESSA_TEST_MAIN(TestFNWPlotZoomer)
+KESSA_TEST_MAIN(tst_FNWPlotZoomer)
 #include "tst_fnwplotzoomer.moc"

@@ -20,7 +20,7 @@ QVector<QPointF> flatSamples(int count, double y, double first = 0.0, double ste
 
 // The plot is pixel-exact (x 0..400, y 0..300, one unit per pixel), so the
 // tolerance is exactly 10 % of 300 = 30 plot units.
-class TestFNWQwtPlotCurvePointGetter : public QObject
+class tst_FNWQwtPlotCurvePointGetter : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     FNWQwtPlotCurvePointGetter *m_getter = nullptr;
 };
 
-void TestFNWQwtPlotCurvePointGetter::init()
+void tst_FNWQwtPlotCurvePointGetter::init()
 {
     m_plot = new FNWPlot(&m_styler, nullptr);
     m_plot->init();
@@ -59,13 +59,13 @@ void TestFNWQwtPlotCurvePointGetter::init()
     m_getter = m_plot->curvePointGetter;
 }
 
-void TestFNWQwtPlotCurvePointGetter::cleanup()
+void tst_FNWQwtPlotCurvePointGetter::cleanup()
 {
     delete m_plot;
     m_plot = nullptr;
 }
 
-void TestFNWQwtPlotCurvePointGetter::nothingFound_data()
+void tst_FNWQwtPlotCurvePointGetter::nothingFound_data()
 {
     QTest::addColumn<bool>("withCurve");
     QTest::addColumn<QPointF>("pos");
@@ -77,7 +77,7 @@ void TestFNWQwtPlotCurvePointGetter::nothingFound_data()
     QTest::newRow("far above the curve") << true << QPointF(100, 290);
 }
 
-void TestFNWQwtPlotCurvePointGetter::nothingFound()
+void tst_FNWQwtPlotCurvePointGetter::nothingFound()
 {
     QFETCH(bool, withCurve);
     QFETCH(QPointF, pos);
@@ -90,7 +90,7 @@ void TestFNWQwtPlotCurvePointGetter::nothingFound()
     QCOMPARE(found.distance, 2147483647.0);
 }
 
-void TestFNWQwtPlotCurvePointGetter::verticalToleranceIsStrict_data()
+void tst_FNWQwtPlotCurvePointGetter::verticalToleranceIsStrict_data()
 {
     QTest::addColumn<double>("sampleY");
     QTest::addColumn<bool>("found");
@@ -101,7 +101,7 @@ void TestFNWQwtPlotCurvePointGetter::verticalToleranceIsStrict_data()
     QTest::newRow("on the position") << 150.0 << true;
 }
 
-void TestFNWQwtPlotCurvePointGetter::verticalToleranceIsStrict()
+void tst_FNWQwtPlotCurvePointGetter::verticalToleranceIsStrict()
 {
     QFETCH(double, sampleY);
     QFETCH(bool, found);
@@ -120,7 +120,7 @@ void TestFNWQwtPlotCurvePointGetter::verticalToleranceIsStrict()
     }
 }
 
-void TestFNWQwtPlotCurvePointGetter::horizontallyNearestSampleDecidesAlone()
+void tst_FNWQwtPlotCurvePointGetter::horizontallyNearestSampleDecidesAlone()
 {
     // Sample 100 is out of reach vertically; its neighbours lie on the
     // position but are a pixel away, so nothing is found.
@@ -132,7 +132,7 @@ void TestFNWQwtPlotCurvePointGetter::horizontallyNearestSampleDecidesAlone()
     QVERIFY(m_getter->getCurvePoint(QPointF(101, 150)).valid);
 }
 
-void TestFNWQwtPlotCurvePointGetter::equalHorizontalDistanceTakesLowerIndex()
+void tst_FNWQwtPlotCurvePointGetter::equalHorizontalDistanceTakesLowerIndex()
 {
     // Samples every 2 units: x = 101 lies one pixel from x = 100 and x = 102.
     QwtPlotCurve *curve = makeCurve("A", flatSamples(200, 150, 0.0, 2.0));
@@ -150,7 +150,7 @@ void TestFNWQwtPlotCurvePointGetter::equalHorizontalDistanceTakesLowerIndex()
     QCOMPARE(dy, 10.0);
 }
 
-void TestFNWQwtPlotCurvePointGetter::nearerCurveWins()
+void tst_FNWQwtPlotCurvePointGetter::nearerCurveWins()
 {
     QwtPlotCurve *far = makeCurve("far", flatSamples(400, 170));
     QwtPlotCurve *near = makeCurve("near", flatSamples(400, 140));
@@ -163,7 +163,7 @@ void TestFNWQwtPlotCurvePointGetter::nearerCurveWins()
     QCOMPARE(result.distance, 10.0);
 }
 
-void TestFNWQwtPlotCurvePointGetter::equalDistanceTakesCurveListedFirst()
+void tst_FNWQwtPlotCurvePointGetter::equalDistanceTakesCurveListedFirst()
 {
     QwtPlotCurve *a = makeCurve("A", flatSamples(400, 160));
     QwtPlotCurve *b = makeCurve("B", flatSamples(400, 160));
@@ -176,14 +176,14 @@ void TestFNWQwtPlotCurvePointGetter::equalDistanceTakesCurveListedFirst()
     QCOMPARE(m_getter->getCurvePoint(QPointF(100, 150)).curve, b);
 }
 
-void TestFNWQwtPlotCurvePointGetter::curveNotAddedIsNeverFound()
+void tst_FNWQwtPlotCurvePointGetter::curveNotAddedIsNeverFound()
 {
     QwtPlotCurve *stranger = makeCurve("stranger", flatSamples(400, 150));
     stranger->attach(m_plot);  // deleted with the plot
     QVERIFY(!m_getter->getCurvePoint(QPointF(100, 150)).valid);
 }
 
-void TestFNWQwtPlotCurvePointGetter::invertedLeftAxisFindsNothing()
+void tst_FNWQwtPlotCurvePointGetter::invertedLeftAxisFindsNothing()
 {
     m_plot->addCurve(makeCurve("A", flatSamples(400, 150)), false);
     m_plot->setAxisScale(QwtPlot::yLeft, 300, 0);  // negative tolerance
@@ -191,7 +191,7 @@ void TestFNWQwtPlotCurvePointGetter::invertedLeftAxisFindsNothing()
     QVERIFY(!m_getter->getCurvePoint(QPointF(100, 150)).valid);
 }
 
-void TestFNWQwtPlotCurvePointGetter::widgetCoordinatesAreCanvasPixels()
+void tst_FNWQwtPlotCurvePointGetter::widgetCoordinatesAreCanvasPixels()
 {
     QwtPlotCurve *curve = makeCurve("A", flatSamples(400, 150));
     m_plot->addCurve(curve, false);
@@ -202,7 +202,7 @@ void TestFNWQwtPlotCurvePointGetter::widgetCoordinatesAreCanvasPixels()
     QCOMPARE(result.distance, 5.0);
 }
 
-void TestFNWQwtPlotCurvePointGetter::steppingWithinCurve()
+void tst_FNWQwtPlotCurvePointGetter::steppingWithinCurve()
 {
     QwtPlotCurve *curve = makeCurve("A", flatSamples(10, 150));
     m_plot->addCurve(curve, false);
@@ -236,7 +236,7 @@ void TestFNWQwtPlotCurvePointGetter::steppingWithinCurve()
     QCOMPARE(stayFirst.distance, 2.0);
 }
 
-void TestFNWQwtPlotCurvePointGetter::steppingBetweenCurves()
+void tst_FNWQwtPlotCurvePointGetter::steppingBetweenCurves()
 {
     QwtPlotCurve *a = makeCurve("A", flatSamples(10, 100));
     QwtPlotCurve *b = makeCurve("B", flatSamples(10, 200));
@@ -273,7 +273,7 @@ void TestFNWQwtPlotCurvePointGetter::steppingBetweenCurves()
     QCOMPARE(m_getter->getPrevCurveForPoint(onB).curve, a);
 }
 
-void TestFNWQwtPlotCurvePointGetter::steppingKeepsInvalidAndUnlistedPoints()
+void tst_FNWQwtPlotCurvePointGetter::steppingKeepsInvalidAndUnlistedPoints()
 {
     QwtPlotCurve *a = makeCurve("A", flatSamples(10, 100));
     m_plot->addCurve(a, false);
@@ -298,7 +298,7 @@ void TestFNWQwtPlotCurvePointGetter::steppingKeepsInvalidAndUnlistedPoints()
     delete stranger;
 }
 
-void TestFNWQwtPlotCurvePointGetter::lookupsByIndex()
+void tst_FNWQwtPlotCurvePointGetter::lookupsByIndex()
 {
     QwtPlotCurve *a = makeCurve("A", flatSamples(10, 100));
     QwtPlotCurve *b = makeCurve("B", flatSamples(4, 200));
@@ -321,11 +321,11 @@ void TestFNWQwtPlotCurvePointGetter::lookupsByIndex()
     }
 }
 
-void TestFNWQwtPlotCurvePointGetter::distanceIsEuclidean()
+void tst_FNWQwtPlotCurvePointGetter::distanceIsEuclidean()
 {
     QCOMPARE(FNWQwtPlotCurvePointGetter::distance(1, 2, 4, 6), 5.0);
     QCOMPARE(FNWQwtPlotCurvePointGetter::distance(-1, -1, -1, -1), 0.0);
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPlotCurvePointGetter)
+KESSA_TEST_MAIN(tst_FNWQwtPlotCurvePointGetter)
 #include "tst_fnwqwtplotcurvepointgetter.moc"

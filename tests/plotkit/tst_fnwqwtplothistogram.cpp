@@ -60,7 +60,7 @@ QList<RecordedPaint> draw(const OpenHistogram &curve, int style, int from, int t
 
 } // namespace
 
-class TestFNWQwtPlotHistogram : public QObject
+class tst_FNWQwtPlotHistogram : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void screenshotShowsBars();
 };
 
-void TestFNWQwtPlotHistogram::defaultsAndAlias()
+void tst_FNWQwtPlotHistogram::defaultsAndAlias()
 {
     FNWQwtPlotHistogram curve;
     QCOMPARE(curve.barHeight, 5.0);
@@ -93,7 +93,7 @@ void TestFNWQwtPlotHistogram::defaultsAndAlias()
     QCOMPARE(curve.tailLength, 0.1);
 }
 
-void TestFNWQwtPlotHistogram::barGeometry_data()
+void tst_FNWQwtPlotHistogram::barGeometry_data()
 {
     QTest::addColumn<QVector<QPointF>>("samples");
     QTest::addColumn<int>("from");
@@ -123,7 +123,7 @@ void TestFNWQwtPlotHistogram::barGeometry_data()
                             {2.5, 35}, {2.5, 40}, {3.5, 40}, {3.5, 35}};
 }
 
-void TestFNWQwtPlotHistogram::barGeometry()
+void tst_FNWQwtPlotHistogram::barGeometry()
 {
     QFETCH(QVector<QPointF>, samples);
     QFETCH(int, from);
@@ -140,7 +140,7 @@ void TestFNWQwtPlotHistogram::barGeometry()
     QCOMPARE(items.first().points, pixels(outline));
 }
 
-void TestFNWQwtPlotHistogram::styleDecidesBars_data()
+void tst_FNWQwtPlotHistogram::styleDecidesBars_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("points");  // of the one polyline; 0: nothing drawn
@@ -151,7 +151,7 @@ void TestFNWQwtPlotHistogram::styleDecidesBars_data()
     QTest::newRow("above 100: bars") << 150 << 12;
 }
 
-void TestFNWQwtPlotHistogram::styleDecidesBars()
+void tst_FNWQwtPlotHistogram::styleDecidesBars()
 {
     QFETCH(int, style);
     QFETCH(int, points);
@@ -171,7 +171,7 @@ void TestFNWQwtPlotHistogram::styleDecidesBars()
         QCOMPARE(items.first().points, pixels({{1, 20}, {2, 30}, {3, 40}}));
 }
 
-void TestFNWQwtPlotHistogram::emptyRangeDrawsNothing()
+void tst_FNWQwtPlotHistogram::emptyRangeDrawsNothing()
 {
     OpenHistogram curve;
     curve.setBrush(Qt::red);
@@ -185,7 +185,7 @@ void TestFNWQwtPlotHistogram::emptyRangeDrawsNothing()
     QVERIFY(device.items().isEmpty());
 }
 
-void TestFNWQwtPlotHistogram::clipRectangleGrowsByPenWidth_data()
+void tst_FNWQwtPlotHistogram::clipRectangleGrowsByPenWidth_data()
 {
     QTest::addColumn<bool>("clip");
     QTest::addColumn<double>("penWidth");
@@ -197,7 +197,7 @@ void TestFNWQwtPlotHistogram::clipRectangleGrowsByPenWidth_data()
     QTest::newRow("clipping off") << false << 1.0 << -100.0;
 }
 
-void TestFNWQwtPlotHistogram::clipRectangleGrowsByPenWidth()
+void tst_FNWQwtPlotHistogram::clipRectangleGrowsByPenWidth()
 {
     QFETCH(bool, clip);
     QFETCH(double, penWidth);
@@ -217,7 +217,7 @@ void TestFNWQwtPlotHistogram::clipRectangleGrowsByPenWidth()
     QCOMPARE(top, topEdge);
 }
 
-void TestFNWQwtPlotHistogram::brushFillsTheOutline()
+void tst_FNWQwtPlotHistogram::brushFillsTheOutline()
 {
     OpenHistogram curve;
     curve.setBrush(QBrush(Qt::green));
@@ -232,7 +232,7 @@ void TestFNWQwtPlotHistogram::brushFillsTheOutline()
     QCOMPARE(items.at(1).points.mid(0, 12), items.at(0).points);
 }
 
-void TestFNWQwtPlotHistogram::rasterStrokesOnePolyline_data()
+void tst_FNWQwtPlotHistogram::rasterStrokesOnePolyline_data()
 {
     QTest::addColumn<double>("penWidth");
     QTest::addColumn<double>("topValue");  // of every other bar
@@ -244,7 +244,7 @@ void TestFNWQwtPlotHistogram::rasterStrokesOnePolyline_data()
 
 // On an image the outline is stroked as one polyline, with joins at every
 // corner: the pixels of one drawPolyline of the same points under the same pen.
-void TestFNWQwtPlotHistogram::rasterStrokesOnePolyline()
+void tst_FNWQwtPlotHistogram::rasterStrokesOnePolyline()
 {
     QFETCH(double, penWidth);
     QFETCH(double, topValue);
@@ -277,7 +277,7 @@ void TestFNWQwtPlotHistogram::rasterStrokesOnePolyline()
     QCOMPARE(ours, reference);
 }
 
-void TestFNWQwtPlotHistogram::screenshotShowsBars()
+void tst_FNWQwtPlotHistogram::screenshotShowsBars()
 {
     PlainStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -318,5 +318,5 @@ void TestFNWQwtPlotHistogram::screenshotShowsBars()
     QVERIFY(!blueNear(QPointF(100, 60)));  // below the bar
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPlotHistogram)
+KESSA_TEST_MAIN(tst_FNWQwtPlotHistogram)
 #include "tst_fnwqwtplothistogram.moc"

@@ -24,7 +24,7 @@ QList<Label> labelsOf(const RecordingPaintDevice &device)
 
 } // namespace
 
-class TestFNWQwtPlotMarker : public QObject
+class tst_FNWQwtPlotMarker : public QObject
 {
     Q_OBJECT
 
@@ -37,14 +37,14 @@ private Q_SLOTS:
     void screenshotShowsLinesAndLabels();
 };
 
-void TestFNWQwtPlotMarker::defaults()
+void tst_FNWQwtPlotMarker::defaults()
 {
     FNWQwtPlotMarker marker;
     QCOMPARE(marker.decimalPlacesForX(), 0);
     QCOMPARE(marker.decimalPlacesForY(), 2);
 }
 
-void TestFNWQwtPlotMarker::labelTexts_data()
+void tst_FNWQwtPlotMarker::labelTexts_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -60,7 +60,7 @@ void TestFNWQwtPlotMarker::labelTexts_data()
     QTest::newRow("x beyond 32 bits saturates") << 1e12 << 0.0 << 0 << 1 << "2147483647" << "0.0";
 }
 
-void TestFNWQwtPlotMarker::labelTexts()
+void tst_FNWQwtPlotMarker::labelTexts()
 {
     QFETCH(double, x);
     QFETCH(double, y);
@@ -90,14 +90,14 @@ void TestFNWQwtPlotMarker::labelTexts()
     QCOMPARE(device.texts(), QStringList({textY, textX}));
 }
 
-void TestFNWQwtPlotMarker::labelPositions_data()
+void tst_FNWQwtPlotMarker::labelPositions_data()
 {
     QTest::addColumn<int>("lineStyle");
     QTest::newRow("cross") << int(QwtPlotMarker::Cross);
     QTest::newRow("no lines: labels all the same") << int(QwtPlotMarker::NoLine);
 }
 
-void TestFNWQwtPlotMarker::labelPositions()
+void tst_FNWQwtPlotMarker::labelPositions()
 {
     QFETCH(int, lineStyle);
 
@@ -138,7 +138,7 @@ void TestFNWQwtPlotMarker::labelPositions()
     QVERIFY(labels.at(1).rect.top() >= 318.0 - metrics.height() - 1.0);
 }
 
-void TestFNWQwtPlotMarker::screenshotShowsLinesAndLabels()
+void tst_FNWQwtPlotMarker::screenshotShowsLinesAndLabels()
 {
     PlainStyler styler;
     FNWPlot plot(&styler, nullptr);
@@ -174,5 +174,5 @@ void TestFNWQwtPlotMarker::screenshotShowsLinesAndLabels()
     QVERIFY(!redIn(QRect(250, 40, 40, 40)));              // elsewhere stays clear
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPlotMarker)
+KESSA_TEST_MAIN(tst_FNWQwtPlotMarker)
 #include "tst_fnwqwtplotmarker.moc"

@@ -22,7 +22,7 @@ QVector<QPointF> flatSamples(int count, double y)
 
 // Pixel-exact plot (x 0..400, y 0..300): two curves of 400 samples at
 // y = 100 (A) and y = 200 (B).
-class TestFNWQwtPlotPointPicker : public QObject
+class tst_FNWQwtPlotPointPicker : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     QList<PlotCurvePoint> m_selected;
 };
 
-void TestFNWQwtPlotPointPicker::init()
+void tst_FNWQwtPlotPointPicker::init()
 {
     m_plot = new FNWPlot(&m_styler, nullptr);
     m_plot->init();
@@ -63,13 +63,13 @@ void TestFNWQwtPlotPointPicker::init()
     m_selected.clear();
 }
 
-void TestFNWQwtPlotPointPicker::cleanup()
+void tst_FNWQwtPlotPointPicker::cleanup()
 {
     delete m_plot;  // the canvas deletes the pickers
     m_plot = nullptr;
 }
 
-FNWQwtPlotPointPicker *TestFNWQwtPlotPointPicker::makePicker(QwtEventPattern::MousePatternCode pattern)
+FNWQwtPlotPointPicker *tst_FNWQwtPlotPointPicker::makePicker(QwtEventPattern::MousePatternCode pattern)
 {
     auto *picker = new FNWQwtPlotPointPicker(QStringLiteral("LEFT"), m_plot, pattern);
     // The point type is not a registered meta type; connections are direct.
@@ -79,12 +79,12 @@ FNWQwtPlotPointPicker *TestFNWQwtPlotPointPicker::makePicker(QwtEventPattern::Mo
     return picker;
 }
 
-void TestFNWQwtPlotPointPicker::clickAt(const QPointF &plotPos, Qt::MouseButton button)
+void tst_FNWQwtPlotPointPicker::clickAt(const QPointF &plotPos, Qt::MouseButton button)
 {
     KessaMouse::click(m_plot->canvas(), pixelOf(*m_plot, plotPos), button);
 }
 
-void TestFNWQwtPlotPointPicker::stillClickSelectsOnce()
+void tst_FNWQwtPlotPointPicker::stillClickSelectsOnce()
 {
     FNWQwtPlotPointPicker *picker = makePicker(QwtEventPattern::MouseSelect1);
     QCOMPARE(picker->parent(), static_cast<QObject *>(m_plot->canvas()));
@@ -99,7 +99,7 @@ void TestFNWQwtPlotPointPicker::stillClickSelectsOnce()
     QVERIFY(m_selected.first().valid);
 }
 
-void TestFNWQwtPlotPointPicker::dragSelectsNothing()
+void tst_FNWQwtPlotPointPicker::dragSelectsNothing()
 {
     makePicker(QwtEventPattern::MouseSelect1);
     const QPoint start = pixelOf(*m_plot, QPointF(120, 195));
@@ -107,7 +107,7 @@ void TestFNWQwtPlotPointPicker::dragSelectsNothing()
     QVERIFY(m_selected.isEmpty());
 }
 
-void TestFNWQwtPlotPointPicker::clickOnNothingKeepsCurrentPoint()
+void tst_FNWQwtPlotPointPicker::clickOnNothingKeepsCurrentPoint()
 {
     FNWQwtPlotPointPicker *picker = makePicker(QwtEventPattern::MouseSelect1);
     clickAt(QPointF(50, 105));
@@ -122,7 +122,7 @@ void TestFNWQwtPlotPointPicker::clickOnNothingKeepsCurrentPoint()
     QCOMPARE(m_selected.last().index, 51u);
 }
 
-void TestFNWQwtPlotPointPicker::onlyThePatternsButtonSelects_data()
+void tst_FNWQwtPlotPointPicker::onlyThePatternsButtonSelects_data()
 {
     QTest::addColumn<int>("pattern");
     QTest::addColumn<int>("button");
@@ -134,7 +134,7 @@ void TestFNWQwtPlotPointPicker::onlyThePatternsButtonSelects_data()
     QTest::newRow("second pattern, left button") << int(QwtEventPattern::MouseSelect2) << int(Qt::LeftButton) << false;
 }
 
-void TestFNWQwtPlotPointPicker::onlyThePatternsButtonSelects()
+void tst_FNWQwtPlotPointPicker::onlyThePatternsButtonSelects()
 {
     QFETCH(int, pattern);
     QFETCH(int, button);
@@ -145,7 +145,7 @@ void TestFNWQwtPlotPointPicker::onlyThePatternsButtonSelects()
     QCOMPARE(m_selected.size(), selects ? 1 : 0);
 }
 
-void TestFNWQwtPlotPointPicker::steppingBeforeFirstSelectionEmitsNothing()
+void tst_FNWQwtPlotPointPicker::steppingBeforeFirstSelectionEmitsNothing()
 {
     FNWQwtPlotPointPicker *picker = makePicker(QwtEventPattern::MouseSelect1);
     picker->pickNextPlotPoint();
@@ -159,7 +159,7 @@ void TestFNWQwtPlotPointPicker::steppingBeforeFirstSelectionEmitsNothing()
     QVERIFY(m_selected.isEmpty());
 }
 
-void TestFNWQwtPlotPointPicker::steppingAlongAndAcrossCurves()
+void tst_FNWQwtPlotPointPicker::steppingAlongAndAcrossCurves()
 {
     FNWQwtPlotPointPicker *picker = makePicker(QwtEventPattern::MouseSelect1);
     clickAt(QPointF(398, 99));
@@ -193,7 +193,7 @@ void TestFNWQwtPlotPointPicker::steppingAlongAndAcrossCurves()
     QCOMPARE(m_selected.last().index, 398u);
 }
 
-void TestFNWQwtPlotPointPicker::keysHaveNoEffect_data()
+void tst_FNWQwtPlotPointPicker::keysHaveNoEffect_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("right arrow") << int(Qt::Key_Right);
@@ -203,7 +203,7 @@ void TestFNWQwtPlotPointPicker::keysHaveNoEffect_data()
     QTest::newRow("escape") << int(Qt::Key_Escape);
 }
 
-void TestFNWQwtPlotPointPicker::keysHaveNoEffect()
+void tst_FNWQwtPlotPointPicker::keysHaveNoEffect()
 {
     QFETCH(int, key);
     FNWQwtPlotPointPicker *picker = makePicker(QwtEventPattern::MouseSelect1);
@@ -221,5 +221,5 @@ void TestFNWQwtPlotPointPicker::keysHaveNoEffect()
     QCOMPARE(m_selected.last().index, 51u);
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPlotPointPicker)
+KESSA_TEST_MAIN(tst_FNWQwtPlotPointPicker)
 #include "tst_fnwqwtplotpointpicker.moc"

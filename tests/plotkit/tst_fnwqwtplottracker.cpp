@@ -31,7 +31,7 @@ public:
 
 } // namespace
 
-class TestFNWQwtPlotTracker : public QObject
+class tst_FNWQwtPlotTracker : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private:
     RecordingTracker *m_tracker = nullptr;
 };
 
-void TestFNWQwtPlotTracker::init()
+void tst_FNWQwtPlotTracker::init()
 {
     m_plot = new FNWPlot(&m_styler, nullptr);
     m_plot->init();
@@ -65,24 +65,24 @@ void TestFNWQwtPlotTracker::init()
     m_tracker = new RecordingTracker(m_plot);
 }
 
-void TestFNWQwtPlotTracker::cleanup()
+void tst_FNWQwtPlotTracker::cleanup()
 {
     delete m_plot;
     m_plot = nullptr;
 }
 
-void TestFNWQwtPlotTracker::moveTo(const QPointF &plotPos)
+void tst_FNWQwtPlotTracker::moveTo(const QPointF &plotPos)
 {
     KessaMouse::move(m_plot->canvas(), pixelOf(*m_plot, plotPos));
 }
 
-void TestFNWQwtPlotTracker::switchesMouseTrackingOn()
+void tst_FNWQwtPlotTracker::switchesMouseTrackingOn()
 {
     QVERIFY(m_plot->canvas()->testAttribute(Qt::WA_MouseTracking));
     QCOMPARE(m_tracker->parent(), static_cast<QObject *>(m_plot->canvas()));
 }
 
-void TestFNWQwtPlotTracker::followsSamplesAndReportsChangesOnce()
+void tst_FNWQwtPlotTracker::followsSamplesAndReportsChangesOnce()
 {
     KessaMouse::enter(m_plot->canvas(), pixelOf(*m_plot, QPointF(10, 250)));
     moveTo(QPointF(20, 250));   // nothing near
@@ -95,7 +95,7 @@ void TestFNWQwtPlotTracker::followsSamplesAndReportsChangesOnce()
     QCOMPARE(m_tracker->calls, QStringList({"show", "at 30", "at 31", "hide", "show", "at 40"}));
 }
 
-void TestFNWQwtPlotTracker::firstPositionAfterEnterIsLeftToQwt()
+void tst_FNWQwtPlotTracker::firstPositionAfterEnterIsLeftToQwt()
 {
     // The entering position begins Qwt's tracking; moves are ours from then on.
     KessaMouse::enter(m_plot->canvas(), pixelOf(*m_plot, QPointF(30, 100)));
@@ -108,7 +108,7 @@ void TestFNWQwtPlotTracker::firstPositionAfterEnterIsLeftToQwt()
     QCOMPARE(m_tracker->calls, QStringList({"show", "at 31"}));
 }
 
-void TestFNWQwtPlotTracker::keysHaveNoEffect()
+void tst_FNWQwtPlotTracker::keysHaveNoEffect()
 {
     KessaMouse::enter(m_plot->canvas(), pixelOf(*m_plot, QPointF(10, 250)));
     for (int key : {int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Up), int(Qt::Key_Return)}) {
@@ -118,5 +118,5 @@ void TestFNWQwtPlotTracker::keysHaveNoEffect()
     QVERIFY(m_tracker->calls.isEmpty());
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPlotTracker)
+KESSA_TEST_MAIN(tst_FNWQwtPlotTracker)
 #include "tst_fnwqwtplottracker.moc"

@@ -13,7 +13,7 @@
 // first selection pattern), p/r of the right button, M move, E enter,
 // L leave, K a key press. Commands come back as B(egin) A(ppend) V (move)
 // X (remove) E(nd).
-class TestFNWTrackerPickerMachine : public QObject
+class tst_FNWTrackerPickerMachine : public QObject
 {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ static QString letters(const QList<QwtPickerMachine::Command> &commands)
     return result;
 }
 
-void TestFNWTrackerPickerMachine::transitions_data()
+void tst_FNWTrackerPickerMachine::transitions_data()
 {
     QTest::addColumn<QString>("events");
     QTest::addColumn<QString>("commands");
@@ -80,7 +80,7 @@ void TestFNWTrackerPickerMachine::transitions_data()
     QTest::newRow("keys are ignored") << "EK" << "" << 1;
 }
 
-void TestFNWTrackerPickerMachine::transitions()
+void tst_FNWTrackerPickerMachine::transitions()
 {
     QFETCH(QString, events);
     QFETCH(QString, commands);
@@ -97,7 +97,7 @@ void TestFNWTrackerPickerMachine::transitions()
     QCOMPARE(machine.state(), state);
 }
 
-void TestFNWTrackerPickerMachine::isAPointSelectionMachine()
+void tst_FNWTrackerPickerMachine::isAPointSelectionMachine()
 {
     FNWTrackerPickerMachine machine(QwtEventPattern::MouseSelect2);
     QCOMPARE(machine.selectionType(), QwtPickerMachine::PointSelection);
@@ -111,5 +111,5 @@ void TestFNWTrackerPickerMachine::isAPointSelectionMachine()
     QCOMPARE(letters(machine.transition(pattern, &release)), QStringLiteral("BAE"));
 }
 
-KESSA_TEST_MAIN(TestFNWTrackerPickerMachine)
+KESSA_TEST_MAIN(tst_FNWTrackerPickerMachine)
 #include "tst_fnwtrackerpickermachine.moc"

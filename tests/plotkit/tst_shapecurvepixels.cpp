@@ -98,7 +98,7 @@ QPen programPen(double width = 1.0)
 
 } // namespace
 
-class TestShapeCurvePixels : public QObject
+class tst_ShapeCurvePixels : public QObject
 {
     Q_OBJECT
 
@@ -111,7 +111,7 @@ private slots:
     void appliesToThinOpaquePens();
 };
 
-void TestShapeCurvePixels::sameImageAsEveryPoint_data()
+void tst_ShapeCurvePixels::sameImageAsEveryPoint_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("order");
@@ -140,7 +140,7 @@ void TestShapeCurvePixels::sameImageAsEveryPoint_data()
     }
 }
 
-void TestShapeCurvePixels::sameImageAsEveryPoint()
+void tst_ShapeCurvePixels::sameImageAsEveryPoint()
 {
     QFETCH(int, count);
     QFETCH(int, order);
@@ -181,7 +181,7 @@ void TestShapeCurvePixels::sameImageAsEveryPoint()
     QVERIFY2(stroked <= pieces * (1.0 - filled), qPrintable(QStringLiteral("%1 of %2").arg(stroked).arg(pieces)));
 }
 
-void TestShapeCurvePixels::columnPiecesAsTheStroker_data()
+void tst_ShapeCurvePixels::columnPiecesAsTheStroker_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<int>("cap");
@@ -193,7 +193,7 @@ void TestShapeCurvePixels::columnPiecesAsTheStroker_data()
 // Every piece of up to five points in one column, with steps up to six
 // pixels: Qt strokes it from its top to its bottom row, less its last pixel
 // where the rule says so.
-void TestShapeCurvePixels::columnPiecesAsTheStroker()
+void tst_ShapeCurvePixels::columnPiecesAsTheStroker()
 {
     QFETCH(double, width);
     QFETCH(int, cap);
@@ -243,7 +243,7 @@ void TestShapeCurvePixels::columnPiecesAsTheStroker()
     QVERIFY(checked > 10000);
 }
 
-void TestShapeCurvePixels::appliesToThinOpaquePens_data()
+void tst_ShapeCurvePixels::appliesToThinOpaquePens_data()
 {
     QTest::addColumn<QPen>("pen");
     QTest::addColumn<bool>("antialiased");
@@ -263,7 +263,7 @@ void TestShapeCurvePixels::appliesToThinOpaquePens_data()
     QTest::newRow("moved by half a pixel") << programPen() << false << QTransform::fromTranslate(0.5, 0) << false;
 }
 
-void TestShapeCurvePixels::appliesToThinOpaquePens()
+void tst_ShapeCurvePixels::appliesToThinOpaquePens()
 {
     QFETCH(QPen, pen);
     QFETCH(bool, antialiased);
@@ -277,5 +277,5 @@ void TestShapeCurvePixels::appliesToThinOpaquePens()
     QCOMPARE(FNWColumnLines::applies(&painter), applies);
 }
 
-KESSA_TEST_MAIN(TestShapeCurvePixels)
+KESSA_TEST_MAIN(tst_ShapeCurvePixels)
 #include "tst_shapecurvepixels.moc"

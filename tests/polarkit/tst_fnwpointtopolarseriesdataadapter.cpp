@@ -12,7 +12,7 @@ const QVector<QPointF> kBars{ { 0.5, 10.0 }, { 1.5, 12.0 }, { 2.5, 9.0 } };
 
 } // namespace
 
-class TestFNWPointToPolarSeriesDataAdapter : public QObject
+class tst_FNWPointToPolarSeriesDataAdapter : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void ownsItsSourceAndGoesWithTheCurve();
 };
 
-void TestFNWPointToPolarSeriesDataAdapter::samplesShiftTheRadius_data()
+void tst_FNWPointToPolarSeriesDataAdapter::samplesShiftTheRadius_data()
 {
     QTest::addColumn<double>("offset");
     QTest::addColumn<double>("zeroLevel");
@@ -35,7 +35,7 @@ void TestFNWPointToPolarSeriesDataAdapter::samplesShiftTheRadius_data()
     QTest::newRow("offset only") << 400.0 << 0.0 << QVector<double>{ 410.0, 412.0, 409.0 };
 }
 
-void TestFNWPointToPolarSeriesDataAdapter::samplesShiftTheRadius()
+void tst_FNWPointToPolarSeriesDataAdapter::samplesShiftTheRadius()
 {
     QFETCH(double, offset);
     QFETCH(double, zeroLevel);
@@ -64,7 +64,7 @@ void TestFNWPointToPolarSeriesDataAdapter::samplesShiftTheRadius()
              qPrintable(QStringLiteral("%1 %2").arg(bounds.top(), 0, 'g', 17).arg(pass.top(), 0, 'g', 17)));
 }
 
-void TestFNWPointToPolarSeriesDataAdapter::boundingRectFollowsTheOffset()
+void tst_FNWPointToPolarSeriesDataAdapter::boundingRectFollowsTheOffset()
 {
     FNWPointToPolarSeriesDataAdapter adapter(new QwtPointSeriesData(kBars), 8.0);
     QCOMPARE(adapter.boundingRect(), QRectF(QPointF(0.5, 17.0), QPointF(2.5, 20.0)));
@@ -78,7 +78,7 @@ void TestFNWPointToPolarSeriesDataAdapter::boundingRectFollowsTheOffset()
     QVERIFY(empty.boundingRect().width() < 0.0);
 }
 
-void TestFNWPointToPolarSeriesDataAdapter::ownsItsSourceAndGoesWithTheCurve()
+void tst_FNWPointToPolarSeriesDataAdapter::ownsItsSourceAndGoesWithTheCurve()
 {
     bool sourceDeleted = false;
     delete new FNWPointToPolarSeriesDataAdapter(new FlagOnDelete<QwtPointSeriesData>(&sourceDeleted, kBars), 0.0);
@@ -94,5 +94,5 @@ void TestFNWPointToPolarSeriesDataAdapter::ownsItsSourceAndGoesWithTheCurve()
     QVERIFY(sourceDeleted);
 }
 
-KESSA_TEST_MAIN(TestFNWPointToPolarSeriesDataAdapter)
+KESSA_TEST_MAIN(tst_FNWPointToPolarSeriesDataAdapter)
 #include "tst_fnwpointtopolarseriesdataadapter.moc"

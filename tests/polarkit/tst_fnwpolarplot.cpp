@@ -45,7 +45,7 @@ public:
 
 } // namespace
 
-class TestFNWPolarPlot : public QObject
+class tst_FNWPolarPlot : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void attachedCurvesGoWithThePlot();
 };
 
-void TestFNWPolarPlot::curvesGetIndicesByCounter()
+void tst_FNWPolarPlot::curvesGetIndicesByCounter()
 {
     OrderCheckingStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -83,7 +83,7 @@ void TestFNWPolarPlot::curvesGetIndicesByCounter()
     QCOMPARE(&plot->getCurves(), &plot->getCurves());
 }
 
-void TestFNWPolarPlot::removedCurveLowersCounter()
+void tst_FNWPolarPlot::removedCurveLowersCounter()
 {
     LoggingPolarStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -113,7 +113,7 @@ void TestFNWPolarPlot::removedCurveLowersCounter()
     QCOMPARE(styler.log, (QStringList{ "plot", "grid", "curve b 0", "curve c 1", "curve d 2" }));
 }
 
-void TestFNWPolarPlot::clearCurvesDeletesAndResets()
+void tst_FNWPolarPlot::clearCurvesDeletesAndResets()
 {
     LoggingPolarStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -135,7 +135,7 @@ void TestFNWPolarPlot::clearCurvesDeletesAndResets()
     QCOMPARE(styler.log, QStringList{ "curve e 0" });
 }
 
-void TestFNWPolarPlot::restyleWithoutCurves()
+void tst_FNWPolarPlot::restyleWithoutCurves()
 {
     LoggingPolarStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -148,7 +148,7 @@ void TestFNWPolarPlot::restyleWithoutCurves()
     QCOMPARE(counter->replots, 1);
 }
 
-void TestFNWPolarPlot::setStylerRestylesAtOnce()
+void tst_FNWPolarPlot::setStylerRestylesAtOnce()
 {
     LoggingPolarStyler first;
     LoggingPolarStyler second;
@@ -165,7 +165,7 @@ void TestFNWPolarPlot::setStylerRestylesAtOnce()
     QCOMPARE(counter->replots, 1);
 }
 
-void TestFNWPolarPlot::initAttachesGridAndArmsPanner()
+void tst_FNWPolarPlot::initAttachesGridAndArmsPanner()
 {
     LoggingPolarStyler styler;
     FNWPolarPlot plot(&styler, nullptr);
@@ -186,7 +186,7 @@ void TestFNWPolarPlot::initAttachesGridAndArmsPanner()
     QCOMPARE(modifiers, Qt::KeyboardModifiers(Qt::NoModifier));
 }
 
-void TestFNWPolarPlot::backgroundColourAndGraphic()
+void tst_FNWPolarPlot::backgroundColourAndGraphic()
 {
     LoggingPolarStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -216,7 +216,7 @@ void TestFNWPolarPlot::backgroundColourAndGraphic()
     QCOMPARE(plot->plotBackground().texture().size(), QSize(5, 7));
 }
 
-void TestFNWPolarPlot::attachedCurvesGoWithThePlot()
+void tst_FNWPolarPlot::attachedCurvesGoWithThePlot()
 {
     LoggingPolarStyler styler;
     bool kept = false;
@@ -233,5 +233,5 @@ void TestFNWPolarPlot::attachedCurvesGoWithThePlot()
     delete removedCurve;
 }
 
-KESSA_TEST_MAIN(TestFNWPolarPlot)
+KESSA_TEST_MAIN(tst_FNWPolarPlot)
 #include "tst_fnwpolarplot.moc"

@@ -65,7 +65,7 @@ double distance(const QPointF &a, const QPointF &b)
 
 } // namespace
 
-class TestFNWPolarPlotRendering : public QObject
+class tst_FNWPolarPlotRendering : public QObject
 {
     Q_OBJECT
 
@@ -74,12 +74,12 @@ private slots:
     void gridScalesAndTwoBarCurves();
 };
 
-void TestFNWPolarPlotRendering::init()
+void tst_FNWPolarPlotRendering::init()
 {
     FNWQwtPolarHistogram::resetRememberedAzimuthStep();
 }
 
-void TestFNWPolarPlotRendering::gridScalesAndTwoBarCurves()
+void tst_FNWPolarPlotRendering::gridScalesAndTwoBarCurves()
 {
     DeskStyler styler;
     auto plot = makePolarPlot(&styler, QSize(500, 500));
@@ -168,5 +168,5 @@ void TestFNWPolarPlotRendering::gridScalesAndTwoBarCurves()
     }
 }
 
-KESSA_TEST_MAIN(TestFNWPolarPlotRendering)
+KESSA_TEST_MAIN(tst_FNWPolarPlotRendering)
 #include "tst_fnwpolarplotrendering.moc"

@@ -69,7 +69,7 @@ void drag(QWidget *canvas, const QPoint &from, const QPoint &to)
 
 } // namespace
 
-class TestFNWPolarZoomer : public QObject
+class tst_FNWPolarZoomer : public QObject
 {
     Q_OBJECT
 
@@ -89,7 +89,7 @@ private slots:
     void pickerReportsRectanglesOnlyOnItsPlot();
 };
 
-void TestFNWPolarZoomer::adjustedPointsFollowTheAspect_data()
+void tst_FNWPolarZoomer::adjustedPointsFollowTheAspect_data()
 {
     QTest::addColumn<QPolygon>("picked");
     QTest::addColumn<QPolygon>("expected");
@@ -110,7 +110,7 @@ void TestFNWPolarZoomer::adjustedPointsFollowTheAspect_data()
                                   << poly({ { 1, 1 }, { 50, 9 }, { 70, 90 } });
 }
 
-void TestFNWPolarZoomer::adjustedPointsFollowTheAspect()
+void tst_FNWPolarZoomer::adjustedPointsFollowTheAspect()
 {
     QFETCH(QPolygon, picked);
     QFETCH(QPolygon, expected);
@@ -122,7 +122,7 @@ void TestFNWPolarZoomer::adjustedPointsFollowTheAspect()
     QCOMPARE(zoomer->adjusted(picked), expected);
 }
 
-void TestFNWPolarZoomer::acceptLimits_data()
+void tst_FNWPolarZoomer::acceptLimits_data()
 {
     QTest::addColumn<double>("zoomFactor");
     QTest::addColumn<QPoint>("first");
@@ -140,7 +140,7 @@ void TestFNWPolarZoomer::acceptLimits_data()
     QTest::newRow("at the limit, short reset") << 0.05 << QPoint(100, 100) << QPoint(60, 70) << false;
 }
 
-void TestFNWPolarZoomer::acceptLimits()
+void tst_FNWPolarZoomer::acceptLimits()
 {
     QFETCH(double, zoomFactor);
     QFETCH(QPoint, first);
@@ -156,7 +156,7 @@ void TestFNWPolarZoomer::acceptLimits()
     QCOMPARE(plot->getZoomer()->accept(points), accepted);
 }
 
-void TestFNWPolarZoomer::zoomFactorFollowsRectHeight_data()
+void tst_FNWPolarZoomer::zoomFactorFollowsRectHeight_data()
 {
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<double>("factor");
@@ -168,7 +168,7 @@ void TestFNWPolarZoomer::zoomFactorFollowsRectHeight_data()
     QTest::newRow("towards the lower left") << QRect(QPoint(299, 75), QPoint(100, 134)) << 0.2;
 }
 
-void TestFNWPolarZoomer::zoomFactorFollowsRectHeight()
+void tst_FNWPolarZoomer::zoomFactorFollowsRectHeight()
 {
     QFETCH(QRect, rect);
     QFETCH(double, factor);
@@ -187,7 +187,7 @@ void TestFNWPolarZoomer::zoomFactorFollowsRectHeight()
     QVERIFY(debug.texts(QtDebugMsg).first().startsWith(QStringLiteral("QRect(")));
 }
 
-void TestFNWPolarZoomer::dragToUpperRightKeepsZoomingPossible()
+void tst_FNWPolarZoomer::dragToUpperRightKeepsZoomingPossible()
 {
     LoggingPolarStyler styler;
     auto plot = makeZoomPlot(&styler);
@@ -203,7 +203,7 @@ void TestFNWPolarZoomer::dragToUpperRightKeepsZoomingPossible()
     QVERIFY(plot->zoomFactor() < afterFirst);
 }
 
-void TestFNWPolarZoomer::dragToUpperLeftResets()
+void tst_FNWPolarZoomer::dragToUpperLeftResets()
 {
     LoggingPolarStyler styler;
     auto plot = makeZoomPlot(&styler);
@@ -218,7 +218,7 @@ void TestFNWPolarZoomer::dragToUpperLeftResets()
     QCOMPARE(plot->zoomFactor(), 1.0);
 }
 
-void TestFNWPolarZoomer::zoomCentresTheRectangle()
+void tst_FNWPolarZoomer::zoomCentresTheRectangle()
 {
     LoggingPolarStyler styler;
     auto plot = makeZoomPlot(&styler);
@@ -238,7 +238,7 @@ void TestFNWPolarZoomer::zoomCentresTheRectangle()
              qPrintable(QStringLiteral("%1, %2").arg(shown.x()).arg(shown.y())));
 }
 
-void TestFNWPolarZoomer::pickerDrawDrawsTheBand()
+void tst_FNWPolarZoomer::pickerDrawDrawsTheBand()
 {
     LoggingPolarStyler styler;
     auto plot = makeZoomPlot(&styler);
@@ -270,7 +270,7 @@ void TestFNWPolarZoomer::pickerDrawDrawsTheBand()
     QCOMPARE(log.size(), 2);
 }
 
-void TestFNWPolarZoomer::isZoomQuadrant_data()
+void tst_FNWPolarZoomer::isZoomQuadrant_data()
 {
     QTest::addColumn<QPoint>("end");
     QTest::addColumn<bool>("zoom");
@@ -282,7 +282,7 @@ void TestFNWPolarZoomer::isZoomQuadrant_data()
     QTest::newRow("same y") << QPoint(40, 100) << true;
 }
 
-void TestFNWPolarZoomer::isZoomQuadrant()
+void tst_FNWPolarZoomer::isZoomQuadrant()
 {
     QFETCH(QPoint, end);
     QFETCH(bool, zoom);
@@ -291,7 +291,7 @@ void TestFNWPolarZoomer::isZoomQuadrant()
     QCOMPARE(plot->getZoomer()->isZoomQuadrant(QPoint(100, 100), end), zoom);
 }
 
-void TestFNWPolarZoomer::pickerReportsRectanglesOnlyOnItsPlot()
+void tst_FNWPolarZoomer::pickerReportsRectanglesOnlyOnItsPlot()
 {
     LoggingPolarStyler styler;
     auto plot = makeZoomPlot(&styler);
@@ -326,5 +326,5 @@ void TestFNWPolarZoomer::pickerReportsRectanglesOnlyOnItsPlot()
     QCOMPARE(rect.bottomRight(), QPoint(250, 150));
 }
 
-KESSA_TEST_MAIN(TestFNWPolarZoomer)
+KESSA_TEST_MAIN(tst_FNWPolarZoomer)
 #include "tst_fnwpolarzoomer.moc"

@@ -20,7 +20,7 @@ QVector<QwtPointPolar> indexed(const QVector<double> &radii)
 
 } // namespace
 
-class TestFNWQwtPolarCurvePointGetter : public QObject
+class tst_FNWQwtPolarCurvePointGetter : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void toPolarPointFollowsZoom();
 };
 
-void TestFNWQwtPolarCurvePointGetter::nothingFoundWithoutCurves()
+void tst_FNWQwtPolarCurvePointGetter::nothingFoundWithoutCurves()
 {
     LoggingPolarStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -47,7 +47,7 @@ void TestFNWQwtPolarCurvePointGetter::nothingFoundWithoutCurves()
     QCOMPARE(found.distance, 2147483647.0);
 }
 
-void TestFNWQwtPolarCurvePointGetter::roundedAzimuthSelectsCurves_data()
+void tst_FNWQwtPolarCurvePointGetter::roundedAzimuthSelectsCurves_data()
 {
     QTest::addColumn<int>("samples");
     QTest::addColumn<double>("azimuth");
@@ -61,7 +61,7 @@ void TestFNWQwtPolarCurvePointGetter::roundedAzimuthSelectsCurves_data()
     QTest::newRow("far out") << 10 << 1e300 << -1;
 }
 
-void TestFNWQwtPolarCurvePointGetter::roundedAzimuthSelectsCurves()
+void tst_FNWQwtPolarCurvePointGetter::roundedAzimuthSelectsCurves()
 {
     QFETCH(int, samples);
     QFETCH(double, azimuth);
@@ -83,7 +83,7 @@ void TestFNWQwtPolarCurvePointGetter::roundedAzimuthSelectsCurves()
     }
 }
 
-void TestFNWQwtPolarCurvePointGetter::nearestInAzimuthThenInRadius_data()
+void tst_FNWQwtPolarCurvePointGetter::nearestInAzimuthThenInRadius_data()
 {
     QTest::addColumn<QVector<QwtPointPolar>>("first");
     QTest::addColumn<QVector<QwtPointPolar>>("second");
@@ -109,7 +109,7 @@ void TestFNWQwtPolarCurvePointGetter::nearestInAzimuthThenInRadius_data()
         << 3.0;
 }
 
-void TestFNWQwtPolarCurvePointGetter::nearestInAzimuthThenInRadius()
+void tst_FNWQwtPolarCurvePointGetter::nearestInAzimuthThenInRadius()
 {
     QFETCH(QVector<QwtPointPolar>, first);
     QFETCH(QVector<QwtPointPolar>, second);
@@ -133,7 +133,7 @@ void TestFNWQwtPolarCurvePointGetter::nearestInAzimuthThenInRadius()
     QCOMPARE(found.point, found.curve->sample(index));
 }
 
-void TestFNWQwtPolarCurvePointGetter::onlyListedCurvesWithDataTakePart()
+void tst_FNWQwtPolarCurvePointGetter::onlyListedCurvesWithDataTakePart()
 {
     LoggingPolarStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -150,7 +150,7 @@ void TestFNWQwtPolarCurvePointGetter::onlyListedCurvesWithDataTakePart()
     QCOMPARE(found.distance, 6.0);
 }
 
-void TestFNWQwtPolarCurvePointGetter::closestPointNeedsAnAttachedCurve()
+void tst_FNWQwtPolarCurvePointGetter::closestPointNeedsAnAttachedCurve()
 {
     LoggingPolarStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -168,7 +168,7 @@ void TestFNWQwtPolarCurvePointGetter::closestPointNeedsAnAttachedCurve()
     loose->detach();
 }
 
-void TestFNWQwtPolarCurvePointGetter::toPolarPointFollowsZoom()
+void tst_FNWQwtPolarCurvePointGetter::toPolarPointFollowsZoom()
 {
     LoggingPolarStyler styler;
     auto plot = makePolarPlot(&styler);
@@ -189,5 +189,5 @@ void TestFNWQwtPolarCurvePointGetter::toPolarPointFollowsZoom()
     QVERIFY(qAbs(centre.azimuth()) < 1e-9 && qAbs(centre.radius() - 50.0) < 1e-9);
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPolarCurvePointGetter)
+KESSA_TEST_MAIN(tst_FNWQwtPolarCurvePointGetter)
 #include "tst_fnwqwtpolarcurvepointgetter.moc"

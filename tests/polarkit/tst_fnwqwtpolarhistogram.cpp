@@ -78,7 +78,7 @@ void compareRing(const QPolygonF &drawn, const PolarList &expected)
 
 } // namespace
 
-class TestFNWQwtPolarHistogram : public QObject
+class tst_FNWQwtPolarHistogram : public QObject
 {
     Q_OBJECT
 
@@ -98,13 +98,13 @@ private slots:
     void styleChoosesTheDrawing();
 };
 
-void TestFNWQwtPolarHistogram::init()
+void tst_FNWQwtPolarHistogram::init()
 {
     // The step is shared by every bar curve of the process.
     FNWQwtPolarHistogram::resetRememberedAzimuthStep();
 }
 
-void TestFNWQwtPolarHistogram::fitCurveRemembersTheStep()
+void tst_FNWQwtPolarHistogram::fitCurveRemembersTheStep()
 {
     FNWQwtPolarHistogram curve;
     QCOMPARE(FNWQwtPolarHistogram::rememberedAzimuthStep(), 0.0);
@@ -123,7 +123,7 @@ void TestFNWQwtPolarHistogram::fitCurveRemembersTheStep()
     QCOMPARE(FNWQwtPolarHistogram::rememberedAzimuthStep(), 30.0);
 }
 
-void TestFNWQwtPolarHistogram::fiveWidgetPointsPerBar()
+void tst_FNWQwtPolarHistogram::fiveWidgetPointsPerBar()
 {
     const Histogram curve(PolarList{ { 0, 5 }, { 10, 7 }, { 20, 6 }, { 30, 8 } });
     const QList<RecordedPaint> items = drawBars(curve, radialMap(), 0, 3);
@@ -140,7 +140,7 @@ void TestFNWQwtPolarHistogram::fiveWidgetPointsPerBar()
                            { 25, 8 }, { 25 + third, 8 }, { 25 + 2 * third, 8 }, { -5, 8 }, { -5, 8 - dip } });
 }
 
-void TestFNWQwtPolarHistogram::singleSampleUsesRememberedStep()
+void tst_FNWQwtPolarHistogram::singleSampleUsesRememberedStep()
 {
     const Histogram curve(PolarList{ { 100, 5 } });
     curve.fitCurve(QwtPointPolar(0, 0), QwtPointPolar(30, 0));
@@ -151,7 +151,7 @@ void TestFNWQwtPolarHistogram::singleSampleUsesRememberedStep()
                 PolarList{ { 100, 5 }, { 110, 5 }, { 120, 5 }, { 100, 5 }, { 100, 5 - 10.0 / 30.0 } });
 }
 
-void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles_data()
+void tst_FNWQwtPolarHistogram::arcPointsLieAtTheirAngles_data()
 {
     QTest::addColumn<double>("p1");
     QTest::addColumn<double>("p2");
@@ -165,7 +165,7 @@ void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles_data()
 // Inner arc points and the arc's end are turned from the arc's start, and the
 // next bar starts from there; over a full ring of many bars they stay where
 // their own angle puts them.
-void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles()
+void tst_FNWQwtPolarHistogram::arcPointsLieAtTheirAngles()
 {
     QFETCH(double, p1);
     QFETCH(double, p2);
@@ -214,7 +214,7 @@ void TestFNWQwtPolarHistogram::arcPointsLieAtTheirAngles()
     QVERIFY2(worst < 1e-9, qPrintable(QString::number(worst)));
 }
 
-void TestFNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole_data()
+void tst_FNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole_data()
 {
     QTest::addColumn<double>("s1");
     QTest::addColumn<double>("s2");
@@ -229,7 +229,7 @@ void TestFNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole_data()
     QTest::newRow("inverting map, before the start") << 10.0 << -10.0 << 9.6 << false;
 }
 
-void TestFNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole()
+void tst_FNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole()
 {
     QFETCH(double, s1);
     QFETCH(double, s2);
@@ -243,7 +243,7 @@ void TestFNWQwtPolarHistogram::dipInsideThePoleSitsOnThePole()
     QCOMPARE(dipPoint == kPole, onPole);
 }
 
-void TestFNWQwtPolarHistogram::clipRectangleWidensByPen_data()
+void tst_FNWQwtPolarHistogram::clipRectangleWidensByPen_data()
 {
     QTest::addColumn<double>("penWidth");
     QTest::addColumn<bool>("scaled");
@@ -256,7 +256,7 @@ void TestFNWQwtPolarHistogram::clipRectangleWidensByPen_data()
     QTest::newRow("window through the transform") << 1.0 << true << QRectF(-2, -2, 404, 404);
 }
 
-void TestFNWQwtPolarHistogram::clipRectangleWidensByPen()
+void tst_FNWQwtPolarHistogram::clipRectangleWidensByPen()
 {
     QFETCH(double, penWidth);
     QFETCH(bool, scaled);
@@ -288,13 +288,13 @@ void TestFNWQwtPolarHistogram::clipRectangleWidensByPen()
     QCOMPARE(polylines.first().points.boundingRect(), bounds);
 }
 
-void TestFNWQwtPolarHistogram::emptyRangeDrawsNothing()
+void tst_FNWQwtPolarHistogram::emptyRangeDrawsNothing()
 {
     const Histogram curve(PolarList{ { 0, 5 }, { 10, 7 } });
     QVERIFY(drawBars(curve, radialMap(), 1, 0).isEmpty());
 }
 
-void TestFNWQwtPolarHistogram::styleChoosesTheDrawing_data()
+void tst_FNWQwtPolarHistogram::styleChoosesTheDrawing_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("points");
@@ -304,7 +304,7 @@ void TestFNWQwtPolarHistogram::styleChoosesTheDrawing_data()
     QTest::newRow("above 100: bars") << 101 << 30;
 }
 
-void TestFNWQwtPolarHistogram::styleChoosesTheDrawing()
+void tst_FNWQwtPolarHistogram::styleChoosesTheDrawing()
 {
     QFETCH(int, style);
     QFETCH(int, points);
@@ -334,5 +334,5 @@ void TestFNWQwtPolarHistogram::styleChoosesTheDrawing()
     }
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPolarHistogram)
+KESSA_TEST_MAIN(tst_FNWQwtPolarHistogram)
 #include "tst_fnwqwtpolarhistogram.moc"

@@ -29,7 +29,7 @@ void click(QWidget *canvas, const QPoint &pos, Qt::MouseButton button)
 
 } // namespace
 
-class TestFNWQwtPolarPointPicker : public QObject
+class tst_FNWQwtPolarPointPicker : public QObject
 {
     Q_OBJECT
 
@@ -40,12 +40,12 @@ private slots:
     void eachPickerListensToItsButton();
 };
 
-void TestFNWQwtPolarPointPicker::initTestCase()
+void tst_FNWQwtPolarPointPicker::initTestCase()
 {
     qRegisterMetaType<QwtPointPolar>();
 }
 
-void TestFNWQwtPolarPointPicker::clickReportsThePolarPosition()
+void tst_FNWQwtPolarPointPicker::clickReportsThePolarPosition()
 {
     LoggingPolarStyler styler;
     auto plot = makePickedPlot(&styler);
@@ -67,7 +67,7 @@ void TestFNWQwtPolarPointPicker::clickReportsThePolarPosition()
     QVERIFY(debug.texts(QtDebugMsg).at(1).startsWith(QStringLiteral("FNWQwtPolarCurvePointGetter::toPolarPoint QPoint(200,100) -> ")));
 }
 
-void TestFNWQwtPolarPointPicker::dragReportsNothing()
+void tst_FNWQwtPolarPointPicker::dragReportsNothing()
 {
     LoggingPolarStyler styler;
     auto plot = makePickedPlot(&styler);
@@ -90,7 +90,7 @@ void TestFNWQwtPolarPointPicker::dragReportsNothing()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestFNWQwtPolarPointPicker::eachPickerListensToItsButton()
+void tst_FNWQwtPolarPointPicker::eachPickerListensToItsButton()
 {
     LoggingPolarStyler styler;
     auto plot = makePickedPlot(&styler);
@@ -114,5 +114,5 @@ void TestFNWQwtPolarPointPicker::eachPickerListensToItsButton()
     QCOMPARE(rightSpy.count(), 1);
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPolarPointPicker)
+KESSA_TEST_MAIN(tst_FNWQwtPolarPointPicker)
 #include "tst_fnwqwtpolarpointpicker.moc"

@@ -39,7 +39,7 @@ std::unique_ptr<FNWPolarPlot> makeTrackedPlot(FNWPolarStyler *styler, bool withC
 
 } // namespace
 
-class TestFNWQwtPolarTracker : public QObject
+class tst_FNWQwtPolarTracker : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private slots:
     void withoutCurvesTheMarkerSitsOnThePole();
 };
 
-void TestFNWQwtPolarTracker::oneMarkerAfterManyMoves()
+void tst_FNWQwtPolarTracker::oneMarkerAfterManyMoves()
 {
     LoggingPolarStyler styler;
     auto plot = makeTrackedPlot(&styler, true);
@@ -66,7 +66,7 @@ void TestFNWQwtPolarTracker::oneMarkerAfterManyMoves()
     }
 }
 
-void TestFNWQwtPolarTracker::markerOnTheNearestSample()
+void tst_FNWQwtPolarTracker::markerOnTheNearestSample()
 {
     LoggingPolarStyler styler;
     auto plot = makeTrackedPlot(&styler, true);
@@ -93,7 +93,7 @@ void TestFNWQwtPolarTracker::markerOnTheNearestSample()
     QCOMPARE(marker->symbol()->pen().color(), QColor(Qt::green));
 }
 
-void TestFNWQwtPolarTracker::withoutCurvesTheMarkerSitsOnThePole()
+void tst_FNWQwtPolarTracker::withoutCurvesTheMarkerSitsOnThePole()
 {
     LoggingPolarStyler styler;
     auto plot = makeTrackedPlot(&styler, false);
@@ -108,5 +108,5 @@ void TestFNWQwtPolarTracker::withoutCurvesTheMarkerSitsOnThePole()
     QCOMPARE(found.first()->position(), QwtPointPolar(0.0, 0.0));
 }
 
-KESSA_TEST_MAIN(TestFNWQwtPolarTracker)
+KESSA_TEST_MAIN(tst_FNWQwtPolarTracker)
 #include "tst_fnwqwtpolartracker.moc"

@@ -52,7 +52,7 @@ QPolygonF drawn(const FNWQwtPolarHistogram &curve, const QSize &size, const QPoi
 
 } // namespace
 
-class TestPolarBarCurveClipping : public QObject
+class tst_PolarBarCurveClipping : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void sameAsTheClipper();
 };
 
-void TestPolarBarCurveClipping::sameAsTheClipper()
+void tst_PolarBarCurveClipping::sameAsTheClipper()
 {
     std::mt19937 random(4104u);
     const QSize size(300, 200);
@@ -96,5 +96,5 @@ void TestPolarBarCurveClipping::sameAsTheClipper()
     }
 }
 
-KESSA_TEST_MAIN(TestPolarBarCurveClipping)
+KESSA_TEST_MAIN(tst_PolarBarCurveClipping)
 #include "tst_polarbarcurveclipping.moc"

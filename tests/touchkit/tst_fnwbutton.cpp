@@ -36,7 +36,7 @@ const QColor kIconDisabled(Qt::magenta);
 const QColor kNothing(Qt::transparent);
 } // namespace
 
-class TestFNWButton : public QObject
+class tst_FNWButton : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void profileTitleFollowsEnabledState();
 };
 
-void TestFNWButton::paintMatrix_data()
+void tst_FNWButton::paintMatrix_data()
 {
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<bool>("checked");
@@ -87,7 +87,7 @@ void TestFNWButton::paintMatrix_data()
     QTest::newRow("checkable disabled hidden") << true << true << false << true << false << true << true << kNothing << kNothing;
 }
 
-void TestFNWButton::paintMatrix()
+void tst_FNWButton::paintMatrix()
 {
     QFETCH(bool, checkable);
     QFETCH(bool, checked);
@@ -120,7 +120,7 @@ void TestFNWButton::paintMatrix()
     QCOMPARE(image.pixelColor(20, 20), icon.alpha() == 0 ? background : icon);
 }
 
-void TestFNWButton::textDrawnOnlyWhenNotEmpty_data()
+void tst_FNWButton::textDrawnOnlyWhenNotEmpty_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("checked");
@@ -131,7 +131,7 @@ void TestFNWButton::textDrawnOnlyWhenNotEmpty_data()
     QTest::newRow("unchecked takes disabled colour") << QStringLiteral("ok") << false << true << QPalette::Disabled;
 }
 
-void TestFNWButton::textDrawnOnlyWhenNotEmpty()
+void tst_FNWButton::textDrawnOnlyWhenNotEmpty()
 {
     QFETCH(QString, text);
     QFETCH(bool, checked);
@@ -155,7 +155,7 @@ void TestFNWButton::textDrawnOnlyWhenNotEmpty()
         QCOMPARE(texts.first().pen.color(), pal.color(group, QPalette::ButtonText));
 }
 
-void TestFNWButton::backgroundSetsSize()
+void tst_FNWButton::backgroundSetsSize()
 {
     FNWButton button;
     QCOMPARE(button.size(), QSize(50, 50));
@@ -168,7 +168,7 @@ void TestFNWButton::backgroundSetsSize()
     QCOMPARE(button.sizeHint(), QSize(120, 40));
 }
 
-void TestFNWButton::radioDotPosition_data()
+void tst_FNWButton::radioDotPosition_data()
 {
     QTest::addColumn<QSize>("iconSize");
     QTest::addColumn<QPointF>("position");
@@ -176,7 +176,7 @@ void TestFNWButton::radioDotPosition_data()
     QTest::newRow("larger than the button") << QSize(20, 20) << QPointF(0, 0);
 }
 
-void TestFNWButton::radioDotPosition()
+void tst_FNWButton::radioDotPosition()
 {
     QFETCH(QSize, iconSize);
     QFETCH(QPointF, position);
@@ -195,7 +195,7 @@ void TestFNWButton::radioDotPosition()
     QCOMPARE(pixmaps.at(1).rect.topLeft(), position);
 }
 
-void TestFNWButton::labeledButton()
+void tst_FNWButton::labeledButton()
 {
     FNWLabeledButton labeled;
     QCOMPARE(labeled.getTitle(), QStringLiteral("Title"));
@@ -209,7 +209,7 @@ void TestFNWButton::labeledButton()
     QCOMPARE(clicked.count(), 1);
 }
 
-void TestFNWButton::notificationButtonCoversWithIcon()
+void tst_FNWButton::notificationButtonCoversWithIcon()
 {
     FNWNotificationButton button;
     auto *icon = button.findChild<FNWNotificationIcon *>();
@@ -221,7 +221,7 @@ void TestFNWButton::notificationButtonCoversWithIcon()
     QCOMPARE(icon->getNotifyCount(), 4);
 }
 
-void TestFNWButton::notificationBadge_data()
+void tst_FNWButton::notificationBadge_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("warning");
@@ -234,7 +234,7 @@ void TestFNWButton::notificationBadge_data()
     QTest::newRow("warning wins over count") << 3 << true << QStringLiteral("!") << 10;
 }
 
-void TestFNWButton::notificationBadge()
+void tst_FNWButton::notificationBadge()
 {
     QFETCH(int, count);
     QFETCH(bool, warning);
@@ -266,7 +266,7 @@ void TestFNWButton::notificationBadge()
         QCOMPARE(texts.first().font.letterSpacing(), 80.0);
 }
 
-void TestFNWButton::notificationWithoutImage()
+void tst_FNWButton::notificationWithoutImage()
 {
     FNWNotificationIcon icon;
     icon.setIcon(solid(kOn, QSize(60, 60)));
@@ -290,7 +290,7 @@ void TestFNWButton::notificationWithoutImage()
     QVERIFY(device.items(RecordedPaint::Text).isEmpty());
 }
 
-void TestFNWButton::profileCheckMark()
+void tst_FNWButton::profileCheckMark()
 {
     FNWProfileButton profile;
     auto *mark = profile.findChild<FNWButton *>(QStringLiteral("iconChecker"));
@@ -311,7 +311,7 @@ void TestFNWButton::profileCheckMark()
     QCOMPARE(profile.getTitle(), QStringLiteral("Zomer"));
 }
 
-void TestFNWButton::profileTitleFollowsEnabledState()
+void tst_FNWButton::profileTitleFollowsEnabledState()
 {
     FNWProfileButton profile;
     auto *title = profile.findChild<QWidget *>(QStringLiteral("lblTitle"));
@@ -322,5 +322,5 @@ void TestFNWButton::profileTitleFollowsEnabledState()
     QCOMPARE(title->palette().currentColorGroup(), QPalette::Active);
 }
 
-KESSA_TEST_MAIN(TestFNWButton)
+KESSA_TEST_MAIN(tst_FNWButton)
 #include "tst_fnwbutton.moc"

@@ -9,7 +9,7 @@
 
 #include "kessatest.h"
 
-class TestFNWDialogPopup : public QObject
+class tst_FNWDialogPopup : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ FNWButton *rejected(FNWDialogPopup &popup)
 }
 } // namespace
 
-void TestFNWDialogPopup::execResult_data()
+void tst_FNWDialogPopup::execResult_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("expected");
@@ -49,7 +49,7 @@ void TestFNWDialogPopup::execResult_data()
     QTest::newRow("reset") << 2 << false;
 }
 
-void TestFNWDialogPopup::execResult()
+void tst_FNWDialogPopup::execResult()
 {
     QFETCH(int, answer);
     QFETCH(bool, expected);
@@ -72,7 +72,7 @@ void TestFNWDialogPopup::execResult()
     QVERIFY(popup.isHidden());
 }
 
-void TestFNWDialogPopup::infoWithDisabledAcceptEndsOnlyByReset()
+void tst_FNWDialogPopup::infoWithDisabledAcceptEndsOnlyByReset()
 {
     FNWDialogPopup popup;
     bool bothDisabled = false;
@@ -88,7 +88,7 @@ void TestFNWDialogPopup::infoWithDisabledAcceptEndsOnlyByReset()
     QVERIFY(rejected(popup)->isEnabled());
 }
 
-void TestFNWDialogPopup::infoWaitsForAccept()
+void tst_FNWDialogPopup::infoWaitsForAccept()
 {
     FNWDialogPopup popup;
     bool rejectDisabled = false;
@@ -103,7 +103,7 @@ void TestFNWDialogPopup::infoWaitsForAccept()
     QVERIFY(rejected(popup)->isEnabled());
 }
 
-void TestFNWDialogPopup::deletedWhileWaiting_data()
+void tst_FNWDialogPopup::deletedWhileWaiting_data()
 {
     QTest::addColumn<bool>("useExec");
     QTest::newRow("exec") << true;
@@ -111,7 +111,7 @@ void TestFNWDialogPopup::deletedWhileWaiting_data()
 }
 
 // Deleting the popup from elsewhere ends the wait; the caller reads no destroyed object.
-void TestFNWDialogPopup::deletedWhileWaiting()
+void tst_FNWDialogPopup::deletedWhileWaiting()
 {
     QFETCH(bool, useExec);
     QPointer<FNWDialogPopup> popup = new FNWDialogPopup;
@@ -123,7 +123,7 @@ void TestFNWDialogPopup::deletedWhileWaiting()
     QVERIFY(!popup);
 }
 
-void TestFNWDialogPopup::resetWithoutLoopOnlyHides()
+void tst_FNWDialogPopup::resetWithoutLoopOnlyHides()
 {
     FNWDialogPopup popup;
     popup.show();
@@ -133,7 +133,7 @@ void TestFNWDialogPopup::resetWithoutLoopOnlyHides()
     QVERIFY(popup.isHidden());
 }
 
-void TestFNWDialogPopup::nestedWaits_data()
+void tst_FNWDialogPopup::nestedWaits_data()
 {
     QTest::addColumn<bool>("acceptOuter");
     QTest::newRow("outer accepted") << true;
@@ -142,7 +142,7 @@ void TestFNWDialogPopup::nestedWaits_data()
 
 // A wait started inside another used to take the outer wait's loop: the outer
 // exec() then never ended. Each wait ends by its own answer, innermost first.
-void TestFNWDialogPopup::nestedWaits()
+void tst_FNWDialogPopup::nestedWaits()
 {
     QFETCH(bool, acceptOuter);
     FNWDialogPopup popup;
@@ -172,7 +172,7 @@ void TestFNWDialogPopup::nestedWaits()
     QVERIFY(popup.isHidden());
 }
 
-void TestFNWDialogPopup::throbberLine_data()
+void tst_FNWDialogPopup::throbberLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("throbber");
@@ -181,7 +181,7 @@ void TestFNWDialogPopup::throbberLine_data()
     QTest::newRow("empty") << QString() << false;
 }
 
-void TestFNWDialogPopup::throbberLine()
+void tst_FNWDialogPopup::throbberLine()
 {
     QFETCH(QString, text);
     QFETCH(bool, throbber);
@@ -197,7 +197,7 @@ void TestFNWDialogPopup::throbberLine()
         QCOMPARE(line3->text(), text);
 }
 
-void TestFNWDialogPopup::clearText()
+void tst_FNWDialogPopup::clearText()
 {
     FNWDialogPopup popup;
     QCOMPARE(popup.findChild<FNWTextLabel *>(QStringLiteral("textLine1"))->text(), QStringLiteral("Are you sure?"));
@@ -211,5 +211,5 @@ void TestFNWDialogPopup::clearText()
     QVERIFY(popup.findChild<FNWThrobber *>(QStringLiteral("throbber"))->isHidden());
 }
 
-KESSA_TEST_MAIN(TestFNWDialogPopup)
+KESSA_TEST_MAIN(tst_FNWDialogPopup)
 #include "tst_fnwdialogpopup.moc"

@@ -14,7 +14,7 @@
 #include "kessatest.h"
 #include "recordingpaintdevice.h"
 
-class TestFNWLabels : public QObject
+class tst_FNWLabels : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private Q_SLOTS:
     void cacheLoadsMissingFileOnce();
 };
 
-void TestFNWLabels::pixmapOpacity_data()
+void tst_FNWLabels::pixmapOpacity_data()
 {
     QTest::addColumn<qreal>("value");
     QTest::addColumn<qreal>("expected");
@@ -45,7 +45,7 @@ void TestFNWLabels::pixmapOpacity_data()
     QTest::newRow("one") << 1.0 << 1.0;
 }
 
-void TestFNWLabels::pixmapOpacity()
+void tst_FNWLabels::pixmapOpacity()
 {
     QFETCH(qreal, value);
     QFETCH(qreal, expected);
@@ -55,7 +55,7 @@ void TestFNWLabels::pixmapOpacity()
     QCOMPARE(pixmap.getOpacity(), expected);
 }
 
-void TestFNWLabels::pixmapFixesSizeToImage()
+void tst_FNWLabels::pixmapFixesSizeToImage()
 {
     FNWPixmap pixmap;
     QPixmap image(32, 32);
@@ -67,7 +67,7 @@ void TestFNWLabels::pixmapFixesSizeToImage()
     QCOMPARE(pixmap.sizeHint(), QSize(32, 32));
 }
 
-void TestFNWLabels::pixmapColorFillsImage()
+void tst_FNWLabels::pixmapColorFillsImage()
 {
     FNWPixmap withoutImage;
     withoutImage.resize(20, 10);
@@ -87,7 +87,7 @@ void TestFNWLabels::pixmapColorFillsImage()
     QCOMPARE(withImage.getColor(), QColor(Qt::green));
 }
 
-void TestFNWLabels::pixmapPaintsWithOpacity()
+void tst_FNWLabels::pixmapPaintsWithOpacity()
 {
     FNWPixmap pixmap;
     QPixmap image(4, 4);
@@ -103,7 +103,7 @@ void TestFNWLabels::pixmapPaintsWithOpacity()
     QCOMPARE(target.pixelColor(2, 2), QColor(Qt::white));
 }
 
-void TestFNWLabels::shadowDrawnTwiceOffsetByOne()
+void tst_FNWLabels::shadowDrawnTwiceOffsetByOne()
 {
     FNWTextLabel label;
     QPalette pal = label.palette();
@@ -123,7 +123,7 @@ void TestFNWLabels::shadowDrawnTwiceOffsetByOne()
     QCOMPARE(texts.at(1).pen.color(), QColor(255, 255, 255));
 }
 
-void TestFNWLabels::shadowSizeHint()
+void tst_FNWLabels::shadowSizeHint()
 {
     FNWTextLabel shadowed;
     shadowed.setText(QStringLiteral("abc"));
@@ -132,7 +132,7 @@ void TestFNWLabels::shadowSizeHint()
     QCOMPARE(shadowed.sizeHint(), plain.sizeHint() + QSize(1, 1));
 }
 
-void TestFNWLabels::negativeIndentWithFrame()
+void tst_FNWLabels::negativeIndentWithFrame()
 {
     FNWTextLabel label;
     label.setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -151,7 +151,7 @@ void TestFNWLabels::negativeIndentWithFrame()
     QCOMPARE(texts.at(1).rect.left(), qreal(label.contentsRect().left() + halfX));
 }
 
-void TestFNWLabels::labelForwardsToInnerLabel()
+void tst_FNWLabels::labelForwardsToInnerLabel()
 {
     FNWLabel label;
     QVERIFY(label.getShadow());
@@ -168,7 +168,7 @@ void TestFNWLabels::labelForwardsToInnerLabel()
     QCOMPARE(label.windowTitle(), QStringLiteral("Form"));
 }
 
-void TestFNWLabels::widgetLabelTitle()
+void tst_FNWLabels::widgetLabelTitle()
 {
     FNWWidgetLabel label;
     QCOMPARE(label.getTitle(), QStringLiteral("Title"));
@@ -178,7 +178,7 @@ void TestFNWLabels::widgetLabelTitle()
              QStringLiteral("Verbruik"));
 }
 
-void TestFNWLabels::cacheLoadsMissingFileOnce()
+void tst_FNWLabels::cacheLoadsMissingFileOnce()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -200,5 +200,5 @@ void TestFNWLabels::cacheLoadsMissingFileOnce()
     QCOMPARE(again.size(), QSize(5, 5));
 }
 
-KESSA_TEST_MAIN(TestFNWLabels)
+KESSA_TEST_MAIN(tst_FNWLabels)
 #include "tst_fnwlabels.moc"

@@ -21,7 +21,7 @@ QPixmap solid(const QColor &color, const QSize &size)
 }
 } // namespace
 
-class TestFNWLineEdit : public QObject
+class tst_FNWLineEdit : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private Q_SLOTS:
     void readOnlyButtonStillClicks();
 };
 
-void TestFNWLineEdit::oneMarginSide_data()
+void tst_FNWLineEdit::oneMarginSide_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QMargins>("expected");
@@ -45,7 +45,7 @@ void TestFNWLineEdit::oneMarginSide_data()
     QTest::newRow("bottom") << "layoutBottom" << QMargins(3, 4, 5, 8);
 }
 
-void TestFNWLineEdit::oneMarginSide()
+void tst_FNWLineEdit::oneMarginSide()
 {
     QFETCH(QString, property);
     QFETCH(QMargins, expected);
@@ -60,7 +60,7 @@ void TestFNWLineEdit::oneMarginSide()
     }
 }
 
-void TestFNWLineEdit::lineEditShowsBackgroundThroughBase()
+void tst_FNWLineEdit::lineEditShowsBackgroundThroughBase()
 {
     FNWLineEdit edit;
     edit.setPixmap(solid(Qt::darkBlue, QSize(200, 40)));
@@ -76,7 +76,7 @@ void TestFNWLineEdit::lineEditShowsBackgroundThroughBase()
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::darkBlue));
 }
 
-void TestFNWLineEdit::forwardsToInnerLineEdit()
+void tst_FNWLineEdit::forwardsToInnerLineEdit()
 {
     FNWLineEdit edit;
     auto *line = edit.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
@@ -95,7 +95,7 @@ void TestFNWLineEdit::forwardsToInnerLineEdit()
     QCOMPARE(edit.validator(), &validator);
 }
 
-void TestFNWLineEdit::buttonFixedToBackground()
+void tst_FNWLineEdit::buttonFixedToBackground()
 {
     FNWLineEditButton button;
     QCOMPARE(button.size(), QSize(64, 32));
@@ -105,7 +105,7 @@ void TestFNWLineEdit::buttonFixedToBackground()
     QCOMPARE(button.maximumSize(), QSize(200, 40));
 }
 
-void TestFNWLineEdit::buttonTextInLabelOnly()
+void tst_FNWLineEdit::buttonTextInLabelOnly()
 {
     FNWLineEditButton button;
     button.setBackground(solid(Qt::darkGray, QSize(200, 40)));
@@ -121,7 +121,7 @@ void TestFNWLineEdit::buttonTextInLabelOnly()
     QCOMPARE(device.texts(), QStringList{QStringLiteral("Woonkamer")});
 }
 
-void TestFNWLineEdit::readOnlyButtonStillClicks()
+void tst_FNWLineEdit::readOnlyButtonStillClicks()
 {
     FNWLineEditButton button;
     button.setReadOnly(true);
@@ -133,5 +133,5 @@ void TestFNWLineEdit::readOnlyButtonStillClicks()
     QCOMPARE(clicked.count(), 1);
 }
 
-KESSA_TEST_MAIN(TestFNWLineEdit)
+KESSA_TEST_MAIN(tst_FNWLineEdit)
 #include "tst_fnwlineedit.moc"

@@ -6,7 +6,7 @@
 
 #include "kessatest.h"
 
-class TestFNWMenuOverlay : public QObject
+class tst_FNWMenuOverlay : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ FNWButton *button(FNWMenuOverlay &overlay, int n)
 }
 } // namespace
 
-void TestFNWMenuOverlay::construction()
+void tst_FNWMenuOverlay::construction()
 {
     FNWMenuOverlay overlay;
     QCOMPARE(overlay.getBackgroundColor(), QColor(0, 0, 0, 191));
@@ -37,7 +37,7 @@ void TestFNWMenuOverlay::construction()
              QStringList({"afsluiten", "standby", "annuleren", "status"}));
 }
 
-void TestFNWMenuOverlay::button4Toggles()
+void tst_FNWMenuOverlay::button4Toggles()
 {
     FNWMenuOverlay overlay;
     QVERIFY(!button(overlay, 1)->isHidden());
@@ -49,7 +49,7 @@ void TestFNWMenuOverlay::button4Toggles()
     QVERIFY(button(overlay, 4)->isHidden());
 }
 
-void TestFNWMenuOverlay::pressHidesBeforeSignal()
+void tst_FNWMenuOverlay::pressHidesBeforeSignal()
 {
     FNWMenuOverlay overlay;
     overlay.show();
@@ -66,7 +66,7 @@ void TestFNWMenuOverlay::pressHidesBeforeSignal()
     QCOMPARE(other.count(), 0);
 }
 
-void TestFNWMenuOverlay::popupColorOnlyChangesPanel()
+void tst_FNWMenuOverlay::popupColorOnlyChangesPanel()
 {
     FNWMenuOverlay overlay;
     overlay.setPopupColor(QColor(255, 0, 0, 128));
@@ -74,7 +74,7 @@ void TestFNWMenuOverlay::popupColorOnlyChangesPanel()
     QCOMPARE(overlay.getBackgroundColor(), QColor(0, 0, 0, 191));
 }
 
-void TestFNWMenuOverlay::texts()
+void tst_FNWMenuOverlay::texts()
 {
     FNWMenuOverlay overlay;
     overlay.setText3(QStringLiteral("terug"));
@@ -85,5 +85,5 @@ void TestFNWMenuOverlay::texts()
     QCOMPARE(overlay.findChild<QLabel *>(QStringLiteral("lblButton1"))->font().pointSize(), 12);
 }
 
-KESSA_TEST_MAIN(TestFNWMenuOverlay)
+KESSA_TEST_MAIN(tst_FNWMenuOverlay)
 #include "tst_fnwmenuoverlay.moc"

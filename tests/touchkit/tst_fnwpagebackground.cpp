@@ -21,7 +21,7 @@ QPixmap solid(const QColor &color, const QSize &size)
 }
 } // namespace
 
-class TestFNWPageBackground : public QObject
+class tst_FNWPageBackground : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private Q_SLOTS:
     void clearingImageBringsColourBack();
 };
 
-void TestFNWPageBackground::construction()
+void tst_FNWPageBackground::construction()
 {
     FNWPageBackground page;
     QCOMPARE(page.objectName(), QStringLiteral("FNWPageBackground"));
@@ -43,14 +43,14 @@ void TestFNWPageBackground::construction()
     QVERIFY(!page.getBackgroundColor().isValid());
 }
 
-void TestFNWPageBackground::imageSetsMinimumSizeAndIsStretched_data()
+void tst_FNWPageBackground::imageSetsMinimumSizeAndIsStretched_data()
 {
     QTest::addColumn<QSize>("imageSize");
     QTest::newRow("larger") << QSize(800, 600);
     QTest::newRow("smaller") << QSize(100, 50);
 }
 
-void TestFNWPageBackground::imageSetsMinimumSizeAndIsStretched()
+void tst_FNWPageBackground::imageSetsMinimumSizeAndIsStretched()
 {
     QFETCH(QSize, imageSize);
     FNWPageBackground page;
@@ -63,7 +63,7 @@ void TestFNWPageBackground::imageSetsMinimumSizeAndIsStretched()
     QCOMPARE(image.pixelColor(299, 199), QColor(Qt::red));
 }
 
-void TestFNWPageBackground::clearingImageBringsColourBack()
+void tst_FNWPageBackground::clearingImageBringsColourBack()
 {
     FNWPageBackground page;
     page.setBackground(solid(Qt::red, QSize(10, 10)));
@@ -76,5 +76,5 @@ void TestFNWPageBackground::clearingImageBringsColourBack()
     QCOMPARE(image.pixelColor(39, 29), QColor(Qt::green));
 }
 
-KESSA_TEST_MAIN(TestFNWPageBackground)
+KESSA_TEST_MAIN(tst_FNWPageBackground)
 #include "tst_fnwpagebackground.moc"

@@ -14,7 +14,7 @@ const char kRefusal[] = "FNWPageHeader: Maximum number of supported app buttons 
 const QString kHeaderButtonImage = QStringLiteral(":/fnw/graphics/header/header_btn_bg.png");
 } // namespace
 
-class TestFNWPageHeader : public QObject
+class tst_FNWPageHeader : public QObject
 {
     Q_OBJECT
 
@@ -31,18 +31,18 @@ private Q_SLOTS:
     void defaultBackgroundImage();
 };
 
-void TestFNWPageHeader::init()
+void tst_FNWPageHeader::init()
 {
     QPixmapCache::clear();
     FNWPageHeaderButton::setDefaultBackgroundImage(QString());
 }
 
-void TestFNWPageHeader::cleanup()
+void tst_FNWPageHeader::cleanup()
 {
     FNWPageHeaderButton::setDefaultBackgroundImage(QString());
 }
 
-void TestFNWPageHeader::newHeader()
+void tst_FNWPageHeader::newHeader()
 {
     FNWPageHeader header;
     QCOMPARE(header.getTitle(), QStringLiteral("startscherm"));
@@ -68,7 +68,7 @@ void TestFNWPageHeader::newHeader()
     QCOMPARE(title->text(), QStringLiteral("Instellingen"));
 }
 
-void TestFNWPageHeader::castByInterfaceName()
+void tst_FNWPageHeader::castByInterfaceName()
 {
     FNWPageHeader header;
     QObject *object = &header;
@@ -80,7 +80,7 @@ void TestFNWPageHeader::castByInterfaceName()
     QCOMPARE(header.getSubTitle(), QStringLiteral("maandag"));
 }
 
-void TestFNWPageHeader::actionButton2BecomesVisible()
+void tst_FNWPageHeader::actionButton2BecomesVisible()
 {
     FNWPageHeader header;
     auto *widget = new QLabel(QStringLiteral("x"));
@@ -93,7 +93,7 @@ void TestFNWPageHeader::actionButton2BecomesVisible()
     QCOMPARE(stack->parentWidget(), header.findChild<FNWPageHeaderButton *>(QStringLiteral("actionButton")));
 }
 
-void TestFNWPageHeader::buttonCounts()
+void tst_FNWPageHeader::buttonCounts()
 {
     FNWPageHeader header;
     header.setNrOfButtons(3);
@@ -115,7 +115,7 @@ void TestFNWPageHeader::buttonCounts()
     QCOMPARE(header.getNrOfButtons(), 5);
 }
 
-void TestFNWPageHeader::sixthButtonRefusedWidgetKept()
+void tst_FNWPageHeader::sixthButtonRefusedWidgetKept()
 {
     FNWPageHeader header;
     for (int i = 0; i < 5; ++i)
@@ -128,7 +128,7 @@ void TestFNWPageHeader::sixthButtonRefusedWidgetKept()
     QCOMPARE(sixth->parentWidget(), &keeper);
 }
 
-void TestFNWPageHeader::removeAllButtonsIsNoOp()
+void tst_FNWPageHeader::removeAllButtonsIsNoOp()
 {
     FNWPageHeader header;
     header.setNrOfButtons(2);
@@ -138,7 +138,7 @@ void TestFNWPageHeader::removeAllButtonsIsNoOp()
     QCOMPARE(header.getNrOfButtons(), 0);
 }
 
-void TestFNWPageHeader::enableButtonIgnoresBadIndex()
+void tst_FNWPageHeader::enableButtonIgnoresBadIndex()
 {
     FNWPageHeader header;
     header.setNrOfButtons(2);
@@ -152,7 +152,7 @@ void TestFNWPageHeader::enableButtonIgnoresBadIndex()
     QCOMPARE(disabled, 1);
 }
 
-void TestFNWPageHeader::defaultBackgroundImage()
+void tst_FNWPageHeader::defaultBackgroundImage()
 {
     const QString image = QStringLiteral(":/fnw/graphics/main/buttons/btn_square_small.png");
     FNWPageHeaderButton before;
@@ -171,5 +171,5 @@ void TestFNWPageHeader::defaultBackgroundImage()
     QVERIFY(empty.getBackground().isNull());
 }
 
-KESSA_TEST_MAIN(TestFNWPageHeader)
+KESSA_TEST_MAIN(tst_FNWPageHeader)
 #include "tst_fnwpageheader.moc"

@@ -6,7 +6,7 @@
 #include "kessatest.h"
 #include "mouseinput.h"
 
-class TestFNWPageIndicator : public QObject
+class tst_FNWPageIndicator : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ int checkedDot(const FNWPageIndicator &indicator)
 }
 } // namespace
 
-void TestFNWPageIndicator::pageCounts_data()
+void tst_FNWPageIndicator::pageCounts_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("expected");
@@ -44,7 +44,7 @@ void TestFNWPageIndicator::pageCounts_data()
     QTest::newRow("negative refused") << -1 << 4;
 }
 
-void TestFNWPageIndicator::pageCounts()
+void tst_FNWPageIndicator::pageCounts()
 {
     QFETCH(int, count);
     QFETCH(int, expected);
@@ -59,7 +59,7 @@ void TestFNWPageIndicator::pageCounts()
     }
 }
 
-void TestFNWPageIndicator::currentPageKeptOutsideRange()
+void tst_FNWPageIndicator::currentPageKeptOutsideRange()
 {
     FNWPageIndicator indicator;
     indicator.setCurrentPage(3);
@@ -74,7 +74,7 @@ void TestFNWPageIndicator::currentPageKeptOutsideRange()
     QCOMPARE(checkedDot(indicator), 2);
 }
 
-void TestFNWPageIndicator::dotsTakeNoInput()
+void tst_FNWPageIndicator::dotsTakeNoInput()
 {
     FNWPageIndicator indicator;
     indicator.setNrPages(3);
@@ -85,5 +85,5 @@ void TestFNWPageIndicator::dotsTakeNoInput()
     QCOMPARE(checkedDot(indicator), 0);
 }
 
-KESSA_TEST_MAIN(TestFNWPageIndicator)
+KESSA_TEST_MAIN(tst_FNWPageIndicator)
 #include "tst_fnwpageindicator.moc"

@@ -6,7 +6,7 @@
 
 #include "kessatest.h"
 
-class TestFNWStyle : public QObject
+class tst_FNWStyle : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private Q_SLOTS:
     void polishFont();
 };
 
-void TestFNWStyle::tableEntries_data()
+void tst_FNWStyle::tableEntries_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("expected");
@@ -30,7 +30,7 @@ void TestFNWStyle::tableEntries_data()
     QTest::newRow("31 last") << 31 << QColor(0, 254, 114, 255);
 }
 
-void TestFNWStyle::tableEntries()
+void tst_FNWStyle::tableEntries()
 {
     QFETCH(int, index);
     QFETCH(QColor, expected);
@@ -38,7 +38,7 @@ void TestFNWStyle::tableEntries()
     QCOMPARE(style.color(FNWStyle::FNWColor(index)), expected);
 }
 
-void TestFNWStyle::polishPalette()
+void tst_FNWStyle::polishPalette()
 {
     QPalette palette(Qt::red);
     const QColor untouchedBase = palette.color(QPalette::Active, QPalette::Base);
@@ -55,7 +55,7 @@ void TestFNWStyle::polishPalette()
     QCOMPARE(palette.color(QPalette::Active, QPalette::Base), untouchedBase);
 }
 
-void TestFNWStyle::labelAndButtonColorTouchOneRole()
+void tst_FNWStyle::labelAndButtonColorTouchOneRole()
 {
     FNWStyle style;
     const QPalette original(Qt::gray);
@@ -71,7 +71,7 @@ void TestFNWStyle::labelAndButtonColorTouchOneRole()
     }
 }
 
-void TestFNWStyle::polishFont()
+void tst_FNWStyle::polishFont()
 {
     QFont font(QStringLiteral("Serif"), 20, QFont::Bold);
     FNWStyle style;
@@ -81,5 +81,5 @@ void TestFNWStyle::polishFont()
     QCOMPARE(font.weight(), int(QFont::Bold));
 }
 
-KESSA_TEST_MAIN(TestFNWStyle)
+KESSA_TEST_MAIN(tst_FNWStyle)
 #include "tst_fnwstyle.moc"

@@ -28,7 +28,7 @@ QImage frameOfKitStrip(int i)
 }
 } // namespace
 
-class TestFNWThrobber : public QObject
+class tst_FNWThrobber : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestFNWThrobber::showsFirstFrameAtOnceThenCycles()
+void tst_FNWThrobber::showsFirstFrameAtOnceThenCycles()
 {
     FNWThrobber throbber;
     QCOMPARE(throbber.alignment(), Qt::AlignCenter);
@@ -57,7 +57,7 @@ void TestFNWThrobber::showsFirstFrameAtOnceThenCycles()
              frameOfKitStrip(1).convertToFormat(QImage::Format_ARGB32));
 }
 
-void TestFNWThrobber::setImageCutsFrames()
+void tst_FNWThrobber::setImageCutsFrames()
 {
     const QString path = m_dir.filePath(QStringLiteral("strip.png"));
     QVERIFY(colourStrip(4, 24).save(path));
@@ -75,7 +75,7 @@ void TestFNWThrobber::setImageCutsFrames()
     QCOMPARE(seen, QList<int>({0, 1, 2, 3, 0, 1}));
 }
 
-void TestFNWThrobber::stopAndStart()
+void tst_FNWThrobber::stopAndStart()
 {
     const QString path = m_dir.filePath(QStringLiteral("stop.png"));
     QVERIFY(colourStrip(5, 8).save(path));
@@ -94,7 +94,7 @@ void TestFNWThrobber::stopAndStart()
     QCOMPARE(frameIndex(throbber), paused);
 }
 
-void TestFNWThrobber::unloadablePathShowsNothing()
+void tst_FNWThrobber::unloadablePathShowsNothing()
 {
     FNWThrobber throbber;
     throbber.setImage(m_dir.filePath(QStringLiteral("missing.png")), 3);
@@ -103,14 +103,14 @@ void TestFNWThrobber::unloadablePathShowsNothing()
     QVERIFY(throbber.pixmap(Qt::ReturnByValue).isNull());
 }
 
-void TestFNWThrobber::noFrames_data()
+void tst_FNWThrobber::noFrames_data()
 {
     QTest::addColumn<int>("frames");
     QTest::newRow("zero") << 0;
     QTest::newRow("negative") << -3;
 }
 
-void TestFNWThrobber::noFrames()
+void tst_FNWThrobber::noFrames()
 {
     QFETCH(int, frames);
     FNWThrobber throbber;
@@ -120,5 +120,5 @@ void TestFNWThrobber::noFrames()
     QVERIFY(throbber.pixmap(Qt::ReturnByValue).isNull());
 }
 
-KESSA_TEST_MAIN(TestFNWThrobber)
+KESSA_TEST_MAIN(tst_FNWThrobber)
 #include "tst_fnwthrobber.moc"

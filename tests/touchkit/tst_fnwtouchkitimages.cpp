@@ -7,7 +7,7 @@
 #include "kessatest.h"
 
 // Every image the kit names loads from the compiled-in resources at its size.
-class TestFNWTouchKitImages : public QObject
+class tst_FNWTouchKitImages : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ void addImage(const QString &path, const QSize &size = QSize())
 }
 } // namespace
 
-void TestFNWTouchKitImages::loads_data()
+void tst_FNWTouchKitImages::loads_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
@@ -92,7 +92,7 @@ void TestFNWTouchKitImages::loads_data()
     addImage(kTango + "process-stop-icon.png");
 }
 
-void TestFNWTouchKitImages::loads()
+void tst_FNWTouchKitImages::loads()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -104,7 +104,7 @@ void TestFNWTouchKitImages::loads()
         QCOMPARE(pixmap.size(), size);
 }
 
-void TestFNWTouchKitImages::throbberFramesDiffer()
+void tst_FNWTouchKitImages::throbberFramesDiffer()
 {
     const QImage strip(kFnw + QStringLiteral("icons/throbber.png"));
     QList<QImage> frames;
@@ -115,7 +115,7 @@ void TestFNWTouchKitImages::throbberFramesDiffer()
     }
 }
 
-void TestFNWTouchKitImages::pairsDiffer_data()
+void tst_FNWTouchKitImages::pairsDiffer_data()
 {
     QTest::addColumn<QStringList>("paths");
     const QString b = kFnw + QStringLiteral("main/buttons/");
@@ -139,7 +139,7 @@ void TestFNWTouchKitImages::pairsDiffer_data()
     QTest::newRow("energy pictograms 15x20") << large;
 }
 
-void TestFNWTouchKitImages::pairsDiffer()
+void tst_FNWTouchKitImages::pairsDiffer()
 {
     QFETCH(QStringList, paths);
     QList<QImage> seen;
@@ -150,5 +150,5 @@ void TestFNWTouchKitImages::pairsDiffer()
     }
 }
 
-KESSA_TEST_MAIN(TestFNWTouchKitImages)
+KESSA_TEST_MAIN(tst_FNWTouchKitImages)
 #include "tst_fnwtouchkitimages.moc"

@@ -65,7 +65,7 @@ QByteArray fileWith(const QByteArray &measurement)
 
 } // namespace
 
-class TestKessa14FileFormat : public QObject
+class tst_Kessa14FileFormat : public QObject
 {
     Q_OBJECT
 
@@ -89,13 +89,13 @@ private:
     QScopedPointer<QTemporaryDir> m_dir;
 };
 
-void TestKessa14FileFormat::init()
+void tst_Kessa14FileFormat::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
 }
 
-QString TestKessa14FileFormat::writeFile(const QByteArray &bytes)
+QString tst_Kessa14FileFormat::writeFile(const QByteArray &bytes)
 {
     const QString path = m_dir->filePath("golden.tvr");
     QFile f(path);
@@ -104,7 +104,7 @@ QString TestKessa14FileFormat::writeFile(const QByteArray &bytes)
     return path;
 }
 
-QByteArray TestKessa14FileFormat::writtenBytes(const KessaMeasurement &m)
+QByteArray tst_Kessa14FileFormat::writtenBytes(const KessaMeasurement &m)
 {
     const QString path = m_dir->filePath("written.tvr");
     if (!KessaMeasurementProtoBufWriter(path).writeMeasurement(m))
@@ -114,7 +114,7 @@ QByteArray TestKessa14FileFormat::writtenBytes(const KessaMeasurement &m)
     return f.readAll();
 }
 
-void TestKessa14FileFormat::schemaRegistersUnderItsFileName()
+void tst_Kessa14FileFormat::schemaRegistersUnderItsFileName()
 {
     const google::protobuf::FileDescriptor *file =
         Kessa14FileFormat::File::descriptor()->file();
@@ -127,7 +127,7 @@ void TestKessa14FileFormat::schemaRegistersUnderItsFileName()
         QCOMPARE(Kessa14FileFormat::InfoItem_Type_IsValid(v), v >= 0 && v <= 9);
 }
 
-void TestKessa14FileFormat::defaultMeasurementBytes()
+void tst_Kessa14FileFormat::defaultMeasurementBytes()
 {
     const QByteArray expected = QByteArray::fromHex(
         "0800" "1238"
@@ -142,7 +142,7 @@ void TestKessa14FileFormat::defaultMeasurementBytes()
     QCOMPARE(writtenBytes(KessaMeasurement()).toHex(), expected.toHex());
 }
 
-void TestKessa14FileFormat::everyFieldInNumberOrder()
+void tst_Kessa14FileFormat::everyFieldInNumberOrder()
 {
     KessaMeasurement m;
     m.machineDetails.setName("M");
@@ -215,7 +215,7 @@ void TestKessa14FileFormat::everyFieldInNumberOrder()
     QVERIFY(written.contains(QByteArray::fromHex("0a01e9")));                   // one Latin-1 byte
 }
 
-void TestKessa14FileFormat::parse_data()
+void tst_Kessa14FileFormat::parse_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("parses");
@@ -249,7 +249,7 @@ void TestKessa14FileFormat::parse_data()
                               << false;
 }
 
-void TestKessa14FileFormat::parse()
+void tst_Kessa14FileFormat::parse()
 {
     QFETCH(QByteArray, bytes);
     KessaMeasurementProtoBufReader reader(writeFile(bytes));
@@ -259,7 +259,7 @@ void TestKessa14FileFormat::parse()
         QCOMPARE(reader.getLastError(), QStringLiteral("Parsing protobuf data failed"));
 }
 
-void TestKessa14FileFormat::equivalentEncodings_data()
+void tst_Kessa14FileFormat::equivalentEncodings_data()
 {
     QTest::addColumn<QByteArray>("reference");
     QTest::addColumn<QByteArray>("variant");
@@ -291,7 +291,7 @@ void TestKessa14FileFormat::equivalentEncodings_data()
     QTest::newRow("file fields out of order") << fileWith(inOrder) << lf(2, inOrder) + vf(1, 1);
 }
 
-void TestKessa14FileFormat::equivalentEncodings()
+void tst_Kessa14FileFormat::equivalentEncodings()
 {
     QFETCH(QByteArray, reference);
     QFETCH(QByteArray, variant);
@@ -304,7 +304,7 @@ void TestKessa14FileFormat::equivalentEncodings()
     QCOMPARE(b->version, a->version);
 }
 
-void TestKessa14FileFormat::minimalMeasurementHasEveryOptionalFieldAbsent()
+void tst_Kessa14FileFormat::minimalMeasurementHasEveryOptionalFieldAbsent()
 {
     Kessa14FileFormat::File file;
     const QByteArray bytes = fileWith(measurementWith(QByteArray()));
@@ -324,7 +324,7 @@ void TestKessa14FileFormat::minimalMeasurementHasEveryOptionalFieldAbsent()
     QVERIFY(record->measurement.date.isNull());
 }
 
-void TestKessa14FileFormat::unknownFieldIsDroppedOnSave()
+void tst_Kessa14FileFormat::unknownFieldIsDroppedOnSave()
 {
     const QByteArray unknown = vf(18, 42);
     const QByteArray bytes = fileWith(measurementWith(unknown));
@@ -340,7 +340,7 @@ void TestKessa14FileFormat::unknownFieldIsDroppedOnSave()
     QCOMPARE(saved, writtenBytes(KessaMeasurement()));
 }
 
-void TestKessa14FileFormat::versionIsKept_data()
+void tst_Kessa14FileFormat::versionIsKept_data()
 {
     QTest::addColumn<int>("version");
     QTest::newRow("0") << 0;
@@ -348,7 +348,7 @@ void TestKessa14FileFormat::versionIsKept_data()
     QTest::newRow("7") << 7;
 }
 
-void TestKessa14FileFormat::versionIsKept()
+void tst_Kessa14FileFormat::versionIsKept()
 {
     QFETCH(int, version);
     const QByteArray bytes = vf(1, version) + lf(2, measurementWith(QByteArray()));
@@ -357,5 +357,5 @@ void TestKessa14FileFormat::versionIsKept()
     QCOMPARE(record->version, unsigned(version));
 }
 
-KESSA_TEST_MAIN(TestKessa14FileFormat)
+KESSA_TEST_MAIN(tst_Kessa14FileFormat)
 #include "tst_kessa14fileformat.moc"

@@ -20,7 +20,7 @@ private:
 };
 } // namespace
 
-class TestKessaFileIOUnitTest : public QObject
+class tst_KessaFileIOUnitTest : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private Q_SLOTS:
     void checks();
 };
 
-void TestKessaFileIOUnitTest::thirteenPasses()
+void tst_KessaFileIOUnitTest::thirteenPasses()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -59,7 +59,7 @@ void TestKessaFileIOUnitTest::thirteenPasses()
     QCOMPARE(b, -0.336);
 }
 
-void TestKessaFileIOUnitTest::unreadableFileEndsTheRun()
+void tst_KessaFileIOUnitTest::unreadableFileEndsTheRun()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -73,7 +73,7 @@ void TestKessaFileIOUnitTest::unreadableFileEndsTheRun()
              QStringList({"FAIL - reading back failed:  \"Opening file failed\" "}));
 }
 
-void TestKessaFileIOUnitTest::checks_data()
+void tst_KessaFileIOUnitTest::checks_data()
 {
     QTest::addColumn<int>("check");
     QTest::addColumn<QString>("line");
@@ -90,7 +90,7 @@ void TestKessaFileIOUnitTest::checks_data()
     QTest::newRow("texts differ") << 10 << "FAIL - expected  \"b\" , got  \"a\" :  \"S\" ";
 }
 
-void TestKessaFileIOUnitTest::checks()
+void tst_KessaFileIOUnitTest::checks()
 {
     QFETCH(int, check);
     QTemporaryDir dir;
@@ -115,5 +115,5 @@ void TestKessaFileIOUnitTest::checks()
     QTEST(output.texts(QtDebugMsg).first(), "line");
 }
 
-KESSA_TEST_MAIN(TestKessaFileIOUnitTest)
+KESSA_TEST_MAIN(tst_KessaFileIOUnitTest)
 #include "tst_kessafileiounittest.moc"

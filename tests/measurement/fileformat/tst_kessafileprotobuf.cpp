@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-class TestKessaFileProtoBuf : public QObject
+class tst_KessaFileProtoBuf : public QObject
 {
     Q_OBJECT
 
@@ -34,13 +34,13 @@ private:
     QScopedPointer<QTemporaryDir> m_dir;
 };
 
-void TestKessaFileProtoBuf::init()
+void tst_KessaFileProtoBuf::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
 }
 
-void TestKessaFileProtoBuf::factory()
+void tst_KessaFileProtoBuf::factory()
 {
     QCOMPARE(KessaFileFactory::currentFileVersion(), 1u);
     const QSharedPointer<KessaFile> file = KessaFileFactory::create();
@@ -53,7 +53,7 @@ void TestKessaFileProtoBuf::factory()
     QCOMPARE(&KessaFileFactory::fileExtension(), &KessaFileFactory().fileExtension());
 }
 
-void TestKessaFileProtoBuf::buildFromProtoBufKeepsVersion()
+void tst_KessaFileProtoBuf::buildFromProtoBufKeepsVersion()
 {
     Kessa14FileFormat::File message;
     message.set_version(42);
@@ -66,7 +66,7 @@ void TestKessaFileProtoBuf::buildFromProtoBufKeepsVersion()
     QCOMPARE(file->measurement.remark, QString::fromLatin1("r\xe9"));
 }
 
-void TestKessaFileProtoBuf::versionSurvives_data()
+void tst_KessaFileProtoBuf::versionSurvives_data()
 {
     QTest::addColumn<unsigned int>("version");
     QTest::newRow("0") << 0u;
@@ -74,7 +74,7 @@ void TestKessaFileProtoBuf::versionSurvives_data()
     QTest::newRow("largest") << 0xFFFFFFFFu;
 }
 
-void TestKessaFileProtoBuf::versionSurvives()
+void tst_KessaFileProtoBuf::versionSurvives()
 {
     QFETCH(unsigned int, version);
     const QSharedPointer<KessaFile> written = KessaFileFactory::create();
@@ -93,7 +93,7 @@ void TestKessaFileProtoBuf::versionSurvives()
     QCOMPARE(byMeasurementReader->version, version);
 }
 
-void TestKessaFileProtoBuf::relativePathStaysRelative()
+void tst_KessaFileProtoBuf::relativePathStaysRelative()
 {
     const QString old = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
@@ -108,7 +108,7 @@ void TestKessaFileProtoBuf::relativePathStaysRelative()
     QCOMPARE(file->measurement.filePath, QStringLiteral("set/m.tvr"));
 }
 
-void TestKessaFileProtoBuf::createPath_data()
+void tst_KessaFileProtoBuf::createPath_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("createPath");
@@ -119,7 +119,7 @@ void TestKessaFileProtoBuf::createPath_data()
     QTest::newRow("folder cannot be created") << "blocker/m.tvr" << true << false;
 }
 
-void TestKessaFileProtoBuf::createPath()
+void tst_KessaFileProtoBuf::createPath()
 {
     QFETCH(QString, target);
     QFETCH(bool, createPath);
@@ -136,7 +136,7 @@ void TestKessaFileProtoBuf::createPath()
     QCOMPARE(writer.getLastError(), ok ? QString() : QStringLiteral("Opening file to write failed"));
 }
 
-void TestKessaFileProtoBuf::readFailures()
+void tst_KessaFileProtoBuf::readFailures()
 {
     KessaFileProtoBufReader missing(path("missing.tvr"));
     QVERIFY(!missing.readFile());
@@ -150,7 +150,7 @@ void TestKessaFileProtoBuf::readFailures()
     QCOMPARE(reader.getLastError(), QStringLiteral("Parsing protobuf data failed"));
 }
 
-void TestKessaFileProtoBuf::failedWriteKeepsFailing()
+void tst_KessaFileProtoBuf::failedWriteKeepsFailing()
 {
     KessaFileProtoBufWriter writer(path("missing/m.tvr"));
     QVERIFY(!writer.writeFile(KessaFileFactory::create()));
@@ -159,7 +159,7 @@ void TestKessaFileProtoBuf::failedWriteKeepsFailing()
     QCOMPARE(writer.getLastError(), QStringLiteral("Opening file to write failed"));
 }
 
-void TestKessaFileProtoBuf::ioFailureKeepsOldFile()
+void tst_KessaFileProtoBuf::ioFailureKeepsOldFile()
 {
     QVERIFY(KessaFileProtoBufWriter(path("keep.tvr")).writeFile(KessaFileFactory::create()));
     const QSharedPointer<KessaFile> big = KessaFileFactory::create();
@@ -174,5 +174,5 @@ void TestKessaFileProtoBuf::ioFailureKeepsOldFile()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
-KESSA_TEST_MAIN(TestKessaFileProtoBuf)
+KESSA_TEST_MAIN(tst_KessaFileProtoBuf)
 #include "tst_kessafileprotobuf.moc"

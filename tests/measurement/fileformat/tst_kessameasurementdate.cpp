@@ -34,7 +34,7 @@ QByteArray dateFile(const QByteArray &text)
 }
 } // namespace
 
-class TestKessaMeasurementDate : public QObject
+class tst_KessaMeasurementDate : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestKessaMeasurementDate::machineIsGerman()
+void tst_KessaMeasurementDate::machineIsGerman()
 {
     QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
     // Qt's own text date would follow the machine.
@@ -57,7 +57,7 @@ void TestKessaMeasurementDate::machineIsGerman()
     QVERIFY(date.toString(Qt::TextDate) != QStringLiteral("Sun Mar 5 14:07:09 2023"));
 }
 
-void TestKessaMeasurementDate::writtenInEnglish_data()
+void tst_KessaMeasurementDate::writtenInEnglish_data()
 {
     QTest::addColumn<QDateTime>("date");
     QTest::addColumn<QByteArray>("text");
@@ -69,7 +69,7 @@ void TestKessaMeasurementDate::writtenInEnglish_data()
                                    << QByteArray("Thu May 16 23:59:00 2024");
 }
 
-void TestKessaMeasurementDate::writtenInEnglish()
+void tst_KessaMeasurementDate::writtenInEnglish()
 {
     QFETCH(QDateTime, date);
     QFETCH(QByteArray, text);
@@ -90,7 +90,7 @@ void TestKessaMeasurementDate::writtenInEnglish()
                                                                     date.time().second())));
 }
 
-void TestKessaMeasurementDate::readsTextOfOtherPrograms_data()
+void tst_KessaMeasurementDate::readsTextOfOtherPrograms_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QDateTime>("date");
@@ -102,7 +102,7 @@ void TestKessaMeasurementDate::readsTextOfOtherPrograms_data()
     QTest::newRow("unreadable text") << QByteArray("yesterday") << QDateTime();
 }
 
-void TestKessaMeasurementDate::readsTextOfOtherPrograms()
+void tst_KessaMeasurementDate::readsTextOfOtherPrograms()
 {
     QFETCH(QByteArray, text);
     QFETCH(QDateTime, date);
@@ -117,5 +117,5 @@ void TestKessaMeasurementDate::readsTextOfOtherPrograms()
     QCOMPARE(record->measurement.date.isValid(), date.isValid());
 }
 
-KESSA_TEST_MAIN(TestKessaMeasurementDate)
+KESSA_TEST_MAIN(tst_KessaMeasurementDate)
 #include "tst_kessameasurementdate.moc"

@@ -205,7 +205,7 @@ KessaMeasurement expectedAllAbsent()
 
 } // namespace
 
-class TestKessaMeasurementProtoBuf : public QObject
+class tst_KessaMeasurementProtoBuf : public QObject
 {
     Q_OBJECT
 
@@ -232,13 +232,13 @@ private:
     QScopedPointer<QTemporaryDir> m_dir;
 };
 
-void TestKessaMeasurementProtoBuf::init()
+void tst_KessaMeasurementProtoBuf::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
 }
 
-void TestKessaMeasurementProtoBuf::roundTrip_data()
+void tst_KessaMeasurementProtoBuf::roundTrip_data()
 {
     QTest::addColumn<KessaMeasurement>("written");
     QTest::addColumn<KessaMeasurement>("expected");
@@ -300,7 +300,7 @@ void TestKessaMeasurementProtoBuf::roundTrip_data()
     }
 }
 
-void TestKessaMeasurementProtoBuf::roundTrip()
+void tst_KessaMeasurementProtoBuf::roundTrip()
 {
     QFETCH(KessaMeasurement, written);
     QFETCH(KessaMeasurement, expected);
@@ -321,7 +321,7 @@ void TestKessaMeasurementProtoBuf::roundTrip()
     QVERIFY(record->measurement == expected);
 }
 
-void TestKessaMeasurementProtoBuf::calibrationReachesFacade_data()
+void tst_KessaMeasurementProtoBuf::calibrationReachesFacade_data()
 {
     QTest::addColumn<bool>("hasGeneralInfo");
     QTest::addColumn<bool>("hasCalibration");
@@ -332,7 +332,7 @@ void TestKessaMeasurementProtoBuf::calibrationReachesFacade_data()
     QTest::newRow("no general info") << false << true << 0.495 << -0.336;
 }
 
-void TestKessaMeasurementProtoBuf::calibrationReachesFacade()
+void tst_KessaMeasurementProtoBuf::calibrationReachesFacade()
 {
     QFETCH(bool, hasGeneralInfo);
     QFETCH(bool, hasCalibration);
@@ -365,7 +365,7 @@ public:
 };
 } // namespace
 
-void TestKessaMeasurementProtoBuf::subclassGettersAreWritten()
+void tst_KessaMeasurementProtoBuf::subclassGettersAreWritten()
 {
     SeriesOverride m;
     m.vtirData->data << 1;
@@ -377,7 +377,7 @@ void TestKessaMeasurementProtoBuf::subclassGettersAreWritten()
     QCOMPARE(record->measurement.getVtirData()->data, QVector<int>({5, 6}));
 }
 
-void TestKessaMeasurementProtoBuf::readFailures_data()
+void tst_KessaMeasurementProtoBuf::readFailures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
@@ -389,7 +389,7 @@ void TestKessaMeasurementProtoBuf::readFailures_data()
     QTest::newRow("folder") << "." << QByteArray() << "Opening file failed";
 }
 
-void TestKessaMeasurementProtoBuf::readFailures()
+void tst_KessaMeasurementProtoBuf::readFailures()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
@@ -403,7 +403,7 @@ void TestKessaMeasurementProtoBuf::readFailures()
     QTEST(reader.getLastError(), "error");
 }
 
-void TestKessaMeasurementProtoBuf::readerRecoversAfterFailure()
+void tst_KessaMeasurementProtoBuf::readerRecoversAfterFailure()
 {
     QVERIFY(KessaMeasurementProtoBufWriter(path("good.tvr")).writeMeasurement(KessaMeasurement()));
     KessaMeasurementProtoBufReader reader(path("missing.tvr"));
@@ -415,7 +415,7 @@ void TestKessaMeasurementProtoBuf::readerRecoversAfterFailure()
     QCOMPARE(reader.getLastError(), QStringLiteral("Opening file failed"));
 }
 
-void TestKessaMeasurementProtoBuf::relativePathBecomesAbsolute()
+void tst_KessaMeasurementProtoBuf::relativePathBecomesAbsolute()
 {
     const QString old = QDir::currentPath();
     QVERIFY(QDir().mkpath(path("data/set1")));
@@ -430,7 +430,7 @@ void TestKessaMeasurementProtoBuf::relativePathBecomesAbsolute()
 
 // The writer serialises into a buffer it keeps: a small file after a large one
 // gets its own bytes only.
-void TestKessaMeasurementProtoBuf::overwritesLargerFile()
+void tst_KessaMeasurementProtoBuf::overwritesLargerFile()
 {
     QVERIFY(KessaMeasurementProtoBufWriter(path("empty.tvr")).writeMeasurement(KessaMeasurement()));
     QFile emptyFile(path("empty.tvr"));
@@ -453,7 +453,7 @@ void TestKessaMeasurementProtoBuf::overwritesLargerFile()
     QVERIFY(record->measurement.getRawData()->data.isEmpty());
 }
 
-void TestKessaMeasurementProtoBuf::createsMissingFolders()
+void tst_KessaMeasurementProtoBuf::createsMissingFolders()
 {
     KessaMeasurementProtoBufWriter writer;
     writer.m_filepath = path("one/two/m.tvr");
@@ -462,7 +462,7 @@ void TestKessaMeasurementProtoBuf::createsMissingFolders()
     QVERIFY(QFileInfo::exists(path("one/two/m.tvr")));
 }
 
-void TestKessaMeasurementProtoBuf::writeFailures_data()
+void tst_KessaMeasurementProtoBuf::writeFailures_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("createPath");
@@ -471,7 +471,7 @@ void TestKessaMeasurementProtoBuf::writeFailures_data()
     QTest::newRow("target is a folder") << "folder" << false;
 }
 
-void TestKessaMeasurementProtoBuf::writeFailures()
+void tst_KessaMeasurementProtoBuf::writeFailures()
 {
     QFETCH(QString, target);
     QFETCH(bool, createPath);
@@ -488,7 +488,7 @@ void TestKessaMeasurementProtoBuf::writeFailures()
              QStringList({"blocker", "folder"}));
 }
 
-void TestKessaMeasurementProtoBuf::failedWriteKeepsFailing()
+void tst_KessaMeasurementProtoBuf::failedWriteKeepsFailing()
 {
     KessaMeasurementProtoBufWriter writer(path("missing/m.tvr"));
     QVERIFY(!writer.writeMeasurement(KessaMeasurement()));
@@ -497,7 +497,7 @@ void TestKessaMeasurementProtoBuf::failedWriteKeepsFailing()
     QVERIFY(QFileInfo::exists(path("m.tvr")));
 }
 
-void TestKessaMeasurementProtoBuf::ioFailureKeepsOldFile()
+void tst_KessaMeasurementProtoBuf::ioFailureKeepsOldFile()
 {
     KessaMeasurement old;
     old.remark = "the user's measurement";
@@ -515,5 +515,5 @@ void TestKessaMeasurementProtoBuf::ioFailureKeepsOldFile()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
-KESSA_TEST_MAIN(TestKessaMeasurementProtoBuf)
+KESSA_TEST_MAIN(tst_KessaMeasurementProtoBuf)
 #include "tst_kessameasurementprotobuf.moc"

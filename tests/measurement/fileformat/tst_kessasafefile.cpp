@@ -31,7 +31,7 @@ QString longestName()
 
 } // namespace
 
-class TestKessaSafeFile : public QObject
+class tst_KessaSafeFile : public QObject
 {
     Q_OBJECT
 
@@ -55,20 +55,20 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestKessaSafeFile::init()
+void tst_KessaSafeFile::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
 }
 
-void TestKessaSafeFile::cleanup()
+void tst_KessaSafeFile::cleanup()
 {
     m_dir.reset();
 }
 
 // A temporary name of the target's name plus six characters was too long here:
 // the first save worked, every later one failed.
-void TestKessaSafeFile::longestNameSavesAgain()
+void tst_KessaSafeFile::longestNameSavesAgain()
 {
     QCOMPARE(QFile::encodeName(longestName()).size(), 255);
     const QString target = path(longestName());
@@ -81,7 +81,7 @@ void TestKessaSafeFile::longestNameSavesAgain()
     QCOMPARE(entries(), QStringList({ longestName() }));
 }
 
-void TestKessaSafeFile::longestNameMeasurementSavesAgain()
+void tst_KessaSafeFile::longestNameMeasurementSavesAgain()
 {
     KessaMeasurementProtoBufWriter writer(path(longestName()));
     KessaMeasurement m;
@@ -95,7 +95,7 @@ void TestKessaSafeFile::longestNameMeasurementSavesAgain()
     QCOMPARE(record->measurement.remark, QStringLiteral("saved again"));
 }
 
-void TestKessaSafeFile::keepsModeOfReplacedFile()
+void tst_KessaSafeFile::keepsModeOfReplacedFile()
 {
     const QString target = path("m.tvr");
     QCOMPARE(KessaSafeFile::replace(target, "old"), Result::Saved);
@@ -106,7 +106,7 @@ void TestKessaSafeFile::keepsModeOfReplacedFile()
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
 }
 
-void TestKessaSafeFile::newFileTakesUmask()
+void tst_KessaSafeFile::newFileTakesUmask()
 {
     const mode_t old = ::umask(027);
     const Result result = KessaSafeFile::replace(path("m.tvr"), "new");
@@ -117,7 +117,7 @@ void TestKessaSafeFile::newFileTakesUmask()
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
 }
 
-void TestKessaSafeFile::refusesWhatMayNotBeReplaced_data()
+void tst_KessaSafeFile::refusesWhatMayNotBeReplaced_data()
 {
     QTest::addColumn<QString>("target");
     QTest::newRow("folder") << "folder";
@@ -126,7 +126,7 @@ void TestKessaSafeFile::refusesWhatMayNotBeReplaced_data()
     QTest::newRow("read-only file") << "read-only.tvr";
 }
 
-void TestKessaSafeFile::refusesWhatMayNotBeReplaced()
+void tst_KessaSafeFile::refusesWhatMayNotBeReplaced()
 {
     QFETCH(QString, target);
     // Root may write anything.
@@ -143,7 +143,7 @@ void TestKessaSafeFile::refusesWhatMayNotBeReplaced()
     QCOMPARE(entries(), QStringList({ "folder", "read-only.tvr" }));
 }
 
-void TestKessaSafeFile::followsLink()
+void tst_KessaSafeFile::followsLink()
 {
     QVERIFY(QDir().mkpath(path("data")));
     QCOMPARE(KessaSafeFile::replace(path("data/m.tvr"), "old"), Result::Saved);
@@ -155,5 +155,5 @@ void TestKessaSafeFile::followsLink()
              QStringList({ "m.tvr" }));
 }
 
-QTEST_GUILESS_MAIN(TestKessaSafeFile)
+QTEST_GUILESS_MAIN(tst_KessaSafeFile)
 #include "tst_kessasafefile.moc"

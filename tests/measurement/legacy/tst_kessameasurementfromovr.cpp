@@ -45,7 +45,7 @@ QList<unsigned> barPositions(const KessaMeasurement &measurement)
 
 } // namespace
 
-class TestKessaMeasurementFromOVR : public QObject
+class tst_KessaMeasurementFromOVR : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void fixtureFileConverts();
 };
 
-void TestKessaMeasurementFromOVR::commutatorPeakRecording()
+void tst_KessaMeasurementFromOVR::commutatorPeakRecording()
 {
     KessaOVRMeasurement recording;
     recording.Company = "ACME";
@@ -137,7 +137,7 @@ void TestKessaMeasurementFromOVR::commutatorPeakRecording()
     QVERIFY(measurement.getVtirData()->data.isEmpty());
 }
 
-void TestKessaMeasurementFromOVR::slipRingPeakRecording()
+void tst_KessaMeasurementFromOVR::slipRingPeakRecording()
 {
     KessaOVRMeasurement recording;
     recording.RecordType = 1;
@@ -170,7 +170,7 @@ void TestKessaMeasurementFromOVR::slipRingPeakRecording()
     QCOMPARE(measurement.commutatorDetails, KessaCommutatorDetails());
 }
 
-void TestKessaMeasurementFromOVR::highResCommutatorBars()
+void tst_KessaMeasurementFromOVR::highResCommutatorBars()
 {
     KessaOVRMeasurement recording;
     recording.HighRes = true;
@@ -203,7 +203,7 @@ void TestKessaMeasurementFromOVR::highResCommutatorBars()
     QCOMPARE(b, -0.336);
 }
 
-void TestKessaMeasurementFromOVR::highResSlipRingSegments()
+void tst_KessaMeasurementFromOVR::highResSlipRingSegments()
 {
     KessaOVRMeasurement recording;
     recording.HighRes = true;
@@ -220,7 +220,7 @@ void TestKessaMeasurementFromOVR::highResSlipRingSegments()
     QCOMPARE(measurement.slipRingDetails.lowPointItem.position, 1u);
 }
 
-void TestKessaMeasurementFromOVR::barsFromTheDataRead_data()
+void tst_KessaMeasurementFromOVR::barsFromTheDataRead_data()
 {
     QTest::addColumn<bool>("highRes");
     QTest::addColumn<bool>("peaks");
@@ -232,7 +232,7 @@ void TestKessaMeasurementFromOVR::barsFromTheDataRead_data()
     QTest::newRow("flag clear, samples read") << false << false << QList<int>({5, 9});
 }
 
-void TestKessaMeasurementFromOVR::barsFromTheDataRead()
+void tst_KessaMeasurementFromOVR::barsFromTheDataRead()
 {
     QFETCH(bool, highRes);
     QFETCH(bool, peaks);
@@ -252,7 +252,7 @@ void TestKessaMeasurementFromOVR::barsFromTheDataRead()
     QCOMPARE(measurement.slipRingDetails.tirItem.value, 4);
 }
 
-void TestKessaMeasurementFromOVR::generalInfoIsMarkedPresent()
+void tst_KessaMeasurementFromOVR::generalInfoIsMarkedPresent()
 {
     KessaOVRMeasurement recording;
     recording.MSN = "OVR-42";
@@ -273,7 +273,7 @@ void TestKessaMeasurementFromOVR::generalInfoIsMarkedPresent()
     QCOMPARE(info.sensorCalibrationData.b, -0.336);
 }
 
-void TestKessaMeasurementFromOVR::barSampleFromLegacySample()
+void tst_KessaMeasurementFromOVR::barSampleFromLegacySample()
 {
     const KessaBarSampleFromOVR bar(KessaOVRSample{7, -21});
     KessaBarSample expected;
@@ -282,7 +282,7 @@ void TestKessaMeasurementFromOVR::barSampleFromLegacySample()
     QCOMPARE(static_cast<const KessaBarSample &>(bar), expected);
 }
 
-void TestKessaMeasurementFromOVR::testTime_data()
+void tst_KessaMeasurementFromOVR::testTime_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDateTime>("expected");
@@ -298,7 +298,7 @@ void TestKessaMeasurementFromOVR::testTime_data()
     QTest::newRow("no time") << "5 Mar 2010" << QDateTime();
 }
 
-void TestKessaMeasurementFromOVR::testTime()
+void tst_KessaMeasurementFromOVR::testTime()
 {
     QFETCH(QString, text);
     QFETCH(QDateTime, expected);
@@ -312,7 +312,7 @@ void TestKessaMeasurementFromOVR::testTime()
     QCOMPARE(KessaMeasurementFromOVR(recording).date, parsed);
 }
 
-void TestKessaMeasurementFromOVR::testTimeIgnoresLocale()
+void tst_KessaMeasurementFromOVR::testTimeIgnoresLocale()
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -323,7 +323,7 @@ void TestKessaMeasurementFromOVR::testTimeIgnoresLocale()
     QCOMPARE(may.date(), QDate(2010, 5, 5));
 }
 
-void TestKessaMeasurementFromOVR::fixtureFileConverts()
+void tst_KessaMeasurementFromOVR::fixtureFileConverts()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(kessaTestData("measurement/legacy/slipring_mil_peak.ovr")));
@@ -339,5 +339,5 @@ void TestKessaMeasurementFromOVR::fixtureFileConverts()
     QVERIFY(qAbs(measurement.machineDetails.diameter - 12 * KessaSensorUtils::segmentSize() / M_PI) < 1e-12);
 }
 
-KESSA_TEST_MAIN(TestKessaMeasurementFromOVR)
+KESSA_TEST_MAIN(tst_KessaMeasurementFromOVR)
 #include "tst_kessameasurementfromovr.moc"

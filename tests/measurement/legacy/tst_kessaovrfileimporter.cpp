@@ -49,7 +49,7 @@ QString dumpLine(const KessaOVRMeasurement &recording, const QString &label)
 
 } // namespace
 
-class TestKessaOVRFileImporter : public QObject
+class tst_KessaOVRFileImporter : public QObject
 {
     Q_OBJECT
 
@@ -102,13 +102,13 @@ private:
     QScopedPointer<QTemporaryDir> m_dir;
 };
 
-void TestKessaOVRFileImporter::init()
+void tst_KessaOVRFileImporter::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
 }
 
-QString TestKessaOVRFileImporter::writeFile(const QString &text, const QString &name)
+QString tst_KessaOVRFileImporter::writeFile(const QString &text, const QString &name)
 {
     const QString path = m_dir->filePath(name);
     if (!write(path, text))
@@ -116,7 +116,7 @@ QString TestKessaOVRFileImporter::writeFile(const QString &text, const QString &
     return path;
 }
 
-void TestKessaOVRFileImporter::missingFile()
+void tst_KessaOVRFileImporter::missingFile()
 {
     KessaOVRFileImporter importer;
     const QString path = m_dir->filePath("nothing/here.ovr");
@@ -124,7 +124,7 @@ void TestKessaOVRFileImporter::missingFile()
     QCOMPARE(importer.lastError, "Error opening file: " + path);
 }
 
-void TestKessaOVRFileImporter::magicLineMustMatch_data()
+void tst_KessaOVRFileImporter::magicLineMustMatch_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty file") << QString();
@@ -134,7 +134,7 @@ void TestKessaOVRFileImporter::magicLineMustMatch_data()
         << QString(magic()).replace(".  ", ". ") + "\n" + header(0).section('\n', 1);
 }
 
-void TestKessaOVRFileImporter::magicLineMustMatch()
+void tst_KessaOVRFileImporter::magicLineMustMatch()
 {
     QFETCH(QString, text);
     KessaOVRFileImporter importer;
@@ -142,7 +142,7 @@ void TestKessaOVRFileImporter::magicLineMustMatch()
     QCOMPARE(importer.lastError, QString("Magic line not found @ start of file"));
 }
 
-void TestKessaOVRFileImporter::fileEndingBeforeItemsKeepsError()
+void tst_KessaOVRFileImporter::fileEndingBeforeItemsKeepsError()
 {
     KessaOVRFileImporter importer;
     importer.lastError = "earlier";
@@ -150,7 +150,7 @@ void TestKessaOVRFileImporter::fileEndingBeforeItemsKeepsError()
     QCOMPARE(importer.lastError, QString("earlier"));
 }
 
-void TestKessaOVRFileImporter::itemsNotAnInteger_data()
+void tst_KessaOVRFileImporter::itemsNotAnInteger_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("error");
@@ -159,7 +159,7 @@ void TestKessaOVRFileImporter::itemsNotAnInteger_data()
     QTest::newRow("empty") << "Items:" << "Error parsing int field in header: Items: ";
 }
 
-void TestKessaOVRFileImporter::itemsNotAnInteger()
+void tst_KessaOVRFileImporter::itemsNotAnInteger()
 {
     QFETCH(QString, line);
     QFETCH(QString, error);
@@ -173,7 +173,7 @@ void TestKessaOVRFileImporter::itemsNotAnInteger()
     QCOMPARE(importer.lastError, error);
 }
 
-void TestKessaOVRFileImporter::noItemsReadsNoData()
+void tst_KessaOVRFileImporter::noItemsReadsNoData()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(
@@ -184,7 +184,7 @@ void TestKessaOVRFileImporter::noItemsReadsNoData()
     QVERIFY(importer.lastError.isEmpty());
 }
 
-void TestKessaOVRFileImporter::headerLines()
+void tst_KessaOVRFileImporter::headerLines()
 {
     KessaOVRFileImporter importer;
     const QString text = QString(magic()) + "\nSaved on: 12/03/2010 10:15:00\nFilename:C:\\a:b.ovr\nFileversion\nItems: 0 \n";
@@ -197,7 +197,7 @@ void TestKessaOVRFileImporter::headerLines()
     QVERIFY(importer.lastError.isEmpty());
 }
 
-void TestKessaOVRFileImporter::sourceNames_data()
+void tst_KessaOVRFileImporter::sourceNames_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("baseName");
@@ -206,7 +206,7 @@ void TestKessaOVRFileImporter::sourceNames_data()
     QTest::newRow("no point") << "plant" << "plant";
 }
 
-void TestKessaOVRFileImporter::sourceNames()
+void tst_KessaOVRFileImporter::sourceNames()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, baseName);
@@ -217,7 +217,7 @@ void TestKessaOVRFileImporter::sourceNames()
     QCOMPARE(set->SourceBaseName, baseName);
 }
 
-void TestKessaOVRFileImporter::recordingFields_data()
+void tst_KessaOVRFileImporter::recordingFields_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("value");
@@ -248,7 +248,7 @@ void TestKessaOVRFileImporter::recordingFields_data()
     QTest::newRow("count") << 31 << "0" << "Count: 0";
 }
 
-void TestKessaOVRFileImporter::recordingFields()
+void tst_KessaOVRFileImporter::recordingFields()
 {
     QFETCH(int, position);
     QFETCH(QString, value);
@@ -266,7 +266,7 @@ void TestKessaOVRFileImporter::recordingFields()
     QCOMPARE(dumpLine(*set->Recordings.first(), label), expected);
 }
 
-void TestKessaOVRFileImporter::valuesAreNotTrimmed()
+void tst_KessaOVRFileImporter::valuesAreNotTrimmed()
 {
     KessaOVRFileImporter importer;
     const QString text = header(1) + recording({{1, " ACME "}, {3, "D1 "}, {31, "0"}}) + "DATA\n";
@@ -276,7 +276,7 @@ void TestKessaOVRFileImporter::valuesAreNotTrimmed()
     QCOMPARE(set->DatasetIDs, QList<QString>{"D1 "});
 }
 
-void TestKessaOVRFileImporter::malformedRecordingLine_data()
+void tst_KessaOVRFileImporter::malformedRecordingLine_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("line");
@@ -288,7 +288,7 @@ void TestKessaOVRFileImporter::malformedRecordingLine_data()
     QTest::newRow("alarm out of range") << 19 << "1e12";
 }
 
-void TestKessaOVRFileImporter::malformedRecordingLine()
+void tst_KessaOVRFileImporter::malformedRecordingLine()
 {
     QFETCH(int, position);
     QFETCH(QString, line);
@@ -298,7 +298,7 @@ void TestKessaOVRFileImporter::malformedRecordingLine()
     QCOMPARE(importer.lastError, QString("Not enough data in file."));
 }
 
-void TestKessaOVRFileImporter::countNotAnIntegerStillGivesSet()
+void tst_KessaOVRFileImporter::countNotAnIntegerStillGivesSet()
 {
     KessaOVRFileImporter importer;
     const QString text = header(2) + recording({{31, "many"}}) + recording({{3, "D2"}, {31, "1"}})
@@ -313,7 +313,7 @@ void TestKessaOVRFileImporter::countNotAnIntegerStillGivesSet()
     QCOMPARE(ys(set->Recordings.at(1)->PeakSamples), QList<int>{42});
 }
 
-void TestKessaOVRFileImporter::recordingNameNormalised_data()
+void tst_KessaOVRFileImporter::recordingNameNormalised_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
@@ -324,7 +324,7 @@ void TestKessaOVRFileImporter::recordingNameNormalised_data()
     QTest::newRow("tab") << "a\tb" << "a_b";
 }
 
-void TestKessaOVRFileImporter::recordingNameNormalised()
+void tst_KessaOVRFileImporter::recordingNameNormalised()
 {
     QFETCH(QString, value);
     QFETCH(QString, expected);
@@ -332,7 +332,7 @@ void TestKessaOVRFileImporter::recordingNameNormalised()
     QCOMPARE(importer.normalizeRecordingName(value), expected);
 }
 
-void TestKessaOVRFileImporter::datasetIdsInOrderOfAppearance()
+void tst_KessaOVRFileImporter::datasetIdsInOrderOfAppearance()
 {
     KessaOVRFileImporter importer;
     const QString text = header(4) + recording({{3, "A"}, {31, "0"}}) + recording({{3, "B"}, {31, "0"}})
@@ -345,7 +345,7 @@ void TestKessaOVRFileImporter::datasetIdsInOrderOfAppearance()
     QCOMPARE(a, QList<KessaOVRMeasurement *>({set->Recordings.at(0), set->Recordings.at(2)}));
 }
 
-void TestKessaOVRFileImporter::yValueConversion_data()
+void tst_KessaOVRFileImporter::yValueConversion_data()
 {
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("text");
@@ -377,7 +377,7 @@ void TestKessaOVRFileImporter::yValueConversion_data()
     QTest::newRow("not a number") << um << "nan" << false << 0;
 }
 
-void TestKessaOVRFileImporter::yValueConversion()
+void tst_KessaOVRFileImporter::yValueConversion()
 {
     QFETCH(int, unit);
     QFETCH(QString, text);
@@ -392,7 +392,7 @@ void TestKessaOVRFileImporter::yValueConversion()
     QCOMPARE(importer.parseYUnitsValue(text, nullptr), expected);
 }
 
-void TestKessaOVRFileImporter::alarmsUseOwnBlockUnitsDataUsesLast()
+void tst_KessaOVRFileImporter::alarmsUseOwnBlockUnitsDataUsesLast()
 {
     KessaOVRFileImporter importer;
     const QString text = header(3)
@@ -413,7 +413,7 @@ void TestKessaOVRFileImporter::alarmsUseOwnBlockUnitsDataUsesLast()
     QCOMPARE(ys(set->Recordings.at(2)->PeakSamples), QList<int>({8001}));
 }
 
-void TestKessaOVRFileImporter::commutatorPeakFixture()
+void tst_KessaOVRFileImporter::commutatorPeakFixture()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(kessaTestData("measurement/legacy/commutator_um_peak.ovr")));
@@ -444,7 +444,7 @@ void TestKessaOVRFileImporter::commutatorPeakFixture()
     QCOMPARE(ys(set->Recordings.at(1)->PeakSamples), QList<int>({1, 2, 3, 4}));
 }
 
-void TestKessaOVRFileImporter::slipRingPeakFixtureIsExpanded()
+void tst_KessaOVRFileImporter::slipRingPeakFixtureIsExpanded()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(kessaTestData("measurement/legacy/slipring_mil_peak.ovr")));
@@ -459,7 +459,7 @@ void TestKessaOVRFileImporter::slipRingPeakFixtureIsExpanded()
     QCOMPARE(xs(ring->PeakSamples), QList<int>({0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2}));
 }
 
-void TestKessaOVRFileImporter::commutatorHighResFixture()
+void tst_KessaOVRFileImporter::commutatorHighResFixture()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(kessaTestData("measurement/legacy/commutator_mil_highres.ovr")));
@@ -476,7 +476,7 @@ void TestKessaOVRFileImporter::commutatorHighResFixture()
     QVERIFY(commutator->PeakSamples.isEmpty());
 }
 
-void TestKessaOVRFileImporter::slipRingHighResFixtureIsRegrouped()
+void tst_KessaOVRFileImporter::slipRingHighResFixtureIsRegrouped()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(kessaTestData("measurement/legacy/slipring_um_highres.ovr")));
@@ -488,7 +488,7 @@ void TestKessaOVRFileImporter::slipRingHighResFixtureIsRegrouped()
     QCOMPARE(groupSizes(ring->BarSamples), QList<int>({1, 2, 2, 2, 2}));
 }
 
-void TestKessaOVRFileImporter::lastRecordingDecidesBlockKind()
+void tst_KessaOVRFileImporter::lastRecordingDecidesBlockKind()
 {
     KessaOVRFileImporter importer;
     const QString text = header(2) + recording({{0, "Y"}, {31, "2"}}) + recording({{0, "N"}, {31, "1"}})
@@ -509,7 +509,7 @@ void TestKessaOVRFileImporter::lastRecordingDecidesBlockKind()
     QCOMPARE(xs(set->Recordings.at(1)->BarSamples.Samples), QList<int>({0, 1, 2}));
 }
 
-void TestKessaOVRFileImporter::highResLineSplitAtSingleBlanks_data()
+void tst_KessaOVRFileImporter::highResLineSplitAtSingleBlanks_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("count");
@@ -534,7 +534,7 @@ void TestKessaOVRFileImporter::highResLineSplitAtSingleBlanks_data()
                                                   << QList<int>({0});
 }
 
-void TestKessaOVRFileImporter::highResLineSplitAtSingleBlanks()
+void tst_KessaOVRFileImporter::highResLineSplitAtSingleBlanks()
 {
     QFETCH(QStringList, lines);
     QFETCH(int, count);
@@ -554,7 +554,7 @@ void TestKessaOVRFileImporter::highResLineSplitAtSingleBlanks()
     }
 }
 
-void TestKessaOVRFileImporter::badBarValue_data()
+void tst_KessaOVRFileImporter::badBarValue_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("setReturned");
@@ -563,7 +563,7 @@ void TestKessaOVRFileImporter::badBarValue_data()
     QTest::newRow("middle line") << QStringList({"1", "", "3"}) << false << "Not enough measurement data in file (bar data).";
 }
 
-void TestKessaOVRFileImporter::badBarValue()
+void tst_KessaOVRFileImporter::badBarValue()
 {
     QFETCH(QStringList, lines);
     QFETCH(bool, setReturned);
@@ -577,7 +577,7 @@ void TestKessaOVRFileImporter::badBarValue()
         QCOMPARE(ys(set->Recordings.first()->PeakSamples), QList<int>({1, 2}));
 }
 
-void TestKessaOVRFileImporter::shortDataBlock_data()
+void tst_KessaOVRFileImporter::shortDataBlock_data()
 {
     QTest::addColumn<QString>("highRes");
     QTest::addColumn<QString>("error");
@@ -585,7 +585,7 @@ void TestKessaOVRFileImporter::shortDataBlock_data()
     QTest::newRow("raw data") << "Y" << "Not enough measurement data in file (raw data).";
 }
 
-void TestKessaOVRFileImporter::shortDataBlock()
+void tst_KessaOVRFileImporter::shortDataBlock()
 {
     QFETCH(QString, highRes);
     QFETCH(QString, error);
@@ -600,7 +600,7 @@ void TestKessaOVRFileImporter::shortDataBlock()
     QCOMPARE(importer.lastError, error);
 }
 
-void TestKessaOVRFileImporter::linesAfterLastBlockIgnored()
+void tst_KessaOVRFileImporter::linesAfterLastBlockIgnored()
 {
     KessaOVRFileImporter importer;
     const QString text = header(1) + recording({{31, "-2"}}) + dataBlock({"garbage", "more:garbage"});
@@ -610,7 +610,7 @@ void TestKessaOVRFileImporter::linesAfterLastBlockIgnored()
     QVERIFY(set->Recordings.first()->PeakSamples.isEmpty());
 }
 
-void TestKessaOVRFileImporter::windows1252Text()
+void tst_KessaOVRFileImporter::windows1252Text()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(kessaTestData("measurement/legacy/cp1252.ovr")));
@@ -624,7 +624,7 @@ void TestKessaOVRFileImporter::windows1252Text()
     QCOMPARE(ys(recording->PeakSamples), QList<int>({1, 2}));
 }
 
-void TestKessaOVRFileImporter::crLfLineEnds()
+void tst_KessaOVRFileImporter::crLfLineEnds()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(kessaTestData("measurement/legacy/crlf.ovr")));
@@ -637,7 +637,7 @@ void TestKessaOVRFileImporter::crLfLineEnds()
     QCOMPARE(ys(recording->PeakSamples), QList<int>({5, 6}));
 }
 
-void TestKessaOVRFileImporter::laterImportKeepsEarlierError()
+void tst_KessaOVRFileImporter::laterImportKeepsEarlierError()
 {
     KessaOVRFileImporter importer;
     QVERIFY(!importer.importOVRFile(writeFile("not a legacy file\n", "bad.ovr")));
@@ -647,5 +647,5 @@ void TestKessaOVRFileImporter::laterImportKeepsEarlierError()
     QCOMPARE(importer.lastError, QString("Magic line not found @ start of file"));
 }
 
-KESSA_TEST_MAIN(TestKessaOVRFileImporter)
+KESSA_TEST_MAIN(tst_KessaOVRFileImporter)
 #include "tst_kessaovrfileimporter.moc"

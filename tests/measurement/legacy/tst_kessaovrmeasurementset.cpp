@@ -36,7 +36,7 @@ KessaOVRMeasurement *recordingOf(const QString &datasetId, const QString &name)
 
 } // namespace
 
-class TestKessaOVRMeasurementSet : public QObject
+class tst_KessaOVRMeasurementSet : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private Q_SLOTS:
     void setDumpJoinsRecordingDumps();
 };
 
-void TestKessaOVRMeasurementSet::appendBarSampleOpensNextGroupOnly_data()
+void tst_KessaOVRMeasurementSet::appendBarSampleOpensNextGroupOnly_data()
 {
     QTest::addColumn<QList<int>>("bars");
     QTest::addColumn<QList<int>>("groupSizes");
@@ -66,7 +66,7 @@ void TestKessaOVRMeasurementSet::appendBarSampleOpensNextGroupOnly_data()
     QTest::newRow("negative refused") << QList<int>{-1, 0} << QList<int>{1} << 1;
 }
 
-void TestKessaOVRMeasurementSet::appendBarSampleOpensNextGroupOnly()
+void tst_KessaOVRMeasurementSet::appendBarSampleOpensNextGroupOnly()
 {
     QFETCH(QList<int>, bars);
     QFETCH(QList<int>, groupSizes);
@@ -93,7 +93,7 @@ void TestKessaOVRMeasurementSet::appendBarSampleOpensNextGroupOnly()
 
 // The groups hold the same objects as Samples; the sanitizer build reports a
 // double free or a leak here.
-void TestKessaOVRMeasurementSet::recordingFreesSharedSamplesOnce()
+void tst_KessaOVRMeasurementSet::recordingFreesSharedSamplesOnce()
 {
     auto *recording = new KessaOVRMeasurement;
     for (int i = 0; i < 6; ++i)
@@ -107,7 +107,7 @@ void TestKessaOVRMeasurementSet::recordingFreesSharedSamplesOnce()
     delete recording;
 }
 
-void TestKessaOVRMeasurementSet::valueRangeOfRecording()
+void tst_KessaOVRMeasurementSet::valueRangeOfRecording()
 {
     KessaOVRMeasurement recording;
     QCOMPARE(recording.getMinXValue(), 0);
@@ -122,7 +122,7 @@ void TestKessaOVRMeasurementSet::valueRangeOfRecording()
     QCOMPARE(recording.getMaxYValue(), 9);
 }
 
-void TestKessaOVRMeasurementSet::recordingDumpListsFieldsAndPeakSamples()
+void tst_KessaOVRMeasurementSet::recordingDumpListsFieldsAndPeakSamples()
 {
     KessaOVRMeasurement recording;
     recording.HighRes = true;
@@ -151,7 +151,7 @@ void TestKessaOVRMeasurementSet::recordingDumpListsFieldsAndPeakSamples()
     QCOMPARE(dump, expectedBody + QString::number(expectedBody.size()));
 }
 
-void TestKessaOVRMeasurementSet::setDeletesRecordingsInOrder()
+void tst_KessaOVRMeasurementSet::setDeletesRecordingsInOrder()
 {
     QStringList log;
     const KessaOVRMeasurementSet *observed = nullptr;
@@ -166,7 +166,7 @@ void TestKessaOVRMeasurementSet::setDeletesRecordingsInOrder()
     delete new KessaOVRMeasurementSet; // an empty set deletes nothing
 }
 
-void TestKessaOVRMeasurementSet::measurementsByDatasetId_data()
+void tst_KessaOVRMeasurementSet::measurementsByDatasetId_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QStringList>("names");
@@ -176,7 +176,7 @@ void TestKessaOVRMeasurementSet::measurementsByDatasetId_data()
     QTest::newRow("unknown") << "C" << QStringList();
 }
 
-void TestKessaOVRMeasurementSet::measurementsByDatasetId()
+void tst_KessaOVRMeasurementSet::measurementsByDatasetId()
 {
     QFETCH(QString, id);
     QFETCH(QStringList, names);
@@ -191,7 +191,7 @@ void TestKessaOVRMeasurementSet::measurementsByDatasetId()
     QCOMPARE(set.Recordings.size(), 3);
 }
 
-void TestKessaOVRMeasurementSet::setDumpJoinsRecordingDumps()
+void tst_KessaOVRMeasurementSet::setDumpJoinsRecordingDumps()
 {
     KessaOVRMeasurementSet set;
     set.SavedOn = "Saved on:today";
@@ -210,5 +210,5 @@ void TestKessaOVRMeasurementSet::setDumpJoinsRecordingDumps()
     QVERIFY(dump.contains(QRegularExpression("  0 - 1\n\\d+-{28}\n")));
 }
 
-KESSA_TEST_MAIN(TestKessaOVRMeasurementSet)
+KESSA_TEST_MAIN(tst_KessaOVRMeasurementSet)
 #include "tst_kessaovrmeasurementset.moc"

@@ -39,7 +39,7 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-class TestKessaOVRMeasurementWriter : public QObject
+class tst_KessaOVRMeasurementWriter : public QObject
 {
     Q_OBJECT
 
@@ -67,19 +67,19 @@ private:
     QScopedPointer<QTemporaryDir> m_dir;
 };
 
-void TestKessaOVRMeasurementWriter::initTestCase()
+void tst_KessaOVRMeasurementWriter::initTestCase()
 {
     // File names reach the file system as UTF-8, as on the machines we ship to.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 }
 
-void TestKessaOVRMeasurementWriter::init()
+void tst_KessaOVRMeasurementWriter::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
 }
 
-void TestKessaOVRMeasurementWriter::sanitizedDatasetId_data()
+void tst_KessaOVRMeasurementWriter::sanitizedDatasetId_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("expected");
@@ -90,7 +90,7 @@ void TestKessaOVRMeasurementWriter::sanitizedDatasetId_data()
     QTest::newRow("empty") << "" << "";
 }
 
-void TestKessaOVRMeasurementWriter::sanitizedDatasetId()
+void tst_KessaOVRMeasurementWriter::sanitizedDatasetId()
 {
     QFETCH(QString, id);
     QFETCH(QString, expected);
@@ -98,7 +98,7 @@ void TestKessaOVRMeasurementWriter::sanitizedDatasetId()
     QCOMPARE(writer.getSanitizedDatasetID(id), expected);
 }
 
-void TestKessaOVRMeasurementWriter::fileNamesFromDatasetAndRecording()
+void tst_KessaOVRMeasurementWriter::fileNamesFromDatasetAndRecording()
 {
     KessaOVRMeasurementSet set;
     set.Recordings << recordingOf("A*B/C\\D", "R1") << recordingOf(QString("N") + QChar(0) + "UL", "R 2");
@@ -110,7 +110,7 @@ void TestKessaOVRMeasurementWriter::fileNamesFromDatasetAndRecording()
     QCOMPARE(filesIn(m_dir->path()), QStringList({"A_B_C_D_R1.tvr", "N_UL_R 2.tvr"}));
 }
 
-void TestKessaOVRMeasurementWriter::emptySetWritesNothing()
+void tst_KessaOVRMeasurementWriter::emptySetWritesNothing()
 {
     KessaOVRMeasurementSet set;
     KessaOVRMeasurementWriter writer;
@@ -120,7 +120,7 @@ void TestKessaOVRMeasurementWriter::emptySetWritesNothing()
     QVERIFY(filesIn(m_dir->path()).isEmpty());
 }
 
-void TestKessaOVRMeasurementWriter::failureInTheMiddleKeepsEarlierFiles()
+void tst_KessaOVRMeasurementWriter::failureInTheMiddleKeepsEarlierFiles()
 {
     KessaOVRMeasurementSet set;
     set.Recordings << recordingOf("D", "R1") << recordingOf("D", "R2") << recordingOf("D", "R3");
@@ -134,7 +134,7 @@ void TestKessaOVRMeasurementWriter::failureInTheMiddleKeepsEarlierFiles()
     QVERIFY(readBack(m_dir->filePath("D_R1.tvr")));
 }
 
-void TestKessaOVRMeasurementWriter::missingFolderFails()
+void tst_KessaOVRMeasurementWriter::missingFolderFails()
 {
     KessaOVRMeasurementSet set;
     set.Recordings << recordingOf("D", "R1");
@@ -144,7 +144,7 @@ void TestKessaOVRMeasurementWriter::missingFolderFails()
     QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
 }
 
-void TestKessaOVRMeasurementWriter::successClearsEarlierError()
+void tst_KessaOVRMeasurementWriter::successClearsEarlierError()
 {
     KessaOVRMeasurementSet set;
     set.Recordings << recordingOf("D", "R1");
@@ -155,7 +155,7 @@ void TestKessaOVRMeasurementWriter::successClearsEarlierError()
     QVERIFY(writer.m_lastError.isEmpty());
 }
 
-void TestKessaOVRMeasurementWriter::equalNamesGetNumberedSuffixes()
+void tst_KessaOVRMeasurementWriter::equalNamesGetNumberedSuffixes()
 {
     KessaOVRMeasurementSet set;
     set.Recordings << recordingOf("D", "R", 10) << recordingOf("D", "R", 20) << recordingOf("D", "r", 30)
@@ -180,7 +180,7 @@ void TestKessaOVRMeasurementWriter::equalNamesGetNumberedSuffixes()
     QCOMPARE(filesIn(m_dir->path()).size(), expected.size());
 }
 
-void TestKessaOVRMeasurementWriter::existingFileIsReplaced()
+void tst_KessaOVRMeasurementWriter::existingFileIsReplaced()
 {
     QFile old(m_dir->filePath("D_R.tvr"));
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -198,7 +198,7 @@ void TestKessaOVRMeasurementWriter::existingFileIsReplaced()
     QCOMPARE(file->measurement.getBarData()->data.first().value, 77);
 }
 
-void TestKessaOVRMeasurementWriter::tooLongNameRefused_data()
+void tst_KessaOVRMeasurementWriter::tooLongNameRefused_data()
 {
     QTest::addColumn<QString>("datasetId");
     QTest::addColumn<QString>("recordingName");
@@ -209,7 +209,7 @@ void TestKessaOVRMeasurementWriter::tooLongNameRefused_data()
     QTest::newRow("multi-byte characters") << QString(100, QChar(0xe9)) << QString(51, 'r') << false;
 }
 
-void TestKessaOVRMeasurementWriter::tooLongNameRefused()
+void tst_KessaOVRMeasurementWriter::tooLongNameRefused()
 {
     QFETCH(QString, datasetId);
     QFETCH(QString, recordingName);
@@ -229,7 +229,7 @@ void TestKessaOVRMeasurementWriter::tooLongNameRefused()
     }
 }
 
-void TestKessaOVRMeasurementWriter::singleRecordingToPath()
+void tst_KessaOVRMeasurementWriter::singleRecordingToPath()
 {
     QScopedPointer<KessaOVRMeasurement> recording(recordingOf("D", "R", 5));
     KessaOVRMeasurementWriter writer;
@@ -242,7 +242,7 @@ void TestKessaOVRMeasurementWriter::singleRecordingToPath()
     QCOMPARE(writer.m_lastError, QString("Writing file failed"));
 }
 
-void TestKessaOVRMeasurementWriter::importedSetReadsBackAsTheLegacyFileHeld_data()
+void tst_KessaOVRMeasurementWriter::importedSetReadsBackAsTheLegacyFileHeld_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QStringList>("files");
@@ -255,7 +255,7 @@ void TestKessaOVRMeasurementWriter::importedSetReadsBackAsTheLegacyFileHeld_data
                                                     << QStringList({"Ring 8_Ring B.tvr"});
 }
 
-void TestKessaOVRMeasurementWriter::importedSetReadsBackAsTheLegacyFileHeld()
+void tst_KessaOVRMeasurementWriter::importedSetReadsBackAsTheLegacyFileHeld()
 {
     QFETCH(QString, fixture);
     QFETCH(QStringList, files);
@@ -332,7 +332,7 @@ void TestKessaOVRMeasurementWriter::importedSetReadsBackAsTheLegacyFileHeld()
     }
 }
 
-void TestKessaOVRMeasurementWriter::textOutsideLatin1BecomesQuestionMark()
+void tst_KessaOVRMeasurementWriter::textOutsideLatin1BecomesQuestionMark()
 {
     KessaOVRFileImporter importer;
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(kessaTestData("measurement/legacy/cp1252.ovr")));
@@ -348,5 +348,5 @@ void TestKessaOVRMeasurementWriter::textOutsideLatin1BecomesQuestionMark()
     QCOMPARE(file->measurement.userDetails.company, QString::fromUtf8("Soci\u00e9t\u00e9 ?"));
 }
 
-KESSA_TEST_MAIN(TestKessaOVRMeasurementWriter)
+KESSA_TEST_MAIN(tst_KessaOVRMeasurementWriter)
 #include "tst_kessaovrmeasurementwriter.moc"

@@ -26,7 +26,7 @@ QList<int> segmentSizes(const KessaOVRBarSamples &samples)
 
 } // namespace
 
-class TestKessaOVRResampling : public QObject
+class tst_KessaOVRResampling : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private Q_SLOTS:
     void shapeRegroupingKeepsSampleObjects();
 };
 
-void TestKessaOVRResampling::peakValuesExpanded_data()
+void tst_KessaOVRResampling::peakValuesExpanded_data()
 {
     QTest::addColumn<QList<int>>("values");
     QTest::addColumn<QList<int>>("expandedY");
@@ -61,7 +61,7 @@ void TestKessaOVRResampling::peakValuesExpanded_data()
                               << QList<int>({0, 0, 0, 0, 1, 1, 1, 1});
 }
 
-void TestKessaOVRResampling::peakValuesExpanded()
+void tst_KessaOVRResampling::peakValuesExpanded()
 {
     QFETCH(QList<int>, values);
     QFETCH(QList<int>, expandedY);
@@ -83,7 +83,7 @@ void TestKessaOVRResampling::peakValuesExpanded()
     QCOMPARE(xs, expandedX);
 }
 
-void TestKessaOVRResampling::peakGroupSizes_data()
+void tst_KessaOVRResampling::peakGroupSizes_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("from");
@@ -95,7 +95,7 @@ void TestKessaOVRResampling::peakGroupSizes_data()
     QTest::newRow("single-precision spacing") << 3412 << 3408 << QList<int>({4, 4, 5, 4}) << 14682;
 }
 
-void TestKessaOVRResampling::peakGroupSizes()
+void tst_KessaOVRResampling::peakGroupSizes()
 {
     QFETCH(int, count);
     QFETCH(int, from);
@@ -112,7 +112,7 @@ void TestKessaOVRResampling::peakGroupSizes()
     QCOMPARE(groupSizesByX(recording.PeakSamples).mid(from), sizes);
 }
 
-void TestKessaOVRResampling::shapeSamplesRegrouped_data()
+void tst_KessaOVRResampling::shapeSamplesRegrouped_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("from");
@@ -126,7 +126,7 @@ void TestKessaOVRResampling::shapeSamplesRegrouped_data()
     QTest::newRow("single-precision spacing") << 13645 << 7336 << QList<int>({2, 2, 1, 2}) << 7340;
 }
 
-void TestKessaOVRResampling::shapeSamplesRegrouped()
+void tst_KessaOVRResampling::shapeSamplesRegrouped()
 {
     QFETCH(int, count);
     QFETCH(int, from);
@@ -146,7 +146,7 @@ void TestKessaOVRResampling::shapeSamplesRegrouped()
     QCOMPARE(recording.BarSamples.Samples.size(), count);
 }
 
-void TestKessaOVRResampling::shapeRegroupingKeepsSampleObjects()
+void tst_KessaOVRResampling::shapeRegroupingKeepsSampleObjects()
 {
     KessaOVRMeasurement recording;
     QList<KessaOVRSample *> samples;
@@ -166,5 +166,5 @@ void TestKessaOVRResampling::shapeRegroupingKeepsSampleObjects()
     QCOMPARE(samples.at(3)->y, 30);
 }
 
-KESSA_TEST_MAIN(TestKessaOVRResampling)
+KESSA_TEST_MAIN(tst_KessaOVRResampling)
 #include "tst_kessaovrresampling.moc"

@@ -35,7 +35,7 @@ bool generalValue(const QString &text, FNLocaleUnits::Units unit, int *value)
 
 } // namespace
 
-class TestOvrNumberReading : public QObject
+class tst_OvrNumberReading : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ private slots:
     void randomDecimalsMatchTheGeneralParser();
 };
 
-void TestOvrNumberReading::plainAndOtherTexts_data()
+void tst_OvrNumberReading::plainAndOtherTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("mil");
@@ -85,7 +85,7 @@ void TestOvrNumberReading::plainAndOtherTexts_data()
     QTest::newRow("2,4 mil") << "2,4" << true << true << 60;
 }
 
-void TestOvrNumberReading::plainAndOtherTexts()
+void tst_OvrNumberReading::plainAndOtherTexts()
 {
     QFETCH(QString, text);
     QFETCH(bool, mil);
@@ -106,14 +106,14 @@ void TestOvrNumberReading::plainAndOtherTexts()
         QCOMPARE(general, value);
 }
 
-void TestOvrNumberReading::randomDecimalsMatchTheGeneralParser_data()
+void tst_OvrNumberReading::randomDecimalsMatchTheGeneralParser_data()
 {
     QTest::addColumn<bool>("mil");
     QTest::newRow("micrometres") << false;
     QTest::newRow("mils") << true;
 }
 
-void TestOvrNumberReading::randomDecimalsMatchTheGeneralParser()
+void tst_OvrNumberReading::randomDecimalsMatchTheGeneralParser()
 {
     QFETCH(bool, mil);
     const FNLocaleUnits::Units unit = mil ? FNLocaleUnits::UNITS_MILS : FNLocaleUnits::UNITS_UM;
@@ -143,5 +143,5 @@ void TestOvrNumberReading::randomDecimalsMatchTheGeneralParser()
     }
 }
 
-KESSA_TEST_MAIN(TestOvrNumberReading)
+KESSA_TEST_MAIN(tst_OvrNumberReading)
 #include "tst_ovrnumberreading.moc"

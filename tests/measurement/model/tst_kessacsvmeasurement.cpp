@@ -16,7 +16,7 @@ QByteArray line(int mark, int value)
 }
 } // namespace
 
-class TestKessaCSVMeasurement : public QObject
+class tst_KessaCSVMeasurement : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private:
     int m_count = 0;
 };
 
-QString TestKessaCSVMeasurement::write(const QByteArray &content)
+QString tst_KessaCSVMeasurement::write(const QByteArray &content)
 {
     const QString path = m_dir.filePath(QStringLiteral("f%1.csv").arg(++m_count));
     QFile f(path);
@@ -44,7 +44,7 @@ QString TestKessaCSVMeasurement::write(const QByteArray &content)
     return path;
 }
 
-void TestKessaCSVMeasurement::workedExample()
+void tst_KessaCSVMeasurement::workedExample()
 {
     KessaCSVMeasurement csv(2);
     QVERIFY(csv.loadFile(kessaTestData("measurement/csv/worked-example.csv")));
@@ -52,7 +52,7 @@ void TestKessaCSVMeasurement::workedExample()
     QCOMPARE(csv.getSamplesPerTrigger(), 2);
 }
 
-void TestKessaCSVMeasurement::periods_data()
+void tst_KessaCSVMeasurement::periods_data()
 {
     QTest::addColumn<int>("samplesPerTrigger");
     QTest::addColumn<QByteArray>("content");
@@ -85,7 +85,7 @@ void TestKessaCSVMeasurement::periods_data()
         << 1 << m + QByteArray("0\t0\t0\t16\t1\n") + line(0, 3) << QList<int>({3});
 }
 
-void TestKessaCSVMeasurement::periods()
+void tst_KessaCSVMeasurement::periods()
 {
     QFETCH(int, samplesPerTrigger);
     QFETCH(QByteArray, content);
@@ -94,7 +94,7 @@ void TestKessaCSVMeasurement::periods()
     QTEST(csv.getData(), "data");
 }
 
-void TestKessaCSVMeasurement::rejectedFiles_data()
+void tst_KessaCSVMeasurement::rejectedFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("missing file") << m_dir.filePath("missing.csv");
@@ -104,7 +104,7 @@ void TestKessaCSVMeasurement::rejectedFiles_data()
     QTest::newRow("low byte not a number") << write(line(1, 0) + "0\t0\t0\t15\t\n");
 }
 
-void TestKessaCSVMeasurement::rejectedFiles()
+void tst_KessaCSVMeasurement::rejectedFiles()
 {
     QFETCH(QString, path);
     KessaCSVMeasurement csv(1);
@@ -114,7 +114,7 @@ void TestKessaCSVMeasurement::rejectedFiles()
     QCOMPARE(csv.getData(), before);
 }
 
-void TestKessaCSVMeasurement::loadsAppend()
+void tst_KessaCSVMeasurement::loadsAppend()
 {
     KessaCSVMeasurement csv(2);
     const QString path = kessaTestData("measurement/csv/worked-example.csv");
@@ -123,7 +123,7 @@ void TestKessaCSVMeasurement::loadsAppend()
     QCOMPARE(csv.getData(), QList<int>({15, 35, 100, 100, 15, 35, 100, 100}));
 }
 
-void TestKessaCSVMeasurement::measurementFromCSV()
+void tst_KessaCSVMeasurement::measurementFromCSV()
 {
     KessaCSVMeasurement csv(2);
     QVERIFY(csv.loadFile(kessaTestData("measurement/csv/worked-example.csv")));
@@ -138,5 +138,5 @@ void TestKessaCSVMeasurement::measurementFromCSV()
     QVERIFY(dynamic_cast<KessaMeasurementFromCSV *>(m.data()));
 }
 
-KESSA_TEST_MAIN(TestKessaCSVMeasurement)
+KESSA_TEST_MAIN(tst_KessaCSVMeasurement)
 #include "tst_kessacsvmeasurement.moc"

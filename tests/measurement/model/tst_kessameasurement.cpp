@@ -7,7 +7,7 @@
 
 Q_DECLARE_METATYPE(KessaInfoItem)
 
-class TestKessaMeasurement : public QObject
+class tst_KessaMeasurement : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private Q_SLOTS:
     void defaultFileHasVersionZero();
 };
 
-void TestKessaMeasurement::defaultMeasurementIsEmpty()
+void tst_KessaMeasurement::defaultMeasurementIsEmpty()
 {
     const KessaMeasurement m;
     QVERIFY(m.getRawData() && m.getShapeData() && m.getBarData() && m.getTriggerData()
@@ -48,7 +48,7 @@ void TestKessaMeasurement::defaultMeasurementIsEmpty()
     QCOMPARE(KessaMeasurement::s_rollerDiameter, 8.02);
 }
 
-void TestKessaMeasurement::copiesShareDataAndCopyValues()
+void tst_KessaMeasurement::copiesShareDataAndCopyValues()
 {
     KessaMeasurement source;
     source.getBarData()->data << KessaBarSample() << KessaBarSample();
@@ -70,7 +70,7 @@ void TestKessaMeasurement::copiesShareDataAndCopyValues()
     QCOMPARE(assigned.getRawData().data(), source.getRawData().data());
 }
 
-void TestKessaMeasurement::setDiameter_data()
+void tst_KessaMeasurement::setDiameter_data()
 {
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("second");
@@ -82,7 +82,7 @@ void TestKessaMeasurement::setDiameter_data()
     QTest::newRow("positive replaces") << 250.0 << 12.5 << true << 12.5;
 }
 
-void TestKessaMeasurement::setDiameter()
+void tst_KessaMeasurement::setDiameter()
 {
     QFETCH(double, first);
     QFETCH(double, second);
@@ -93,7 +93,7 @@ void TestKessaMeasurement::setDiameter()
     QTEST(details.getDiameter(), "diameter");
 }
 
-void TestKessaMeasurement::setFilterEnabledSetsFlag()
+void tst_KessaMeasurement::setFilterEnabledSetsFlag()
 {
     KessaMachineDetails details;
     details.setFilterEnabled(0);
@@ -101,7 +101,7 @@ void TestKessaMeasurement::setFilterEnabledSetsFlag()
     QCOMPARE(details.filterEnabled, 0u);
 }
 
-void TestKessaMeasurement::infoItemEquality_data()
+void tst_KessaMeasurement::infoItemEquality_data()
 {
     QTest::addColumn<KessaInfoItem>("other");
     QTest::addColumn<bool>("equal");
@@ -120,13 +120,13 @@ void TestKessaMeasurement::infoItemEquality_data()
     QTest::newRow("type") << item << false;
 }
 
-void TestKessaMeasurement::infoItemEquality()
+void tst_KessaMeasurement::infoItemEquality()
 {
     QFETCH(KessaInfoItem, other);
     QTEST(KessaInfoItem() == other, "equal");
 }
 
-void TestKessaMeasurement::machineDetailsEquality_data()
+void tst_KessaMeasurement::machineDetailsEquality_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
@@ -139,7 +139,7 @@ void TestKessaMeasurement::machineDetailsEquality_data()
     QTest::newRow("small against zero") << 0.0 << 1e-11 << false;
 }
 
-void TestKessaMeasurement::machineDetailsEquality()
+void tst_KessaMeasurement::machineDetailsEquality()
 {
     QFETCH(double, a);
     QFETCH(double, b);
@@ -159,7 +159,7 @@ void TestKessaMeasurement::machineDetailsEquality()
     QVERIFY(right != left);
 }
 
-void TestKessaMeasurement::measurementEquality_data()
+void tst_KessaMeasurement::measurementEquality_data()
 {
     QTest::addColumn<int>("change");
     QTest::addColumn<bool>("equal");
@@ -175,7 +175,7 @@ void TestKessaMeasurement::measurementEquality_data()
     QTest::newRow("max speed") << 9 << false;
 }
 
-void TestKessaMeasurement::measurementEquality()
+void tst_KessaMeasurement::measurementEquality()
 {
     QFETCH(int, change);
     KessaMeasurement a, b;
@@ -202,12 +202,12 @@ void TestKessaMeasurement::measurementEquality()
     QTEST(a == b, "equal");
 }
 
-void TestKessaMeasurement::defaultFileHasVersionZero()
+void tst_KessaMeasurement::defaultFileHasVersionZero()
 {
     const KessaFile file;
     QCOMPARE(file.version, 0u);
     QVERIFY(file.measurement == KessaMeasurement());
 }
 
-KESSA_TEST_MAIN(TestKessaMeasurement)
+KESSA_TEST_MAIN(tst_KessaMeasurement)
 #include "tst_kessameasurement.moc"

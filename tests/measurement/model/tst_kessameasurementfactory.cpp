@@ -7,7 +7,7 @@
 
 #include <QSignalSpy>
 
-class TestKessaMeasurementFactory : public QObject
+class tst_KessaMeasurementFactory : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private Q_SLOTS:
     void notifyUpdate();
 };
 
-void TestKessaMeasurementFactory::buildFromProtoBuf()
+void tst_KessaMeasurementFactory::buildFromProtoBuf()
 {
     Kessa14FileFormat::Measurement message;
     message.set_startoffset(5);
@@ -36,7 +36,7 @@ void TestKessaMeasurementFactory::buildFromProtoBuf()
     QCOMPARE(b, 0.0);
 }
 
-void TestKessaMeasurementFactory::observedMeasurementsShareData()
+void tst_KessaMeasurementFactory::observedMeasurementsShareData()
 {
     KessaMeasurement source;
     source.remark = "r";
@@ -52,7 +52,7 @@ void TestKessaMeasurementFactory::observedMeasurementsShareData()
     QVERIFY(empty.getRawData() && empty.getRawData()->data.isEmpty());
 }
 
-void TestKessaMeasurementFactory::notifyUpdate_data()
+void tst_KessaMeasurementFactory::notifyUpdate_data()
 {
     QTest::addColumn<int>("eventType");
     QTest::newRow("negative") << -3;
@@ -60,7 +60,7 @@ void TestKessaMeasurementFactory::notifyUpdate_data()
     QTest::newRow("large") << 123456;
 }
 
-void TestKessaMeasurementFactory::notifyUpdate()
+void tst_KessaMeasurementFactory::notifyUpdate()
 {
     QFETCH(int, eventType);
     KessaObservedMeasurement observed;
@@ -72,5 +72,5 @@ void TestKessaMeasurementFactory::notifyUpdate()
     QCOMPARE(spy.count(), 2);
 }
 
-KESSA_TEST_MAIN(TestKessaMeasurementFactory)
+KESSA_TEST_MAIN(tst_KessaMeasurementFactory)
 #include "tst_kessameasurementfactory.moc"

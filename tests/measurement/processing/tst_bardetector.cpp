@@ -40,7 +40,7 @@ Edges regularEdges(int start, int width, int gap, int count)
 }
 } // namespace
 
-class TestBarDetector : public QObject
+class tst_BarDetector : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void segments();
 };
 
-void TestBarDetector::histogramMode_data()
+void tst_BarDetector::histogramMode_data()
 {
     QTest::addColumn<QList<int>>("values");
     QTest::addColumn<int>("mode");
@@ -72,7 +72,7 @@ void TestBarDetector::histogramMode_data()
     QTest::newRow("negative values") << (QList<int>() << -3 << 5 << -3) << -3;
 }
 
-void TestBarDetector::histogramMode()
+void tst_BarDetector::histogramMode()
 {
     QFETCH(QList<int>, values);
     QFETCH(int, mode);
@@ -86,7 +86,7 @@ void TestBarDetector::histogramMode()
     QCOMPARE(histogram.getMax(), 7);
 }
 
-void TestBarDetector::histogramDump()
+void tst_BarDetector::histogramDump()
 {
     Histogram histogram;
     histogram.add(4);
@@ -96,7 +96,7 @@ void TestBarDetector::histogramDump()
     QCOMPARE(capture.texts(QtDebugMsg), QStringList() << "4 : 2");
 }
 
-void TestBarDetector::find_data()
+void tst_BarDetector::find_data()
 {
     QTest::addColumn<Edges>("edges");
     QTest::addColumn<Bars>("bars");
@@ -109,7 +109,7 @@ void TestBarDetector::find_data()
     QTest::newRow("no edges") << Edges() << Bars();
 }
 
-void TestBarDetector::find()
+void tst_BarDetector::find()
 {
     QFETCH(Edges, edges);
     QFETCH(Bars, bars);
@@ -119,7 +119,7 @@ void TestBarDetector::find()
     QCOMPARE(describe(found), describe(bars));
 }
 
-void TestBarDetector::reconstruct_data()
+void tst_BarDetector::reconstruct_data()
 {
     QTest::addColumn<Bars>("input");
     QTest::addColumn<unsigned int>("lastEdge");
@@ -141,7 +141,7 @@ void TestBarDetector::reconstruct_data()
         << (Bars(pitch)) << 70u << (Bars(pitch) << bar(45, 10, 5, true));
 }
 
-void TestBarDetector::reconstruct()
+void tst_BarDetector::reconstruct()
 {
     QFETCH(Bars, input);
     QFETCH(unsigned int, lastEdge);
@@ -161,7 +161,7 @@ void TestBarDetector::reconstruct()
 
 // Regular bars (width 20, gap 10) with one missing, one of double width, a narrow
 // spike and an odd gap: the gap is normalised and the rest of it refilled.
-void TestBarDetector::processRepairsProfile()
+void tst_BarDetector::processRepairsProfile()
 {
     Edges edges = regularEdges(50, 20, 10, 4);        // 50 .. 140
     edges << 170 << -190;                              // bar 4; bar 5 at 200 missing
@@ -180,7 +180,7 @@ void TestBarDetector::processRepairsProfile()
     QCOMPARE(describe(bars), describe(expected));
 }
 
-void TestBarDetector::processLimitsBars()
+void tst_BarDetector::processLimitsBars()
 {
     BarDetector detector;
     detector.setMaxBars(3);
@@ -189,7 +189,7 @@ void TestBarDetector::processLimitsBars()
     QCOMPARE(describe(bars), describe(Bars() << bar(10, 20, 10) << bar(40, 20, 10) << bar(70, 20, 10)));
 }
 
-void TestBarDetector::processWithoutDistanceSkipsStatistics()
+void tst_BarDetector::processWithoutDistanceSkipsStatistics()
 {
     BarDetector detector;
     detector.setSensorHasTravelledDistance(false);
@@ -202,7 +202,7 @@ void TestBarDetector::processWithoutDistanceSkipsStatistics()
 
 // Before a process found a pitch no width is known: the steps leave the bars as
 // they are and insert nothing, in particular no bar reaching to an unset last edge.
-void TestBarDetector::stepsBeforeProcessTerminate()
+void tst_BarDetector::stepsBeforeProcessTerminate()
 {
     BarDetector detector;
     const Bars real = Bars() << bar(0, 10, 5) << bar(100, 10, 5);
@@ -234,7 +234,7 @@ void TestBarDetector::stepsBeforeProcessTerminate()
 }
 
 // A negative or non-finite threshold is refused: the narrow bar still goes.
-void TestBarDetector::badWidthThresholdIsRefused_data()
+void tst_BarDetector::badWidthThresholdIsRefused_data()
 {
     QTest::addColumn<double>("threshold");
     QTest::newRow("negative") << -1.0;
@@ -243,7 +243,7 @@ void TestBarDetector::badWidthThresholdIsRefused_data()
     QTest::newRow("infinite") << qInf();
 }
 
-void TestBarDetector::badWidthThresholdIsRefused()
+void tst_BarDetector::badWidthThresholdIsRefused()
 {
     QFETCH(double, threshold);
     Edges edges = regularEdges(10, 20, 10, 4);
@@ -260,7 +260,7 @@ void TestBarDetector::badWidthThresholdIsRefused()
     QVERIFY(!describe(bars).contains("(130,2"));
 }
 
-void TestBarDetector::truncate()
+void tst_BarDetector::truncate()
 {
     BarDetector detector;
     Bars bars = Bars() << bar(10, 5, 5) << bar(20, 5, 5) << bar(30, 5, 5) << bar(40, 5, 5);
@@ -275,7 +275,7 @@ void TestBarDetector::truncate()
     QCOMPARE(one.size(), 1);
 }
 
-void TestBarDetector::segments()
+void tst_BarDetector::segments()
 {
     QSharedPointer<KessaRawData> raw(new KessaRawData);
     raw->nrSamplesPerTrigger = 4;
@@ -297,5 +297,5 @@ void TestBarDetector::segments()
     QVERIFY(!detector.find(raw, bars));
 }
 
-QTEST_GUILESS_MAIN(TestBarDetector)
+QTEST_GUILESS_MAIN(tst_BarDetector)
 #include "tst_bardetector.moc"

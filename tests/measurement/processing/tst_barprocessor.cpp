@@ -52,7 +52,7 @@ QString text(const VtirValue &value)
 }
 } // namespace
 
-class TestBarProcessor : public QObject
+class tst_BarProcessor : public QObject
 {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void vtirDebugOutput();
 };
 
-void TestBarProcessor::processBar_data()
+void tst_BarProcessor::processBar_data()
 {
     QTest::addColumn<Bar>("bar");
     QTest::addColumn<unsigned int>("height");
@@ -94,7 +94,7 @@ void TestBarProcessor::processBar_data()
     QTest::newRow("bar beyond the samples") << outside << 0u << 0;
 }
 
-void TestBarProcessor::processBar()
+void tst_BarProcessor::processBar()
 {
     QFETCH(Bar, bar);
     QFETCH(unsigned int, height);
@@ -110,7 +110,7 @@ void TestBarProcessor::processBar()
     QCOMPARE(bar.gapDepth, gapDepth);
 }
 
-void TestBarProcessor::timestamp_data()
+void tst_BarProcessor::timestamp_data()
 {
     QTest::addColumn<unsigned int>("position");
     QTest::addColumn<unsigned int>("width");
@@ -126,7 +126,7 @@ void TestBarProcessor::timestamp_data()
     QTest::newRow("no samples per trigger") << 0u << 8u << 0u << 0u;
 }
 
-void TestBarProcessor::timestamp()
+void tst_BarProcessor::timestamp()
 {
     QFETCH(unsigned int, position);
     QFETCH(unsigned int, width);
@@ -136,7 +136,7 @@ void TestBarProcessor::timestamp()
     QCOMPARE(processor.getTimestamp(position, width, samplesPerTrigger, triggers({10, 20, 30, 41})), timestamp);
 }
 
-void TestBarProcessor::evaluation_data()
+void tst_BarProcessor::evaluation_data()
 {
     QTest::addColumn<Heights>("heights");
     QTest::addColumn<bool>("result");
@@ -153,7 +153,7 @@ void TestBarProcessor::evaluation_data()
     QTest::newRow("one bar") << (Heights() << 300) << false << "0:300" << "0:300" << "0:0 0:0";
 }
 
-void TestBarProcessor::evaluation()
+void tst_BarProcessor::evaluation()
 {
     QFETCH(Heights, heights);
     QFETCH(bool, result);
@@ -177,7 +177,7 @@ void TestBarProcessor::evaluation()
 }
 
 // A step from 0 to 0xFFFFFFF0 and one back down: in 32 bits both would wrap.
-void TestBarProcessor::stepsWiderThan32Bits()
+void tst_BarProcessor::stepsWiderThan32Bits()
 {
     QSharedPointer<KessaRawData> raw = rawData({5, 0xFFFFFFF0u, 10});
     Bars bars = barsOfHeights(Heights() << 5 << 0xFFFFFFF0u << 10);
@@ -188,7 +188,7 @@ void TestBarProcessor::stepsWiderThan32Bits()
     QCOMPARE(processor.getMbtbSecondItem().height, 0xFFFFFFF0u);
 }
 
-void TestBarProcessor::vtirValues()
+void tst_BarProcessor::vtirValues()
 {
     const Heights heights = Heights() << 5 << 9 << 1 << 7;
     BarProcessor processor;
@@ -210,7 +210,7 @@ void TestBarProcessor::vtirValues()
     QCOMPARE(wrapped.highBar().start, 1u);
 }
 
-void TestBarProcessor::vtirOff()
+void tst_BarProcessor::vtirOff()
 {
     BarProcessor processor;
     Bars bars = barsOfHeights(Heights() << 5 << 9);
@@ -224,7 +224,7 @@ void TestBarProcessor::vtirOff()
     QVERIFY(vtir.getValues().isEmpty());
 }
 
-void TestBarProcessor::vtirSpanCappedAtTheBarCount_data()
+void tst_BarProcessor::vtirSpanCappedAtTheBarCount_data()
 {
     QTest::addColumn<unsigned int>("span");
     QTest::newRow("largest") << 0xFFFFFFFFu;
@@ -235,7 +235,7 @@ void TestBarProcessor::vtirSpanCappedAtTheBarCount_data()
 
 // A span past the bar count only meets the same bars again: the values are those
 // of the bar count, and a huge span no longer loops for ages.
-void TestBarProcessor::vtirSpanCappedAtTheBarCount()
+void tst_BarProcessor::vtirSpanCappedAtTheBarCount()
 {
     QFETCH(unsigned int, span);
     const Heights heights = Heights() << 5 << 9 << 1 << 7;
@@ -258,7 +258,7 @@ void TestBarProcessor::vtirSpanCappedAtTheBarCount()
     QCOMPARE(text(vtir.calcValueForSpan(bars, 2, int(qMin(span, 0x7FFFFFFFu)))), expected.at(2));
 }
 
-void TestBarProcessor::vtirValueAccessors()
+void tst_BarProcessor::vtirValueAccessors()
 {
     Bar low(7, 1);
     low.height = 40;
@@ -273,7 +273,7 @@ void TestBarProcessor::vtirValueAccessors()
 }
 
 // Qt drops a blank at the end of a message: the item after the value shows it.
-void TestBarProcessor::vtirDebugOutput()
+void tst_BarProcessor::vtirDebugOutput()
 {
     Bar low(2, 1);
     low.height = 1;
@@ -286,5 +286,5 @@ void TestBarProcessor::vtirDebugOutput()
                                                       << "before [VtirValue; h: 8, p: 1, l: 2]");
 }
 
-QTEST_GUILESS_MAIN(TestBarProcessor)
+QTEST_GUILESS_MAIN(tst_BarProcessor)
 #include "tst_barprocessor.moc"

@@ -38,7 +38,7 @@ QSharedPointer<KessaRawData> firstSamples(const QSharedPointer<KessaRawData> &ra
 }
 } // namespace
 
-class TestEdgeDetector : public QObject
+class tst_EdgeDetector : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void scaleBelowOneIsRefused();
 };
 
-void TestEdgeDetector::kernel()
+void tst_EdgeDetector::kernel()
 {
     const GaussianKernel1D kernel(2, 3);
     QCOMPARE(kernel.size(), 13);
@@ -76,7 +76,7 @@ void TestEdgeDetector::kernel()
         QCOMPARE(kernel.data()[6 + d], -kernel.data()[6 - d]);
 }
 
-void TestEdgeDetector::edgeList_data()
+void tst_EdgeDetector::edgeList_data()
 {
     QTest::addColumn<Edges>("edges");
     QTest::addColumn<int>("from");
@@ -91,7 +91,7 @@ void TestEdgeDetector::edgeList_data()
     QTest::newRow("empty") << Edges() << 0 << -1 << -1;
 }
 
-void TestEdgeDetector::edgeList()
+void tst_EdgeDetector::edgeList()
 {
     QFETCH(Edges, edges);
     QFETCH(int, from);
@@ -113,7 +113,7 @@ void TestEdgeDetector::edgeList()
 
 // An ideal step gives two equal largest derivatives (the kernel's center tap is 0):
 // both are edges. A convolution index is the sample index of the step.
-void TestEdgeDetector::stepGivesPlateauEdges()
+void tst_EdgeDetector::stepGivesPlateauEdges()
 {
     EdgeDetector detector(2, 0.5);
     detector.processEnd(profile(300, {{100, 200}}), nullptr);
@@ -121,7 +121,7 @@ void TestEdgeDetector::stepGivesPlateauEdges()
     QCOMPARE(detector.quality(), 1.0);
 }
 
-void TestEdgeDetector::convolutionLength_data()
+void tst_EdgeDetector::convolutionLength_data()
 {
     QTest::addColumn<int>("scale");
     QTest::addColumn<int>("count");
@@ -131,7 +131,7 @@ void TestEdgeDetector::convolutionLength_data()
 }
 
 // After processEnd, value m is y(m + center - 1): one value per sample.
-void TestEdgeDetector::convolutionLength()
+void tst_EdgeDetector::convolutionLength()
 {
     QFETCH(int, scale);
     QFETCH(int, count);
@@ -149,7 +149,7 @@ void TestEdgeDetector::convolutionLength()
         QCOMPARE(incremental.convolution().at(i), once.convolution().at(i));
 }
 
-void TestEdgeDetector::processWaitsForAKernel()
+void tst_EdgeDetector::processWaitsForAKernel()
 {
     const auto raw = profile(100, {{40, 70}});
     EdgeDetector detector(2, 0.5);
@@ -163,7 +163,7 @@ void TestEdgeDetector::processWaitsForAKernel()
     QCOMPARE(detector.convolution().size(), 100 - 5);
 }
 
-void TestEdgeDetector::incrementalEqualsOneRun()
+void tst_EdgeDetector::incrementalEqualsOneRun()
 {
     const auto raw = profile(1000, {{100, 160}, {200, 260}, {300, 360}, {400, 460}, {700, 760}});
     EdgeDetector once(3, 0.3);
@@ -179,7 +179,7 @@ void TestEdgeDetector::incrementalEqualsOneRun()
 }
 
 // Strengths are relative to the extremes so far: a higher bar later drops the low one's edges.
-void TestEdgeDetector::newExtremeFindsListAgain()
+void tst_EdgeDetector::newExtremeFindsListAgain()
 {
     auto raw = profile(400, {{100, 150}}, 1000, 1200);
     EdgeDetector detector(2, 0.5);
@@ -194,7 +194,7 @@ void TestEdgeDetector::newExtremeFindsListAgain()
 // A pulse at sample 2 peaks in a sum before the kept values start (scale 4: the
 // values begin at sum 11, the pulse's peak is sum 10). That peak still sets the
 // normaliser: the later, smaller step reaches only 0.954 of it and is no edge.
-void TestEdgeDetector::extremesCountSumsNotKept()
+void tst_EdgeDetector::extremesCountSumsNotKept()
 {
     QSharedPointer<KessaRawData> raw(new KessaRawData);
     for (int i = 0; i < 400; ++i)
@@ -204,7 +204,7 @@ void TestEdgeDetector::extremesCountSumsNotKept()
     QCOMPARE(detector.getEdgeList()->edges(), Edges() << -7);
 }
 
-void TestEdgeDetector::hintWindowsOverlap()
+void tst_EdgeDetector::hintWindowsOverlap()
 {
     EdgeDetector detector(2, 0.5);
     const EdgeList hint(Edges() << 100 << 102 << -200);
@@ -212,7 +212,7 @@ void TestEdgeDetector::hintWindowsOverlap()
     QCOMPARE(detector.getEdgeList()->edges(), Edges() << 100 << 101 << 100 << 101 << -200 << -201);
 }
 
-void TestEdgeDetector::profileShorterThanKernel_data()
+void tst_EdgeDetector::profileShorterThanKernel_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("empty") << 0;
@@ -221,7 +221,7 @@ void TestEdgeDetector::profileShorterThanKernel_data()
 }
 
 // The first convolution needs a kernel's size of samples; a shorter profile has no edges.
-void TestEdgeDetector::profileShorterThanKernel()
+void tst_EdgeDetector::profileShorterThanKernel()
 {
     QFETCH(int, count);
     const auto raw = profile(count, {{count / 2, count}});
@@ -237,7 +237,7 @@ void TestEdgeDetector::profileShorterThanKernel()
     QCOMPARE(canny.quality(), 0.0);
 }
 
-void TestEdgeDetector::quality_data()
+void tst_EdgeDetector::quality_data()
 {
     QTest::addColumn<Spans>("bars");
     QTest::addColumn<int>("count");
@@ -246,7 +246,7 @@ void TestEdgeDetector::quality_data()
     QTest::newRow("last bar without falling edge") << Spans{{20, 40}, {60, 100}} << 100 << 0.5;
 }
 
-void TestEdgeDetector::quality()
+void tst_EdgeDetector::quality()
 {
     QFETCH(Spans, bars);
     QFETCH(int, count);
@@ -256,7 +256,7 @@ void TestEdgeDetector::quality()
     QCOMPARE(detector.quality(), quality);
 }
 
-void TestEdgeDetector::cannyRefinesCoarseEdges()
+void tst_EdgeDetector::cannyRefinesCoarseEdges()
 {
     // Rounded steps: the fine scale places the edges where the coarse one only hints.
     QSharedPointer<KessaRawData> raw(new KessaRawData);
@@ -278,14 +278,14 @@ void TestEdgeDetector::cannyRefinesCoarseEdges()
     QVERIFY(canny.getEdgeList()->isEmpty());
 }
 
-void TestEdgeDetector::cannyWithoutScales()
+void tst_EdgeDetector::cannyWithoutScales()
 {
     CannyEdgeDetector canny;
     QVERIFY(!canny.process(profile(100, {{30, 60}})));
     QVERIFY(!canny.getEdgeList());
 }
 
-void TestEdgeDetector::scaleBelowOneIsRefused_data()
+void tst_EdgeDetector::scaleBelowOneIsRefused_data()
 {
     QTest::addColumn<int>("scale");
     QTest::newRow("0") << 0;
@@ -295,7 +295,7 @@ void TestEdgeDetector::scaleBelowOneIsRefused_data()
 
 // A scale below 1 used to read outside the strength vectors; it finds nothing,
 // and a multi-scale detector keeps the scales it had.
-void TestEdgeDetector::scaleBelowOneIsRefused()
+void tst_EdgeDetector::scaleBelowOneIsRefused()
 {
     QFETCH(int, scale);
     const QSharedPointer<KessaRawData> raw = profile(300, {{50, 100}, {150, 200}});
@@ -320,5 +320,5 @@ void TestEdgeDetector::scaleBelowOneIsRefused()
     QVERIFY(capture.texts().join('\n').contains("scale refused"));
 }
 
-QTEST_GUILESS_MAIN(TestEdgeDetector)
+QTEST_GUILESS_MAIN(tst_EdgeDetector)
 #include "tst_edgedetector.moc"

@@ -48,7 +48,7 @@ const int kMax = std::numeric_limits<int>::max();
 Q_DECLARE_METATYPE(KessaInfoItem)
 Q_DECLARE_METATYPE(KessaAlarm)
 
-class TestKessaBarDataProcessors : public QObject
+class tst_KessaBarDataProcessors : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void bar2barKeepsLargestOverRuns();
 };
 
-void TestKessaBarDataProcessors::namesAndResultCounts()
+void tst_KessaBarDataProcessors::namesAndResultCounts()
 {
     const auto bars = barsOf({});
     KessaBarTirProcessor tir(bars);
@@ -86,7 +86,7 @@ void TestKessaBarDataProcessors::namesAndResultCounts()
     }
 }
 
-void TestKessaBarDataProcessors::results_data()
+void tst_KessaBarDataProcessors::results_data()
 {
     QTest::addColumn<QList<int>>("values");
     QTest::addColumn<KessaInfoItem>("tir");
@@ -109,7 +109,7 @@ void TestKessaBarDataProcessors::results_data()
                                 << item(L, 0, 1, kMin);
 }
 
-void TestKessaBarDataProcessors::results()
+void tst_KessaBarDataProcessors::results()
 {
     QFETCH(QList<int>, values);
     QFETCH(KessaInfoItem, tir);
@@ -135,7 +135,7 @@ void TestKessaBarDataProcessors::results()
     QCOMPARE(lowProcessor.getAllResults(), QList<KessaInfoItem>{low});
 }
 
-void TestKessaBarDataProcessors::alarms_data()
+void tst_KessaBarDataProcessors::alarms_data()
 {
     QTest::addColumn<QList<int>>("values");
     QTest::addColumn<KessaAlarm>("alarm");
@@ -155,7 +155,7 @@ void TestKessaBarDataProcessors::alarms_data()
     QTest::newRow("lowest int") << QList<int>({kMin, 0}) << alarmOf(2147483646u, true) << true << true << true;
 }
 
-void TestKessaBarDataProcessors::alarms()
+void tst_KessaBarDataProcessors::alarms()
 {
     QFETCH(QList<int>, values);
     QFETCH(KessaAlarm, alarm);
@@ -182,7 +182,7 @@ void TestKessaBarDataProcessors::alarms()
     QCOMPARE(lowAlarm.enable, alarm.enable);
 }
 
-void TestKessaBarDataProcessors::barDataReadOnlyInProcess()
+void tst_KessaBarDataProcessors::barDataReadOnlyInProcess()
 {
     const auto bars = barsOf({1, 2});
     KessaBarTirProcessor tir(bars);
@@ -192,7 +192,7 @@ void TestKessaBarDataProcessors::barDataReadOnlyInProcess()
     QCOMPARE(bars->data.size(), 3);
 }
 
-void TestKessaBarDataProcessors::bar2barKeepsLargestOverRuns()
+void tst_KessaBarDataProcessors::bar2barKeepsLargestOverRuns()
 {
     const auto bars = barsOf({0, 10});
     KessaMaxBTBProcessor mbtb(bars);
@@ -204,5 +204,5 @@ void TestKessaBarDataProcessors::bar2barKeepsLargestOverRuns()
     QCOMPARE(mbtb.getResult(0).position, 0u);
 }
 
-KESSA_TEST_MAIN(TestKessaBarDataProcessors)
+KESSA_TEST_MAIN(tst_KessaBarDataProcessors)
 #include "tst_kessabardataprocessors.moc"

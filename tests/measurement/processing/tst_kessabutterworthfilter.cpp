@@ -57,7 +57,7 @@ Samples filtered(unsigned int flags, const Samples &input)
 }
 } // namespace
 
-class TestKessaButterworthFilter : public QObject
+class tst_KessaButterworthFilter : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
     void negativeOutputsBecomeZero();
 };
 
-void TestKessaButterworthFilter::passesUnchanged_data()
+void tst_KessaButterworthFilter::passesUnchanged_data()
 {
     QTest::addColumn<unsigned int>("flags");
     QTest::addColumn<int>("count");
@@ -86,7 +86,7 @@ void TestKessaButterworthFilter::passesUnchanged_data()
     QTest::newRow("only higher bits") << 0xFFFFFFFCu << 200;
 }
 
-void TestKessaButterworthFilter::passesUnchanged()
+void tst_KessaButterworthFilter::passesUnchanged()
 {
     QFETCH(unsigned int, flags);
     QFETCH(int, count);
@@ -94,7 +94,7 @@ void TestKessaButterworthFilter::passesUnchanged()
     QCOMPARE(filtered(flags, input), input);
 }
 
-void TestKessaButterworthFilter::filtersFrom21Samples()
+void tst_KessaButterworthFilter::filtersFrom21Samples()
 {
     const Samples input = ramp(21);
     const Samples output = filtered(1, input);
@@ -102,7 +102,7 @@ void TestKessaButterworthFilter::filtersFrom21Samples()
     QVERIFY(output != input);
 }
 
-void TestKessaButterworthFilter::notchRemovesItsPeriod_data()
+void tst_KessaButterworthFilter::notchRemovesItsPeriod_data()
 {
     QTest::addColumn<unsigned int>("flags");
     QTest::addColumn<double>("period");
@@ -116,7 +116,7 @@ void TestKessaButterworthFilter::notchRemovesItsPeriod_data()
 }
 
 // Swapped taps or coefficients move the notch: the sine would come through.
-void TestKessaButterworthFilter::notchRemovesItsPeriod()
+void tst_KessaButterworthFilter::notchRemovesItsPeriod()
 {
     QFETCH(unsigned int, flags);
     QFETCH(double, period);
@@ -135,7 +135,7 @@ void TestKessaButterworthFilter::notchRemovesItsPeriod()
     }
 }
 
-void TestKessaButterworthFilter::constantStaysWithinOneCount()
+void tst_KessaButterworthFilter::constantStaysWithinOneCount()
 {
     const Samples input = Samples() << 2048 << 2048 << 2048 << 2048 << 2048 << 2048 << 2048 << 2048 << 2048 << 2048
                                     << 2048 << 2048 << 2048 << 2048 << 2048 << 2048 << 2048 << 2048 << 2048 << 2048
@@ -146,7 +146,7 @@ void TestKessaButterworthFilter::constantStaysWithinOneCount()
     }
 }
 
-void TestKessaButterworthFilter::flags3CascadesThe2HzStage()
+void tst_KessaButterworthFilter::flags3CascadesThe2HzStage()
 {
     const Samples input = sine(37.0, 600);
     const Samples after1Hz = filtered(1, input);
@@ -155,7 +155,7 @@ void TestKessaButterworthFilter::flags3CascadesThe2HzStage()
 }
 
 // Worked steps of the 1 Hz stage for the input 1000 from a cleared history.
-void TestKessaButterworthFilter::directStepsShareOneHistory()
+void tst_KessaButterworthFilter::directStepsShareOneHistory()
 {
     // filter clears the history and leaves it at exactly zero after a list of zeros.
     filtered(1, QVector<unsigned int>(21, 0u).toList());
@@ -167,7 +167,7 @@ void TestKessaButterworthFilter::directStepsShareOneHistory()
     QCOMPARE(second.filter1Hz(1000), 896);
 }
 
-void TestKessaButterworthFilter::filterStartsFromClearedHistory()
+void tst_KessaButterworthFilter::filterStartsFromClearedHistory()
 {
     const Samples input = sine(20.0, 300);
     const Samples before = filtered(3, input);
@@ -181,7 +181,7 @@ void TestKessaButterworthFilter::filterStartsFromClearedHistory()
 
 // A negative output stored as an unsigned bit pattern would read as a count near
 // 4.29e9 in the later stages; it becomes 0. Overshoots above 4095 stay.
-void TestKessaButterworthFilter::negativeOutputsBecomeZero()
+void tst_KessaButterworthFilter::negativeOutputsBecomeZero()
 {
     Samples input;
     for (int i = 0; i < 600; ++i)
@@ -200,5 +200,5 @@ void TestKessaButterworthFilter::negativeOutputsBecomeZero()
     }
 }
 
-QTEST_GUILESS_MAIN(TestKessaButterworthFilter)
+QTEST_GUILESS_MAIN(tst_KessaButterworthFilter)
 #include "tst_kessabutterworthfilter.moc"

@@ -24,7 +24,7 @@ Words toWords(const List &list)
 }
 } // namespace
 
-class TestKessaRawDataFilter : public QObject
+class tst_KessaRawDataFilter : public QObject
 {
     Q_OBJECT
 
@@ -43,13 +43,13 @@ private:
     QSharedPointer<KessaTriggerData> m_triggers;
 };
 
-void TestKessaRawDataFilter::init()
+void tst_KessaRawDataFilter::init()
 {
     m_raw.reset(new KessaRawData);
     m_triggers.reset(new KessaTriggerData);
 }
 
-void TestKessaRawDataFilter::resampling_data()
+void tst_KessaRawDataFilter::resampling_data()
 {
     QTest::addColumn<int>("samplesPerTrigger");
     QTest::addColumn<Words>("input");
@@ -74,7 +74,7 @@ void TestKessaRawDataFilter::resampling_data()
     QTest::newRow("no closing trigger") << 2 << (Words() << trigger(3) << 10 << 20) << Words() << Words();
 }
 
-void TestKessaRawDataFilter::resampling()
+void tst_KessaRawDataFilter::resampling()
 {
     QFETCH(int, samplesPerTrigger);
     QFETCH(Words, input);
@@ -87,7 +87,7 @@ void TestKessaRawDataFilter::resampling()
     QCOMPARE(toWords(m_triggers->timestamps), triggers);
 }
 
-void TestKessaRawDataFilter::continuesAtOpenTrigger()
+void tst_KessaRawDataFilter::continuesAtOpenTrigger()
 {
     KessaRawDataFilter filter(4);
     Words input = Words() << trigger(100) << 10 << 20 << 30 << 40 << 50 << 60 << 70 << 80 << trigger(120);
@@ -102,7 +102,7 @@ void TestKessaRawDataFilter::continuesAtOpenTrigger()
     QCOMPARE(toWords(m_triggers->timestamps), Words() << 100 << 120);
 }
 
-void TestKessaRawDataFilter::triggerCountsPerCall()
+void tst_KessaRawDataFilter::triggerCountsPerCall()
 {
     KessaRawDataFilter filter(1);
     Words input = Words() << trigger(10) << 1 << trigger(20) << 2 << trigger(30) << 3;
@@ -120,7 +120,7 @@ void TestKessaRawDataFilter::triggerCountsPerCall()
     QCOMPARE(filter.getTotalTriggerCount(), 3u);
 }
 
-void TestKessaRawDataFilter::automaticStop()
+void tst_KessaRawDataFilter::automaticStop()
 {
     KessaRawDataFilter filter(1);
     filter.setAutomaticStop(2);
@@ -140,7 +140,7 @@ void TestKessaRawDataFilter::automaticStop()
     QCOMPARE(capture.texts(QtDebugMsg).last(), QStringLiteral("Automatic stop at: 3"));
 }
 
-void TestKessaRawDataFilter::resetClearsStopAndPosition()
+void tst_KessaRawDataFilter::resetClearsStopAndPosition()
 {
     KessaRawDataFilter filter(1);
     filter.setAutomaticStop(1);
@@ -159,7 +159,7 @@ void TestKessaRawDataFilter::resetClearsStopAndPosition()
     QVERIFY(!filter.hasStopped());
 }
 
-void TestKessaRawDataFilter::withoutTrigger()
+void tst_KessaRawDataFilter::withoutTrigger()
 {
     KessaRawDataFilterWithoutTrigger filter;
     Words input = Words() << trigger(7) << 100 << 101 << 100 << 105 << trigger(8) << 104 << 110;
@@ -174,5 +174,5 @@ void TestKessaRawDataFilter::withoutTrigger()
     QCOMPARE(m_raw->data.size(), 6);
 }
 
-QTEST_GUILESS_MAIN(TestKessaRawDataFilter)
+QTEST_GUILESS_MAIN(tst_KessaRawDataFilter)
 #include "tst_kessarawdatafilter.moc"

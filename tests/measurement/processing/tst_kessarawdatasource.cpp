@@ -7,7 +7,7 @@
 
 using Words = QList<unsigned int>;
 
-class TestKessaRawDataSource : public QObject
+class tst_KessaRawDataSource : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-QString TestKessaRawDataSource::writeFile(const QString &name, const QByteArray &content)
+QString tst_KessaRawDataSource::writeFile(const QString &name, const QByteArray &content)
 {
     const QString path = m_dir.filePath(name);
     QFile file(path);
@@ -37,7 +37,7 @@ QString TestKessaRawDataSource::writeFile(const QString &name, const QByteArray 
     return path;
 }
 
-QByteArray TestKessaRawDataSource::littleEndian(const Words &words)
+QByteArray tst_KessaRawDataSource::littleEndian(const Words &words)
 {
     QByteArray bytes(words.size() * 4, '\0');
     for (int i = 0; i < words.size(); ++i)
@@ -45,7 +45,7 @@ QByteArray TestKessaRawDataSource::littleEndian(const Words &words)
     return bytes;
 }
 
-void TestKessaRawDataSource::csvLines_data()
+void tst_KessaRawDataSource::csvLines_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("result");
@@ -63,7 +63,7 @@ void TestKessaRawDataSource::csvLines_data()
     QTest::newRow("sample not a number") << QByteArray("0\t-5\t0\t0\n") << -1 << 0u;
 }
 
-void TestKessaRawDataSource::csvLines()
+void tst_KessaRawDataSource::csvLines()
 {
     QFETCH(QByteArray, line);
     QFETCH(int, result);
@@ -79,7 +79,7 @@ void TestKessaRawDataSource::csvLines()
         QVERIFY(out.isEmpty());
 }
 
-void TestKessaRawDataSource::csvLoopsAtEnd()
+void tst_KessaRawDataSource::csvLoopsAtEnd()
 {
     KessaRawDataSourceCSVFile source(
         writeFile(QStringLiteral("loop.csv"), "0\t10\t0\t0\n0\t20\t0\t0\n0\t0\t0\t1\t3\n"));
@@ -92,7 +92,7 @@ void TestKessaRawDataSource::csvLoopsAtEnd()
     source.close();
 }
 
-void TestKessaRawDataSource::csvKeepsWordsBeforeMalformedLine()
+void tst_KessaRawDataSource::csvKeepsWordsBeforeMalformedLine()
 {
     KessaRawDataSourceCSVFile source(writeFile(QStringLiteral("bad.csv"), "0\t10\t0\t0\n0\t11\n0\t12\t0\t0\n"));
     QVERIFY(source.open());
@@ -101,7 +101,7 @@ void TestKessaRawDataSource::csvKeepsWordsBeforeMalformedLine()
     QCOMPARE(out, Words() << 10);
 }
 
-void TestKessaRawDataSource::binaryWords()
+void tst_KessaRawDataSource::binaryWords()
 {
     const Words words = Words() << 0x1ABC << (0x80000000u | 100u) << 0x7FFFF005u << 0xFFFFFFFFu;
     KessaRawDataSourceBinaryFile source(writeFile(QStringLiteral("words.bin"), littleEndian(words)));
@@ -111,7 +111,7 @@ void TestKessaRawDataSource::binaryWords()
     QCOMPARE(out, Words() << 0xABC << (0x80000000u | 100u) << 5 << 0xFFFFFFFFu);
 }
 
-void TestKessaRawDataSource::binaryStopsAtShortReadWithoutRewind()
+void tst_KessaRawDataSource::binaryStopsAtShortReadWithoutRewind()
 {
     QByteArray bytes = littleEndian(Words() << 1 << 2 << 3);
     bytes.append("\x04\x00", 2);
@@ -124,7 +124,7 @@ void TestKessaRawDataSource::binaryStopsAtShortReadWithoutRewind()
     QCOMPARE(out, Words() << 1 << 2 << 3);
 }
 
-void TestKessaRawDataSource::negativeCountReadsHundred()
+void tst_KessaRawDataSource::negativeCountReadsHundred()
 {
     Words words;
     for (int i = 0; i < 150; ++i)
@@ -144,5 +144,5 @@ void TestKessaRawDataSource::negativeCountReadsHundred()
     QCOMPARE(out.last(), 99u);
 }
 
-QTEST_GUILESS_MAIN(TestKessaRawDataSource)
+QTEST_GUILESS_MAIN(tst_KessaRawDataSource)
 #include "tst_kessarawdatasource.moc"

@@ -8,7 +8,7 @@
 using Conversion = std::function<int(const KessaSensorUtilsBase &, int)>;
 Q_DECLARE_METATYPE(Conversion)
 
-class TestKessaSensorUtils : public QObject
+class tst_KessaSensorUtils : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private Q_SLOTS:
     void facadeForwardsToSharedInstance();
 };
 
-void TestKessaSensorUtils::defaultCalibration()
+void tst_KessaSensorUtils::defaultCalibration()
 {
     KessaSensorUtilsBase utils;
     double ax = 0.0, b = 0.0;
@@ -43,7 +43,7 @@ void TestKessaSensorUtils::defaultCalibration()
     QCOMPARE(KessaSensorUtilsBase::segmentSize(), 0.9690605031457746);
 }
 
-void TestKessaSensorUtils::conversions_data()
+void tst_KessaSensorUtils::conversions_data()
 {
     QTest::addColumn<Conversion>("conversion");
     QTest::addColumn<int>("input");
@@ -80,7 +80,7 @@ void TestKessaSensorUtils::conversions_data()
     QTest::newRow("umDelta2adc is not clamped") << umDelta << 5000 << 10101;
 }
 
-void TestKessaSensorUtils::conversions()
+void tst_KessaSensorUtils::conversions()
 {
     QFETCH(Conversion, conversion);
     QFETCH(int, input);
@@ -88,7 +88,7 @@ void TestKessaSensorUtils::conversions()
     QTEST(conversion(utils, input), "expected");
 }
 
-void TestKessaSensorUtils::mm2pulses_data()
+void tst_KessaSensorUtils::mm2pulses_data()
 {
     QTest::addColumn<double>("mm");
     QTest::addColumn<int>("pulses");
@@ -98,14 +98,14 @@ void TestKessaSensorUtils::mm2pulses_data()
     QTest::newRow("100") << 100.0 << 103;
 }
 
-void TestKessaSensorUtils::mm2pulses()
+void tst_KessaSensorUtils::mm2pulses()
 {
     QFETCH(double, mm);
     QTEST(KessaSensorUtilsBase::mm2pulses(mm), "pulses");
     QTEST(KessaSensorUtils::mm2pulses(mm), "pulses");
 }
 
-void TestKessaSensorUtils::pulses2mm()
+void tst_KessaSensorUtils::pulses2mm()
 {
     QCOMPARE(KessaSensorUtilsBase::pulses2mm(130), 125.9778654089507);
     // A count of 2^31 or more stays positive.
@@ -113,7 +113,7 @@ void TestKessaSensorUtils::pulses2mm()
     QCOMPARE(KessaSensorUtilsBase::pulses2mm_precise(0.5), 0.9690605031457746 / 2);
 }
 
-void TestKessaSensorUtils::unitCalibration()
+void tst_KessaSensorUtils::unitCalibration()
 {
     KessaSensorUtilsBase utils;
     utils.setCalibrationData(1.0, 0.0);
@@ -124,7 +124,7 @@ void TestKessaSensorUtils::unitCalibration()
     QCOMPARE(utils.um2adc(5000), 4095);
 }
 
-void TestKessaSensorUtils::zeroGainDoesNotOverflow()
+void tst_KessaSensorUtils::zeroGainDoesNotOverflow()
 {
     KessaSensorUtilsBase utils;
     utils.setCalibrationData(0.0, 0.0);
@@ -135,7 +135,7 @@ void TestKessaSensorUtils::zeroGainDoesNotOverflow()
     QCOMPARE(utils.umDelta2adc(0), 0); // 0 / 0
 }
 
-void TestKessaSensorUtils::facadeKeepsLastCalibration()
+void tst_KessaSensorUtils::facadeKeepsLastCalibration()
 {
     KessaSensorUtils::setCalibrationData(1.0, 2.0);
     KessaSensorUtils::setCalibrationData(3.0, 4.0);
@@ -151,7 +151,7 @@ void TestKessaSensorUtils::facadeKeepsLastCalibration()
     QCOMPARE(b, defB);
 }
 
-void TestKessaSensorUtils::facadeForwardsToSharedInstance()
+void tst_KessaSensorUtils::facadeForwardsToSharedInstance()
 {
     KessaSensorUtils::setCalibrationData(1.0, 0.0);
     QCOMPARE(KessaSensorUtils::adc2um(2050), 2);
@@ -170,5 +170,5 @@ void TestKessaSensorUtils::facadeForwardsToSharedInstance()
     QCOMPARE(KessaSensorUtils::pulses2mm_precise(1.5), KessaSensorUtilsBase::pulses2mm_precise(1.5));
 }
 
-KESSA_TEST_MAIN(TestKessaSensorUtils)
+KESSA_TEST_MAIN(tst_KessaSensorUtils)
 #include "tst_kessasensorutils.moc"

@@ -79,7 +79,7 @@ QString describe(const QList<Bar> &bars)
 }
 } // namespace
 
-class TestRawProfileChain : public QObject
+class tst_RawProfileChain : public QObject
 {
     Q_OBJECT
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
     void streamToBars();
 };
 
-void TestRawProfileChain::streamToBars_data()
+void tst_RawProfileChain::streamToBars_data()
 {
     QTest::addColumn<unsigned int>("filterFlags");
     QTest::addColumn<int>("heightTolerance");
@@ -98,7 +98,7 @@ void TestRawProfileChain::streamToBars_data()
     QTest::newRow("1 Hz stage") << unsigned(KessaButterworthFilter::Filter1Hz) << 800;
 }
 
-void TestRawProfileChain::streamToBars()
+void tst_RawProfileChain::streamToBars()
 {
     QFETCH(unsigned int, filterFlags);
     QFETCH(int, heightTolerance);
@@ -175,5 +175,5 @@ void TestRawProfileChain::streamToBars()
     QVERIFY(qAbs(int(largest.heightDiff()) - int(barHeight(6) - kGapLevel)) <= 8);
 }
 
-QTEST_GUILESS_MAIN(TestRawProfileChain)
+QTEST_GUILESS_MAIN(tst_RawProfileChain)
 #include "tst_rawprofilechain.moc"

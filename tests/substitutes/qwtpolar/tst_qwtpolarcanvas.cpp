@@ -38,7 +38,7 @@ QImage grabbed(QwtPolarPlot *plot)
 
 } // namespace
 
-class TestQwtPolarCanvas : public QObject
+class tst_QwtPolarCanvas : public QObject
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private slots:
     void backgroundFollowsTheLook();
 };
 
-void TestQwtPolarCanvas::transformAndBack_data()
+void tst_QwtPolarCanvas::transformAndBack_data()
 {
     QTest::addColumn<double>("origin");
     QTest::addColumn<double>("azimuthMin");
@@ -83,7 +83,7 @@ void TestQwtPolarCanvas::transformAndBack_data()
                                              << 0.5 << QwtPointPolar(0.0, 25.0) << QPoint(300, 300);
 }
 
-void TestQwtPolarCanvas::transformAndBack()
+void tst_QwtPolarCanvas::transformAndBack()
 {
     QFETCH(double, origin);
     QFETCH(double, azimuthMin);
@@ -106,7 +106,7 @@ void TestQwtPolarCanvas::transformAndBack()
              qPrintable(QStringLiteral("%1, %2").arg(back.azimuth()).arg(back.radius())));
 }
 
-void TestQwtPolarCanvas::azimuthStaysInScaleRange_data()
+void tst_QwtPolarCanvas::azimuthStaysInScaleRange_data()
 {
     QTest::addColumn<double>("origin");
     QTest::addColumn<double>("azimuthMin");
@@ -122,7 +122,7 @@ void TestQwtPolarCanvas::azimuthStaysInScaleRange_data()
                                                          << 24.0 - 24.0 * qAtan(0.01) / (2.0 * M_PI);
 }
 
-void TestQwtPolarCanvas::azimuthStaysInScaleRange()
+void tst_QwtPolarCanvas::azimuthStaysInScaleRange()
 {
     QFETCH(double, origin);
     QFETCH(double, azimuthMin);
@@ -138,7 +138,7 @@ void TestQwtPolarCanvas::azimuthStaysInScaleRange()
     QVERIFY2(fuzzyEqual(azimuth, expectedAzimuth), qPrintable(QString::number(azimuth)));
 }
 
-void TestQwtPolarCanvas::backingStoreServesScreenPainting()
+void tst_QwtPolarCanvas::backingStoreServesScreenPainting()
 {
     auto plot = makePlot(PlotRadius100);
     QStringList log;
@@ -166,7 +166,7 @@ void TestQwtPolarCanvas::backingStoreServesScreenPainting()
     QVERIFY(!canvas->backingStore());
 }
 
-void TestQwtPolarCanvas::otherDevicesGetItemsDrawn()
+void tst_QwtPolarCanvas::otherDevicesGetItemsDrawn()
 {
     auto plot = makePlot(PlotRadius100);
     plot->setPlotBackground(QBrush(Qt::blue));
@@ -188,7 +188,7 @@ void TestQwtPolarCanvas::otherDevicesGetItemsDrawn()
 
 // The kept pixmap is cleared for every replot and gives the same pixels as
 // painting the items straight onto the widget.
-void TestQwtPolarCanvas::backingStoreLooksLikeDirectPainting()
+void tst_QwtPolarCanvas::backingStoreLooksLikeDirectPainting()
 {
     auto plot = makePlot(PlotRadius100);
     plot->setScale(QwtPolar::Azimuth, 0.0, 360.0);
@@ -220,7 +220,7 @@ void TestQwtPolarCanvas::backingStoreLooksLikeDirectPainting()
     QCOMPARE(grabbed(plot.get()), direct);
 }
 
-void TestQwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn_data()
+void tst_QwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn_data()
 {
     QTest::addColumn<QString>("plotStyle");
     QTest::addColumn<QString>("canvasStyle");
@@ -244,7 +244,7 @@ void TestQwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn_data()
 // Whether the canvas paints the background into its store itself (opaque) or
 // lets Qt paint it beneath (see-through), the pixels are those of painting the
 // items straight onto what Qt paints.
-void TestQwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn()
+void tst_QwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn()
 {
     QFETCH(QString, plotStyle);
     QFETCH(QString, canvasStyle);
@@ -305,7 +305,7 @@ void TestQwtPolarCanvas::opaqueBackgroundLooksLikeQtsOwn()
 }
 
 // The kept background follows the plot's style sheet, its palette and its size.
-void TestQwtPolarCanvas::backgroundFollowsTheLook()
+void tst_QwtPolarCanvas::backgroundFollowsTheLook()
 {
     auto plot = makePlot(PlotRadius100);
     plot->setPlotBackground(QBrush(Qt::blue));
@@ -339,5 +339,5 @@ void TestQwtPolarCanvas::backgroundFollowsTheLook()
     QVERIFY2(end.red() > 240 && end.green() > 240 && end.blue() < 20, qPrintable(end.name()));
 }
 
-KESSA_TEST_MAIN(TestQwtPolarCanvas)
+KESSA_TEST_MAIN(tst_QwtPolarCanvas)
 #include "tst_qwtpolarcanvas.moc"

@@ -51,7 +51,7 @@ const QVector<QwtPointPolar> kThreePoints{ { 0.0, 50.0 }, { 90.0, 100.0 }, { 180
 
 } // namespace
 
-class TestQwtPolarCurve : public QObject
+class tst_QwtPolarCurve : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private slots:
     void baseDrawsOnlyLines();
 };
 
-void TestQwtPolarCurve::boundingInterval_data()
+void tst_QwtPolarCurve::boundingInterval_data()
 {
     QTest::addColumn<QVector<QwtPointPolar>>("samples");
     QTest::addColumn<QwtInterval>("azimuth");
@@ -79,7 +79,7 @@ void TestQwtPolarCurve::boundingInterval_data()
     QTest::newRow("empty") << QVector<QwtPointPolar>() << QwtInterval() << QwtInterval();
 }
 
-void TestQwtPolarCurve::boundingInterval()
+void tst_QwtPolarCurve::boundingInterval()
 {
     QFETCH(QVector<QwtPointPolar>, samples);
     QFETCH(QwtInterval, azimuth);
@@ -96,7 +96,7 @@ void TestQwtPolarCurve::boundingInterval()
     QCOMPARE(curve.dataSize(), size_t(samples.size()));
 }
 
-void TestQwtPolarCurve::ownsDataAndSymbol()
+void tst_QwtPolarCurve::ownsDataAndSymbol()
 {
     bool firstSeries = false;
     bool secondSeries = false;
@@ -123,7 +123,7 @@ void TestQwtPolarCurve::ownsDataAndSymbol()
     QVERIFY(secondSymbol);
 }
 
-void TestQwtPolarCurve::drawHandsPenAndRangeToDrawCurve_data()
+void tst_QwtPolarCurve::drawHandsPenAndRangeToDrawCurve_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("withSymbol");
@@ -137,7 +137,7 @@ void TestQwtPolarCurve::drawHandsPenAndRangeToDrawCurve_data()
                                            << QStringList{ "curve 99 0..2 #ff0000 pole 200,200" };
 }
 
-void TestQwtPolarCurve::drawHandsPenAndRangeToDrawCurve()
+void tst_QwtPolarCurve::drawHandsPenAndRangeToDrawCurve()
 {
     QFETCH(int, style);
     QFETCH(bool, withSymbol);
@@ -159,7 +159,7 @@ void TestQwtPolarCurve::drawHandsPenAndRangeToDrawCurve()
     QCOMPARE(log, expected);
 }
 
-void TestQwtPolarCurve::linesRunThroughTheSamples()
+void tst_QwtPolarCurve::linesRunThroughTheSamples()
 {
     auto plot = makePlot(PlotNoBackground | PlotAzimuth360 | PlotRadius100);
     QwtPolarCurve *curve = new QwtPolarCurve;
@@ -179,7 +179,7 @@ void TestQwtPolarCurve::linesRunThroughTheSamples()
     QCOMPARE(polylines.first().pen, QPen(Qt::blue, 2));
 }
 
-void TestQwtPolarCurve::baseDrawsOnlyLines_data()
+void tst_QwtPolarCurve::baseDrawsOnlyLines_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("polylines");
@@ -188,7 +188,7 @@ void TestQwtPolarCurve::baseDrawsOnlyLines_data()
     QTest::newRow("user style") << int(QwtPolarCurve::UserCurve) << 0;
 }
 
-void TestQwtPolarCurve::baseDrawsOnlyLines()
+void tst_QwtPolarCurve::baseDrawsOnlyLines()
 {
     QFETCH(int, style);
     QFETCH(int, polylines);
@@ -212,5 +212,5 @@ void TestQwtPolarCurve::baseDrawsOnlyLines()
     QVERIFY(fuzzyEqual(symbols.at(1).rect.center(), QPointF(200.0, 0.0)));
 }
 
-KESSA_TEST_MAIN(TestQwtPolarCurve)
+KESSA_TEST_MAIN(tst_QwtPolarCurve)
 #include "tst_qwtpolarcurve.moc"

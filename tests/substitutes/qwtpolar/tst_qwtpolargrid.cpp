@@ -132,7 +132,7 @@ QStringList textsOf(const QList<RecordedPaint> &items)
 
 typedef QList<QPointF> PointList;
 
-class TestQwtPolarGrid : public QObject
+class tst_QwtPolarGrid : public QObject
 {
     Q_OBJECT
 
@@ -155,7 +155,7 @@ private slots:
     void autoScalingFollowsZoom();
 };
 
-void TestQwtPolarGrid::circlesAtRadialTicks_data()
+void tst_QwtPolarGrid::circlesAtRadialTicks_data()
 {
     QTest::addColumn<QList<double>>("ticks");
     QTest::addColumn<QList<double>>("radii");
@@ -165,7 +165,7 @@ void TestQwtPolarGrid::circlesAtRadialTicks_data()
     QTest::newRow("none at the pole") << QList<double>{ 0.0, 40.0 } << QList<double>{ 80.0 };
 }
 
-void TestQwtPolarGrid::circlesAtRadialTicks()
+void tst_QwtPolarGrid::circlesAtRadialTicks()
 {
     QFETCH(QList<double>, ticks);
     QFETCH(QList<double>, radii);
@@ -187,7 +187,7 @@ void TestQwtPolarGrid::circlesAtRadialTicks()
     }
 }
 
-void TestQwtPolarGrid::minorCirclesOnlyWithMinorGrid()
+void tst_QwtPolarGrid::minorCirclesOnlyWithMinorGrid()
 {
     Fixture f = makeFixture();
     f.grid->showGrid(QwtPolar::Azimuth, false);
@@ -212,7 +212,7 @@ void TestQwtPolarGrid::minorCirclesOnlyWithMinorGrid()
     QVERIFY(ofKind(render(f.plot.get()), RecordedPaint::Ellipse).isEmpty());
 }
 
-void TestQwtPolarGrid::spokesAtAzimuthTicks_data()
+void tst_QwtPolarGrid::spokesAtAzimuthTicks_data()
 {
     QTest::addColumn<double>("origin");
     QTest::addColumn<double>("min");
@@ -230,7 +230,7 @@ void TestQwtPolarGrid::spokesAtAzimuthTicks_data()
         << 0.0 << 0.0 << 360.0 << 0.0 << QList<double>{ 90.0, 360.0 } << PointList{ { 200, 0 }, { 400, 200 } };
 }
 
-void TestQwtPolarGrid::spokesAtAzimuthTicks()
+void tst_QwtPolarGrid::spokesAtAzimuthTicks()
 {
     QFETCH(double, origin);
     QFETCH(double, min);
@@ -265,7 +265,7 @@ void TestQwtPolarGrid::spokesAtAzimuthTicks()
     }
 }
 
-void TestQwtPolarGrid::azimuthLabelsRoundTheCircle()
+void tst_QwtPolarGrid::azimuthLabelsRoundTheCircle()
 {
     Fixture f = makeFixture();
     f.plot->setAzimuthOrigin(M_PI_2);
@@ -295,7 +295,7 @@ void TestQwtPolarGrid::azimuthLabelsRoundTheCircle()
 
 // Replots keep the scale draws' label cache while a division stays; a
 // changed division must still bring new labels.
-void TestQwtPolarGrid::labelsFollowTheScalesAcrossReplots()
+void tst_QwtPolarGrid::labelsFollowTheScalesAcrossReplots()
 {
     Fixture f = makeFixture();
     f.plot->setScale(QwtPolar::Azimuth, 0.0, 24.0, 6.0);
@@ -318,7 +318,7 @@ void TestQwtPolarGrid::labelsFollowTheScalesAcrossReplots()
     QCOMPARE(sortedTexts(), second);
 }
 
-void TestQwtPolarGrid::axesDrawThroughScaleDrawVirtuals()
+void tst_QwtPolarGrid::axesDrawThroughScaleDrawVirtuals()
 {
     Fixture f = makeFixture();
     f.grid->showGrid(QwtPolar::Radius, false);
@@ -369,7 +369,7 @@ void TestQwtPolarGrid::axesDrawThroughScaleDrawVirtuals()
     }
 }
 
-void TestQwtPolarGrid::axisPenColoursLabelsAndTicks()
+void tst_QwtPolarGrid::axisPenColoursLabelsAndTicks()
 {
     Fixture f = makeFixture();
     f.grid->showGrid(QwtPolar::Radius, false);
@@ -409,7 +409,7 @@ void TestQwtPolarGrid::axisPenColoursLabelsAndTicks()
         QCOMPARE(text.pen.color(), QColor(Qt::blue));
 }
 
-void TestQwtPolarGrid::smartOriginLabel_data()
+void tst_QwtPolarGrid::smartOriginLabel_data()
 {
     QTest::addColumn<bool>("smart");
     QTest::addColumn<int>("poleLabels");
@@ -417,7 +417,7 @@ void TestQwtPolarGrid::smartOriginLabel_data()
     QTest::newRow("every axis") << false << 4;
 }
 
-void TestQwtPolarGrid::smartOriginLabel()
+void tst_QwtPolarGrid::smartOriginLabel()
 {
     QFETCH(bool, smart);
     QFETCH(int, poleLabels);
@@ -433,7 +433,7 @@ void TestQwtPolarGrid::smartOriginLabel()
     QCOMPARE(texts.count("100"), 4);
 }
 
-void TestQwtPolarGrid::stylingReadsBack()
+void tst_QwtPolarGrid::stylingReadsBack()
 {
     QwtPolarGrid grid;
     QVERIFY(grid.testGridAttribute(QwtPolarGrid::AutoScaling));
@@ -481,7 +481,7 @@ void TestQwtPolarGrid::stylingReadsBack()
     QVERIFY(!grid.testDisplayFlag(QwtPolarGrid::SmartOriginLabel));
 }
 
-void TestQwtPolarGrid::scaleDrawsBelongToGrid()
+void tst_QwtPolarGrid::scaleDrawsBelongToGrid()
 {
     bool firstDeleted = false;
     bool secondDeleted = false;
@@ -500,7 +500,7 @@ void TestQwtPolarGrid::scaleDrawsBelongToGrid()
     QVERIFY(roundDeleted);
 }
 
-void TestQwtPolarGrid::marginHintFollowsAzimuthAxis()
+void tst_QwtPolarGrid::marginHintFollowsAzimuthAxis()
 {
     Fixture f = makeFixture();
     QCOMPARE(f.grid->marginHint(), 0);
@@ -512,14 +512,14 @@ void TestQwtPolarGrid::marginHintFollowsAzimuthAxis()
     QCOMPARE(f.plot->plotRect(), QRectF(margin, margin, 400 - 2 * margin, 400 - 2 * margin));
 }
 
-void TestQwtPolarGrid::autoScalingFollowsZoom_data()
+void tst_QwtPolarGrid::autoScalingFollowsZoom_data()
 {
     QTest::addColumn<bool>("autoScaling");
     QTest::newRow("on") << true;
     QTest::newRow("off") << false;
 }
 
-void TestQwtPolarGrid::autoScalingFollowsZoom()
+void tst_QwtPolarGrid::autoScalingFollowsZoom()
 {
     QFETCH(bool, autoScaling);
 
@@ -554,5 +554,5 @@ void TestQwtPolarGrid::autoScalingFollowsZoom()
         QVERIFY(tick >= visible.minValue() - 1e-9 && tick <= visible.maxValue() + 1e-9);
 }
 
-KESSA_TEST_MAIN(TestQwtPolarGrid)
+KESSA_TEST_MAIN(tst_QwtPolarGrid)
 #include "tst_qwtpolargrid.moc"

@@ -89,7 +89,7 @@ using Change = std::function<void(Scene &)>;
 
 Q_DECLARE_METATYPE(Change)
 
-class TestQwtPolarLayer : public QObject
+class tst_QwtPolarLayer : public QObject
 {
     Q_OBJECT
 
@@ -99,7 +99,7 @@ private slots:
     void changeDrawsTheGridAgain();
 };
 
-void TestQwtPolarLayer::keptWhileTheGridStays()
+void tst_QwtPolarLayer::keptWhileTheGridStays()
 {
     Scene scene = makeScene();
     const QImage first = replotted(scene.plot.get());
@@ -122,7 +122,7 @@ void TestQwtPolarLayer::keptWhileTheGridStays()
     QCOMPARE(blue, paintedAfresh(scene.plot.get()));
 }
 
-void TestQwtPolarLayer::changeDrawsTheGridAgain_data()
+void tst_QwtPolarLayer::changeDrawsTheGridAgain_data()
 {
     QTest::addColumn<Change>("change");
     QTest::newRow("radial scale") << Change([](Scene &s) { s.plot->setScale(QwtPolar::Radius, 0.0, 50.0); });
@@ -153,7 +153,7 @@ void TestQwtPolarLayer::changeDrawsTheGridAgain_data()
     });
 }
 
-void TestQwtPolarLayer::changeDrawsTheGridAgain()
+void tst_QwtPolarLayer::changeDrawsTheGridAgain()
 {
     QFETCH(Change, change);
     Scene scene = makeScene();
@@ -170,5 +170,5 @@ void TestQwtPolarLayer::changeDrawsTheGridAgain()
     QCOMPARE(after, paintedAfresh(scene.plot.get()));
 }
 
-KESSA_TEST_MAIN(TestQwtPolarLayer)
+KESSA_TEST_MAIN(tst_QwtPolarLayer)
 #include "tst_qwtpolarlayer.moc"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class TestQwtPolarMarker : public QObject
+class tst_QwtPolarMarker : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ private slots:
     void ownsItsSymbol();
 };
 
-void TestQwtPolarMarker::symbolAndLabelAtPosition_data()
+void tst_QwtPolarMarker::symbolAndLabelAtPosition_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QString>("where");
@@ -31,7 +31,7 @@ void TestQwtPolarMarker::symbolAndLabelAtPosition_data()
     QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignVCenter) << "right";
 }
 
-void TestQwtPolarMarker::symbolAndLabelAtPosition()
+void tst_QwtPolarMarker::symbolAndLabelAtPosition()
 {
     QFETCH(int, alignment);
     QFETCH(QString, where);
@@ -80,7 +80,7 @@ void TestQwtPolarMarker::symbolAndLabelAtPosition()
     QVERIFY(background);
 }
 
-void TestQwtPolarMarker::addsNothingToScales()
+void tst_QwtPolarMarker::addsNothingToScales()
 {
     QwtPolarMarker marker;
     marker.setPosition(QwtPointPolar(10.0, 20.0));
@@ -91,7 +91,7 @@ void TestQwtPolarMarker::addsNothingToScales()
     QCOMPARE(marker.position(), QwtPointPolar(10.0, 20.0));
 }
 
-void TestQwtPolarMarker::ownsItsSymbol()
+void tst_QwtPolarMarker::ownsItsSymbol()
 {
     bool firstDeleted = false;
     bool secondDeleted = false;
@@ -105,5 +105,5 @@ void TestQwtPolarMarker::ownsItsSymbol()
     QVERIFY(secondDeleted);
 }
 
-KESSA_TEST_MAIN(TestQwtPolarMarker)
+KESSA_TEST_MAIN(tst_QwtPolarMarker)
 #include "tst_qwtpolarmarker.moc"

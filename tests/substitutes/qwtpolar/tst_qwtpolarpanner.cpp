@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TestQwtPolarPanner : public QObject
+class tst_QwtPolarPanner : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ private slots:
     void dragWithItsButtonPans();
 };
 
-void TestQwtPolarPanner::movePlotShiftsTheContent_data()
+void tst_QwtPolarPanner::movePlotShiftsTheContent_data()
 {
     QTest::addColumn<double>("zoomFactor");
     QTest::addColumn<QPoint>("delta");
@@ -30,7 +30,7 @@ void TestQwtPolarPanner::movePlotShiftsTheContent_data()
     QTest::newRow("zoomed in, twice the way") << 0.25 << QPoint(0, 60);
 }
 
-void TestQwtPolarPanner::movePlotShiftsTheContent()
+void tst_QwtPolarPanner::movePlotShiftsTheContent()
 {
     QFETCH(double, zoomFactor);
     QFETCH(QPoint, delta);
@@ -53,7 +53,7 @@ void TestQwtPolarPanner::movePlotShiftsTheContent()
     QCOMPARE(plot->canvas()->transform(sample), before + delta);
 }
 
-void TestQwtPolarPanner::dragWithItsButtonPans()
+void tst_QwtPolarPanner::dragWithItsButtonPans()
 {
     auto plot = makePlot(PlotAzimuth360 | PlotRadius100);
     QwtPolarCanvas *canvas = plot->canvas();
@@ -76,5 +76,5 @@ void TestQwtPolarPanner::dragWithItsButtonPans()
     QVERIFY(qAbs(poleAfter.y() - poleBefore.y() - 20.0) < 1e-6);
 }
 
-KESSA_TEST_MAIN(TestQwtPolarPanner)
+KESSA_TEST_MAIN(tst_QwtPolarPanner)
 #include "tst_qwtpolarpanner.moc"

@@ -24,7 +24,7 @@ struct ItemSetup
 
 Q_DECLARE_METATYPE(QList<ItemSetup>)
 
-class TestQwtPolarPlot : public QObject
+class tst_QwtPolarPlot : public QObject
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private slots:
     void marginHintShrinksPlotCircle();
 };
 
-void TestQwtPolarPlot::scaleMaps_data()
+void tst_QwtPolarPlot::scaleMaps_data()
 {
     QTest::addColumn<double>("origin");
     QTest::addColumn<double>("azimuthMin");
@@ -61,7 +61,7 @@ void TestQwtPolarPlot::scaleMaps_data()
     QTest::newRow("zoomed out") << 1.0 << 0.0 << 100.0 << 4.0 << 50.0;
 }
 
-void TestQwtPolarPlot::scaleMaps()
+void tst_QwtPolarPlot::scaleMaps()
 {
     QFETCH(double, origin);
     QFETCH(double, azimuthMin);
@@ -89,7 +89,7 @@ void TestQwtPolarPlot::scaleMaps()
     QCOMPARE(plot->zoomFactor(), zoomFactor);
 }
 
-void TestQwtPolarPlot::zoomFactorMustBePositive_data()
+void tst_QwtPolarPlot::zoomFactorMustBePositive_data()
 {
     QTest::addColumn<double>("factor");
     QTest::newRow("negative") << -0.5;
@@ -97,7 +97,7 @@ void TestQwtPolarPlot::zoomFactorMustBePositive_data()
     QTest::newRow("not a number") << qQNaN();
 }
 
-void TestQwtPolarPlot::zoomFactorMustBePositive()
+void tst_QwtPolarPlot::zoomFactorMustBePositive()
 {
     QFETCH(double, factor);
 
@@ -109,7 +109,7 @@ void TestQwtPolarPlot::zoomFactorMustBePositive()
     QCOMPARE(plot->zoomPos(), QwtPointPolar(1.0, 20.0));
 }
 
-void TestQwtPolarPlot::autoScaleUnitesItemIntervals_data()
+void tst_QwtPolarPlot::autoScaleUnitesItemIntervals_data()
 {
     QTest::addColumn<QList<ItemSetup>>("items");
     QTest::addColumn<double>("expectedMin");
@@ -125,7 +125,7 @@ void TestQwtPolarPlot::autoScaleUnitesItemIntervals_data()
         << QList<ItemSetup>{ { 1.0, -1.0, true, true }, { 3.0, 7.0, true, true } } << 3.0 << 7.0;
 }
 
-void TestQwtPolarPlot::autoScaleUnitesItemIntervals()
+void tst_QwtPolarPlot::autoScaleUnitesItemIntervals()
 {
     QFETCH(QList<ItemSetup>, items);
     QFETCH(double, expectedMin);
@@ -164,7 +164,7 @@ void TestQwtPolarPlot::autoScaleUnitesItemIntervals()
         QCOMPARE(item->lastRadialDiv, radialDiv);
 }
 
-void TestQwtPolarPlot::noValidIntervalKeepsPreviousDivision()
+void tst_QwtPolarPlot::noValidIntervalKeepsPreviousDivision()
 {
     auto plot = makePlot();
     LoggingItem *item = new LoggingItem(QStringLiteral("curve"));
@@ -184,7 +184,7 @@ void TestQwtPolarPlot::noValidIntervalKeepsPreviousDivision()
     QCOMPARE(grid->lastRadialDiv, scaled);
 }
 
-void TestQwtPolarPlot::engineRedividesTheKeptRange()
+void tst_QwtPolarPlot::engineRedividesTheKeptRange()
 {
     auto plot = makePlot();
     LoggingScaleEngine *engine = new LoggingScaleEngine;
@@ -217,7 +217,7 @@ void TestQwtPolarPlot::engineRedividesTheKeptRange()
     QCOMPARE(plot->scaleDiv(QwtPolar::Radius)->lowerBound(), scaled.lowerBound());
 }
 
-void TestQwtPolarPlot::fixedScaleIgnoresItems()
+void tst_QwtPolarPlot::fixedScaleIgnoresItems()
 {
     auto plot = makePlot();
     LoggingScaleEngine *engine = new LoggingScaleEngine;
@@ -242,7 +242,7 @@ void TestQwtPolarPlot::fixedScaleIgnoresItems()
     QCOMPARE(engine->autoScaleCalls.size(), 1);
 }
 
-void TestQwtPolarPlot::divisionsReachItems()
+void tst_QwtPolarPlot::divisionsReachItems()
 {
     auto plot = makePlot();
     LoggingItem *item = new LoggingItem(QStringLiteral("item"));
@@ -258,7 +258,7 @@ void TestQwtPolarPlot::divisionsReachItems()
     QCOMPARE(ticks, (QList<double>{ 0.0, 6.0, 12.0, 18.0, 24.0 }));
 }
 
-void TestQwtPolarPlot::itemsDrawnInZOrder()
+void tst_QwtPolarPlot::itemsDrawnInZOrder()
 {
     auto plot = makePlot();
     QStringList log;
@@ -285,7 +285,7 @@ void TestQwtPolarPlot::itemsDrawnInZOrder()
     QCOMPARE(plot->itemList().first(), items.at(0));
 }
 
-void TestQwtPolarPlot::plotOwnsAttachedItems()
+void tst_QwtPolarPlot::plotOwnsAttachedItems()
 {
     bool keptDeleted = false;
     bool detachedDeleted = false;
@@ -310,7 +310,7 @@ void TestQwtPolarPlot::plotOwnsAttachedItems()
     delete detached;
 }
 
-void TestQwtPolarPlot::autoReplotFollowsItemChanges()
+void tst_QwtPolarPlot::autoReplotFollowsItemChanges()
 {
     auto plot = makePlot();
     LoggingItem *item = new LoggingItem(QStringLiteral("item"));
@@ -329,7 +329,7 @@ void TestQwtPolarPlot::autoReplotFollowsItemChanges()
     QCOMPARE(plot->zoomFactor(), 1.0);
 }
 
-void TestQwtPolarPlot::replacedScaleEngineIsDeleted()
+void tst_QwtPolarPlot::replacedScaleEngineIsDeleted()
 {
     bool firstDeleted = false;
     bool secondDeleted = false;
@@ -343,7 +343,7 @@ void TestQwtPolarPlot::replacedScaleEngineIsDeleted()
     QVERIFY(secondDeleted);
 }
 
-void TestQwtPolarPlot::plotBackgroundFillsPlotCircle()
+void tst_QwtPolarPlot::plotBackgroundFillsPlotCircle()
 {
     auto plot = makePlot();
     plot->setPlotBackground(QBrush(Qt::red));
@@ -357,7 +357,7 @@ void TestQwtPolarPlot::plotBackgroundFillsPlotCircle()
     QCOMPARE(ellipses.first().brush.color(), QColor(Qt::red));
 }
 
-void TestQwtPolarPlot::marginHintShrinksPlotCircle()
+void tst_QwtPolarPlot::marginHintShrinksPlotCircle()
 {
     auto plot = makePlot();
     LoggingItem *item = new LoggingItem(QStringLiteral("labels"));
@@ -370,5 +370,5 @@ void TestQwtPolarPlot::marginHintShrinksPlotCircle()
     QCOMPARE(plot->plotRect(), QRectF(0.0, 0.0, 400.0, 400.0));
 }
 
-KESSA_TEST_MAIN(TestQwtPolarPlot)
+KESSA_TEST_MAIN(tst_QwtPolarPlot)
 #include "tst_qwtpolarplot.moc"

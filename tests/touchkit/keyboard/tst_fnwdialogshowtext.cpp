@@ -10,7 +10,7 @@
 
 #include "kessatest.h"
 
-class TestFNWDialogShowText : public QObject
+class tst_FNWDialogShowText : public QObject
 {
     Q_OBJECT
 
@@ -29,18 +29,18 @@ private:
     std::unique_ptr<FNWDialogShowText> m_dialog;
 };
 
-void TestFNWDialogShowText::init()
+void tst_FNWDialogShowText::init()
 {
     m_dialog.reset(new FNWDialogShowText);
     QCOMPARE(m_dialog->findChild<QTextBrowser *>()->font().family(), QStringLiteral("MS Shell Dlg 2"));
 }
 
-void TestFNWDialogShowText::cleanup()
+void tst_FNWDialogShowText::cleanup()
 {
     m_dialog.reset();
 }
 
-void TestFNWDialogShowText::execResult_data()
+void tst_FNWDialogShowText::execResult_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("result");
@@ -50,7 +50,7 @@ void TestFNWDialogShowText::execResult_data()
     QTest::newRow("reset") << QString() << false << 0;
 }
 
-void TestFNWDialogShowText::execResult()
+void tst_FNWDialogShowText::execResult()
 {
     QFETCH(QString, action);
     QFETCH(bool, result);
@@ -68,7 +68,7 @@ void TestFNWDialogShowText::execResult()
     QVERIFY(m_dialog->isHidden());
 }
 
-void TestFNWDialogShowText::deletedWhileWaiting()
+void tst_FNWDialogShowText::deletedWhileWaiting()
 {
     QTimer::singleShot(0, this, [&] { m_dialog.reset(); });
     FNWDialogShowText *dialog = m_dialog.get();
@@ -76,7 +76,7 @@ void TestFNWDialogShowText::deletedWhileWaiting()
     QVERIFY(!m_dialog);
 }
 
-void TestFNWDialogShowText::pagingLongText()
+void tst_FNWDialogShowText::pagingLongText()
 {
     QStringList lines;
     for (int i = 0; i < 60; ++i)
@@ -94,7 +94,7 @@ void TestFNWDialogShowText::pagingLongText()
     QVERIFY(!m_dialog->exec());
 }
 
-void TestFNWDialogShowText::titleVisibility()
+void tst_FNWDialogShowText::titleVisibility()
 {
     auto *title = m_dialog->findChild<QLabel *>(QStringLiteral("lblTitle"));
     QCOMPARE(title->text(), QStringLiteral("Title"));
@@ -112,5 +112,5 @@ void TestFNWDialogShowText::titleVisibility()
     QCOMPARE(m_dialog->findChild<QTextBrowser *>()->font().pointSize(), 22);
 }
 
-KESSA_TEST_MAIN(TestFNWDialogShowText)
+KESSA_TEST_MAIN(tst_FNWDialogShowText)
 #include "tst_fnwdialogshowtext.moc"

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class TestFNWKeyboardInputHandler : public QObject
+class tst_FNWKeyboardInputHandler : public QObject
 {
     Q_OBJECT
 
@@ -10,7 +10,7 @@ private Q_SLOTS:
     void emitsEachSignalOnce();
 };
 
-void TestFNWKeyboardInputHandler::emitsEachSignalOnce()
+void tst_FNWKeyboardInputHandler::emitsEachSignalOnce()
 {
     FNWKeyboardInputHandler handler;
     QSignalSpy select(&handler, &FNWKeyboardInputHandler::sigSelect);
@@ -28,5 +28,5 @@ void TestFNWKeyboardInputHandler::emitsEachSignalOnce()
     QCOMPARE(edited.at(0).at(0).toString(), QStringLiteral("abc"));
 }
 
-QTEST_GUILESS_MAIN(TestFNWKeyboardInputHandler)
+QTEST_GUILESS_MAIN(tst_FNWKeyboardInputHandler)
 #include "tst_fnwkeyboardinputhandler.moc"

@@ -24,7 +24,7 @@ FNWVirtualKey *keyNamed(const FNWVirtualKeyboard *keyboard, const QString &name)
 }
 } // namespace
 
-class TestFNWLineEditDialog : public QObject
+class tst_FNWLineEditDialog : public QObject
 {
     Q_OBJECT
 
@@ -48,20 +48,20 @@ private:
     std::unique_ptr<FNWLineEditDialog> m_dialog;
 };
 
-void TestFNWLineEditDialog::init()
+void tst_FNWLineEditDialog::init()
 {
     m_factory.reset(new KeyboardFactoryDefault(kessaTestData(QStringLiteral("touchkit/keyboard")), QStringLiteral("en")));
     m_dialog.reset(new FNWLineEditDialog(m_factory->createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove)));
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Form"));
 }
 
-void TestFNWLineEditDialog::cleanup()
+void tst_FNWLineEditDialog::cleanup()
 {
     m_dialog.reset();
     m_factory.reset();
 }
 
-void TestFNWLineEditDialog::enterSelectsBeforeKeyEventArrives()
+void tst_FNWLineEditDialog::enterSelectsBeforeKeyEventArrives()
 {
     FNWKeyboardInputHandler handler;
     m_dialog->setActiveInputHandler(&handler);
@@ -74,7 +74,7 @@ void TestFNWLineEditDialog::enterSelectsBeforeKeyEventArrives()
     QTRY_COMPARE(returns.count(), 1);
 }
 
-void TestFNWLineEditDialog::relaysToActiveHandlerOnly()
+void tst_FNWLineEditDialog::relaysToActiveHandlerOnly()
 {
     QSignalSpy ownSelect(m_dialog.get(), &FNWLineEditDialog::sigSelect);
     button("btnOK")->click();
@@ -93,7 +93,7 @@ void TestFNWLineEditDialog::relaysToActiveHandlerOnly()
     QCOMPARE(secondCancel.count(), 1);
 }
 
-void TestFNWLineEditDialog::destroyedHandlerIsNoHandler()
+void tst_FNWLineEditDialog::destroyedHandlerIsNoHandler()
 {
     auto *handler = new FNWKeyboardInputHandler;
     m_dialog->setActiveInputHandler(handler);
@@ -103,7 +103,7 @@ void TestFNWLineEditDialog::destroyedHandlerIsNoHandler()
     QCOMPARE(ownCancel.count(), 1);
 }
 
-void TestFNWLineEditDialog::asciiKeyboardSwap()
+void tst_FNWLineEditDialog::asciiKeyboardSwap()
 {
     QTest::ignoreMessage(QtDebugMsg, "setAsciiInputMode called, without a ascii keyboard set");
     m_dialog->setAsciiInputMode(true);
@@ -130,14 +130,14 @@ void TestFNWLineEditDialog::asciiKeyboardSwap()
     QVERIFY(main->isVisible());
 }
 
-void TestFNWLineEditDialog::autoSelect_data()
+void tst_FNWLineEditDialog::autoSelect_data()
 {
     QTest::addColumn<bool>("autoSelect");
     QTest::newRow("on") << true;
     QTest::newRow("off") << false;
 }
 
-void TestFNWLineEditDialog::autoSelect()
+void tst_FNWLineEditDialog::autoSelect()
 {
     QFETCH(bool, autoSelect);
     m_dialog->setAutoSelect(autoSelect);
@@ -153,7 +153,7 @@ void TestFNWLineEditDialog::autoSelect()
     }
 }
 
-void TestFNWLineEditDialog::defaultLengthLimit()
+void tst_FNWLineEditDialog::defaultLengthLimit()
 {
     QCOMPARE(m_dialog->getStringLengthLimit(), 32767);
     m_dialog->setStringLengthLimit(3);
@@ -162,5 +162,5 @@ void TestFNWLineEditDialog::defaultLengthLimit()
     QCOMPARE(m_dialog->getStringLengthLimit(), 3);
 }
 
-KESSA_TEST_MAIN(TestFNWLineEditDialog)
+KESSA_TEST_MAIN(tst_FNWLineEditDialog)
 #include "tst_fnwlineeditdialog.moc"

@@ -12,7 +12,7 @@
 #include "exposedwidget.h"
 #include "kessatest.h"
 
-class TestFNWLineEditSearchDialog : public QObject
+class tst_FNWLineEditSearchDialog : public QObject
 {
     Q_OBJECT
 
@@ -32,19 +32,19 @@ private:
     std::unique_ptr<FNWLineEditSearchDialog> m_dialog;
 };
 
-void TestFNWLineEditSearchDialog::init()
+void tst_FNWLineEditSearchDialog::init()
 {
     m_factory.reset(new KeyboardFactoryDefault(kessaTestData(QStringLiteral("touchkit/keyboard")), QStringLiteral("en")));
     m_dialog.reset(new FNWLineEditSearchDialog(m_factory->createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove)));
 }
 
-void TestFNWLineEditSearchDialog::cleanup()
+void tst_FNWLineEditSearchDialog::cleanup()
 {
     m_dialog.reset();
     m_factory.reset();
 }
 
-void TestFNWLineEditSearchDialog::tap(const QString &name)
+void tst_FNWLineEditSearchDialog::tap(const QString &name)
 {
     for (FNWVirtualKey *key : m_dialog->findChild<FNWVirtualKeyboard *>()->keys()) {
         if (key->name() == name) {
@@ -55,7 +55,7 @@ void TestFNWLineEditSearchDialog::tap(const QString &name)
     QFAIL(qPrintable(QStringLiteral("no key ") + name));
 }
 
-void TestFNWLineEditSearchDialog::searchCount_data()
+void tst_FNWLineEditSearchDialog::searchCount_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
@@ -64,7 +64,7 @@ void TestFNWLineEditSearchDialog::searchCount_data()
     QTest::newRow("four digits") << 1234 << QStringLiteral("1234");
 }
 
-void TestFNWLineEditSearchDialog::searchCount()
+void tst_FNWLineEditSearchDialog::searchCount()
 {
     QFETCH(int, count);
     QFETCH(QString, text);
@@ -73,7 +73,7 @@ void TestFNWLineEditSearchDialog::searchCount()
     QCOMPARE(button("btnSearch")->text(), text);
 }
 
-void TestFNWLineEditSearchDialog::typedKeysReachHandlerAsEdits()
+void tst_FNWLineEditSearchDialog::typedKeysReachHandlerAsEdits()
 {
     FNWKeyboardInputHandler handler;
     m_dialog->setActiveInputHandler(&handler);
@@ -91,7 +91,7 @@ void TestFNWLineEditSearchDialog::typedKeysReachHandlerAsEdits()
     QCOMPARE(search.count(), 1);
 }
 
-void TestFNWLineEditSearchDialog::enterSelectsWithoutSearch()
+void tst_FNWLineEditSearchDialog::enterSelectsWithoutSearch()
 {
     FNWKeyboardInputHandler handler;
     m_dialog->setActiveInputHandler(&handler);
@@ -104,5 +104,5 @@ void TestFNWLineEditSearchDialog::enterSelectsWithoutSearch()
     QCOMPARE(search.count(), 0);
 }
 
-KESSA_TEST_MAIN(TestFNWLineEditSearchDialog)
+KESSA_TEST_MAIN(tst_FNWLineEditSearchDialog)
 #include "tst_fnwlineeditsearchdialog.moc"

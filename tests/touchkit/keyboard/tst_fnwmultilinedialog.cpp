@@ -16,7 +16,7 @@
 #include "exposedwidget.h"
 #include "kessatest.h"
 
-class TestFNWMultiLineDialog : public QObject
+class tst_FNWMultiLineDialog : public QObject
 {
     Q_OBJECT
 
@@ -37,19 +37,19 @@ private:
     std::unique_ptr<FNWMultiLineDialog> m_dialog;
 };
 
-void TestFNWMultiLineDialog::init()
+void tst_FNWMultiLineDialog::init()
 {
     m_factory.reset(new KeyboardFactoryDefault(kessaTestData(QStringLiteral("touchkit/keyboard")), QStringLiteral("en")));
     m_dialog.reset(new FNWMultiLineDialog(m_factory->createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove)));
 }
 
-void TestFNWMultiLineDialog::cleanup()
+void tst_FNWMultiLineDialog::cleanup()
 {
     m_dialog.reset();
     m_factory.reset();
 }
 
-void TestFNWMultiLineDialog::tap(const QString &name)
+void tst_FNWMultiLineDialog::tap(const QString &name)
 {
     for (FNWVirtualKey *key : m_dialog->findChild<FNWVirtualKeyboard *>()->keys()) {
         if (key->name() == name) {
@@ -60,7 +60,7 @@ void TestFNWMultiLineDialog::tap(const QString &name)
     QFAIL(qPrintable(QStringLiteral("no key ") + name));
 }
 
-void TestFNWMultiLineDialog::enterStartsNewLine()
+void tst_FNWMultiLineDialog::enterStartsNewLine()
 {
     QSignalSpy select(m_dialog.get(), &FNWMultiLineDialog::sigSelect);
     QVERIFY(kessaShowExposed(m_dialog.get(), QSize(800, 480)));
@@ -72,7 +72,7 @@ void TestFNWMultiLineDialog::enterStartsNewLine()
     QVERIFY(m_dialog->isVisible());
 }
 
-void TestFNWMultiLineDialog::scrollButtonsFollowText()
+void tst_FNWMultiLineDialog::scrollButtonsFollowText()
 {
     QVERIFY(kessaShowExposed(m_dialog.get(), QSize(800, 480)));
     QVERIFY(!button("btnUp")->isEnabled());
@@ -91,7 +91,7 @@ void TestFNWMultiLineDialog::scrollButtonsFollowText()
     QCOMPARE(bar->value(), 0);
 }
 
-void TestFNWMultiLineDialog::textIsPlainAfterRichPaste()
+void tst_FNWMultiLineDialog::textIsPlainAfterRichPaste()
 {
     auto *rich = new QMimeData;
     rich->setHtml(QStringLiteral("<b>bold</b> text"));
@@ -100,7 +100,7 @@ void TestFNWMultiLineDialog::textIsPlainAfterRichPaste()
     QCOMPARE(m_dialog->text(), QStringLiteral("bold text"));
 }
 
-void TestFNWMultiLineDialog::relaysToHandler()
+void tst_FNWMultiLineDialog::relaysToHandler()
 {
     FNWKeyboardInputHandler handler;
     QSignalSpy select(&handler, &FNWKeyboardInputHandler::sigSelect);
@@ -112,5 +112,5 @@ void TestFNWMultiLineDialog::relaysToHandler()
     QCOMPARE(cancel.count(), 1);
 }
 
-KESSA_TEST_MAIN(TestFNWMultiLineDialog)
+KESSA_TEST_MAIN(tst_FNWMultiLineDialog)
 #include "tst_fnwmultilinedialog.moc"

@@ -14,7 +14,7 @@
 #include "exposedwidget.h"
 #include "kessatest.h"
 
-class TestFNWNumericKeypad : public QObject
+class tst_FNWNumericKeypad : public QObject
 {
     Q_OBJECT
 
@@ -36,20 +36,20 @@ private:
     std::unique_ptr<FNWNumericKeypad> m_keypad;
 };
 
-void TestFNWNumericKeypad::init()
+void tst_FNWNumericKeypad::init()
 {
     m_factory.reset(new KeyboardFactoryDefault(kessaTestData(QStringLiteral("touchkit/keyboard")), QStringLiteral("en")));
     m_keypad.reset(new FNWNumericKeypad(m_factory->createNumericKeypad()));
     QCOMPARE(m_keypad->size(), QSize(876, 594));
 }
 
-void TestFNWNumericKeypad::cleanup()
+void tst_FNWNumericKeypad::cleanup()
 {
     m_keypad.reset();
     m_factory.reset();
 }
 
-void TestFNWNumericKeypad::tap(const QString &name)
+void tst_FNWNumericKeypad::tap(const QString &name)
 {
     for (FNWVirtualKey *key : m_keypad->findChild<FNWVirtualKeyboard *>()->keys()) {
         if (key->name() == name) {
@@ -60,7 +60,7 @@ void TestFNWNumericKeypad::tap(const QString &name)
     QFAIL(qPrintable(QStringLiteral("no key ") + name));
 }
 
-void TestFNWNumericKeypad::autoSelectedTextIsReplaced()
+void tst_FNWNumericKeypad::autoSelectedTextIsReplaced()
 {
     m_keypad->setValue(QStringLiteral("123"));
     QVERIFY(kessaShowExposed(m_keypad.get(), QSize(876, 594)));
@@ -69,7 +69,7 @@ void TestFNWNumericKeypad::autoSelectedTextIsReplaced()
     QTRY_COMPARE(m_keypad->value(), QStringLiteral("7"));
 }
 
-void TestFNWNumericKeypad::validatorRejectsDecimalPoint()
+void tst_FNWNumericKeypad::validatorRejectsDecimalPoint()
 {
     QIntValidator validator;
     m_keypad->setValidator(&validator);
@@ -81,7 +81,7 @@ void TestFNWNumericKeypad::validatorRejectsDecimalPoint()
     QTRY_COMPARE(m_keypad->value(), QStringLiteral("42"));
 }
 
-void TestFNWNumericKeypad::enterDoesNotConfirm()
+void tst_FNWNumericKeypad::enterDoesNotConfirm()
 {
     FNWKeyboardInputHandler handler;
     m_keypad->setActiveInputHandler(&handler);
@@ -95,7 +95,7 @@ void TestFNWNumericKeypad::enterDoesNotConfirm()
     QCOMPARE(select.count(), 1);
 }
 
-void TestFNWNumericKeypad::resetClearsPreviousCaller()
+void tst_FNWNumericKeypad::resetClearsPreviousCaller()
 {
     FNWKeyboardInputHandler handler;
     QSignalSpy cancel(&handler, &FNWKeyboardInputHandler::sigCancel);
@@ -116,7 +116,7 @@ void TestFNWNumericKeypad::resetClearsPreviousCaller()
     QCOMPARE(cancel.count(), 0);
 }
 
-void TestFNWNumericKeypad::hideClearsOnlyPasswordEntry_data()
+void tst_FNWNumericKeypad::hideClearsOnlyPasswordEntry_data()
 {
     QTest::addColumn<bool>("password");
     QTest::addColumn<QString>("afterHide");
@@ -124,7 +124,7 @@ void TestFNWNumericKeypad::hideClearsOnlyPasswordEntry_data()
     QTest::newRow("clear entry") << false << QStringLiteral("1234");
 }
 
-void TestFNWNumericKeypad::hideClearsOnlyPasswordEntry()
+void tst_FNWNumericKeypad::hideClearsOnlyPasswordEntry()
 {
     QFETCH(bool, password);
     QFETCH(QString, afterHide);
@@ -136,5 +136,5 @@ void TestFNWNumericKeypad::hideClearsOnlyPasswordEntry()
     QVERIFY(!lineEdit()->isUndoAvailable());
 }
 
-KESSA_TEST_MAIN(TestFNWNumericKeypad)
+KESSA_TEST_MAIN(tst_FNWNumericKeypad)
 #include "tst_fnwnumerickeypad.moc"

@@ -13,7 +13,7 @@
 #include "exposedwidget.h"
 #include "kessatest.h"
 
-class TestFNWPasswordDialog : public QObject
+class tst_FNWPasswordDialog : public QObject
 {
     Q_OBJECT
 
@@ -37,19 +37,19 @@ private:
     std::unique_ptr<FNWPasswordDialog> m_dialog;
 };
 
-void TestFNWPasswordDialog::init()
+void tst_FNWPasswordDialog::init()
 {
     m_factory.reset(new KeyboardFactoryDefault(kessaTestData(QStringLiteral("touchkit/keyboard")), QStringLiteral("en")));
     m_dialog.reset(new FNWPasswordDialog(m_factory->createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove)));
 }
 
-void TestFNWPasswordDialog::cleanup()
+void tst_FNWPasswordDialog::cleanup()
 {
     m_dialog.reset();
     m_factory.reset();
 }
 
-FNWVirtualKey *TestFNWPasswordDialog::key(const QString &name) const
+FNWVirtualKey *tst_FNWPasswordDialog::key(const QString &name) const
 {
     for (FNWVirtualKey *key : m_dialog->findChild<FNWVirtualKeyboard *>()->keys()) {
         if (key->name() == name)
@@ -58,7 +58,7 @@ FNWVirtualKey *TestFNWPasswordDialog::key(const QString &name) const
     return nullptr;
 }
 
-bool TestFNWPasswordDialog::show()
+bool tst_FNWPasswordDialog::show()
 {
     if (!kessaShowExposed(m_dialog.get(), QSize(724, 480)))
         return false;
@@ -66,14 +66,14 @@ bool TestFNWPasswordDialog::show()
     return QTest::qWaitForWindowActive(m_dialog.get());
 }
 
-void TestFNWPasswordDialog::startsHidden()
+void tst_FNWPasswordDialog::startsHidden()
 {
     QCOMPARE(showButton()->text(), QStringLiteral("Show"));
     QVERIFY(showButton()->isChecked());
     QCOMPARE(lineEdit()->echoMode(), QLineEdit::Password);
 }
 
-void TestFNWPasswordDialog::toggleShowsAndRefocuses()
+void tst_FNWPasswordDialog::toggleShowsAndRefocuses()
 {
     QVERIFY(show());
     showButton()->setFocus();
@@ -85,7 +85,7 @@ void TestFNWPasswordDialog::toggleShowsAndRefocuses()
     QCOMPARE(lineEdit()->echoMode(), QLineEdit::Password);
 }
 
-void TestFNWPasswordDialog::hideWithoutSignalOrFocus()
+void tst_FNWPasswordDialog::hideWithoutSignalOrFocus()
 {
     m_dialog->slotHidePassword(false, false);
     QVERIFY(show());
@@ -98,7 +98,7 @@ void TestFNWPasswordDialog::hideWithoutSignalOrFocus()
     QVERIFY(showButton()->hasFocus());
 }
 
-void TestFNWPasswordDialog::hideClearsSecretAndHidesAgain()
+void tst_FNWPasswordDialog::hideClearsSecretAndHidesAgain()
 {
     QVERIFY(show());
     m_dialog->slotHidePassword(false);
@@ -110,7 +110,7 @@ void TestFNWPasswordDialog::hideClearsSecretAndHidesAgain()
     QVERIFY(showButton()->isChecked());
 }
 
-void TestFNWPasswordDialog::enterSelectsBeforeKeyEventArrives()
+void tst_FNWPasswordDialog::enterSelectsBeforeKeyEventArrives()
 {
     FNWKeyboardInputHandler handler;
     m_dialog->setActiveInputHandler(&handler);
@@ -126,7 +126,7 @@ void TestFNWPasswordDialog::enterSelectsBeforeKeyEventArrives()
     QTRY_COMPARE(returns.count(), 1);
 }
 
-void TestFNWPasswordDialog::noPreviewWhileHidden()
+void tst_FNWPasswordDialog::noPreviewWhileHidden()
 {
     QVERIFY(show());
     FNWVirtualKeyboard *keyboard = m_dialog->findChild<FNWVirtualKeyboard *>();
@@ -140,5 +140,5 @@ void TestFNWPasswordDialog::noPreviewWhileHidden()
     QTRY_COMPARE(m_dialog->text(), QStringLiteral("ww"));
 }
 
-KESSA_TEST_MAIN(TestFNWPasswordDialog)
+KESSA_TEST_MAIN(tst_FNWPasswordDialog)
 #include "tst_fnwpassworddialog.moc"

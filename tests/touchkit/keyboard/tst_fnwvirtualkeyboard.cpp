@@ -79,7 +79,7 @@ struct Page {
 };
 } // namespace
 
-class TestFNWVirtualKeyboard : public QObject
+class tst_FNWVirtualKeyboard : public QObject
 {
     Q_OBJECT
 
@@ -109,7 +109,7 @@ private Q_SLOTS:
     void folderNameIsFilledOnce();
 };
 
-void TestFNWVirtualKeyboard::rejectedFileLeavesKeyboardUnchanged_data()
+void tst_FNWVirtualKeyboard::rejectedFileLeavesKeyboardUnchanged_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
@@ -121,7 +121,7 @@ void TestFNWVirtualKeyboard::rejectedFileLeavesKeyboardUnchanged_data()
                                             << QStringLiteral("^Error: Not a keyboard file$");
 }
 
-void TestFNWVirtualKeyboard::rejectedFileLeavesKeyboardUnchanged()
+void tst_FNWVirtualKeyboard::rejectedFileLeavesKeyboardUnchanged()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
@@ -137,7 +137,7 @@ void TestFNWVirtualKeyboard::rejectedFileLeavesKeyboardUnchanged()
     QCOMPARE(keyboard.pages()->count(), 2);
 }
 
-void TestFNWVirtualKeyboard::popupAttribute_data()
+void tst_FNWVirtualKeyboard::popupAttribute_data()
 {
     QTest::addColumn<QByteArray>("attribute");
     QTest::addColumn<bool>("preview");
@@ -152,7 +152,7 @@ void TestFNWVirtualKeyboard::popupAttribute_data()
     QTest::newRow("beyond int") << QByteArray("popup=\"99999999999\"") << true << true;
 }
 
-void TestFNWVirtualKeyboard::popupAttribute()
+void tst_FNWVirtualKeyboard::popupAttribute()
 {
     QFETCH(QByteArray, attribute);
     QFETCH(bool, preview);
@@ -166,7 +166,7 @@ void TestFNWVirtualKeyboard::popupAttribute()
     QCOMPARE(keyboard.isAlternatesEnabled(), alternates);
 }
 
-void TestFNWVirtualKeyboard::keyAttributes()
+void tst_FNWVirtualKeyboard::keyAttributes()
 {
     QTemporaryDir dir;
     KeyboardFactoryDefault factory(dir.path(), QStringLiteral("en"));
@@ -191,7 +191,7 @@ void TestFNWVirtualKeyboard::keyAttributes()
     QCOMPARE(keys[7]->layoutId(), -1);
 }
 
-void TestFNWVirtualKeyboard::minimumWidth_data()
+void tst_FNWVirtualKeyboard::minimumWidth_data()
 {
     QTest::addColumn<QByteArray>("attributes");
     QTest::addColumn<int>("minimumWidth");
@@ -209,7 +209,7 @@ void TestFNWVirtualKeyboard::minimumWidth_data()
     QTest::newRow("comma") << QByteArray("size=\"1,5\"") << 50;
 }
 
-void TestFNWVirtualKeyboard::minimumWidth()
+void tst_FNWVirtualKeyboard::minimumWidth()
 {
     QFETCH(QByteArray, attributes);
     QFETCH(int, minimumWidth);
@@ -223,7 +223,7 @@ void TestFNWVirtualKeyboard::minimumWidth()
     keyboard.keys().at(0)->click();
 }
 
-void TestFNWVirtualKeyboard::spaceNamesOnlyEarlierKeys()
+void tst_FNWVirtualKeyboard::spaceNamesOnlyEarlierKeys()
 {
     QTemporaryDir dir;
     KeyboardFactoryDefault factory(dir.path(), QStringLiteral("en"));
@@ -238,7 +238,7 @@ void TestFNWVirtualKeyboard::spaceNamesOnlyEarlierKeys()
     QCOMPARE(row0->itemAt(1)->sizeHint().width(), 75 + factory.hSpacing());
 }
 
-void TestFNWVirtualKeyboard::duplicateLayoutIdInsertsBefore()
+void tst_FNWVirtualKeyboard::duplicateLayoutIdInsertsBefore()
 {
     QTemporaryDir dir;
     KeyboardFactoryDefault factory(dir.path(), QStringLiteral("en"));
@@ -256,7 +256,7 @@ void TestFNWVirtualKeyboard::duplicateLayoutIdInsertsBefore()
     QCOMPARE(keyNamed(keyboard, QStringLiteral("appended"))->parentWidget(), keyboard.pages()->widget(2));
 }
 
-void TestFNWVirtualKeyboard::typesWithCapsCycleAndPages()
+void tst_FNWVirtualKeyboard::typesWithCapsCycleAndPages()
 {
     KeyboardFactoryDefault factory(dataDir(), QStringLiteral("en"));
     Page page(factory.createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove));
@@ -286,7 +286,7 @@ void TestFNWVirtualKeyboard::typesWithCapsCycleAndPages()
     QCOMPARE(caps->text(), QStringLiteral("caps"));
 }
 
-void TestFNWVirtualKeyboard::enterPostsTwoReturnsAfterSignal()
+void tst_FNWVirtualKeyboard::enterPostsTwoReturnsAfterSignal()
 {
     KeyboardFactoryDefault factory(dataDir(), QStringLiteral("en"));
     Page page(factory.createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove));
@@ -317,7 +317,7 @@ void TestFNWVirtualKeyboard::enterPostsTwoReturnsAfterSignal()
     QCOMPARE(textAtSignal, QStringLiteral("a/61"));
 }
 
-void TestFNWVirtualKeyboard::noFocusWidgetSendsNothing()
+void tst_FNWVirtualKeyboard::noFocusWidgetSendsNothing()
 {
     KeyboardFactoryDefault factory(dataDir(), QStringLiteral("en"));
     Page page(factory.createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove));
@@ -334,7 +334,7 @@ void TestFNWVirtualKeyboard::noFocusWidgetSendsNothing()
     QCOMPARE(page.lineEdit->text(), QString());
 }
 
-void TestFNWVirtualKeyboard::previewHiddenForSecretInput_data()
+void tst_FNWVirtualKeyboard::previewHiddenForSecretInput_data()
 {
     QTest::addColumn<int>("echoMode");
     QTest::addColumn<bool>("preview");
@@ -344,7 +344,7 @@ void TestFNWVirtualKeyboard::previewHiddenForSecretInput_data()
     QTest::newRow("echo while editing") << int(QLineEdit::PasswordEchoOnEdit) << false;
 }
 
-void TestFNWVirtualKeyboard::previewHiddenForSecretInput()
+void tst_FNWVirtualKeyboard::previewHiddenForSecretInput()
 {
     QFETCH(int, echoMode);
     QFETCH(bool, preview);
@@ -364,7 +364,7 @@ void TestFNWVirtualKeyboard::previewHiddenForSecretInput()
     QTRY_COMPARE(page.lineEdit->text(), QStringLiteral("w"));
 }
 
-void TestFNWVirtualKeyboard::previewPlacement_data()
+void tst_FNWVirtualKeyboard::previewPlacement_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("below");
@@ -372,7 +372,7 @@ void TestFNWVirtualKeyboard::previewPlacement_data()
     QTest::newRow("compact") << int(FNWVirtualKeyboardFactoryIntf::PopupCompact) << true;
 }
 
-void TestFNWVirtualKeyboard::previewPlacement()
+void tst_FNWVirtualKeyboard::previewPlacement()
 {
     QFETCH(int, style);
     QFETCH(bool, below);
@@ -389,7 +389,7 @@ void TestFNWVirtualKeyboard::previewPlacement()
     QTest::mouseRelease(key, Qt::LeftButton);
 }
 
-void TestFNWVirtualKeyboard::alternatives()
+void tst_FNWVirtualKeyboard::alternatives()
 {
     KeyboardFactoryDefault factory(dataDir(), QStringLiteral("en"));
     Page page(factory.createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove));
@@ -411,7 +411,7 @@ void TestFNWVirtualKeyboard::alternatives()
     QCOMPARE(page.keyboard->caps(), FNWVirtualKeyboard::CapsOff);
 }
 
-void TestFNWVirtualKeyboard::alternativesLimitedToPool()
+void tst_FNWVirtualKeyboard::alternativesLimitedToPool()
 {
     QTemporaryDir dir;
     KeyboardFactoryDefault factory(dir.path(), QStringLiteral("en"));
@@ -441,7 +441,7 @@ void TestFNWVirtualKeyboard::alternativesLimitedToPool()
     QCOMPARE(page.lineEdit->text(), QString());
 }
 
-void TestFNWVirtualKeyboard::sharpSUnderCapsLock()
+void tst_FNWVirtualKeyboard::sharpSUnderCapsLock()
 {
     KeyboardFactoryDefault factory(dataDir(), QStringLiteral("en"));
     Page page(factory.createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove));
@@ -453,7 +453,7 @@ void TestFNWVirtualKeyboard::sharpSUnderCapsLock()
     QCOMPARE(sharp->key(), QChar(0x00DF));
 }
 
-void TestFNWVirtualKeyboard::resizeRendersNoKnownBackground()
+void tst_FNWVirtualKeyboard::resizeRendersNoKnownBackground()
 {
     KeyboardFactoryDefault factory(dataDir(), QStringLiteral("en"));
     std::unique_ptr<FNWVirtualKeyboard> keyboard(factory.createKeyboard(FNWVirtualKeyboardFactoryIntf::PopupAbove));
@@ -472,7 +472,7 @@ void TestFNWVirtualKeyboard::resizeRendersNoKnownBackground()
     QCOMPARE(again, first);
 }
 
-void TestFNWVirtualKeyboard::fallbackToEnglish()
+void tst_FNWVirtualKeyboard::fallbackToEnglish()
 {
     QTemporaryDir dir;
     QVERIFY(QFile::copy(dataDir() + QStringLiteral("/keyboard_en.xml"), dir.filePath(QStringLiteral("keyboard_en.xml"))));
@@ -485,7 +485,7 @@ void TestFNWVirtualKeyboard::fallbackToEnglish()
     QCOMPARE(keyNamed(*keyboard, QStringLiteral("DELETE"))->text(), QStringLiteral("<-"));
 }
 
-void TestFNWVirtualKeyboard::missingLayoutsGiveEmptyKeyboards()
+void tst_FNWVirtualKeyboard::missingLayoutsGiveEmptyKeyboards()
 {
     QTemporaryDir dir;
     KeyboardFactoryDefault factory(dir.path(), QStringLiteral("en"));
@@ -505,7 +505,7 @@ void TestFNWVirtualKeyboard::missingLayoutsGiveEmptyKeyboards()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestFNWVirtualKeyboard::folderNameIsFilledOnce()
+void tst_FNWVirtualKeyboard::folderNameIsFilledOnce()
 {
     QTemporaryDir parent;
     const QString folder = parent.filePath(QStringLiteral("lay%2out"));
@@ -521,5 +521,5 @@ void TestFNWVirtualKeyboard::folderNameIsFilledOnce()
     QVERIFY(!ascii->isKeyPreviewEnabled());
 }
 
-KESSA_TEST_MAIN(TestFNWVirtualKeyboard)
+KESSA_TEST_MAIN(tst_FNWVirtualKeyboard)
 #include "tst_fnwvirtualkeyboard.moc"

@@ -7,7 +7,7 @@
 
 #include "kessatest.h"
 
-class TestFNWActionListModel : public QObject
+class tst_FNWActionListModel : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private:
     static QStringList texts(const FNWActionListModel &model);
 };
 
-QStringList TestFNWActionListModel::texts(const FNWActionListModel &model)
+QStringList tst_FNWActionListModel::texts(const FNWActionListModel &model)
 {
     QStringList list;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -34,7 +34,7 @@ QStringList TestFNWActionListModel::texts(const FNWActionListModel &model)
     return list;
 }
 
-void TestFNWActionListModel::newModel()
+void tst_FNWActionListModel::newModel()
 {
     FNWActionListModel model;
     QCOMPARE(model.rowCount(), 0);
@@ -46,7 +46,7 @@ void TestFNWActionListModel::newModel()
     QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
 }
 
-void TestFNWActionListModel::testerThroughChanges()
+void tst_FNWActionListModel::testerThroughChanges()
 {
     FNWActionListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -64,7 +64,7 @@ void TestFNWActionListModel::testerThroughChanges()
     QCOMPARE(model.rowCount(model.index(0, 0)), 0);
 }
 
-void TestFNWActionListModel::clampedInserts_data()
+void tst_FNWActionListModel::clampedInserts_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("expected");
@@ -73,7 +73,7 @@ void TestFNWActionListModel::clampedInserts_data()
     QTest::newRow("1 in the middle") << 1 << 1;
 }
 
-void TestFNWActionListModel::clampedInserts()
+void tst_FNWActionListModel::clampedInserts()
 {
     QFETCH(int, row);
     QFETCH(int, expected);
@@ -88,7 +88,7 @@ void TestFNWActionListModel::clampedInserts()
     QCOMPARE(model.index(expected, 0).data().toString(), QStringLiteral("new"));
 }
 
-void TestFNWActionListModel::removeFirstOccurrenceOnly()
+void tst_FNWActionListModel::removeFirstOccurrenceOnly()
 {
     FNWActionListModel model;
     QAction *twice = action(QStringLiteral("twice"));
@@ -100,7 +100,7 @@ void TestFNWActionListModel::removeFirstOccurrenceOnly()
     QCOMPARE(texts(model), QStringList({"b", "twice"}));
 }
 
-void TestFNWActionListModel::removeUnknownIsSilent()
+void tst_FNWActionListModel::removeUnknownIsSilent()
 {
     FNWActionListModel model;
     model.appendAction(action(QStringLiteral("a")));
@@ -112,7 +112,7 @@ void TestFNWActionListModel::removeUnknownIsSilent()
     QCOMPARE(model.rowCount(), 1);
 }
 
-void TestFNWActionListModel::rolesAndFlags()
+void tst_FNWActionListModel::rolesAndFlags()
 {
     FNWActionListModel model;
     QAction *plain = action(QStringLiteral("Open"));
@@ -139,7 +139,7 @@ void TestFNWActionListModel::rolesAndFlags()
     QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
 }
 
-void TestFNWActionListModel::actionChangesNotAnnounced()
+void tst_FNWActionListModel::actionChangesNotAnnounced()
 {
     FNWActionListModel model;
     QAction *a = action(QStringLiteral("before"));
@@ -150,5 +150,5 @@ void TestFNWActionListModel::actionChangesNotAnnounced()
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("after"));
 }
 
-KESSA_TEST_MAIN(TestFNWActionListModel)
+KESSA_TEST_MAIN(tst_FNWActionListModel)
 #include "tst_fnwactionlistmodel.moc"

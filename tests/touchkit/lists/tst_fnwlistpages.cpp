@@ -38,7 +38,7 @@ void tapRow(QListView *list, int row)
 
 } // namespace
 
-class TestFNWListPages : public QObject
+class tst_FNWListPages : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void simplePressBesideCancels();
 };
 
-void TestFNWListPages::listTapThenSelect()
+void tst_FNWListPages::listTapThenSelect()
 {
     QStringListModel model(rows(20));
     FNWListView page;
@@ -72,7 +72,7 @@ void TestFNWListPages::listTapThenSelect()
     QCOMPARE(select.at(0).at(0).toInt(), 5);
 }
 
-void TestFNWListPages::listSelectWithoutCurrent()
+void tst_FNWListPages::listSelectWithoutCurrent()
 {
     QStringListModel model(rows(20));
     FNWListView page;
@@ -83,7 +83,7 @@ void TestFNWListPages::listSelectWithoutCurrent()
     QCOMPARE(select.at(0).at(0).toInt(), 0);
 }
 
-void TestFNWListPages::listSelectAfterEmptyReset()
+void tst_FNWListPages::listSelectAfterEmptyReset()
 {
     QStringListModel model(rows(3));
     FNWListView page;
@@ -96,7 +96,7 @@ void TestFNWListPages::listSelectAfterEmptyReset()
     QVERIFY(!button(&page, "btnDown")->isEnabled());
 }
 
-void TestFNWListPages::listCancelOnly()
+void tst_FNWListPages::listCancelOnly()
 {
     QStringListModel model(rows(20));
     FNWListView page;
@@ -109,7 +109,7 @@ void TestFNWListPages::listCancelOnly()
     QCOMPARE(page.index(), 0);
 }
 
-void TestFNWListPages::listPageSizeSetsHeight()
+void tst_FNWListPages::listPageSizeSetsHeight()
 {
     FNWListView page;
     QListView *list = listOf(&page);
@@ -125,7 +125,7 @@ void TestFNWListPages::listPageSizeSetsHeight()
     QCOMPARE(list->minimumHeight(), 5 * rowHeight);
 }
 
-void TestFNWListPages::listPageButtons()
+void tst_FNWListPages::listPageButtons()
 {
     QStringListModel model(rows(20));
     FNWListView page;
@@ -144,7 +144,7 @@ void TestFNWListPages::listPageButtons()
     QVERIFY(button(&page, "btnUp")->isVisible());
 }
 
-void TestFNWListPages::listFitContents()
+void tst_FNWListPages::listFitContents()
 {
     QStringListModel model(rows(20));
     FNWListView page;
@@ -159,7 +159,7 @@ void TestFNWListPages::listFitContents()
     QCOMPARE(list->minimumHeight(), 8 * rowHeight);
 }
 
-void TestFNWListPages::simpleFitContents_data()
+void tst_FNWListPages::simpleFitContents_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("height");
@@ -168,7 +168,7 @@ void TestFNWListPages::simpleFitContents_data()
     QTest::newRow("1 row, 1 line") << 1 << 100;
 }
 
-void TestFNWListPages::simpleFitContents()
+void tst_FNWListPages::simpleFitContents()
 {
     QFETCH(int, rows);
     QFETCH(int, height);
@@ -180,7 +180,7 @@ void TestFNWListPages::simpleFitContents()
     QCOMPARE(list->maximumHeight(), height);
 }
 
-void TestFNWListPages::simpleTitleFromModel()
+void tst_FNWListPages::simpleTitleFromModel()
 {
     FNWSimpleListView page;
     auto *title = page.findChild<FNWTextLabel *>(QStringLiteral("lblTitle"));
@@ -194,7 +194,7 @@ void TestFNWListPages::simpleTitleFromModel()
     QCOMPARE(title->text(), QStringLiteral("Kies"));
 }
 
-void TestFNWListPages::simpleTapSelectsOnce()
+void tst_FNWListPages::simpleTapSelectsOnce()
 {
     FNWActionListModel model;
     QList<QAction *> actions;
@@ -214,7 +214,7 @@ void TestFNWListPages::simpleTapSelectsOnce()
     QVERIFY(cancel.isEmpty());
 }
 
-void TestFNWListPages::simplePressBesideCancels()
+void tst_FNWListPages::simplePressBesideCancels()
 {
     FNWSimpleListView page;
     QVERIFY(kessaShowExposed(&page, QSize(640, 480)));
@@ -225,5 +225,5 @@ void TestFNWListPages::simplePressBesideCancels()
     QVERIFY(select.isEmpty());
 }
 
-KESSA_TEST_MAIN(TestFNWListPages)
+KESSA_TEST_MAIN(tst_FNWListPages)
 #include "tst_fnwlistpages.moc"

@@ -35,7 +35,7 @@ int topRow(QAbstractItemView *view)
 
 } // namespace
 
-class TestFNWViewLogic : public QObject
+class tst_FNWViewLogic : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +63,7 @@ private:
     QTableView *m_table = nullptr;
 };
 
-void TestFNWViewLogic::init()
+void tst_FNWViewLogic::init()
 {
     m_model = new QStringListModel(rows(20), this);
     m_list = new QListView;
@@ -77,14 +77,14 @@ void TestFNWViewLogic::init()
     m_table->setFrameShape(QFrame::NoFrame);
 }
 
-void TestFNWViewLogic::cleanup()
+void tst_FNWViewLogic::cleanup()
 {
     delete m_list;
     delete m_table;
     delete m_model;
 }
 
-void TestFNWViewLogic::listPaging_data()
+void tst_FNWViewLogic::listPaging_data()
 {
     QTest::addColumn<bool>("next");
     QTest::addColumn<int>("row");
@@ -94,7 +94,7 @@ void TestFNWViewLogic::listPaging_data()
     QTest::newRow("previous from 10") << false << 0 << false << true;
 }
 
-void TestFNWViewLogic::listPaging()
+void tst_FNWViewLogic::listPaging()
 {
     QFETCH(bool, next);
     QFETCH(int, row);
@@ -114,7 +114,7 @@ void TestFNWViewLogic::listPaging()
     QCOMPARE(logic->index(), 10); // paging moves the view only
 }
 
-void TestFNWViewLogic::tablePaging_data()
+void tst_FNWViewLogic::tablePaging_data()
 {
     QTest::addColumn<bool>("next");
     QTest::addColumn<int>("row");
@@ -125,7 +125,7 @@ void TestFNWViewLogic::tablePaging_data()
     QTest::newRow("previous from 10") << false << 2 << 0 << false << true;
 }
 
-void TestFNWViewLogic::tablePaging()
+void tst_FNWViewLogic::tablePaging()
 {
     QFETCH(bool, next);
     QFETCH(int, row);
@@ -145,7 +145,7 @@ void TestFNWViewLogic::tablePaging()
     QCOMPARE(logic->index(), 10);
 }
 
-void TestFNWViewLogic::listNearEnd()
+void tst_FNWViewLogic::listNearEnd()
 {
     auto *logic = new FNWListViewLogic(m_list);
     logic->setModel(m_model);
@@ -154,7 +154,7 @@ void TestFNWViewLogic::listNearEnd()
     QCOMPARE(m_list->currentIndex().row(), 16);
 }
 
-void TestFNWViewLogic::pageSizeIgnoresNonPositive()
+void tst_FNWViewLogic::pageSizeIgnoresNonPositive()
 {
     auto *list = new FNWListViewLogic(m_list);
     auto *table = new FNWTableViewLogic(m_table);
@@ -166,7 +166,7 @@ void TestFNWViewLogic::pageSizeIgnoresNonPositive()
     QCOMPARE(table->getNrPageItems(), 5);
 }
 
-void TestFNWViewLogic::resetClampsIndex()
+void tst_FNWViewLogic::resetClampsIndex()
 {
     auto *list = new FNWListViewLogic(m_list);
     auto *table = new FNWTableViewLogic(m_table);
@@ -181,7 +181,7 @@ void TestFNWViewLogic::resetClampsIndex()
     QCOMPARE(m_table->currentIndex().row(), 4);
 }
 
-void TestFNWViewLogic::resetOfEmptyModel()
+void tst_FNWViewLogic::resetOfEmptyModel()
 {
     auto *list = new FNWListViewLogic(m_list);
     auto *table = new FNWTableViewLogic(m_table);
@@ -198,7 +198,7 @@ void TestFNWViewLogic::resetOfEmptyModel()
     QCOMPARE(pages(tableSpy), QList<bool>({false, false}));
 }
 
-void TestFNWViewLogic::listOutsideRow()
+void tst_FNWViewLogic::listOutsideRow()
 {
     auto *logic = new FNWListViewLogic(m_list);
     logic->setModel(m_model);
@@ -210,7 +210,7 @@ void TestFNWViewLogic::listOutsideRow()
     QCOMPARE(pages(spy), QList<bool>({true, false}));
 }
 
-void TestFNWViewLogic::tableOutsideRow()
+void tst_FNWViewLogic::tableOutsideRow()
 {
     auto *logic = new FNWTableViewLogic(m_table);
     logic->setModel(m_model);
@@ -222,7 +222,7 @@ void TestFNWViewLogic::tableOutsideRow()
     QCOMPARE(pages(spy), QList<bool>({false, true}));
 }
 
-void TestFNWViewLogic::nothingBeforeModel()
+void tst_FNWViewLogic::nothingBeforeModel()
 {
     auto *list = new FNWListViewLogic(m_list);
     auto *table = new FNWTableViewLogic(m_table);
@@ -238,7 +238,7 @@ void TestFNWViewLogic::nothingBeforeModel()
     QCOMPARE(list->index(), 0);
 }
 
-void TestFNWViewLogic::dataByRow()
+void tst_FNWViewLogic::dataByRow()
 {
     auto *list = new FNWListViewLogic(m_list);
     auto *table = new FNWTableViewLogic(m_table);
@@ -250,7 +250,7 @@ void TestFNWViewLogic::dataByRow()
     QVERIFY(!table->data(1, 1).isValid());
 }
 
-void TestFNWViewLogic::replacedModelNoLongerResets()
+void tst_FNWViewLogic::replacedModelNoLongerResets()
 {
     auto *logic = new FNWListViewLogic(m_list);
     logic->setModel(m_model);
@@ -263,5 +263,5 @@ void TestFNWViewLogic::replacedModelNoLongerResets()
     QCOMPARE(logic->index(), 12);
 }
 
-KESSA_TEST_MAIN(TestFNWViewLogic)
+KESSA_TEST_MAIN(tst_FNWViewLogic)
 #include "tst_fnwviewlogic.moc"

@@ -28,7 +28,7 @@ bool showsImage(FNWAnimatedArrows &arrows, const QString &path)
 
 } // namespace
 
-class TestFNWAnimatedArrows : public QObject
+class tst_FNWAnimatedArrows : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ private Q_SLOTS:
     void smallArrows();
 };
 
-void TestFNWAnimatedArrows::newWidget()
+void tst_FNWAnimatedArrows::newWidget()
 {
     FNWAnimatedArrows arrows;
     QCOMPARE(arrows.objectName(), QStringLiteral("FNWAnimatedArrows"));
@@ -60,7 +60,7 @@ void TestFNWAnimatedArrows::newWidget()
     QCOMPARE(icons(arrows).at(2)->getOpacity(), 0.0); // the wave starts dark
 }
 
-void TestFNWAnimatedArrows::speeds_data()
+void tst_FNWAnimatedArrows::speeds_data()
 {
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("duration");
@@ -69,7 +69,7 @@ void TestFNWAnimatedArrows::speeds_data()
     QTest::newRow("fast") << int(FNWAnimatedArrows::Fast) << 1000;
 }
 
-void TestFNWAnimatedArrows::speeds()
+void tst_FNWAnimatedArrows::speeds()
 {
     QFETCH(int, speed);
     QFETCH(int, duration);
@@ -80,7 +80,7 @@ void TestFNWAnimatedArrows::speeds()
     QVERIFY(!arrows.getRunning()); // a speed never starts the wave
 }
 
-void TestFNWAnimatedArrows::stoppedRewinds()
+void tst_FNWAnimatedArrows::stoppedRewinds()
 {
     FNWAnimatedArrows arrows;
     arrows.start();
@@ -101,7 +101,7 @@ void TestFNWAnimatedArrows::stoppedRewinds()
     QVERIFY(!arrows.getRunning());
 }
 
-void TestFNWAnimatedArrows::waveOpacities_data()
+void tst_FNWAnimatedArrows::waveOpacities_data()
 {
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("direction");
@@ -117,7 +117,7 @@ void TestFNWAnimatedArrows::waveOpacities_data()
                                       << 200 << 125 << 250 << QList<int>({0, 1, 2});
 }
 
-void TestFNWAnimatedArrows::waveOpacities()
+void tst_FNWAnimatedArrows::waveOpacities()
 {
     QFETCH(int, speed);
     QFETCH(int, direction);
@@ -137,7 +137,7 @@ void TestFNWAnimatedArrows::waveOpacities()
     QVERIFY(icon.at(order.at(0))->getOpacity() > icon.at(order.at(1))->getOpacity());
 }
 
-void TestFNWAnimatedArrows::finishedRunsBack()
+void tst_FNWAnimatedArrows::finishedRunsBack()
 {
     FNWAnimatedArrows arrows;
     arrows.start();
@@ -154,7 +154,7 @@ void TestFNWAnimatedArrows::finishedRunsBack()
     arrows.stop();
 }
 
-void TestFNWAnimatedArrows::toggleTwice()
+void tst_FNWAnimatedArrows::toggleTwice()
 {
     FNWAnimatedArrows arrows;
     arrows.toggleDirection();
@@ -165,7 +165,7 @@ void TestFNWAnimatedArrows::toggleTwice()
     QVERIFY(showsImage(arrows, QStringLiteral(":/fnw/graphics/icons/arrow_left.png")));
 }
 
-void TestFNWAnimatedArrows::smallArrows()
+void tst_FNWAnimatedArrows::smallArrows()
 {
     FNWAnimatedArrows arrows;
     arrows.setSize(FNWAnimatedArrows::Small);
@@ -175,5 +175,5 @@ void TestFNWAnimatedArrows::smallArrows()
     QVERIFY(showsImage(arrows, QStringLiteral(":/fnw/graphics/icons/arrow_right_small.png")));
 }
 
-KESSA_TEST_MAIN(TestFNWAnimatedArrows)
+KESSA_TEST_MAIN(tst_FNWAnimatedArrows)
 #include "tst_fnwanimatedarrows.moc"

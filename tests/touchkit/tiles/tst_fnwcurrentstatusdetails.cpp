@@ -36,7 +36,7 @@ QStringList row(FNWCurrentStatusDetails &tile)
 
 } // namespace
 
-class TestFNWCurrentStatusDetails : public QObject
+class tst_FNWCurrentStatusDetails : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
     void tapClicks();
 };
 
-void TestFNWCurrentStatusDetails::newItem()
+void tst_FNWCurrentStatusDetails::newItem()
 {
     FNWCurrentStatusDetailsItem item;
     QCOMPARE(item.objectName(), QStringLiteral("FNWCurrentStatusDetailsItem"));
@@ -69,7 +69,7 @@ void TestFNWCurrentStatusDetails::newItem()
     QCOMPARE(item.getArrowsInterface()->getSize(), FNWAnimatedArrows::Small);
 }
 
-void TestFNWCurrentStatusDetails::itemArrows_data()
+void tst_FNWCurrentStatusDetails::itemArrows_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("direction");
@@ -77,7 +77,7 @@ void TestFNWCurrentStatusDetails::itemArrows_data()
     QTest::newRow("-500 points left") << -500.0 << int(FNWAnimatedArrows::Left);
 }
 
-void TestFNWCurrentStatusDetails::itemArrows()
+void tst_FNWCurrentStatusDetails::itemArrows()
 {
     QFETCH(double, value);
     QFETCH(int, direction);
@@ -96,7 +96,7 @@ void TestFNWCurrentStatusDetails::itemArrows()
     QCOMPARE(labelText(item, "label"), QStringLiteral("500 W"));
 }
 
-void TestFNWCurrentStatusDetails::itemInvalid()
+void tst_FNWCurrentStatusDetails::itemInvalid()
 {
     FNWCurrentStatusDetails tile;
     auto *item = new FNWCurrentStatusDetailsItem;
@@ -112,7 +112,7 @@ void TestFNWCurrentStatusDetails::itemInvalid()
     QCOMPARE(labelText(item, "label"), QStringLiteral("1.2 kW"));
 }
 
-void TestFNWCurrentStatusDetails::itemDirections()
+void tst_FNWCurrentStatusDetails::itemDirections()
 {
     FNWCurrentStatusDetails tile;
     auto *item = new FNWCurrentStatusDetailsItem;
@@ -127,7 +127,7 @@ void TestFNWCurrentStatusDetails::itemDirections()
     QVERIFY(!item->getArrowsInterface()->getRunning()); // maximum 0, value 0: stopped
 }
 
-void TestFNWCurrentStatusDetails::newTile()
+void tst_FNWCurrentStatusDetails::newTile()
 {
     FNWCurrentStatusDetails tile;
     QCOMPARE(tile.size(), QSize(493, 262));
@@ -143,7 +143,7 @@ void TestFNWCurrentStatusDetails::newTile()
     QCOMPARE(labelText(&tile, "lblProductionValue"), QStringLiteral("250 W"));
 }
 
-void TestFNWCurrentStatusDetails::separatorsOnAdd()
+void tst_FNWCurrentStatusDetails::separatorsOnAdd()
 {
     FNWCurrentStatusDetails tile;
     tile.addConsumptionItem(new FNWCurrentStatusDetailsItem);
@@ -156,7 +156,7 @@ void TestFNWCurrentStatusDetails::separatorsOnAdd()
     QCOMPARE(tile.findChild<QWidget *>(QStringLiteral("widgetProduction"))->layout()->count(), 2);
 }
 
-void TestFNWCurrentStatusDetails::deleteItem_data()
+void tst_FNWCurrentStatusDetails::deleteItem_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("which");
@@ -167,7 +167,7 @@ void TestFNWCurrentStatusDetails::deleteItem_data()
     QTest::newRow("only") << 1 << 0 << QStringList();
 }
 
-void TestFNWCurrentStatusDetails::deleteItem()
+void tst_FNWCurrentStatusDetails::deleteItem()
 {
     QFETCH(int, count);
     QFETCH(int, which);
@@ -187,7 +187,7 @@ void TestFNWCurrentStatusDetails::deleteItem()
     QCOMPARE(items.at(which)->parentWidget(), container);
 }
 
-void TestFNWCurrentStatusDetails::deletedItemHiddenAndBack()
+void tst_FNWCurrentStatusDetails::deletedItemHiddenAndBack()
 {
     FNWCurrentStatusDetails tile;
     auto *first = new FNWCurrentStatusDetailsItem;
@@ -208,7 +208,7 @@ void TestFNWCurrentStatusDetails::deletedItemHiddenAndBack()
     QCOMPARE(row(tile), QStringList({"item", "+", "item", "+", "item"}));
 }
 
-void TestFNWCurrentStatusDetails::meteringOff()
+void tst_FNWCurrentStatusDetails::meteringOff()
 {
     FNWCurrentStatusDetails tile;
     auto *consumer = new FNWCurrentStatusDetailsItem;
@@ -230,7 +230,7 @@ void TestFNWCurrentStatusDetails::meteringOff()
     QCOMPARE(labelText(&tile, "lblPowerGridValue"), QStringLiteral("300 W"));
 }
 
-void TestFNWCurrentStatusDetails::tapClicks()
+void tst_FNWCurrentStatusDetails::tapClicks()
 {
     FNWCurrentStatusDetails tile;
     tile.addConsumptionItem(new FNWCurrentStatusDetailsItem);
@@ -243,5 +243,5 @@ void TestFNWCurrentStatusDetails::tapClicks()
     QCOMPARE(clicked.count(), 1);
 }
 
-KESSA_TEST_MAIN(TestFNWCurrentStatusDetails)
+KESSA_TEST_MAIN(tst_FNWCurrentStatusDetails)
 #include "tst_fnwcurrentstatusdetails.moc"

@@ -23,7 +23,7 @@ FNWAnimatedArrows *arrows(FNWCurrentStatusWidget &tile, const char *name)
 
 } // namespace
 
-class TestFNWCurrentStatusWidget : public QObject
+class tst_FNWCurrentStatusWidget : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private Q_SLOTS:
     void tapInTheMiddleClicks();
 };
 
-void TestFNWCurrentStatusWidget::newTile()
+void tst_FNWCurrentStatusWidget::newTile()
 {
     FNWCurrentStatusWidget tile;
     QCOMPARE(tile.size(), QSize(322, 174));
@@ -53,7 +53,7 @@ void TestFNWCurrentStatusWidget::newTile()
     QCOMPARE(arrows(tile, "arrowsPV")->getDirection(), FNWAnimatedArrows::Right);
 }
 
-void TestFNWCurrentStatusWidget::consumptionWithProduction_data()
+void tst_FNWCurrentStatusWidget::consumptionWithProduction_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("consumption");
@@ -62,7 +62,7 @@ void TestFNWCurrentStatusWidget::consumptionWithProduction_data()
     QTest::newRow("Dutch") << "nl_NL" << "3,0 kW" << "2,0 kW";
 }
 
-void TestFNWCurrentStatusWidget::consumptionWithProduction()
+void tst_FNWCurrentStatusWidget::consumptionWithProduction()
 {
     QFETCH(QString, locale);
     QFETCH(QString, consumption);
@@ -82,7 +82,7 @@ void TestFNWCurrentStatusWidget::consumptionWithProduction()
     QVERIFY(pv->getRunning());
 }
 
-void TestFNWCurrentStatusWidget::productionAboveConsumption()
+void tst_FNWCurrentStatusWidget::productionAboveConsumption()
 {
     FNWCurrentStatusWidget tile;
     tile.setConsumption(500);
@@ -92,7 +92,7 @@ void TestFNWCurrentStatusWidget::productionAboveConsumption()
     QCOMPARE(text(tile, "lblProduction"), QStringLiteral("2.0 kW"));
 }
 
-void TestFNWCurrentStatusWidget::meteringOff()
+void tst_FNWCurrentStatusWidget::meteringOff()
 {
     FNWCurrentStatusWidget tile;
     tile.setConsumption(3000);
@@ -108,7 +108,7 @@ void TestFNWCurrentStatusWidget::meteringOff()
     QCOMPARE(text(tile, "lblPowerGrid"), QStringLiteral("1.5 kW"));
 }
 
-void TestFNWCurrentStatusWidget::productionSpeed()
+void tst_FNWCurrentStatusWidget::productionSpeed()
 {
     FNWCurrentStatusWidget tile;
     tile.setMaxProduction(4000);
@@ -119,7 +119,7 @@ void TestFNWCurrentStatusWidget::productionSpeed()
     QVERIFY(!arrows(tile, "arrowsPV")->getRunning());
 }
 
-void TestFNWCurrentStatusWidget::tapInTheMiddleClicks()
+void tst_FNWCurrentStatusWidget::tapInTheMiddleClicks()
 {
     FNWCurrentStatusWidget tile;
     QVERIFY(kessaShowExposed(&tile, tile.size()));
@@ -131,5 +131,5 @@ void TestFNWCurrentStatusWidget::tapInTheMiddleClicks()
     QCOMPARE(clicked.count(), 1);
 }
 
-KESSA_TEST_MAIN(TestFNWCurrentStatusWidget)
+KESSA_TEST_MAIN(tst_FNWCurrentStatusWidget)
 #include "tst_fnwcurrentstatuswidget.moc"

@@ -46,7 +46,7 @@ QList<int> range(int from, int to, int step)
 
 } // namespace
 
-class TestFNWIndicators : public QObject
+class tst_FNWIndicators : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private Q_SLOTS:
     void barPartialRepaintMatchesFull();
 };
 
-void TestFNWIndicators::starsPerCount_data()
+void tst_FNWIndicators::starsPerCount_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("filled"); // top, bottom left, bottom right
@@ -77,7 +77,7 @@ void TestFNWIndicators::starsPerCount_data()
     QTest::newRow("3") << 3 << "xxx";
 }
 
-void TestFNWIndicators::starsPerCount()
+void tst_FNWIndicators::starsPerCount()
 {
     QFETCH(int, count);
     QFETCH(QString, filled);
@@ -96,7 +96,7 @@ void TestFNWIndicators::starsPerCount()
     }
 }
 
-void TestFNWIndicators::starsPositions()
+void tst_FNWIndicators::starsPositions()
 {
     FNWThreeStars stars;
     stars.resize(30, 20); // smaller than one star: the stars reach out of the widget
@@ -109,7 +109,7 @@ void TestFNWIndicators::starsPositions()
                                    QRectF(30 - 43, 20 - 39, 43, 39)}));
 }
 
-void TestFNWIndicators::starsSetterLimits()
+void tst_FNWIndicators::starsSetterLimits()
 {
     FNWThreeStars stars;
     stars.setStars(2);
@@ -120,7 +120,7 @@ void TestFNWIndicators::starsSetterLimits()
     QCOMPARE(stars.property("stars").toInt(), 2);
 }
 
-void TestFNWIndicators::smallStarsUseSmallImages()
+void tst_FNWIndicators::smallStarsUseSmallImages()
 {
     FNWThreeStars stars;
     stars.resize(60, 50);
@@ -136,7 +136,7 @@ void TestFNWIndicators::smallStarsUseSmallImages()
     QCOMPARE(shot.copy(QRect(QPoint(60 - 22, 30), small.size())), small);
 }
 
-void TestFNWIndicators::barDefaultStrokes()
+void tst_FNWIndicators::barDefaultStrokes()
 {
     FNWBarIndicator bar;
     bar.resize(100, 10);
@@ -147,7 +147,7 @@ void TestFNWIndicators::barDefaultStrokes()
     QVERIFY(strokes(device, Qt::red).isEmpty());
 }
 
-void TestFNWIndicators::barFullAtMaximumWithMinimum()
+void tst_FNWIndicators::barFullAtMaximumWithMinimum()
 {
     FNWBarIndicator bar;
     bar.resize(100, 10);
@@ -164,7 +164,7 @@ void TestFNWIndicators::barFullAtMaximumWithMinimum()
     QCOMPARE(strokes(device, Qt::white), range(0, 48, 2));
 }
 
-void TestFNWIndicators::barSetterLimits()
+void tst_FNWIndicators::barSetterLimits()
 {
     FNWBarIndicator bar;
     bar.setValue(150);
@@ -180,7 +180,7 @@ void TestFNWIndicators::barSetterLimits()
     QCOMPARE(bar.property("setEnableMidValue").toBool(), false);
 }
 
-void TestFNWIndicators::barIgnoresNonFiniteBounds_data()
+void tst_FNWIndicators::barIgnoresNonFiniteBounds_data()
 {
     QTest::addColumn<double>("bound");
     QTest::newRow("nan") << qQNaN();
@@ -190,7 +190,7 @@ void TestFNWIndicators::barIgnoresNonFiniteBounds_data()
 
 // A bound that is not finite used to be taken and to turn the stroke positions
 // into undefined conversions.
-void TestFNWIndicators::barIgnoresNonFiniteBounds()
+void tst_FNWIndicators::barIgnoresNonFiniteBounds()
 {
     QFETCH(double, bound);
     FNWBarIndicator bar;
@@ -205,7 +205,7 @@ void TestFNWIndicators::barIgnoresNonFiniteBounds()
     QCOMPARE(strokes(device, Qt::white), range(0, 8, 2));
 }
 
-void TestFNWIndicators::barPenWidthZero()
+void tst_FNWIndicators::barPenWidthZero()
 {
     FNWBarIndicator bar;
     bar.resize(20, 10);
@@ -218,7 +218,7 @@ void TestFNWIndicators::barPenWidthZero()
     QCOMPARE(strokes(device, Qt::black), QList<int>({10, 14, 18}));
 }
 
-void TestFNWIndicators::barMidMark()
+void tst_FNWIndicators::barMidMark()
 {
     FNWBarIndicator bar;
     bar.resize(100, 10);
@@ -231,7 +231,7 @@ void TestFNWIndicators::barMidMark()
     QCOMPARE(strokes(device, Qt::red), QList<int>({75}));
 }
 
-void TestFNWIndicators::barPartialRepaintMatchesFull()
+void tst_FNWIndicators::barPartialRepaintMatchesFull()
 {
     FNWBarIndicator bar;
     bar.resize(100, 10);
@@ -246,5 +246,5 @@ void TestFNWIndicators::barPartialRepaintMatchesFull()
     QCOMPARE(partial.pixelColor(0, 5), QColor(Qt::black)); // the stroke at x = 60
 }
 
-KESSA_TEST_MAIN(TestFNWIndicators)
+KESSA_TEST_MAIN(tst_FNWIndicators)
 #include "tst_fnwindicators.moc"

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-class TestFNWUtils : public QObject
+class tst_FNWUtils : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private Q_SLOTS:
     void speed();
 };
 
-void TestFNWUtils::versionTexts()
+void tst_FNWUtils::versionTexts()
 {
     QCOMPARE(FNWUtils::getVersion(), QStringLiteral("2.1.1"));
     // The kit's own build stamp, as the compiler's date and time macros write it.
@@ -27,7 +27,7 @@ void TestFNWUtils::versionTexts()
     QVERIFY2(stamp.match(FNWUtils::getDescription()).hasMatch(), qPrintable(FNWUtils::getDescription()));
 }
 
-void TestFNWUtils::wattFormatting_data()
+void tst_FNWUtils::wattFormatting_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("watt");
@@ -46,7 +46,7 @@ void TestFNWUtils::wattFormatting_data()
     QTest::newRow("nl forced W") << "nl_NL" << 12345.4 << 1 << "12.345 W";
 }
 
-void TestFNWUtils::wattFormatting()
+void tst_FNWUtils::wattFormatting()
 {
     QFETCH(QString, locale);
     QFETCH(double, watt);
@@ -58,7 +58,7 @@ void TestFNWUtils::wattFormatting()
     QCOMPARE(text, expected);
 }
 
-void TestFNWUtils::speed_data()
+void tst_FNWUtils::speed_data()
 {
     QTest::addColumn<double>("max");
     QTest::addColumn<double>("value");
@@ -78,7 +78,7 @@ void TestFNWUtils::speed_data()
     QTest::newRow("max 0, value 0") << 0.0 << 0.0 << 0;
 }
 
-void TestFNWUtils::speed()
+void tst_FNWUtils::speed()
 {
     QFETCH(double, max);
     QFETCH(double, value);
@@ -86,5 +86,5 @@ void TestFNWUtils::speed()
     QCOMPARE(FNWUtils::calculateSpeed(max, value), expected);
 }
 
-QTEST_GUILESS_MAIN(TestFNWUtils)
+QTEST_GUILESS_MAIN(tst_FNWUtils)
 #include "tst_fnwutils.moc"
