@@ -4,6 +4,8 @@
 #include "kessapclog.h"
 #include <kessapcsettingkeys.h>
 
+#include <kessapcmessagebox.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -305,22 +307,16 @@ bool KessaPCBoxSyncWidget::needsConfirmation(const SyncEntry &entry) const
     return false;
 }
 
-int KessaPCBoxSyncWidget::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                                      QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(icon, title, text, buttons, this, Qt::FramelessWindowHint);
-    return box.exec();
-}
-
 bool KessaPCBoxSyncWidget::confirmAct(bool confirmationNeeded)
 {
     const QMessageBox::StandardButtons okCancel = QMessageBox::Ok | QMessageBox::Cancel;
     if (!confirmationNeeded) {
         if (m_mode != kDeleteMode)
             return true;
-        return showMessage(QMessageBox::Warning, tr("Delete measurements"),
-                           tr("This action will remove measurements from the Measurement Box.\nAre you sure?"),
-                           okCancel) == QMessageBox::Ok;
+        return kessaMessageBox(QMessageBox::Warning, tr("Delete measurements"),
+                               tr("This action will remove measurements from the Measurement Box.\nAre you sure?"),
+                               okCancel, this)
+               == QMessageBox::Ok;
     }
     QString title = tr("Overwrite existing measurements?");
     QString text;
@@ -335,7 +331,7 @@ bool KessaPCBoxSyncWidget::confirmAct(bool confirmationNeeded)
         text = tr("Some measurements are not downloaded to this PC. Are you sure you want to delete these "
                   "measurements from the Measurement Box?");
     }
-    return showMessage(QMessageBox::Warning, title, text, okCancel) == QMessageBox::Ok;
+    return kessaMessageBox(QMessageBox::Warning, title, text, okCancel, this) == QMessageBox::Ok;
 }
 
 void KessaPCBoxSyncWidget::sync()
@@ -353,8 +349,8 @@ void KessaPCBoxSyncWidget::sync()
     if (!confirmAct(confirmationNeeded))
         return;
     if (chosen.isEmpty()) {
-        showMessage(QMessageBox::Information, tr("Select measurements"), tr("Please select measurements first."),
-                    QMessageBox::Ok);
+        kessaMessageBox(QMessageBox::Information, tr("Select measurements"), tr("Please select measurements first."),
+                        QMessageBox::Ok, this);
         return;
     }
     setBusy(true);
@@ -367,9 +363,9 @@ void KessaPCBoxSyncWidget::sync()
 
 void KessaPCBoxSyncWidget::showFailure(const QStringList &errorList)
 {
-    showMessage(QMessageBox::Warning, tr("Synchronisation failed"),
-                tr("Some measurements were not processed:") + QLatin1Char('\n') + errorList.join(QLatin1Char('\n')),
-                QMessageBox::Ok);
+    kessaMessageBox(QMessageBox::Warning, tr("Synchronisation failed"),
+                    tr("Some measurements were not processed:") + QLatin1Char('\n') + errorList.join(QLatin1Char('\n')),
+                    QMessageBox::Ok, this);
 }
 
 void KessaPCBoxSyncWidget::doneSync(bool success, QStringList errorList)
@@ -381,16 +377,17 @@ void KessaPCBoxSyncWidget::doneSync(bool success, QStringList errorList)
         return;
     }
     if (m_mode == kDownloadMode) {
-        showMessage(QMessageBox::Information, tr("Download successful"),
-                    tr("Measurements successfully downloaded to:\n\"%1\"").arg(importDir()), QMessageBox::Ok);
+        kessaMessageBox(QMessageBox::Information, tr("Download successful"),
+                        tr("Measurements successfully downloaded to:\n\"%1\"").arg(importDir()), QMessageBox::Ok, this);
     } else {
-        showMessage(QMessageBox::Information, tr("Upload successful"), tr("Measurements successfully uploaded."),
-                    QMessageBox::Ok);
+        kessaMessageBox(QMessageBox::Information, tr("Upload successful"), tr("Measurements successfully uploaded."),
+                        QMessageBox::Ok, this);
     }
     if (m_mode == kDownloadMode && !m_pending.isEmpty()
-            && showMessage(QMessageBox::Question, tr("Measurements downloaded"),
-                           tr("Do you want to add the downloaded measurement sets?"),
-                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            && kessaMessageBox(QMessageBox::Question, tr("Measurements downloaded"),
+                               tr("Do you want to add the downloaded measurement sets?"),
+                               QMessageBox::Yes | QMessageBox::No, this)
+                   == QMessageBox::Yes)
         Q_EMIT openMeasurements(getDatasetFolders(m_pending));
     close();
 }
@@ -403,8 +400,8 @@ void KessaPCBoxSyncWidget::doneDelete(bool success, QStringList errorList)
         showFailure(errorList);
         return;
     }
-    showMessage(QMessageBox::Information, tr("Delete successful"),
-                tr("Measurements successfully deleted from Measurement Box."), QMessageBox::Ok);
+    kessaMessageBox(QMessageBox::Information, tr("Delete successful"),
+                    tr("Measurements successfully deleted from Measurement Box."), QMessageBox::Ok, this);
     close();
 }
 

@@ -56,8 +56,6 @@ private:
     QTreeWidgetItem *measurementRow(const SyncEntry &entry) const;
     void setStatus(const QString &text, Qt::GlobalColor colour);
     void showFailure(const QStringList &errorList);
-    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                    QMessageBox::StandardButtons buttons);
 
     std::unique_ptr<Ui_KessaPCBoxSyncWidget> m_ui;
     KessaPCBoxSync m_sync;

@@ -1,5 +1,7 @@
 #include "kessadatasetadder.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -166,8 +168,7 @@ void KessaDataSetAdder::warnIfNameTaken(const QString &path, const QString &name
 // application window.
 void KessaDataSetAdder::showEmptyFolderBox(const QString &path)
 {
-    QMessageBox box(QMessageBox::Critical, tr("Folder is empty"),
-                    tr("The folder ") + path + tr(" does not contain any Kessa-data"),
-                    QMessageBox::Ok, QApplication::desktop(), Qt::FramelessWindowHint);
-    box.exec();
+    kessaMessageBox(QMessageBox::Critical, tr("Folder is empty"),
+                    tr("The folder ") + path + tr(" does not contain any Kessa-data"), QMessageBox::Ok,
+                    QApplication::desktop());
 }

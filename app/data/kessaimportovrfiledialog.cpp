@@ -5,6 +5,8 @@
 #include "kessawaitcursor.h"
 #include "ui_kessaimportovrfiledialog.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDir>
@@ -25,15 +27,6 @@ static void initResources()
 
 namespace {
 
-// A frameless box on the desktop's default screen, standing on no application window.
-int showBox(QMessageBox::Icon icon, const QString &title, const QString &text,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
-{
-    QMessageBox box(icon, title, text, buttons, QApplication::desktop(),
-                    Qt::FramelessWindowHint);
-    return box.exec();
-}
-
 // The legacy file's line reads "Saved on:..."; the form labels the value already.
 QString savedOnValue(const QString &line)
 {
@@ -41,14 +34,6 @@ QString savedOnValue(const QString &line)
     if (line.startsWith(key, Qt::CaseInsensitive))
         return line.mid(key.size()).trimmed();
     return line;
-}
-
-QString listed(const QStringList &names)
-{
-    QString lines;
-    for (const QString &name : names)
-        lines += QStringLiteral(" - ") + name + QLatin1Char('\n');
-    return lines;
 }
 
 } // namespace
@@ -95,8 +80,8 @@ void KessaImportOvrFileDialog::slotImportClicked()
     if (dir.isEmpty())
         return;
     if (!QDir(dir).exists()) {
-        showBox(QMessageBox::Information, tr("Import failed"),
-                tr("Path: ") + dir + tr(" does not exist. "));
+        kessaMessageBox(QMessageBox::Information, tr("Import failed"), tr("Path: ") + dir + tr(" does not exist. "),
+                        QMessageBox::Ok, QApplication::desktop());
         return;
     }
     const QString target = getTargetFolder();
@@ -149,8 +134,9 @@ bool KessaImportOvrFileDialog::parseFile()
 
 void KessaImportOvrFileDialog::showReadError()
 {
-    showBox(QMessageBox::Critical, tr("Error reading OVR file"),
-            tr("An error occurred reading the OVR file: ") + QLatin1Char('\n') + m_importer->lastError);
+    kessaMessageBox(QMessageBox::Critical, tr("Error reading OVR file"),
+                    tr("An error occurred reading the OVR file: ") + QLatin1Char('\n') + m_importer->lastError,
+                    QMessageBox::Ok, QApplication::desktop());
 }
 
 bool KessaImportOvrFileDialog::updateInfo()
@@ -203,9 +189,10 @@ bool KessaImportOvrFileDialog::mayReplaceFiles(const QString &folder)
     if (existing.isEmpty())
         return true;
     const QString text = tr("The folder %1 already holds these measurement files:").arg(folder)
-                         + QStringLiteral("\n\n") + listed(existing) + QLatin1Char('\n')
+                         + QStringLiteral("\n\n") + kessaListed(existing) + QLatin1Char('\n')
                          + tr("Do you want to replace them?");
-    return showBox(QMessageBox::Question, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No)
+    return kessaMessageBox(QMessageBox::Question, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
+                           QApplication::desktop())
            == QMessageBox::Yes;
 }
 
@@ -224,11 +211,13 @@ void KessaImportOvrFileDialog::importTo(const QString &folder)
     }
     Q_EMIT filesWritten(paths);
     if (!written) {
-        showBox(QMessageBox::Critical, tr("Error writing file"), writer.m_lastError);
+        kessaMessageBox(QMessageBox::Critical, tr("Error writing file"), writer.m_lastError, QMessageBox::Ok,
+                        QApplication::desktop());
         reject();
         return;
     }
-    showBox(QMessageBox::Information, tr("Import successfull"), successText(folder, renamedFiles));
+    kessaMessageBox(QMessageBox::Information, tr("Import successfull"), successText(folder, renamedFiles),
+                    QMessageBox::Ok, QApplication::desktop());
     m_importLocation = getTargetFolder();
     accept();
 }
@@ -239,7 +228,7 @@ QString KessaImportOvrFileDialog::successText(const QString &folder, const QStri
                    + tr("Dataset will be opened.");
     if (!renamedFiles.isEmpty()) {
         text += QStringLiteral("\n\n") + tr("Recordings of the same name were written to these files:")
-                + QLatin1Char('\n') + listed(renamedFiles);
+                + QLatin1Char('\n') + kessaListed(renamedFiles);
     }
     return text;
 }

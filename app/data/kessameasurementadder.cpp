@@ -1,5 +1,7 @@
 #include "kessameasurementadder.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QMessageBox>
@@ -186,9 +188,8 @@ void KessaMeasurementAdder::reportNoHighResolution(const MeasurementList &refuse
         text += " -" + measurement->fileName + "\n\n";
     text += "\n\n" + tr("These measurements were not added to the plot list") + "\n";
     text += tr("Switch to PEAK mode to be able to view these measurements") + "\n";
-    QMessageBox box(QMessageBox::Critical, tr("Adding measurement not possible"), text, QMessageBox::Ok,
-                    QApplication::desktop(), Qt::FramelessWindowHint);
-    box.exec();
+    kessaMessageBox(QMessageBox::Critical, tr("Adding measurement not possible"), text, QMessageBox::Ok,
+                    QApplication::desktop());
 }
 
 void KessaMeasurementAdder::reportOtherKind(const MeasurementList &refused)
@@ -205,9 +206,8 @@ void KessaMeasurementAdder::reportOtherKind(const MeasurementList &refused)
     for (const QSharedPointer<KessaPCMeasurement> &measurement : refused)
         text += " -" + measurement->fileName + "\n";
     text += "\n\n" + tr("These measurements were not added to the plot list");
-    QMessageBox box(QMessageBox::Critical, tr("Adding measurement not possible"), text, QMessageBox::Ok,
-                    QApplication::desktop(), Qt::FramelessWindowHint);
-    box.exec();
+    kessaMessageBox(QMessageBox::Critical, tr("Adding measurement not possible"), text, QMessageBox::Ok,
+                    QApplication::desktop());
 }
 
 void KessaMeasurementAdder::reportOtherLength(const MeasurementList &refused)
@@ -232,11 +232,11 @@ void KessaMeasurementAdder::reportOtherLength(const MeasurementList &refused)
 
 bool KessaMeasurementAdder::askToDelete(const QSharedPointer<KessaPCMeasurement> &measurement)
 {
-    QMessageBox box(QMessageBox::Question, tr("Delete measurement file?"),
-                    tr("Are you sure you want to delete the measurement file \"%1\" from disk? This action can't "
-                       "be undone.").arg(measurement->fileName),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::desktop(), Qt::FramelessWindowHint);
-    return box.exec() == QMessageBox::Yes;
+    return kessaMessageBox(QMessageBox::Question, tr("Delete measurement file?"),
+                           tr("Are you sure you want to delete the measurement file \"%1\" from disk? This action "
+                              "can't be undone.").arg(measurement->fileName),
+                           QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
+           == QMessageBox::Yes;
 }
 
 KessaMeasurementAdder::MeasurementList KessaMeasurementAdder::selectedMeasurements() const

@@ -5,6 +5,8 @@
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QMessageBox>
 
 #include <kessashapedata.h>
@@ -110,9 +112,7 @@ void KessaMeasurementPlotModeSwitcher::refuse(const QList<QSharedPointer<KessaPl
     for (const QSharedPointer<KessaPlotMeasurement> &plotted : lacking)
         text += QStringLiteral(" -") + plotted->getMeasurement()->fileName + QLatin1Char('\n');
     text += tr("\nShape mode can only be selected when all measurements contain high resolution data.");
-    QMessageBox box(QMessageBox::Critical, tr("Shape mode not possible"), text, QMessageBox::Ok);
-    box.setWindowFlags(Qt::FramelessWindowHint);
-    box.exec();
+    kessaMessageBox(QMessageBox::Critical, tr("Shape mode not possible"), text);
 }
 
 void KessaMeasurementPlotModeSwitcher::switchSelectedMeasurementsToMode(int)

@@ -6,6 +6,8 @@
 #include "kessaselectedmeasurementsstore.h"
 #include "kessawaitcursor.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDir>
@@ -20,22 +22,6 @@
 #include <memory>
 
 namespace {
-
-// A frameless box on the desktop's default screen, standing on no application window.
-int showBox(QMessageBox::Icon icon, const QString &title, const QString &text,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
-{
-    QMessageBox box(icon, title, text, buttons, QApplication::desktop(), Qt::FramelessWindowHint);
-    return box.exec();
-}
-
-QString listed(const QStringList &labels)
-{
-    QString lines;
-    for (const QString &label : labels)
-        lines += QStringLiteral(" - ") + label + QLatin1Char('\n');
-    return lines;
-}
 
 QString filePathOf(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
@@ -196,21 +182,23 @@ void KessaMeasurementSaver::saveSelected(const Operation &operation, const Label
 void KessaMeasurementSaver::showResult(const QStringList &saved, const QStringList &failed)
 {
     if (failed.isEmpty()) {
-        showBox(QMessageBox::Information, tr("Save successful"),
-                tr("Measurements successfully saved: ") + QStringLiteral("\n\n") + listed(saved));
+        kessaMessageBox(QMessageBox::Information, tr("Save successful"),
+                        tr("Measurements successfully saved: ") + QStringLiteral("\n\n") + kessaListed(saved),
+                        QMessageBox::Ok, QApplication::desktop());
     } else {
-        showBox(QMessageBox::Critical, tr("Errors while saving"),
-                tr("There were erros saving the following measurements: ") + QStringLiteral("\n\n")
-                    + listed(failed));
+        kessaMessageBox(QMessageBox::Critical, tr("Errors while saving"),
+                        tr("There were erros saving the following measurements: ") + QStringLiteral("\n\n")
+                            + kessaListed(failed),
+                        QMessageBox::Ok, QApplication::desktop());
     }
 }
 
 bool KessaMeasurementSaver::askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
-    return showBox(QMessageBox::Question, tr("Save changes?"),
-                   tr("Do you want to save changes you made to ") + fileNameOf(measurement)
-                       + QStringLiteral(" ?"),
-                   QMessageBox::Yes | QMessageBox::No)
+    return kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
+                           tr("Do you want to save changes you made to ") + fileNameOf(measurement)
+                               + QStringLiteral(" ?"),
+                           QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
            == QMessageBox::Yes;
 }
 
@@ -221,6 +209,7 @@ bool KessaMeasurementSaver::mayCloseAfterFailure(const QSharedPointer<KessaPlotM
     const QString text = tr("The changes to %1 could not be saved to %2: %3")
                              .arg(fileNameOf(measurement), filePathOf(measurement), error)
                          + QStringLiteral("\n\n") + tr("Close anyway and lose these changes?");
-    return showBox(QMessageBox::Warning, tr("Save failed"), text, QMessageBox::Yes | QMessageBox::No)
+    return kessaMessageBox(QMessageBox::Warning, tr("Save failed"), text, QMessageBox::Yes | QMessageBox::No,
+                           QApplication::desktop())
            == QMessageBox::Yes;
 }

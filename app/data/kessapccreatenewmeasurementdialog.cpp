@@ -8,6 +8,8 @@
 #include "kessawaitcursor.h"
 #include "ui_kessapccreatenewmeasurementdialog.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopWidget>
@@ -28,14 +30,6 @@ static void initResources()
 namespace {
 
 enum MachineType { Undetermined = -1, Commutator = 0, SlipRing = 1 };
-
-// A frameless box on the desktop's default screen, standing on no application window.
-int showBox(QMessageBox::Icon icon, const QString &title, const QString &text,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok)
-{
-    QMessageBox box(icon, title, text, buttons, QApplication::desktop(), Qt::FramelessWindowHint);
-    return box.exec();
-}
 
 } // namespace
 
@@ -122,15 +116,17 @@ void KessaPCCreateNewMeasurementDialog::createNewMeasurement()
     const QSharedPointer<KessaPCMeasurement> measurement = newMeasurement(machinePath, name);
     QString error;
     if (!writeMeasurement(measurement, &error)) {
-        showBox(QMessageBox::Critical, tr("Error creating new measurement"),
-                tr("The measurement file %1 could not be written: %2").arg(measurement->filePath, error));
+        kessaMessageBox(QMessageBox::Critical, tr("Error creating new measurement"),
+                        tr("The measurement file %1 could not be written: %2").arg(measurement->filePath, error),
+                        QMessageBox::Ok, QApplication::desktop());
         return;
     }
     Q_EMIT filesWritten({measurement->filePath});
     accept();
-    const int answer = showBox(QMessageBox::Information, tr("New measurement created"),
-                               QStringLiteral("New measurement created, do you want to open the new measurement?."),
-                               QMessageBox::Yes | QMessageBox::No);
+    const int answer = kessaMessageBox(
+        QMessageBox::Information, tr("New measurement created"),
+        QStringLiteral("New measurement created, do you want to open the new measurement?."),
+        QMessageBox::Yes | QMessageBox::No, QApplication::desktop());
     if (answer == QMessageBox::Yes)
         Q_EMIT openNewMeasurement(machinePath, getMachineName(), fileName, true);
 }
@@ -189,7 +185,8 @@ bool KessaPCCreateNewMeasurementDialog::validateInput()
     QString text = QStringLiteral("Cannot create a new measurement: ");
     for (const QString &error : qAsConst(errors))
         text += error + QLatin1Char('\n');
-    showBox(QMessageBox::Critical, tr("Error creating new measurement"), text);
+    kessaMessageBox(QMessageBox::Critical, tr("Error creating new measurement"), text, QMessageBox::Ok,
+                    QApplication::desktop());
     return false;
 }
 
@@ -212,10 +209,9 @@ bool KessaPCCreateNewMeasurementDialog::mayReplace(const QString &filePath)
 {
     if (!QFileInfo::exists(filePath))
         return true;
-    return showBox(QMessageBox::Question, tr("Replace measurement?"),
-                   tr("The file %1 already exists. Do you want to replace it with a new, empty measurement?")
-                       .arg(filePath),
-                   QMessageBox::Yes | QMessageBox::No)
+    return kessaMessageBox(QMessageBox::Question, tr("Replace measurement?"),
+                           tr("The file %1 already exists. Do you want to replace it with a new, empty measurement?")
+                       .arg(filePath), QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
            == QMessageBox::Yes;
 }
 

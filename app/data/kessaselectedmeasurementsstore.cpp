@@ -5,6 +5,8 @@
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QMessageBox>
 
 #include <kessameasurementfilewriter.h>
@@ -15,15 +17,6 @@ namespace {
 
 const char kNotFound[] = "WARNING: did not find measurment to remove.Should be ok if this "
                          "measurement was not added in the first place";
-
-// A frameless top-level box on the default screen.
-int askModal(QMessageBox::Icon icon, const QString &title, const QString &text,
-             QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(icon, title, text, buttons);
-    box.setWindowFlags(box.windowFlags() | Qt::FramelessWindowHint);
-    return box.exec();
-}
 
 } // namespace
 
@@ -183,12 +176,12 @@ bool KessaSelectedMeasurementsStore::askToSaveChanges(QSharedPointer<KessaPlotMe
 {
     if (!measurement->isDirty())
         return true;
-    const int answer = askModal(QMessageBox::Question, tr("Save changes?"),
+    const int answer = kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
                                 tr("Do you want to save any changes you made?"),
                                 QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes || saveMeasurement(measurement))
         return true;
-    askModal(QMessageBox::Critical, tr("Measurement save failed!"),
+    kessaMessageBox(QMessageBox::Critical, tr("Measurement save failed!"),
              tr("The measurement was not saved because of an unknown error") + QLatin1Char('\n'),
              QMessageBox::Ok);
     return false;

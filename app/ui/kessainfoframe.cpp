@@ -11,6 +11,8 @@
 
 #include <fnlocaleunits.h>
 
+#include <kessapcmessagebox.h>
+
 #include <QLocale>
 #include <QMessageBox>
 
@@ -595,8 +597,5 @@ void KessaInfoFrame::renameMeasurement(QString name)
 
 void KessaInfoFrame::showSaveError(QString text)
 {
-    QMessageBox box(QMessageBox::Critical, tr("Measurement save failed!"), text, QMessageBox::Ok, this);
-    // The frameless hint alone would make the parented box a child widget, not a window.
-    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    box.exec();
+    kessaMessageBox(QMessageBox::Critical, tr("Measurement save failed!"), text, QMessageBox::Ok, this);
 }

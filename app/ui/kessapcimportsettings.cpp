@@ -3,6 +3,8 @@
 #include <kessapcsettingkeys.h>
 #include "ui_kessapcimportsettings.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -72,8 +74,7 @@ bool KessaPCImportSettings::setImportFolder(const QString &path)
         Q_EMIT needsSaving();
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, tr("Invalid import folder set"), tr("The provided folder is not valid"),
-                    QMessageBox::Ok, this, Qt::FramelessWindowHint);
-    box.exec();
+    kessaMessageBox(QMessageBox::Warning, tr("Invalid import folder set"), tr("The provided folder is not valid"),
+                    QMessageBox::Ok, this);
     return false;
 }

@@ -4,6 +4,8 @@
 #include <kessapcsettingkeys.h>
 #include "ui_kessapclanguagesettings.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <QMainWindow>
@@ -133,11 +135,11 @@ void KessaPCLanguageSettings::save()
     if (m_selectedLocale == runningLanguage())
         return;
 
-    QMessageBox box(QMessageBox::Information, tr("Restart required"),
-                    tr("In order for the changes to take effect, the application needs to be "
-                       "restarted.\n\nRestart now?"),
-                    QMessageBox::Yes | QMessageBox::No, this, Qt::FramelessWindowHint);
-    if (box.exec() == QMessageBox::Yes)
+    if (kessaMessageBox(QMessageBox::Information, tr("Restart required"),
+                        tr("In order for the changes to take effect, the application needs to be "
+                           "restarted.\n\nRestart now?"),
+                        QMessageBox::Yes | QMessageBox::No, this)
+        == QMessageBox::Yes)
         restart();
 }
 
@@ -156,10 +158,9 @@ void KessaPCLanguageSettings::restart()
     const QString program = QCoreApplication::applicationFilePath();
     if (!s_starter(program, QCoreApplication::arguments().mid(1))) {
         showAgain(closed);
-        QMessageBox box(QMessageBox::Warning, tr("Restart failed"),
+        kessaMessageBox(QMessageBox::Warning, tr("Restart failed"),
                         tr("Tovrin14 could not be started again. Please start it yourself."),
-                        QMessageBox::Ok, this, Qt::FramelessWindowHint);
-        box.exec();
+                        QMessageBox::Ok, this);
         return;
     }
     QCoreApplication::quit();

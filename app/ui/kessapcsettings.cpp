@@ -4,6 +4,8 @@
 #include "kessapclanguagesettings.h"
 #include "kessapcunitsettings.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMessageBox>
@@ -105,9 +107,9 @@ void KessaPCSettings::selectSettingsPage(int page)
 void KessaPCSettings::doClose()
 {
     if (m_changed) {
-        QMessageBox box(QMessageBox::Question, tr("Save changes?"), tr("Do you want to save the changes you made?"),
-                        QMessageBox::Yes | QMessageBox::No, this, Qt::FramelessWindowHint);
-        if (box.exec() == QMessageBox::Yes)
+        if (kessaMessageBox(QMessageBox::Question, tr("Save changes?"), tr("Do you want to save the changes you made?"),
+                            QMessageBox::Yes | QMessageBox::No, this)
+            == QMessageBox::Yes)
             doSave();
     }
     close();

@@ -4,6 +4,8 @@
 #include "kessapolarplot.h"
 #include "ui_kessapolarplotaxessettings.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -60,11 +62,10 @@ void KessaPolarPlotAxesSettings::okClicked()
     bool number = false;
     const double typed = form->edtMax->text().trimmed().toDouble(&number);
     if (number && !drawableScale(typed)) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
+        kessaMessageBox(QMessageBox::Warning, windowTitle(),
                         tr("The radial scale must be greater than 0 and at most %1.")
                             .arg(QString::number(kMaxRadiusScale, 'f', 0)),
-                        QMessageBox::Ok, this, Qt::FramelessWindowHint);
-        box.exec();
+                        QMessageBox::Ok, this);
         return;
     }
     close();
