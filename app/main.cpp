@@ -1,4 +1,4 @@
-#include "kessastartup.h"
+#include <kessastartup.h>
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,7 @@
 #include "kessapcboxsync.h"
-#include "kessapclog.h"
 #include "kessapcboxsyncworker.h"
+
+#include <kessapclog.h>
 #include <kessapcsettingkeys.h>
 
 #include <QDir>

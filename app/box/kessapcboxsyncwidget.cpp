@@ -1,7 +1,7 @@
 #include "kessapcboxsyncwidget.h"
 #include "ui_kessapcboxsyncwidget.h"
 
-#include "kessapclog.h"
+#include <kessapclog.h>
 #include <kessapcsettingkeys.h>
 
 #include <kessapcmessagebox.h>

@@ -1,9 +1,9 @@
 #include "kessapcboxsyncworker.h"
 
-#include "kessasafefile.h"
-#include "kessapclog.h"
+#include <kessasafefile.h>
+#include <kessapclog.h>
 
-#include "volumeinfo.h"
+#include <volumeinfo.h>
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 #include "kessaupdatechecker.h"
 
-#include "kessapclog.h"
 #include "kessaversionchecker.h"
 #include "kessaversionservice.h"
+
+#include <kessapclog.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>

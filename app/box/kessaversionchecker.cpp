@@ -1,8 +1,10 @@
 #include "kessaversionchecker.h"
 
-#include "kessapclog.h"
 #include "kessaversionservice.h"
-#include "qtjson.h"
+
+#include <kessapclog.h>
+
+#include <qtjson.h>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,7 +1,8 @@
 #include "kessadataset.h"
 
-#include "kessapclog.h"
 #include "kessapcmeasurement.h"
+
+#include <kessapclog.h>
 
 #include <QDateTime>
 #include <QDir>

@@ -1,9 +1,10 @@
 #include "kessaimportovrfiledialog.h"
 
-#include <kessapcsettingkeys.h>
-#include "kessapcwidgetprovider.h"
 #include "kessawaitcursor.h"
 #include "ui_kessaimportovrfiledialog.h"
+
+#include <kessapcsettingkeys.h>
+#include <kessapcwidgetprovider.h>
 
 #include <kessapcmessagebox.h>
 

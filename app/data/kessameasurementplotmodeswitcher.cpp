@@ -1,9 +1,10 @@
 #include "kessameasurementplotmodeswitcher.h"
 
-#include "kessapclog.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
+
+#include <kessapclog.h>
 
 #include <kessapcmessagebox.h>
 

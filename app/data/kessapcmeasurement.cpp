@@ -1,7 +1,8 @@
 #include "kessapcmeasurement.h"
 
 #include "kessameasurementfilename.h"
-#include "kessapclog.h"
+
+#include <kessapclog.h>
 
 #include <QFile>
 

@@ -1,7 +1,8 @@
 #include "kessaplotmeasurementdata.h"
 
-#include "kessapclog.h"
 #include "kessapcmeasurement.h"
+
+#include <kessapclog.h>
 
 #include <kessabardata.h>
 #include <kessalocaleunits.h>

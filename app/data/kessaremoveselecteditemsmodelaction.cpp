@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "kessapclog.h"
+#include <kessapclog.h>
 
 KessaRemoveSelectedItemsModelAction::KessaRemoveSelectedItemsModelAction(QAbstractItemModel *model,
                                                                          QItemSelectionModel *selectionModel)

@@ -8,11 +8,12 @@
 #include <kessalocaleunits.h>
 
 #include "kessaalarminfo.h"
-#include "kessapcdatetime.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaplotmeasurementalarms.h"
 #include "kessaselectedmeasurementsmodel.h"
+
+#include <kessapcdatetime.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "kessaselectedmeasurementsstore.h"
 
 #include "kessameasurementwriterfactory.h"
-#include "kessapclog.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
+
+#include <kessapclog.h>
 
 #include <kessapcmessagebox.h>
 

@@ -1,8 +1,9 @@
 #include "kessaseriespcraw.h"
 
-#include "kessapclog.h"
 #include "kessaplotmeasurementdata.h"
 #include "kessaplotrawsample.h"
+
+#include <kessapclog.h>
 
 KessaSeriesPCRaw::KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool relative)
     : data(data)

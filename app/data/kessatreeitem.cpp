@@ -1,6 +1,6 @@
 #include "kessatreeitem.h"
 
-#include "kessapclog.h"
+#include <kessapclog.h>
 
 KessaTreeItem::KessaTreeItem(KessaTreeItem *parent)
     : parentItem(parent)

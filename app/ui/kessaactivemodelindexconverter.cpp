@@ -1,6 +1,6 @@
 #include "kessaactivemodelindexconverter.h"
 
-#include "data/kessaplotmeasurement.h"
+#include <kessaplotmeasurement.h>
 
 #include <QItemSelectionModel>
 

@@ -1,13 +1,14 @@
 #include "kessainfoframe.h"
 
-#include "data/kessaalarminfo.h"
-#include "data/kessameasurementfilename.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaplotmeasurementalarms.h"
 #include "kessalocaleunits.h"
-#include "kessapcdatetime.h"
 #include "ui_kessainfoframe.h"
+
+#include <kessaalarminfo.h>
+#include <kessameasurementfilename.h>
+#include <kessapcdatetime.h>
+#include <kessapcmeasurement.h>
+#include <kessaplotmeasurement.h>
+#include <kessaplotmeasurementalarms.h>
 
 #include <fnlocaleunits.h>
 

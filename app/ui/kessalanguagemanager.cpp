@@ -1,7 +1,7 @@
 #include "kessalanguagemanager.h"
 
-#include "kessapcdatetime.h"
-#include "kessapclog.h"
+#include <kessapcdatetime.h>
+#include <kessapclog.h>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 #ifndef KESSALINEARPLOTAXESSETTINGS_H
 #define KESSALINEARPLOTAXESSETTINGS_H
 
-#include "kessaplot.h"
+#include <kessaplot.h>
 
 #include <QDialog>
 

@@ -1,11 +1,12 @@
 #include "kessameasurementinfomodel.h"
 
-#include "data/kessaalarminfo.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaplotmeasurementalarms.h"
-#include "fnlocaleunits.h"
 #include "kessalocaleunits.h"
+
+#include <fnlocaleunits.h>
+#include <kessaalarminfo.h>
+#include <kessapcmeasurement.h>
+#include <kessaplotmeasurement.h>
+#include <kessaplotmeasurementalarms.h>
 
 namespace {
 

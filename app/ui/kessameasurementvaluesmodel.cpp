@@ -1,12 +1,13 @@
 #include "kessameasurementvaluesmodel.h"
 
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaplotmeasurementdata.h"
-#include "fnlocaleunits.h"
 #include "kessalocaleunits.h"
-#include "kessapclog.h"
 #include "kessarowcolours.h"
+
+#include <fnlocaleunits.h>
+#include <kessapclog.h>
+#include <kessapcmeasurement.h>
+#include <kessaplotmeasurement.h>
+#include <kessaplotmeasurementdata.h>
 
 #include <kessabardata.h>
 #include <kessashapedata.h>

@@ -1,11 +1,12 @@
 #include "kessameasurementvtirvaluesmodel.h"
 
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaplotmeasurementalarms.h"
-#include "fnlocaleunits.h"
 #include "kessalocaleunits.h"
-#include "kessavtirdata.h"
+
+#include <fnlocaleunits.h>
+#include <kessapcmeasurement.h>
+#include <kessaplotmeasurement.h>
+#include <kessaplotmeasurementalarms.h>
+#include <kessavtirdata.h>
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "kessapcabout.h"
 
-#include "kessaversionservice.h"
 #include "ui_kessapcabout.h"
+
+#include <kessaversionservice.h>
 
 #include <QCoreApplication>
 

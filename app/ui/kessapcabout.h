@@ -1,7 +1,7 @@
 #ifndef KESSAPCABOUT_H
 #define KESSAPCABOUT_H
 
-#include "kessaupdatechecker.h"
+#include <kessaupdatechecker.h>
 
 #include <QDialog>
 #include <QUrl>

@@ -1,12 +1,13 @@
 #include "kessapcalarmmodel.h"
 
-#include "data/kessaalarminfo.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaplotmeasurementalarms.h"
-#include "fnlocaleunits.h"
 #include "kessalocaleunits.h"
-#include "kessapclog.h"
+
+#include <fnlocaleunits.h>
+#include <kessaalarminfo.h>
+#include <kessapclog.h>
+#include <kessapcmeasurement.h>
+#include <kessaplotmeasurement.h>
+#include <kessaplotmeasurementalarms.h>
 
 #include <QItemSelectionModel>
 

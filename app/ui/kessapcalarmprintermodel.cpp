@@ -1,7 +1,7 @@
 #include "kessapcalarmprintermodel.h"
 
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
+#include <kessapcmeasurement.h>
+#include <kessaplotmeasurement.h>
 
 KessaPCAlarmPrinterModel::KessaPCAlarmPrinterModel()
     : KessaPCAlarmModel(nullptr, nullptr)

@@ -1,8 +1,9 @@
 #include "kessapcalarmwidget.h"
 
-#include "data/kessavaluesclipboardcopier.h"
-#include "hierarchicalheaderview.h"
 #include "ui_kessapcalarmwidget.h"
+
+#include <hierarchicalheaderview.h>
+#include <kessavaluesclipboardcopier.h>
 
 #include <QSortFilterProxyModel>
 

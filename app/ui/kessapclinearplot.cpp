@@ -1,11 +1,12 @@
 #include "kessapclinearplot.h"
 
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "fnlocaleunits.h"
 #include "kessalinearplotaxessettings.h"
 #include "kessalocaleunits.h"
 #include "kessapcplotstyler.h"
+
+#include <fnlocaleunits.h>
+#include <kessapcmeasurement.h>
+#include <kessaplotmeasurement.h>
 
 #include <qwt_text.h>
 

@@ -1,7 +1,7 @@
 #ifndef KESSAPCLINEARPLOT_H
 #define KESSAPCLINEARPLOT_H
 
-#include "kessaplot.h"
+#include <kessaplot.h>
 
 #include <QList>
 #include <QSharedPointer>

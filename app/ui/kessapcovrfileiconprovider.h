@@ -1,7 +1,7 @@
 #ifndef KESSAPCOVRFILEICONPROVIDER_H
 #define KESSAPCOVRFILEICONPROVIDER_H
 
-#include "kessafileiconprovider.h"
+#include <kessafileiconprovider.h>
 
 // Icons of the legacy-import file chooser: every file shows the program's graph icon.
 class KessaPCOVRFileIconProvider : public KessaFileIconProvider

@@ -1,7 +1,7 @@
 #ifndef KESSAPCPLOTSTYLER_H
 #define KESSAPCPLOTSTYLER_H
 
-#include "kessaclassicplotstyler.h"
+#include <kessaclassicplotstyler.h>
 
 // The chart's look: the classic one, with curves drawn without symbols in the
 // user's graph line width. Colours and pen styles stay the measurements' own.

@@ -1,9 +1,10 @@
 #include "kessapcpolarplot.h"
 
-#include "data/kessaplotmeasurement.h"
-#include "fnlocaleunits.h"
 #include "kessapcpolarstyler.h"
 #include "kessapolarplotaxessettings.h"
+
+#include <fnlocaleunits.h>
+#include <kessaplotmeasurement.h>
 
 namespace {
 

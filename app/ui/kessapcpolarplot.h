@@ -2,7 +2,8 @@
 #define KESSAPCPOLARPLOT_H
 
 #include "kessalocaleunits.h"
-#include "kessapolarplot.h"
+
+#include <kessapolarplot.h>
 
 #include <QSharedPointer>
 

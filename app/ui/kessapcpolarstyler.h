@@ -1,7 +1,7 @@
 #ifndef KESSAPCPOLARSTYLER_H
 #define KESSAPCPOLARSTYLER_H
 
-#include "kessaclassicpolarstyler.h"
+#include <kessaclassicpolarstyler.h>
 
 // The radial chart's look: exactly the classic one. It carries the user's graph
 // line width for whoever asks; the curves' pens are set by their measurements.

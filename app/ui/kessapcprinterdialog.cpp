@@ -1,19 +1,20 @@
 #include "kessapcprinterdialog.h"
 
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaplotmeasurementalarms.h"
 #include "kessameasurementinfomodel.h"
-#include "kessapcdatetime.h"
 #include "kessameasurementvaluesprintermodel.h"
 #include "kessameasurementvtirvaluesmodel.h"
 #include "kessapcalarmprintermodel.h"
 #include "kessapclinearplot.h"
-#include "kessapclog.h"
 #include "kessapcpolarplot.h"
 #include "kessapcprinterpreviewdialog.h"
 #include "kessapcwidgetprovider.h"
 #include "kessaselectedmeasurementsmodelvisibility.h"
 #include "ui_kessapcprinterdialog.h"
+
+#include <kessapcdatetime.h>
+#include <kessapclog.h>
+#include <kessaplotmeasurement.h>
+#include <kessaplotmeasurementalarms.h>
 
 #include <kdreportsautotableelement.h>
 #include <kdreportsheader.h>

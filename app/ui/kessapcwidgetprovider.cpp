@@ -1,22 +1,12 @@
 #include "kessapcwidgetprovider.h"
 
 #include "kessaactivemodelindexconverter.h"
-#include "kessadatasetadder.h"
-#include "kessadatasetlist.h"
 #include "kessainfoframe.h"
-#include "kessamachinetreemodel.h"
-#include "kessamachinetreeselectionmodel.h"
-#include "kessameasurementadder.h"
-#include "kessameasurementplotmodeswitcher.h"
 #include "kessameasurementvaluesmodel.h"
 #include "kessameasurementvtirvaluesmodel.h"
-#include "kessameasurementwriterfactory.h"
 #include "kessapcabout.h"
-#include "kessapcactionprovider.h"
 #include "kessapcalarmmodel.h"
 #include "kessapcalarmwidget.h"
-#include "kessapccreatenewmeasurementdialog.h"
-#include "kessapcplotmeasurementssummary.h"
 #include "kessapcdataprovider.h"
 #include "kessapclinearplot.h"
 #include "kessapclinethicknessdialog.h"
@@ -25,12 +15,23 @@
 #include "kessapcpolarstyler.h"
 #include "kessapcsettings.h"
 #include "kessapcvaluesview.h"
-#include "kessaplotmeasurement.h"
-#include "kessaplotmeasurementlist.h"
-#include "kessaremoveselecteditemsmodelaction.h"
 #include "kessaselectedmeasurementsmodelvisibility.h"
-#include "kessaselectedmeasurementsstore.h"
-#include "kessavaluesclipboardcopier.h"
+
+#include <kessadatasetadder.h>
+#include <kessadatasetlist.h>
+#include <kessamachinetreemodel.h>
+#include <kessamachinetreeselectionmodel.h>
+#include <kessameasurementadder.h>
+#include <kessameasurementplotmodeswitcher.h>
+#include <kessameasurementwriterfactory.h>
+#include <kessapcactionprovider.h>
+#include <kessapccreatenewmeasurementdialog.h>
+#include <kessapcplotmeasurementssummary.h>
+#include <kessaplotmeasurement.h>
+#include <kessaplotmeasurementlist.h>
+#include <kessaremoveselecteditemsmodelaction.h>
+#include <kessaselectedmeasurementsstore.h>
+#include <kessavaluesclipboardcopier.h>
 
 #include <QAction>
 #include <QToolBar>

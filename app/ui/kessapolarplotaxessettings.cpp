@@ -1,8 +1,9 @@
 #include "kessapolarplotaxessettings.h"
 
 #include "kessaaxistext.h"
-#include "kessapolarplot.h"
 #include "ui_kessapolarplotaxessettings.h"
+
+#include <kessapolarplot.h>
 
 #include <kessapcmessagebox.h>
 

@@ -3,7 +3,7 @@
 
 #include <QList>
 
-#include "data/kessaselectedmeasurementsmodel.h"
+#include <kessaselectedmeasurementsmodel.h>
 
 // The plot list showing only the columns that at least one row uses: the VTIR
 // column while some measurement has VTIR, and no column while the list is empty.
