@@ -2,11 +2,11 @@
 #define PLOTLISTFIXTURE_H
 
 #include "../data/measurementfixture.h"
-#include "data/kessameasurementwriterfactory.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaselectedmeasurementsmodel.h"
-#include "data/kessaselectedmeasurementsstore.h"
+#include "kessameasurementwriterfactory.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "kessaselectedmeasurementsmodel.h"
+#include "kessaselectedmeasurementsstore.h"
 
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>

@@ -2,9 +2,9 @@
 
 #include "../../support/kessatest.h"
 #include "../data/measurementfixture.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaselectedmeasurementsmodel.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "kessaselectedmeasurementsmodel.h"
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "kessainfoframe.h"
 
 #include "../data/measurementfixture.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
 #include "exposedwidget.h"
 #include "kessalocaleunits.h"
 #include "kessatest.h"

@@ -1,8 +1,8 @@
 #include "kessameasurementinfomodel.h"
 
 #include "../data/measurementfixture.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
 #include "kessalocaleunits.h"
 
 #include <QAbstractItemModelTester>

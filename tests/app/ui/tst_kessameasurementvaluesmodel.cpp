@@ -3,9 +3,9 @@
 #include "../../support/kessatest.h"
 #include "../../support/messagecapture.h"
 #include "../data/measurementfixture.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaplotmeasurementdata.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "kessaplotmeasurementdata.h"
 #include "fnlocaleunits.h"
 #include "kessalocaleunits.h"
 

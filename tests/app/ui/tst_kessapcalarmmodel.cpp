@@ -1,9 +1,9 @@
 #include "kessapcalarmmodel.h"
 
 #include "../data/measurementfixture.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
-#include "data/kessaselectedmeasurementsmodel.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "kessaselectedmeasurementsmodel.h"
 #include "fnlocaleunits.h"
 #include "kessalocaleunits.h"
 #include "messagecapture.h"

@@ -1,7 +1,7 @@
 #include "kessapcprinterdialog.h"
 #include "plotlistfixture.h"
 
-#include "data/kessapcactionprovider.h"
+#include "kessapcactionprovider.h"
 #include "kessameasurementinfomodel.h"
 #include "kessapcalarmprintermodel.h"
 #include "kessapcdataprovider.h"

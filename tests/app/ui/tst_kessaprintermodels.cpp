@@ -1,6 +1,6 @@
 #include "../data/measurementfixture.h"
-#include "data/kessapcmeasurement.h"
-#include "data/kessaplotmeasurement.h"
+#include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
 #include "kessalocaleunits.h"
 #include "kessameasurementvaluesprintermodel.h"
 #include "kessapcalarmprintermodel.h"
