@@ -741,7 +741,7 @@ void tst_KessaMainWindow::germanMenusAndTabsAfterRestart()
         QCOMPARE(menus, QStringList({"Datei", "Box", "Extras", "Hilfe"}));
         QCOMPARE(tabTitles(m_window->mainFrame()->getTabWidget()),
                  QStringList({"Info", "Werte", "Diagramm", "Radial"}));
-        QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->headerData(0, Qt::Horizontal).toString(),
+        QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Datensätze"));
         m_window.reset();
     }
