@@ -580,7 +580,7 @@ void tst_KessaPcReport::readableReport()
         const QDateTime date = QDateTime(QDate(2026, 3, 1 + row), QTime(10, 15, row));
         const QStringList text = KessaPCDateTime::shortText(date).split(' ');
         if (german)
-            QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d$")).match(text.first()).hasMatch(),
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(text.first()).hasMatch(),
                      qPrintable(text.first()));
         QVERIFY2(allWords.count(text.first()) >= 3, qPrintable(text.first()));
         QVERIFY2(allWords.count(text.last()) >= 3, qPrintable(text.last()));
