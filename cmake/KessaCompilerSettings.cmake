@@ -13,7 +13,7 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 function(kessa_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
     target_compile_definitions(${target} PRIVATE
         QT_DEPRECATED_WARNINGS
         QT_NO_FOREACH)
