@@ -54,8 +54,9 @@ KessaPCActionProvider::KessaPCActionProvider()
     m_saveAs = make("floppy_disk_64.png", tr("Save measurement as..."), tr("Save as"));
     m_saveCopy = make("floppy_disk_64.png", tr("Save a copy of the measurement as..."), tr("Save a copy"));
     m_showAlarms = make("urgent_48.png", tr("Show Alarms"), tr("Alarms"));
-    m_setAxis = make("axes_big.png", tr("Set Axis"), tr("Set Axis"));
-    m_setLineThickness = make("graph_big.png", tr("Set Line Thickness"), tr("Set Line Thickness"));
+    // The toolbar's own words: German needs shorter ones than the menus to fit 1600 pixels.
+    m_setAxis = make("axes_big.png", tr("Set Axis"), tr("Set Axis", "toolbar"));
+    m_setLineThickness = make("graph_big.png", tr("Set Line Thickness"), tr("Set Line Thickness", "toolbar"));
     m_removeValuesRow = make("document_delete_64.png", tr("Remove selected values row"), tr("Remove row"));
 }
 

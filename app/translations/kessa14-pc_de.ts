@@ -885,7 +885,7 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Rücksetzen</translation>
     </message>
     <message>
         <source>Align highest point with first measurement highest point</source>
@@ -893,7 +893,7 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     </message>
     <message>
         <source>Align High</source>
-        <translation>Hochpunkt</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Align lowest point with first measurement lowest point</source>
@@ -901,7 +901,7 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     </message>
     <message>
         <source>Align Low</source>
-        <translation>Tiefpunkt</translation>
+        <translation>Tief</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -974,6 +974,16 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     <message>
         <source>Set Axis</source>
         <translation>Achse einstellen</translation>
+    </message>
+    <message>
+        <source>Set Axis</source>
+        <comment>toolbar</comment>
+        <translation>Achsen</translation>
+    </message>
+    <message>
+        <source>Set Line Thickness</source>
+        <comment>toolbar</comment>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Set Line Thickness</source>

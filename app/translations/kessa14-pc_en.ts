@@ -976,6 +976,16 @@ Shape mode can only be selected when all measurements contain high resolution da
         <translation>Set Axis</translation>
     </message>
     <message>
+        <source>Set Axis</source>
+        <comment>toolbar</comment>
+        <translation>Set Axis</translation>
+    </message>
+    <message>
+        <source>Set Line Thickness</source>
+        <comment>toolbar</comment>
+        <translation>Set Line Thickness</translation>
+    </message>
+    <message>
         <source>Set Line Thickness</source>
         <translation>Set Line Thickness</translation>
     </message>

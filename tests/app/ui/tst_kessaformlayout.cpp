@@ -259,7 +259,6 @@ void tst_KessaFormLayout::toolBarShowsEveryAction()
         if (action->isVisible() && !action->isSeparator() && (!button || !button->isVisible()))
             hidden << action->iconText();
     }
-    QEXPECT_FAIL("German", "the German texts still need about 200 pixels more than 1600", Abort);
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
     auto *extension = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(!extension || !extension->isVisible());
