@@ -211,9 +211,9 @@ bool ReportPrivate::paint(QPrinter *printer, const PageProgress &progress) const
         headerHeight = qMin(document.size().height(), area.height() * kMaxHeaderShare);
     }
     const qreal bodyHeight = area.height() - headerHeight;
-    QTextDocument body;
-    buildBody(body, printer, area.width());
-    const std::vector<Page> pages = paginate(body, bodyHeight);
+    QTextDocument bodyDocument;
+    buildBody(bodyDocument, printer, area.width());
+    const std::vector<Page> pages = paginate(bodyDocument, bodyHeight);
     const int count = int(pages.size());
     qCDebug(lcKDReports) << "printing" << count << "pages";
 
@@ -234,7 +234,7 @@ bool ReportPrivate::paint(QPrinter *printer, const PageProgress &progress) const
         for (const Segment &segment : pages[size_t(page)]) {
             painter.save();
             painter.translate(0, headerHeight + segment.dest - segment.top);
-            paintDocument(painter, body, QRectF(0, segment.top, area.width(), segment.bottom - segment.top),
+            paintDocument(painter, bodyDocument, QRectF(0, segment.top, area.width(), segment.bottom - segment.top),
                           QRectF(0, segment.from, area.width(), segment.to - segment.from));
             painter.restore();
         }
@@ -261,9 +261,9 @@ std::vector<ReportPrivate::Page> ReportPrivate::paginate(const QTextDocument &do
     const auto start = [&](const Piece &piece, qreal top) {
         origin = piece.padTop;
         if (piece.table >= 0) {
-            const TableHeader &header = collected.headers[size_t(piece.table)];
-            page.push_back(Segment{header.top, header.bottom, 0, header.from, header.to});
-            origin = header.origin;
+            const TableHeader &tableHeader = collected.headers[size_t(piece.table)];
+            page.push_back(Segment{tableHeader.top, tableHeader.bottom, 0, tableHeader.from, tableHeader.to});
+            origin = tableHeader.origin;
         }
         firstTop = top;
         page.push_back(Segment{top - piece.padTop, top, origin - piece.padTop, top, top});
