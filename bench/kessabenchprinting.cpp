@@ -20,6 +20,7 @@
 #include "kessapcwidgetprovider.h"
 #include "kessaselectedmeasurementsmodelvisibility.h"
 #include "modaldialoganswerer.h"
+#include "pdfprobe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -37,8 +38,6 @@
 #include <QTextTable>
 
 #include <QDateTime>
-#include <QFile>
-#include <QRegularExpression>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
@@ -141,15 +140,6 @@ void collapse(QTextCursor &cursor)
     QTextBlockFormat format = cursor.blockFormat();
     format.setLineHeight(0, QTextBlockFormat::FixedHeight);
     cursor.setBlockFormat(format);
-}
-
-// The pages of a PDF that Qt wrote: one page object each.
-int pdfPageCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
 }
 
 QImage decorationOf(const QVariant &value, const QSize &size)
@@ -487,8 +477,12 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
     KessaBenchReport::figure(QStringLiteral("ours: the printer dialog's print"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: the same tables and images in a QTextDocument"), t.at(1));
     KessaBenchReport::note(QStringLiteral("ours includes the print dialog, answered within 10 ms"));
-    const int ourPages = pdfPageCount(oursPdf);
-    KessaBenchReport::note(QStringLiteral("pages: ours %1, reference %2").arg(ourPages).arg(referencePages));
+    // Both as a reader of the files counts them.
+    const int ourPages = PdfProbe(oursPdf).pageCount();
+    KessaBenchReport::note(QStringLiteral("pages: ours %1, reference %2 (laid out in %3)")
+                               .arg(ourPages)
+                               .arg(PdfProbe(referencePdf).pageCount())
+                               .arg(referencePages));
     const bool met = KessaBenchReport::ratio(QStringLiteral("report ours / bare document"), t.at(0).median,
                                              t.at(1).median, 1.5);
     if (!QFileInfo(oursPdf).size() || !QFileInfo(referencePdf).size()) {
