@@ -466,6 +466,22 @@ void QwtPolarPlot::autoRefresh()
         replot();
 }
 
+namespace {
+
+// The disc inside the outer radius, where the plot's own background shows.
+void fillPlotBackground(QPainter *painter, const QBrush &brush, const QRectF &rect)
+{
+    if (brush.style() == Qt::NoBrush)
+        return;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    painter->drawEllipse(rect);
+    painter->restore();
+}
+
+} // namespace
+
 void QwtPolarPlot::drawCanvas(QPainter *painter, const QRectF &canvasRect) const
 {
     const QRectF rect = plotRect(canvasRect);
@@ -473,13 +489,7 @@ void QwtPolarPlot::drawCanvas(QPainter *painter, const QRectF &canvasRect) const
     if (radius <= 0.0)
         return;
 
-    if (d_data->plotBackground.style() != Qt::NoBrush) {
-        painter->save();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(d_data->plotBackground);
-        painter->drawEllipse(rect);
-        painter->restore();
-    }
+    fillPlotBackground(painter, d_data->plotBackground, rect);
 
     drawItems(painter, scaleMap(QwtPolar::Azimuth, radius), scaleMap(QwtPolar::Radius, radius),
               rect.center(), radius, canvasRect);
@@ -516,13 +526,7 @@ void QwtPolarPlot::drawCanvasLayer(QPainter *painter, const QRectF &canvasRect) 
     if (radius <= 0.0)
         return;
 
-    if (d_data->plotBackground.style() != Qt::NoBrush) {
-        painter->save();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(d_data->plotBackground);
-        painter->drawEllipse(rect);
-        painter->restore();
-    }
+    fillPlotBackground(painter, d_data->plotBackground, rect);
 
     const QwtScaleMap azimuthMap = scaleMap(QwtPolar::Azimuth, radius);
     const QwtScaleMap radialMap = scaleMap(QwtPolar::Radius, radius);
