@@ -1,6 +1,7 @@
 #include "fnwcolumnlines_p.h"
 
 #include <qwt_painter.h>
+#include <qwt_scale_map.h>
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -46,6 +47,45 @@ bool FNWColumnLines::applies(const QPainter *painter)
     const QPen pen = painter->pen();
     return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0 && pen.capStyle() != Qt::FlatCap
         && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
+}
+
+bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
+                         const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+{
+    // Below this size a rounded coordinate is an integer held exactly, and two
+    // such points are equal for QPointF's fuzzy comparison only where they are
+    // equal: a difference of 1 counts from 1e12 on.
+    constexpr double kExact = 1e11;
+    // Half away from zero as floor(v + 0.5) and ceil(v - 0.5), by truncation.
+    const auto roundExact = [](double v) { return double(qint64(v >= 0.0 ? v + 0.5 : v - 0.5)); };
+    const auto roundFar = [](double v) { return v >= 0.0 ? std::floor(v + 0.5) : std::ceil(v - 0.5); };
+    const double left = clip.left();
+    const double right = clip.right();
+    const double top = clip.top();
+    const double bottom = clip.bottom();
+
+    polyline.resize(to - from + 1);
+    QPointF *points = polyline.data();
+    int kept = -1;
+    QPointF last; // the point kept last
+    bool lastExact = false;
+    int inside = 1; // without a branch per point
+    for (int i = from; i <= to; ++i) {
+        const double x = xMap.transform(samples[i].x());
+        const double y = yMap.transform(samples[i].y());
+        // NaN fails the test and takes the long way.
+        const bool exact = std::fabs(x) < kExact && std::fabs(y) < kExact;
+        const QPointF p = exact ? QPointF(roundExact(x), roundExact(y)) : QPointF(roundFar(x), roundFar(y));
+        const bool keep = kept < 0 || (exact && lastExact ? p.x() != last.x() || p.y() != last.y() : last != p);
+        if (keep) {
+            points[++kept] = p;
+            last = p;
+            lastExact = exact;
+            inside &= int(p.x() > left) & int(p.x() < right) & int(p.y() > top) & int(p.y() < bottom);
+        }
+    }
+    polyline.resize(kept + 1);
+    return inside != 0;
 }
 
 bool FNWColumnLines::dropsLastPixel(const double *ys, int count)

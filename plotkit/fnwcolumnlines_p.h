@@ -5,8 +5,10 @@
 
 #include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 
 class QPainter;
+class QwtScaleMap;
 
 // Draws a mapped, rounded polyline with the pixels QwtPainter::drawPolyline
 // paints on the raster engine, where most points share a pixel column with
@@ -33,6 +35,14 @@ public:
     // Draws polyline (integral coordinates) as Qwt's split polyline; returns
     // how many of its pieces went to the painter as polylines.
     static int draw(QPainter *painter, const QPolygonF &polyline);
+
+    // Samples from .. to (inclusive) mapped into polyline as QwtPointMapper
+    // maps them with RoundPoints and WeedOutPoints: each point rounded half
+    // away from zero, a point equal to the one kept before it left out.
+    // Returns whether every point lies strictly inside clip, where Qwt's
+    // clipper would give the polyline back as it is.
+    static bool map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
+                    const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline);
 
     // The stroker's rule for one piece in a single column of ys.
     static bool dropsLastPixel(const double *ys, int count);

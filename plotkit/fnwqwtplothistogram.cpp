@@ -1,6 +1,7 @@
 #include "fnwqwtplothistogram.h"
 
 #include "fnwcolumnlines_p.h"
+#include "fnwpointarray.h"
 #include "fnwpolygonclip_p.h"
 
 #include <qwt_clipper.h>
@@ -12,9 +13,72 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <typeinfo>
+
+namespace {
+
+// The samples as one array where the series has them so, else null; stamp
+// is the points' stamp where the series has one, else 0. An array of Qwt's
+// own series is held in shared while it is read.
+const QPointF *sampleArray(const QwtSeriesData<QPointF> *series, QVector<QPointF> &held, quint64 &stamp)
+{
+    stamp = 0;
+    if (const auto *array = dynamic_cast<const FNWPointArray *>(series)) {
+        const QPointF *points = array->points();
+        stamp = array->pointsStamp();
+        return points;
+    }
+    // Exactly Qwt's array series: a subclass might answer sample() otherwise.
+    if (series && typeid(*series) == typeid(QwtPointSeriesData)) {
+        held = static_cast<const QwtPointSeriesData *>(series)->samples();
+        return held.constData();
+    }
+    return nullptr;
+}
+
+// A map's intervals into params; whether they alone decide where it maps.
+bool mapsLinearly(const QwtScaleMap &map, double *params)
+{
+    params[0] = map.s1();
+    params[1] = map.s2();
+    params[2] = map.p1();
+    params[3] = map.p2();
+    return !map.transformation();
+}
+
+// What a mapped polyline depends on: the points (by their stamp), the range
+// drawn, both scale maps and the clip rectangle.
+struct MapKey
+{
+    quint64 stamp = 0; // 0: nothing to keep
+    int from = 0;
+    int to = -1;
+    double x[4] = {};
+    double y[4] = {};
+    double clip[4] = {};
+
+    // Exactly: QRectF's comparison is fuzzy.
+    bool operator==(const MapKey &o) const
+    {
+        return stamp == o.stamp && from == o.from && to == o.to && std::equal(x, x + 4, o.x)
+            && std::equal(y, y + 4, o.y) && std::equal(clip, clip + 4, o.clip);
+    }
+};
+
+} // namespace
+
+struct FNWQwtPlotHistogram::MappedLines
+{
+    MapKey key;
+    QPolygonF polyline;
+    bool inside = true;
+};
+
 FNWQwtPlotHistogram::FNWQwtPlotHistogram()
     : QwtPlotCurve(QString())
     , barHeight(kDefaultTailLength)
+    , mappedLines(new MappedLines)
 {
 }
 
@@ -38,21 +102,43 @@ void FNWQwtPlotHistogram::drawColumnLines(QPainter *painter, const QwtScaleMap &
                                           const QwtScaleMap &yMap, const QRectF &canvasRect, int from,
                                           int to) const
 {
-    // Qwt's own mapper, so that every point rounds as in QwtPlotCurve::drawLines.
-    QwtPointMapper mapper;
-    mapper.setFlag(QwtPointMapper::RoundPoints, true);
-    mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
-    mapper.setBoundingRect(canvasRect);
-    QPolygonF polyline = mapper.toPolygonF(xMap, yMap, data(), from, to);
+    // Clipped as drawLines clips; a polyline wholly inside comes back from the
+    // clipper unchanged.
+    const bool clipping = testPaintAttribute(QwtPlotCurve::ClipPolygons);
+    const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
+    const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
 
-    if (testPaintAttribute(QwtPlotCurve::ClipPolygons)) {
-        const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
-        const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
-        // A polyline wholly inside comes back from the clipper unchanged.
-        if (!fnwLiesInside(polyline, clipRect))
-            polyline = QwtClipper::clipPolygonF(clipRect, polyline, false);
+    QVector<QPointF> held;
+    MapKey key;
+    key.from = from;
+    key.to = to;
+    clipRect.getCoords(&key.clip[0], &key.clip[1], &key.clip[2], &key.clip[3]);
+    const QPointF *samples = sampleArray(data(), held, key.stamp);
+    if (!mapsLinearly(xMap, key.x) || !mapsLinearly(yMap, key.y))
+        key.stamp = 0;
+
+    MappedLines &kept = *mappedLines;
+    if (samples) {
+        // A replot that changed nothing the points depend on (another curve,
+        // a pen, a marker) draws the polyline made before.
+        if (key.stamp == 0 || !(kept.key == key)) {
+            kept.inside = FNWColumnLines::map(samples, from, to, xMap, yMap, clipRect, kept.polyline);
+            kept.key = key;
+        }
+    } else {
+        // Qwt's own mapper, so that every point rounds as in QwtPlotCurve::drawLines.
+        QwtPointMapper mapper;
+        mapper.setFlag(QwtPointMapper::RoundPoints, true);
+        mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
+        mapper.setBoundingRect(canvasRect);
+        kept.polyline = mapper.toPolygonF(xMap, yMap, data(), from, to);
+        kept.inside = fnwLiesInside(kept.polyline, clipRect);
+        kept.key = MapKey();
     }
-    FNWColumnLines::draw(painter, polyline);
+    if (clipping && !kept.inside)
+        FNWColumnLines::draw(painter, QwtClipper::clipPolygonF(clipRect, kept.polyline, false));
+    else
+        FNWColumnLines::draw(painter, kept.polyline);
 }
 
 namespace {

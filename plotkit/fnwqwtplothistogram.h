@@ -5,6 +5,8 @@
 
 #include <qwt_plot_curve.h>
 
+#include <memory>
+
 // A curve that draws its samples as bars when its style is
 // QwtPlotCurve::UserCurve or higher: each bar's top is the sample's y, its
 // height is barHeight, and it spans halfway to the neighbouring samples.
@@ -35,6 +37,11 @@ protected:
     virtual void drawBarCurve(QPainter *painter, int style, const QwtScaleMap &xMap,
                               const QwtScaleMap &yMap, const QRectF &canvasRect, int from,
                               int to) const;
+
+private:
+    // The mapped polyline of the last line drawing and what it was made from.
+    struct MappedLines;
+    std::unique_ptr<MappedLines> mappedLines;
 };
 
 #endif // FNWQWTPLOTHISTOGRAM_H

@@ -25,6 +25,8 @@ set(sources
     fnwplotzoomeradvanced.cpp
     fnwqwtplothistogram.h
     fnwqwtplothistogram.cpp
+    fnwpointarray.h
+    fnwpointarray.cpp
     fnwpolygonclip_p.h
     fnwcolumnlines_p.h
     fnwcolumnlines.cpp

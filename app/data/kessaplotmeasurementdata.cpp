@@ -65,6 +65,11 @@ bool KessaPlotMeasurementData::isFlipped() const
     return direction < 0;
 }
 
+quint64 KessaPlotMeasurementData::getRevision() const
+{
+    return *revision;
+}
+
 int KessaPlotMeasurementData::wrap(int index) const
 {
     const int n = bars.size();

@@ -31,6 +31,8 @@ public:
     int getRawSampleCount() const;
     int getRotationOffset() const;
     bool isFlipped() const;
+    // Grows with every change of the view or of the samples.
+    quint64 getRevision() const;
     int toStoredIndex(int position) const;
     int toDisplayIndex(int barDataIndex) const;
 

@@ -5,6 +5,8 @@
 
 #include <kessapclog.h>
 
+#include <kessalocaleunits.h>
+
 KessaSeriesPCRaw::KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool relative)
     : data(data)
     , relative(relative)
@@ -40,4 +42,27 @@ QRectF KessaSeriesPCRaw::boundingRect() const
     if (d_boundingRect.width() < 0.0)
         d_boundingRect = qwtBoundingRect(*this);
     return d_boundingRect;
+}
+
+const QPointF *KessaSeriesPCRaw::points() const
+{
+    // The same key as the reference level's: what each point depends on.
+    const int system = KessaLocaleUnits::instance()->unitSystem();
+    const int count = data->getRawSampleCount();
+    if (pointRevision != data->getRevision() || pointSystem != system || pointCache.size() != count) {
+        pointCache.resize(count);
+        QPointF *p = pointCache.data();
+        for (int i = 0; i < count; ++i)
+            p[i] = sample(size_t(i));
+        pointRevision = data->getRevision();
+        pointSystem = system;
+        stamp = newStamp();
+    }
+    return pointCache.constData();
+}
+
+quint64 KessaSeriesPCRaw::pointsStamp() const
+{
+    points();
+    return stamp;
 }

@@ -2,6 +2,8 @@
 // column instead of stroking them: its image must equal, pixel for pixel, the
 // one QwtPlotCurve paints from every point.
 #include "fnwcolumnlines_p.h"
+#include "fnwpointarray.h"
+#include "fnwpolygonclip_p.h"
 #include "fnwqwtplothistogram.h"
 
 #include "kessatest.h"
@@ -12,10 +14,13 @@
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_point_mapper.h>
+#include <qwt_scale_map.h>
 #include <qwt_series_data.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <random>
 
 
@@ -53,7 +58,46 @@ struct View
     QwtInterval y;
 };
 
-QImage render(QwtPlotCurve *curve, const QVector<QPointF> &points, const View &view, const QPen &pen)
+// A series of its own kind: the curve reads it point by point.
+class PointByPoint : public QwtSeriesData<QPointF>
+{
+public:
+    explicit PointByPoint(const QVector<QPointF> &points)
+        : points(points)
+    {
+    }
+    size_t size() const override { return size_t(points.size()); }
+    QPointF sample(size_t i) const override { return points.at(int(i)); }
+    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
+
+private:
+    QVector<QPointF> points;
+};
+
+enum Series { Array, Generic };
+
+// A series that hands out its points at once, stamped as they change.
+class StampedArray : public QwtSeriesData<QPointF>, public FNWPointArray
+{
+public:
+    void setPoints(const QVector<QPointF> &points)
+    {
+        array = points;
+        stamp = newStamp();
+    }
+    size_t size() const override { return size_t(array.size()); }
+    QPointF sample(size_t i) const override { return array.at(int(i)); }
+    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
+    const QPointF *points() const override { return array.constData(); }
+    quint64 pointsStamp() const override { return stamp; }
+
+private:
+    QVector<QPointF> array;
+    quint64 stamp = 0;
+};
+
+QImage render(QwtPlotCurve *curve, const QVector<QPointF> &points, const View &view, const QPen &pen,
+              Series kind = Array)
 {
     QwtPlot plot;
     plot.resize(kPlotSize);
@@ -61,7 +105,10 @@ QImage render(QwtPlotCurve *curve, const QVector<QPointF> &points, const View &v
     plot.setAxisScale(QwtPlot::yLeft, view.y.minValue(), view.y.maxValue());
     curve->setStyle(QwtPlotCurve::Lines);
     curve->setPen(pen);
-    curve->setSamples(points);
+    if (kind == Array)
+        curve->setSamples(points);
+    else
+        curve->setData(new PointByPoint(points));
     curve->attach(&plot);
     plot.replot();
     QImage image(kPlotSize, QImage::Format_ARGB32_Premultiplied);
@@ -103,13 +150,84 @@ class tst_ShapeCurvePixels : public QObject
     Q_OBJECT
 
 private slots:
+    void mapsAsQwtsMapper_data();
+    void mapsAsQwtsMapper();
     void sameImageAsEveryPoint_data();
     void sameImageAsEveryPoint();
+    void keptPolylineFollowsEveryChange();
     void columnPiecesAsTheStroker_data();
     void columnPiecesAsTheStroker();
     void appliesToThinOpaquePens_data();
     void appliesToThinOpaquePens();
 };
+
+void tst_ShapeCurvePixels::mapsAsQwtsMapper_data()
+{
+    QTest::addColumn<QVector<QPointF>>("samples");
+    QTest::addColumn<int>("from");
+    // Scale maps as large as the plot's canvas, else mapping each value to itself.
+    QTest::addColumn<bool>("canvas");
+
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("halves, either side of zero")
+        << QVector<QPointF>{{-2.5, 0.5}, {2.5, -0.5}, {-3.5, 1.5}, {-0.5, -1.5}, {-0.3, 0.3},
+                            {0.49999999999999994, -0.49999999999999994}, {-2.4999999999999996, 7.5}}
+        << 0 << false;
+    QTest::newRow("repeats, from inside")
+        << QVector<QPointF>{{1, 1}, {2, 2}, {2.2, 1.9}, {2, 2}, {2.4, 2.4}, {3, 2}, {3, 2}} << 1 << false;
+    QTest::newRow("not finite") << QVector<QPointF>{{nan, 2}, {nan, 2}, {2, inf}, {2, inf}, {-inf, 0}, {0, 0}}
+                                << 0 << false;
+    // QPointF compares fuzzily: a step of 1 is no step this far out.
+    QTest::newRow("far out") << QVector<QPointF>{{1e13, 0}, {1e13 + 1, 0}, {1e11, 3}, {1e11 + 1, 3},
+                                                 {-1e12, 5}, {-1e12 - 1, 5}, {0, 0}}
+                             << 0 << false;
+
+    std::mt19937 random(5u);
+    std::uniform_int_distribution<int> steps(-1000, 1000);
+    for (int scale = -3; scale <= 13; scale += 4) {
+        QVector<QPointF> samples(5000);
+        for (QPointF &p : samples)
+            p = QPointF(steps(random) * 0.5 * std::pow(10.0, scale), steps(random) * 0.25 * std::pow(10.0, scale));
+        QTest::newRow(qPrintable(QStringLiteral("random, 1e%1").arg(scale))) << samples << 0 << false;
+    }
+    QTest::newRow("a shape on the canvas") << shape(100000, AsRecorded) << 0 << true;
+}
+
+// The curve maps an array of samples itself: exactly the points Qwt's mapper
+// makes from them.
+void tst_ShapeCurvePixels::mapsAsQwtsMapper()
+{
+    QFETCH(QVector<QPointF>, samples);
+    QFETCH(int, from);
+    QFETCH(bool, canvas);
+    QwtScaleMap xMap;
+    QwtScaleMap yMap;
+    if (canvas) {
+        xMap.setScaleInterval(0, kBars);
+        xMap.setPaintInterval(0, kPlotSize.width() - 1);
+        yMap.setScaleInterval(-25, 15);
+        yMap.setPaintInterval(kPlotSize.height() - 1, 0);
+    }
+    const int to = samples.size() - 1;
+    QwtPointMapper mapper;
+    mapper.setFlag(QwtPointMapper::RoundPoints, true);
+    mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
+    const QwtPointSeriesData series(samples);
+    const QPolygonF expected = mapper.toPolygonF(xMap, yMap, &series, from, to);
+    QPolygonF mapped(3); // what was in the buffer before does not matter
+    const QRectF clip(-1, -1, kPlotSize.width() + 2, kPlotSize.height() + 2);
+    const bool inside = FNWColumnLines::map(samples.constData(), from, to, xMap, yMap, clip, mapped);
+    QCOMPARE(inside, fnwLiesInside(expected, clip));
+    QCOMPARE(mapped.size(), expected.size());
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (int i = 0; i < mapped.size(); ++i) {
+        if (!same(mapped.at(i).x(), expected.at(i).x()) || !same(mapped.at(i).y(), expected.at(i).y()))
+            QFAIL(qPrintable(QStringLiteral("point %1: %2,%3 instead of %4,%5").arg(i)
+                                 .arg(mapped.at(i).x()).arg(mapped.at(i).y())
+                                 .arg(expected.at(i).x()).arg(expected.at(i).y())));
+    }
+}
 
 void tst_ShapeCurvePixels::sameImageAsEveryPoint_data()
 {
@@ -119,6 +237,7 @@ void tst_ShapeCurvePixels::sameImageAsEveryPoint_data()
     QTest::addColumn<QwtInterval>("y");
     // The share of Qwt's pieces that must be filled instead of stroked.
     QTest::addColumn<double>("filled");
+    QTest::addColumn<int>("kind");
 
     const QList<int> counts{100, 100000, 1000000};
     const QwtInterval whole(0, kBars);
@@ -126,18 +245,24 @@ void tst_ShapeCurvePixels::sameImageAsEveryPoint_data()
     for (int count : counts) {
         const double dense = count >= 100000 ? 0.5 : 0.0;
         const QByteArray name = QByteArray::number(count);
-        QTest::newRow(name + " whole") << count << int(AsRecorded) << whole << all << dense;
+        QTest::newRow(name + " whole") << count << int(AsRecorded) << whole << all << dense << int(Array);
         QTest::newRow(name + " zoomed out") << count << int(AsRecorded) << QwtInterval(-30, 60)
-                                            << QwtInterval(-200, 150) << dense;
+                                            << QwtInterval(-200, 150) << dense << int(Array);
         // Peaks and gaps beyond the canvas' top and bottom: pieces cut at the clip edges.
         QTest::newRow(name + " zoomed in") << count << int(AsRecorded) << QwtInterval(3.1, 9.7)
-                                           << QwtInterval(-2, 10) << 0.0;
-        QTest::newRow(name + " zoomed in deep") << count << int(AsRecorded) << QwtInterval(5.0, 5.05) << all << 0.0;
-        QTest::newRow(name + " rotated") << count << int(Rotated) << whole << all << dense;
-        QTest::newRow(name + " flipped") << count << int(Flipped) << whole << all << dense;
+                                           << QwtInterval(-2, 10) << 0.0 << int(Array);
+        QTest::newRow(name + " zoomed in deep") << count << int(AsRecorded) << QwtInterval(5.0, 5.05) << all
+                                                << 0.0 << int(Array);
+        QTest::newRow(name + " rotated") << count << int(Rotated) << whole << all << dense << int(Array);
+        QTest::newRow(name + " flipped") << count << int(Flipped) << whole << all << dense << int(Array);
         QTest::newRow(name + " flipped, zoomed in") << count << int(Flipped) << QwtInterval(14.2, 20.9)
-                                                    << QwtInterval(3, 11) << 0.0;
+                                                    << QwtInterval(3, 11) << 0.0 << int(Array);
     }
+    // A series that is no array: the points come through Qwt's mapper.
+    QTest::newRow("100000 whole, point by point") << 100000 << int(AsRecorded) << whole << all << 0.5
+                                                  << int(Generic);
+    QTest::newRow("100000 zoomed in, point by point") << 100000 << int(AsRecorded) << QwtInterval(3.1, 9.7)
+                                                      << QwtInterval(-2, 10) << 0.0 << int(Generic);
 }
 
 void tst_ShapeCurvePixels::sameImageAsEveryPoint()
@@ -147,12 +272,13 @@ void tst_ShapeCurvePixels::sameImageAsEveryPoint()
     QFETCH(QwtInterval, x);
     QFETCH(QwtInterval, y);
     QFETCH(double, filled);
+    QFETCH(int, kind);
 
     const QVector<QPointF> points = shape(count, Order(order));
     const View view{x, y};
     // The same points through Qwt's own line drawing.
     const QImage full = render(new QwtPlotCurve, points, view, programPen());
-    const QImage ours = render(new FNWQwtPlotHistogram, points, view, programPen());
+    const QImage ours = render(new FNWQwtPlotHistogram, points, view, programPen(), Series(kind));
     QCOMPARE(differingPixels(full, ours), 0);
     QVERIFY(pixelsOf(full, programPen().color()) > 100);
 
@@ -179,6 +305,62 @@ void tst_ShapeCurvePixels::sameImageAsEveryPoint()
     const int pieces = (polyline.size() + 4) / 6;
     const int stroked = FNWColumnLines::draw(&painter, polyline);
     QVERIFY2(stroked <= pieces * (1.0 - filled), qPrintable(QStringLiteral("%1 of %2").arg(stroked).arg(pieces)));
+}
+
+// The curve keeps its mapped polyline between replots: each change of what
+// the polyline depends on draws it anew, as Qwt's curve draws every point.
+void tst_ShapeCurvePixels::keptPolylineFollowsEveryChange()
+{
+    QwtPlot plots[2];
+    auto *series = new StampedArray;
+    series->setPoints(shape(100000, AsRecorded));
+    auto *ours = new FNWQwtPlotHistogram;
+    ours->setData(series);
+    auto *full = new QwtPlotCurve;
+    full->setSamples(shape(100000, AsRecorded));
+    QwtPlotCurve *curves[2] = {ours, full};
+    for (int i = 0; i < 2; ++i) {
+        curves[i]->setStyle(QwtPlotCurve::Lines);
+        curves[i]->setPen(programPen());
+        curves[i]->attach(&plots[i]);
+        plots[i].resize(kPlotSize);
+        plots[i].setAxisScale(QwtPlot::xBottom, 0, kBars);
+        plots[i].setAxisScale(QwtPlot::yLeft, -25, 15);
+    }
+    const auto image = [](QwtPlot &plot) {
+        plot.replot();
+        QImage rendered(plot.size(), QImage::Format_ARGB32_Premultiplied);
+        rendered.fill(Qt::white);
+        plot.render(&rendered);
+        return rendered;
+    };
+
+    const QList<QPair<QString, std::function<void(QwtPlot &, QwtPlotCurve *)>>> changes{
+        {QStringLiteral("nothing"), [](QwtPlot &, QwtPlotCurve *) {}},
+        {QStringLiteral("x scale"), [](QwtPlot &plot, QwtPlotCurve *) { plot.setAxisScale(QwtPlot::xBottom, 2, 20); }},
+        {QStringLiteral("y scale"), [](QwtPlot &plot, QwtPlotCurve *) { plot.setAxisScale(QwtPlot::yLeft, -20, 30); }},
+        {QStringLiteral("size"), [](QwtPlot &plot, QwtPlotCurve *) { plot.resize(kPlotSize - QSize(300, 200)); }},
+        {QStringLiteral("points"), [&](QwtPlot &, QwtPlotCurve *curve) {
+             const QVector<QPointF> rotated = shape(100000, Rotated);
+             if (curve == ours)
+                 series->setPoints(rotated);
+             else
+                 curve->setSamples(rotated);
+         }},
+        {QStringLiteral("points beyond the canvas"), [&](QwtPlot &plot, QwtPlotCurve *) {
+             plot.setAxisScale(QwtPlot::yLeft, -2, 10);
+         }},
+    };
+    QImage before;
+    for (const auto &change : changes) {
+        for (int i = 0; i < 2; ++i)
+            change.second(plots[i], curves[i]);
+        const QImage kept = image(plots[0]);
+        QVERIFY2(differingPixels(kept, image(plots[1])) == 0, qPrintable(change.first));
+        if (change.first != QLatin1String("nothing"))
+            QVERIFY2(kept != before, qPrintable(change.first));
+        before = kept;
+    }
 }
 
 void tst_ShapeCurvePixels::columnPiecesAsTheStroker_data()

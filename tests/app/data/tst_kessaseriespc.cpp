@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <functional>
+
 #include <fnwpointtopolarseriesdataadapter.h>
 #include <kessalocaleunits.h>
 
@@ -25,6 +27,7 @@ private slots:
     void polarPoints();
     void rawPointsSpreadOverTheBar();
     void relativeRawFollowsEditsAndUnits();
+    void rawPointArrayFollowsEveryChange();
     void slipRingPositions_data();
     void slipRingPositions();
     void boundingRectKeptUntilRebuild();
@@ -122,6 +125,40 @@ void tst_KessaSeriesPC::relativeRawFollowsEditsAndUnits()
     QCOMPARE(series.sample(1).y(), expected(1));
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
     QCOMPARE(series.sample(5).y(), expected(5));
+}
+
+// The array a curve reads at once stays what sample() answers point by point
+// through every change of what the points show.
+void tst_KessaSeriesPC::rawPointArrayFollowsEveryChange()
+{
+    KessaPCMeasurement measurement(fixture::commutator({0, 0, 0}));
+    fixture::setShape(measurement, 4, 0, 3000);
+    MAKE_DATA(data, measurement);
+    KessaSeriesPCRaw series(&data, true);
+    const auto array = [&]() {
+        const QPointF *points = series.points();
+        return Points(points, points + series.size());
+    };
+    Points before = array();
+    QCOMPARE(before, pointsOf(series));
+    quint64 stamp = series.pointsStamp();
+    QCOMPARE(series.pointsStamp(), stamp);
+    const QList<std::function<void()>> changes{
+        [&]() { KessaPlotBar(&data, 1).setBarValue(measurement.getSensorUtils(), -100.0); },
+        [&]() { data.rotate(1); },
+        [&]() { data.flip(); },
+        [&]() { KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial); },
+        [&]() { data.removeBar(0); },
+    };
+    for (int i = 0; i < changes.size(); ++i) {
+        changes.at(i)();
+        const Points after = array();
+        QCOMPARE(after, pointsOf(series));
+        QVERIFY2(after != before, qPrintable(QStringLiteral("change %1 left the points").arg(i)));
+        QVERIFY(series.pointsStamp() != stamp);
+        before = after;
+        stamp = series.pointsStamp();
+    }
 }
 
 void tst_KessaSeriesPC::slipRingPositions_data()
