@@ -209,8 +209,8 @@ bool KessaBenchReading::run(const QString &workFolder, int files, int rounds)
                                .arg(read, 0, 'f', 1));
     met &= KessaBenchReport::ratio(QStringLiteral("1c memory held / bytes read"), peak - before, read, kMemoryGoal);
     // The file keeps a shape sample in 3 bytes (tag and a 2-byte varint), the
-    // model in 4; a bar in about 27 bytes, the model's list in a 48-byte heap
-    // block and an 8-byte pointer.
+    // model in 4; a bar in about 27 bytes, the model's list in a 32-byte cell
+    // of a bar block and an 8-byte pointer.
     const double arrays = figures.value(2).toDouble();
     const qint64 bars = figures.value(3).toLongLong();
     KessaBenchReport::note(QStringLiteral("of it the model's sample arrays: %1 MB (%2 of the bytes), its %3 bars: "
@@ -218,8 +218,8 @@ bool KessaBenchReading::run(const QString &workFolder, int files, int rounds)
                                .arg(arrays, 0, 'f', 1)
                                .arg(arrays / read, 0, 'f', 2)
                                .arg(bars)
-                               .arg(double(bars) * 56.0 / (1024.0 * 1024.0), 0, 'f', 1)
-                               .arg(double(bars) * 56.0 / (1024.0 * 1024.0) / read, 0, 'f', 2));
+                               .arg(double(bars) * 40.0 / (1024.0 * 1024.0), 0, 'f', 1)
+                               .arg(double(bars) * 40.0 / (1024.0 * 1024.0) / read, 0, 'f', 2));
     QDir(folder).removeRecursively();
     return met;
 }

@@ -7,6 +7,29 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
+namespace {
+
+// The parser grows a repeated field by doubling it, a copy of the samples read
+// so far each time. The sample arrays get room for as many samples as the file
+// can hold (each takes a tag byte and at least one more) before the parse; its
+// clearing of the message keeps that room and drops the fields' presence. The
+// room stops at some millions of samples (a larger field grows on from there),
+// so that a huge or broken file claims no more than that in advance.
+const int kMostReservedSamples = 8 * 1024 * 1024;
+
+void reserveSamples(google::protobuf::Message &message, int bytes)
+{
+    Kessa14FileFormat::Measurement *measurement =
+        static_cast<Kessa14FileFormat::File &>(message).mutable_measurement();
+    const int samples = std::min(bytes / 2, kMostReservedSamples);
+    measurement->mutable_rawdata()->mutable_data()->Reserve(samples);
+    measurement->mutable_shapedata()->mutable_data()->Reserve(samples);
+}
+
+} // namespace
+
 KessaMeasurementProtoBufReader::KessaMeasurementProtoBufReader(const QString &filepath)
     : KessaMeasurementFileReader(filepath)
 {
@@ -35,5 +58,5 @@ QString KessaMeasurementProtoBufReader::getLastError()
 
 bool KessaMeasurementProtoBufReader::readPBMeasurementFile(Kessa14FileFormat::File &message)
 {
-    return KessaPBFileAccess::parse(m_filepath, message, m_lastError);
+    return KessaPBFileAccess::parse(m_filepath, message, m_lastError, reserveSamples);
 }

@@ -30,7 +30,7 @@ ReadingBuffer &readingBuffer()
 } // namespace
 
 bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
-                              QString &lastError)
+                              QString &lastError, Preparation prepare)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -45,6 +45,8 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
     // One read of the whole file and a parse from memory: the stream parser
     // reads in small blocks and handles their borders on every field.
     const QByteArray bytes = file.readAll();
+    if (file.error() == QFileDevice::NoError && prepare)
+        prepare(message, bytes.size());
     if (file.error() != QFileDevice::NoError || !message.ParseFromArray(bytes.constData(), bytes.size())) {
         lastError = QStringLiteral("Parsing protobuf data failed");
         return false;

@@ -16,8 +16,11 @@ class Message;
 class KessaPBFileAccess
 {
 public:
+    // prepare, when given, gets the message and the file's size in bytes just
+    // before the parse.
+    using Preparation = void (*)(google::protobuf::Message &message, int bytes);
     static bool parse(const QString &path, google::protobuf::Message &message,
-                      QString &lastError);
+                      QString &lastError, Preparation prepare = nullptr);
 
     // Holds a message while it is read. Its first block is a buffer kept per
     // thread for the next read, so that the parser's growing arrays leave no

@@ -42,6 +42,7 @@ set(sources
     kessamachinedetailsfrompb.h kessamachinedetailsfrompb.cpp
     kessameasurementfrompb.h kessameasurementfrompb.cpp
     kessarawdatafrompb.h kessarawdatafrompb.cpp
+    kessarepeatedcopy.h
     kessashapedatafrompb.h kessashapedatafrompb.cpp
     kessaslipringdetailsfrompb.h kessaslipringdetailsfrompb.cpp
     kessatriggerdatafrompb.h kessatriggerdatafrompb.cpp

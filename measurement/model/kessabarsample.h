@@ -3,6 +3,8 @@
 
 #include "kessawidgets_export.h"
 
+#include <cstddef>
+
 // One bar of a commutator or one segment of a slip ring.
 class KESSAWIDGETS_EXPORT KessaBarSample
 {
@@ -16,6 +18,15 @@ public:
             && gapWidth == other.gapWidth;
     }
     bool operator!=(const KessaBarSample &other) const { return !(*this == other); }
+
+    // A bar list keeps every bar in a heap node of its own. The nodes come from
+    // blocks of some two thousand bars (kessabarsample.cpp): a file's bars take
+    // one malloc a block instead of one each, and 32 bytes a bar instead of 48.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *pointer, std::size_t size) noexcept;
+    // Construction in place, as the containers do it, stays as it was.
+    static void *operator new(std::size_t, void *place) noexcept { return place; }
+    static void operator delete(void *, void *) noexcept {}
 
     int value = 0;
     unsigned int position = 0;

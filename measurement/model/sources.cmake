@@ -1,10 +1,12 @@
 # The measurement model (part of kessawidgets).
 set(sources
     # The measurement model: plain classes defined in their headers, so that the
-    # program can compile them too; only the class constants live in the library.
+    # program can compile them too; only the class constants and the bars' heap
+    # blocks live in the library.
     kessaalarm.h
     kessabardata.h
     kessabarsample.h
+    kessabarsample.cpp
     kessacommutatordetails.h
     kessaerrordata.h
     kessafile.h
