@@ -7,6 +7,13 @@ if(KESSA_SANITIZE)
     add_link_options(${KESSA_SANITIZER_FLAGS})
 endif()
 
+# lld links the two hundred test programs in a third of GNU ld's time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KESSA_HAVE_LLD)
+if(KESSA_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

@@ -16,6 +16,9 @@ function(kessa_add_test name)
     set(target tst_${name})
     add_executable(${target} ${ARG_SOURCES})
     kessa_target_defaults(${target})
+    # A test's own code runs little: unoptimised, it compiles in three quarters of
+    # the time. The code under test keeps its flags.
+    target_compile_options(${target} PRIVATE -O0)
     target_link_libraries(${target} PRIVATE kessa-testsupport Qt5::Test ${ARG_LIBRARIES})
     if(ARG_OUTPUT_DIR)
         set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${name})
