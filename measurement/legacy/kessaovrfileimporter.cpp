@@ -53,33 +53,36 @@ bool plainDecimal(const QStringRef &text, double *value)
     static const double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const QChar *c = text.unicode();
-    const int size = text.size();
-    int i = 0;
-    const bool negative = size > 0 && c[0] == QLatin1Char('-');
+    const QChar *const end = c + text.size();
+    const bool negative = c != end && *c == QLatin1Char('-');
     if (negative)
-        ++i;
-    qint64 mantissa = 0;
-    int digits = 0;
-    int integerDigits = 0;
-    int fractionDigits = 0;
-    bool point = false;
-    for (; i < size; ++i) {
-        const ushort u = c[i].unicode();
-        if (u >= '0' && u <= '9') {
-            if (++digits > 15)
-                return false;
-            mantissa = mantissa * 10 + (u - '0');
-            if (point)
-                ++fractionDigits;
-            else
-                ++integerDigits;
-        } else if ((u == '.' || u == ',') && !point) { // a comma reads as a point
-            point = true;
-        } else {
-            return false;
+        ++c;
+    // Unsigned, so that a long run of digits wraps instead of overflowing
+    // before it is refused below.
+    quint64 mantissa = 0;
+    const auto digits = [&]() {
+        const QChar *first = c;
+        for (; c != end; ++c) {
+            const unsigned digit = unsigned(c->unicode()) - '0';
+            if (digit > 9)
+                break;
+            mantissa = mantissa * 10 + digit;
         }
+        return int(c - first);
+    };
+    const int integerDigits = digits();
+    if (integerDigits == 0)
+        return false;
+    int fractionDigits = 0;
+    if (c != end) {
+        if (*c != QLatin1Char('.') && *c != QLatin1Char(',')) // a comma reads as a point
+            return false;
+        ++c;
+        fractionDigits = digits();
+        if (fractionDigits == 0 || c != end)
+            return false;
     }
-    if (integerDigits == 0 || (point && fractionDigits == 0))
+    if (integerDigits + fractionDigits > 15)
         return false;
     const double magnitude = double(mantissa) / powersOfTen[fractionDigits];
     *value = negative ? -magnitude : magnitude;
