@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QVector>
 
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,33 +53,36 @@ bool plainDecimal(const QStringRef &text, double *value)
     static const double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const QChar *c = text.unicode();
-    const int size = text.size();
-    int i = 0;
-    const bool negative = size > 0 && c[0] == QLatin1Char('-');
+    const QChar *const end = c + text.size();
+    const bool negative = c != end && *c == QLatin1Char('-');
     if (negative)
-        ++i;
-    qint64 mantissa = 0;
-    int digits = 0;
-    int integerDigits = 0;
-    int fractionDigits = 0;
-    bool point = false;
-    for (; i < size; ++i) {
-        const ushort u = c[i].unicode();
-        if (u >= '0' && u <= '9') {
-            if (++digits > 15)
-                return false;
-            mantissa = mantissa * 10 + (u - '0');
-            if (point)
-                ++fractionDigits;
-            else
-                ++integerDigits;
-        } else if ((u == '.' || u == ',') && !point) { // a comma reads as a point
-            point = true;
-        } else {
-            return false;
+        ++c;
+    // Unsigned, so that a long run of digits wraps instead of overflowing
+    // before it is refused below.
+    quint64 mantissa = 0;
+    const auto digits = [&]() {
+        const QChar *first = c;
+        for (; c != end; ++c) {
+            const unsigned digit = unsigned(c->unicode()) - '0';
+            if (digit > 9)
+                break;
+            mantissa = mantissa * 10 + digit;
         }
+        return int(c - first);
+    };
+    const int integerDigits = digits();
+    if (integerDigits == 0)
+        return false;
+    int fractionDigits = 0;
+    if (c != end) {
+        if (*c != QLatin1Char('.') && *c != QLatin1Char(',')) // a comma reads as a point
+            return false;
+        ++c;
+        fractionDigits = digits();
+        if (fractionDigits == 0 || c != end)
+            return false;
     }
-    if (integerDigits == 0 || (point && fractionDigits == 0))
+    if (integerDigits + fractionDigits > 15)
         return false;
     const double magnitude = double(mantissa) / powersOfTen[fractionDigits];
     *value = negative ? -magnitude : magnitude;
@@ -115,6 +120,81 @@ int yUnitsValue(const FNLocaleUnits &units, const QStringRef &text, bool *ok)
     if (ok)
         *ok = converted;
     return result;
+}
+
+// Reads the values of one high-resolution line onto the end of block, x
+// running on: the line is trimmed and split at every single blank, so two
+// blanks make an empty value. False at the first value that is no number, with
+// its message in error.
+bool readRawLine(const FNLocaleUnits &units, const QString &line, std::vector<KessaOVRSample> &block, QString *error)
+{
+    const QChar *c = line.constData();
+    int begin = 0;
+    int end = line.size();
+    while (begin < end && c[begin].isSpace())
+        ++begin;
+    while (end > begin && c[end - 1].isSpace())
+        --end;
+    int start = begin;
+    while (true) {
+        int stop = start;
+        while (stop < end && c[stop] != QLatin1Char(' '))
+            ++stop;
+        const QStringRef piece(&line, start, stop - start);
+        bool ok = false;
+        const int value = yUnitsValue(units, piece, &ok);
+        if (!ok) {
+            *error = convertError(piece.toString());
+            return false;
+        }
+        block.push_back(KessaOVRSample{int(block.size()), value});
+        if (stop >= end)
+            return true;
+        start = stop + 1;
+    }
+}
+
+// One group per run of samples, each run ending before the next of ends.
+QList<QList<KessaOVRSample *> *> groupsEndingAt(const QList<KessaOVRSample *> &samples, const QVector<int> &ends)
+{
+    QList<QList<KessaOVRSample *> *> groups;
+    groups.reserve(ends.size());
+    int first = 0;
+    for (const int end : ends) {
+        groups.append(new QList<KessaOVRSample *>(samples.mid(first, end - first)));
+        first = end;
+    }
+    return groups;
+}
+
+// Legacy high-resolution samples lie 0.52125 mm apart; regroup them into
+// segments of one distance pulse. The spacing stays single precision, as the
+// legacy device held it.
+QList<QList<KessaOVRSample *> *> shapeSegments(const QList<KessaOVRSample *> &samples)
+{
+    const double segmentSize = KessaSensorUtilsBase::segmentSize();
+    static const float shapeSpacing = 0.52125f;
+
+    QVector<int> ends;
+    double acc = segmentSize;
+    for (int k = 0; k < samples.size(); ++k) {
+        acc -= shapeSpacing;
+        if (acc < shapeSpacing) {
+            acc += segmentSize;
+            ends.append(k + 1);
+        }
+    }
+    if (ends.isEmpty() ? !samples.isEmpty() : ends.last() < samples.size())
+        ends.append(samples.size());
+    return groupsEndingAt(samples, ends);
+}
+
+void logShapeRegrouping(int oldGroups, int newGroups)
+{
+    qCDebug(lcKessaWidgets) << "Resampled shape data";
+    qCDebug(lcKessaWidgets) << "Old number of segements: " << oldGroups;
+    qCDebug(lcKessaWidgets) << "New number of segements: " << newGroups;
+    qCDebug(lcKessaWidgets) << "Factor: " << double(newGroups) / double(oldGroups);
 }
 
 } // namespace
@@ -353,34 +433,41 @@ QString KessaOVRFileImporter::normalizeRecordingName(QString name) const
 bool KessaOVRFileImporter::parseRawData(KessaOVRMeasurementSet *set, QTextStream &stream)
 {
     const int count = qMin(set->Items, set->Recordings.size());
+    std::vector<KessaOVRSample> block;
+    QString line;
     for (int index = 0; index < count; ++index) {
         KessaOVRMeasurement *recording = set->Recordings.at(index);
         stream.readLine();
 
+        // The samples are read into a buffer that serves every block, and
+        // handed to the recording in one piece of their exact size; each line
+        // that gave samples is a group of them.
+        block.clear();
+        QVector<int> lineEnds;
         int i = 0;
-        int x = 0;
         bool ok = true;
-        QString line;
         while (!stream.atEnd() && i < recording->Count && ok) {
             stream.readLineInto(&line);
-            const QVector<QStringRef> pieces =
-                QStringRef(&line).trimmed().split(QLatin1Char(' '), Qt::KeepEmptyParts);
-            for (const QStringRef &piece : pieces) {
-                const int value = yUnitsValue(units, piece, &ok);
-                if (!ok) {
-                    lastError = convertError(piece.toString());
-                    break;
-                }
-                auto *sample = new KessaOVRSample{x, value};
-                if (!recording->BarSamples.appendBarSample(i, sample))
-                    delete sample;
-                ++x;
-            }
+            const int before = int(block.size());
+            ok = readRawLine(units, line, block, &lastError);
+            if (int(block.size()) > before)
+                lineEnds.append(int(block.size()));
             ++i;
         }
 
-        if (recording->RecordType == 1)
-            resampleSlipringShapeData(recording);
+        const int size = int(block.size());
+        KessaOVRSample *samples = recording->adoptSamples(std::vector<KessaOVRSample>(block.begin(), block.end()));
+        KessaOVRBarSamples &lists = recording->BarSamples;
+        lists.Samples.reserve(size);
+        for (int k = 0; k < size; ++k)
+            lists.Samples.append(samples + k);
+        if (recording->RecordType == 1) {
+            // Slip rings are regrouped at once, without the line groups.
+            lists.Bars = shapeSegments(lists.Samples);
+            logShapeRegrouping(lineEnds.size(), lists.Bars.size());
+        } else {
+            lists.Bars = groupsEndingAt(lists.Samples, lineEnds);
+        }
 
         if (i < recording->Count) {
             lastError = kRawDataShort;
@@ -422,32 +509,12 @@ bool KessaOVRFileImporter::parseBarData(KessaOVRMeasurementSet *set, QTextStream
 
 void KessaOVRFileImporter::resampleSlipringShapeData(KessaOVRMeasurement *recording)
 {
-    // Legacy high-resolution samples lie 0.52125 mm apart; regroup them into
-    // segments of one distance pulse. The spacing stays single precision, as
-    // the legacy device held it.
-    const double segmentSize = KessaSensorUtilsBase::segmentSize();
-    static const float shapeSpacing = 0.52125f;
-
-    KessaOVRBarSamples &old = recording->BarSamples;
-    KessaOVRBarSamples regrouped;
-    double acc = segmentSize;
-    int segment = 0;
-    for (KessaOVRSample *sample : qAsConst(old.Samples)) {
-        regrouped.appendBarSample(segment, sample);
-        acc -= shapeSpacing;
-        if (acc < shapeSpacing) {
-            acc += segmentSize;
-            ++segment;
-        }
-    }
-
-    qCDebug(lcKessaWidgets) << "Resampled shape data";
-    qCDebug(lcKessaWidgets) << "Old number of segements: " << old.Bars.size();
-    qCDebug(lcKessaWidgets) << "New number of segements: " << regrouped.Bars.size();
-    qCDebug(lcKessaWidgets) << "Factor: " << double(regrouped.Bars.size()) / double(old.Bars.size());
-
-    qDeleteAll(old.Bars);
-    recording->BarSamples = regrouped;
+    // The samples keep their order and objects; only the groups change.
+    KessaOVRBarSamples &samples = recording->BarSamples;
+    const int oldGroups = samples.Bars.size();
+    qDeleteAll(samples.Bars);
+    samples.Bars = shapeSegments(samples.Samples);
+    logShapeRegrouping(oldGroups, samples.Bars.size());
 }
 
 void KessaOVRFileImporter::resampleSlipringPeakData(KessaOVRMeasurement *recording)

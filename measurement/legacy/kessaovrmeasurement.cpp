@@ -1,16 +1,41 @@
 #include "kessaovrmeasurement.h"
 
+#include <functional>
 #include <limits>
 
 KessaOVRMeasurement::~KessaOVRMeasurement()
 {
-    qDeleteAll(PeakSamples);
-    PeakSamples.clear();
+    const auto release = [this](QList<KessaOVRSample *> &samples) {
+        for (KessaOVRSample *sample : qAsConst(samples)) {
+            if (!inSampleBlock(sample))
+                delete sample;
+        }
+        samples.clear();
+    };
+    release(PeakSamples);
     // The groups in Bars hold the same objects as Samples: free them once.
-    qDeleteAll(BarSamples.Samples);
-    BarSamples.Samples.clear();
+    release(BarSamples.Samples);
     qDeleteAll(BarSamples.Bars);
     BarSamples.Bars.clear();
+}
+
+KessaOVRSample *KessaOVRMeasurement::adoptSamples(std::vector<KessaOVRSample> block)
+{
+    if (block.empty())
+        return nullptr;
+    m_sampleBlocks.push_back(std::move(block));
+    return m_sampleBlocks.back().data();
+}
+
+bool KessaOVRMeasurement::inSampleBlock(const KessaOVRSample *sample) const
+{
+    // std::less orders pointers into different objects, too.
+    const std::less<const KessaOVRSample *> before;
+    for (const std::vector<KessaOVRSample> &block : m_sampleBlocks) {
+        if (!before(sample, block.data()) && before(sample, block.data() + block.size()))
+            return true;
+    }
+    return false;
 }
 
 int KessaOVRMeasurement::getMinXValue() const

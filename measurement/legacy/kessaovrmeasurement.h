@@ -8,9 +8,12 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // One recording of a legacy OVR-7100 data folder: the 32 fields of its
 // recording block, in file order, and its samples. The recording owns every
-// sample object and the per-bar lists of BarSamples.
+// sample object and the per-bar lists of BarSamples: samples made one by one
+// with new, and whole blocks of them handed over with adoptSamples.
 class KESSAWIDGETS_EXPORT KessaOVRMeasurement
 {
 public:
@@ -23,6 +26,12 @@ public:
     int getMaxYValue() const;
 
     QString toString() const;
+
+    // Takes over a block of samples that the sample lists point into, so that
+    // millions of them cost one allocation: the recording frees the block as a
+    // whole, and deletes only the samples outside every block. Returns where the
+    // block's samples now lie (null for an empty block).
+    KessaOVRSample *adoptSamples(std::vector<KessaOVRSample> block);
 
     bool HighRes = false;
     QString Company;
@@ -61,6 +70,11 @@ public:
     KessaOVRBarSamples BarSamples;
 
 private:
+    bool inSampleBlock(const KessaOVRSample *sample) const;
+
+    // Only ever moved, so their arrays stay where the lists point.
+    std::vector<std::vector<KessaOVRSample>> m_sampleBlocks;
+
     Q_DISABLE_COPY(KessaOVRMeasurement)
 };
 

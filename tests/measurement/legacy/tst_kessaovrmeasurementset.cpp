@@ -44,6 +44,7 @@ private Q_SLOTS:
     void appendBarSampleOpensNextGroupOnly_data();
     void appendBarSampleOpensNextGroupOnly();
     void recordingFreesSharedSamplesOnce();
+    void recordingFreesAdoptedBlocksWhole();
     void valueRangeOfRecording();
     void recordingDumpListsFieldsAndPeakSamples();
     void setDeletesRecordingsInOrder();
@@ -104,6 +105,30 @@ void tst_KessaOVRMeasurementSet::recordingFreesSharedSamplesOnce()
     QCOMPARE(copy.Samples.first(), recording->BarSamples.Samples.first());
     QCOMPARE(copy.Bars.first(), recording->BarSamples.Bars.first());
     QCOMPARE(recording->BarSamples.Bars.size(), 3);
+    delete recording;
+}
+
+// Samples of adopted blocks and samples made with new side by side in the same
+// lists: the sanitizer build reports a free of a block's inner sample, a double
+// free or a leak here.
+void tst_KessaOVRMeasurementSet::recordingFreesAdoptedBlocksWhole()
+{
+    auto *recording = new KessaOVRMeasurement;
+    QVERIFY(!recording->adoptSamples({}));
+    KessaOVRSample *first = recording->adoptSamples({{0, 0}, {1, 10}, {2, 20}, {3, 30}});
+    KessaOVRSample *second = recording->adoptSamples({{4, 40}, {5, 50}});
+    QVERIFY(first && second);
+    QCOMPARE(first[2].y, 20);
+    QCOMPARE(second[1].x, 5);
+
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(recording->BarSamples.appendBarSample(i / 2, first + i));
+    QVERIFY(recording->BarSamples.appendBarSample(1, new KessaOVRSample{9, 90}));
+    QVERIFY(recording->BarSamples.appendBarSample(2, second));
+    recording->PeakSamples << second + 1 << new KessaOVRSample{0, 1};
+
+    first[3].y = -30;
+    QCOMPARE(recording->BarSamples.Bars.at(1)->at(1)->y, -30);
     delete recording;
 }
 
