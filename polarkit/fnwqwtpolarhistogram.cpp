@@ -4,12 +4,14 @@
 
 #include <qwt_clipper.h>
 #include <qwt_scale_map.h>
+#include <qwt_symbol.h>
 
 #include <QPainter>
 #include <QPolygonF>
 #include <QtMath>
 
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -39,6 +41,7 @@ public:
         if (onPole(point.radius()))
             return m_pole;
         const double r = m_radialMap.transform(point.radius());
+        reachTo(r);
         turnTo(m_azimuthMap.transform(point.azimuth()));
         return QPointF(m_pole.x() + r * m_cos, m_pole.y() - r * m_sin);
     }
@@ -57,6 +60,7 @@ public:
             return;
         }
         const double r = m_radialMap.transform(points[0].radius());
+        reachTo(r);
         turnTo(m_azimuthMap.transform(points[0].azimuth()));
         if (!m_hasStep || step != m_step) {
             m_step = step;
@@ -85,7 +89,13 @@ public:
         out[3] = (*this)(points[3]);
     }
 
+    // How far from the pole the points mapped so far lie, at most (a point
+    // that is not a number is left out: Qt draws no line to it).
+    double reach() const { return m_reach; }
+
 private:
+    void reachTo(double r) { m_reach = qMax(m_reach, std::fabs(r)); }
+
     bool onPole(double radius) const
     {
         const double s1 = m_radialMap.s1();
@@ -120,6 +130,7 @@ private:
     double m_step = 0.0;
     double m_stepCos = 1.0;
     double m_stepSin = 0.0;
+    double m_reach = 0.0;
 };
 
 double roundHalfUp(double value)
@@ -142,6 +153,16 @@ double fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *
     return azimuthStep;
 }
 
+// How far from the pole a polyline through points no farther than `reach`
+// paints with the pen: half its width on either side, caps and miters beyond
+// that, and two pixels for antialiasing and rounding.
+double strokeReach(double reach, const QPen &pen)
+{
+    const double width = qMax(1.0, pen.widthF());
+    const bool miter = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
+    return reach + width * (1.0 + (miter ? qMax(1.0, pen.miterLimit()) : 1.0)) + 2.0;
+}
+
 } // namespace
 
 FNWQwtPolarHistogram::FNWQwtPolarHistogram() = default;
@@ -152,6 +173,7 @@ void FNWQwtPolarHistogram::drawCurve(QPainter *painter, int style, const QwtScal
                                      const QwtScaleMap &radialMap, const QPointF &pole,
                                      int from, int to) const
 {
+    m_paintedRadius = -1.0;
     if (style >= QwtPolarCurve::UserCurve)
         drawBarCurve(painter, style, azimuthMap, radialMap, pole, from, to);
     else
@@ -162,6 +184,7 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
                                         const QwtScaleMap &radialMap, const QPointF &pole,
                                         int from, int to) const
 {
+    m_paintedRadius = 0.0;
     const int count = to - from + 1;
     if (count <= 0)
         return;
@@ -216,6 +239,20 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
     }
 
     painter->drawPolyline(polygon);
+    // Clipping keeps every point within the reach of the mapped ones.
+    if (painter->deviceTransform().isIdentity())
+        m_paintedRadius = strokeReach(toWidget.reach(), painter->pen());
+    else
+        m_paintedRadius = -1.0;
+}
+
+double FNWQwtPolarHistogram::paintedRadius() const
+{
+    if (typeid(*this) != typeid(FNWQwtPolarHistogram))
+        return -1.0;
+    if (symbol() && symbol()->style() != QwtSymbol::NoSymbol)
+        return -1.0;
+    return m_paintedRadius;
 }
 
 QList<QwtPointPolar> FNWQwtPolarHistogram::fitCurve(QwtPointPolar p, QwtPointPolar q) const

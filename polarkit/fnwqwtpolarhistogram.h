@@ -36,6 +36,13 @@ public:
     // can begin from a known state.
     static double rememberedAzimuthStep();
     static void resetRememberedAzimuthStep();
+
+    // Known after a bar curve without symbols, drawn untransformed by this
+    // class itself (a subclass may paint more than it knows of).
+    double paintedRadius() const override;
+
+private:
+    mutable double m_paintedRadius = -1.0;
 };
 
 #endif // FNWQWTPOLARHISTOGRAM_H

@@ -9,6 +9,7 @@
 #include <QFrame>
 
 class QPixmap;
+class QRegion;
 class QwtPolarPlot;
 
 // The drawing area of a polar plot. Converts between canvas pixels and polar
@@ -26,7 +27,10 @@ public:
         // starts from it and the canvas counts as opaque, so Qt does not paint
         // the plot beneath it first. The plot background and the grids beneath
         // every other item are kept in a layer of their own while they stay
-        // as they are, so that a replot draws only the items above them.
+        // as they are, so that a replot draws only the items above them; where
+        // each of those tells how far from the pole it painted
+        // (QwtPolarItem::paintedRadius()), the replot copies the layer back
+        // only into that disc before drawing them again.
         BackingStore = 0x01
     };
     typedef QFlags<PaintAttribute> PaintAttributes;
@@ -59,6 +63,7 @@ private:
     void paintBackground(QPainter *painter) const;
     void prepare(QPainter *painter) const;
     void updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect);
+    QRegion itemsRegion() const;
 
     class PrivateData;
     PrivateData *d_data;

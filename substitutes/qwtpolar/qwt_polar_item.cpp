@@ -152,3 +152,8 @@ int QwtPolarItem::marginHint() const
 {
     return 0;
 }
+
+double QwtPolarItem::paintedRadius() const
+{
+    return -1.0;
+}

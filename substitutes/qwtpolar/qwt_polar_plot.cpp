@@ -541,15 +541,16 @@ void QwtPolarPlot::drawCanvasLayer(QPainter *painter, const QRectF &canvasRect) 
     }
 }
 
-void QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const
+double QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const
 {
     const QRectF rect = plotRect(canvasRect);
     const double radius = 0.5 * rect.width();
     if (radius <= 0.0)
-        return;
+        return 0.0;
 
     const QwtScaleMap azimuthMap = scaleMap(QwtPolar::Azimuth, radius);
     const QwtScaleMap radialMap = scaleMap(QwtPolar::Radius, radius);
+    double painted = 0.0;
     for (int i = layerItemCount(d_data->items); i < d_data->items.size(); ++i) {
         const QwtPolarItem *item = d_data->items.at(i);
         if (!item->isVisible())
@@ -557,7 +558,14 @@ void QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect) c
         painter->save();
         item->draw(painter, azimuthMap, radialMap, rect.center(), radius, canvasRect);
         painter->restore();
+        const double itemPainted = item->paintedRadius();
+        // Once one item cannot tell, none can change that.
+        if (!(itemPainted >= 0.0) || painted < 0.0)
+            painted = -1.0;
+        else
+            painted = qMax(painted, itemPainted);
     }
+    return painted;
 }
 
 bool QwtPolarPlot::hasItemsAboveLayer() const

@@ -4,13 +4,18 @@
 
 #include <fnwqwtpolarhistogram.h>
 
+#include <qwt_polar_canvas.h>
+#include <qwt_polar_grid.h>
 #include <qwt_polar_plot.h>
 #include <qwt_scale_map.h>
+#include <qwt_symbol.h>
 
+#include <QImage>
 #include <QPainter>
 #include <QtMath>
 
 #include <cmath>
+#include <functional>
 
 typedef QVector<QwtPointPolar> PolarList;
 
@@ -76,7 +81,36 @@ void compareRing(const QPolygonF &drawn, const PolarList &expected)
     }
 }
 
+// A ring of 40 bars whose radii swing between 3 and 9.
+PolarList swingingRing()
+{
+    PolarList samples;
+    for (int i = 0; i < 40; ++i)
+        samples.append(QwtPointPolar(9.0 * i, 6.0 + 3.0 * std::sin(i * 0.7)));
+    return samples;
+}
+
+// The farthest painted pixel from the pole, measured to the pixel's far corner.
+double farthestPixel(const QImage &image, const QPointF &pole)
+{
+    double farthest = 0.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                continue;
+            const double dx = qMax(std::fabs(x - pole.x()), std::fabs(x + 1 - pole.x()));
+            const double dy = qMax(std::fabs(y - pole.y()), std::fabs(y + 1 - pole.y()));
+            farthest = qMax(farthest, std::sqrt(dx * dx + dy * dy));
+        }
+    }
+    return farthest;
+}
+
+using CurveSetup = std::function<void(FNWQwtPolarHistogram &, QPainter &, QwtScaleMap &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(CurveSetup)
 
 class tst_FNWQwtPolarHistogram : public QObject
 {
@@ -96,6 +130,11 @@ private slots:
     void emptyRangeDrawsNothing();
     void styleChoosesTheDrawing_data();
     void styleChoosesTheDrawing();
+    void paintedRadiusHoldsEveryPixel_data();
+    void paintedRadiusHoldsEveryPixel();
+    void paintedRadiusUnknown_data();
+    void paintedRadiusUnknown();
+    void replotsLookLikePaintingAfresh();
 };
 
 void tst_FNWQwtPolarHistogram::init()
@@ -331,6 +370,147 @@ void tst_FNWQwtPolarHistogram::styleChoosesTheDrawing()
     if (points > 0) {
         QCOMPARE(polylines.first().points.size(), points);
         QCOMPARE(polylines.first().pen, QPen(Qt::magenta, 2));
+    }
+}
+
+void tst_FNWQwtPolarHistogram::paintedRadiusHoldsEveryPixel_data()
+{
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<double>("outerPixels");
+    QTest::addColumn<double>("radialStart");
+
+    QTest::newRow("pen 1") << QPen(Qt::red, 1.0) << false << 100.0 << 0.0;
+    QTest::newRow("cosmetic pen") << QPen(Qt::red, 0.0) << false << 100.0 << 0.0;
+    QTest::newRow("wide pen, square caps, miter joins")
+        << QPen(QBrush(Qt::red), 7.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) << false << 100.0 << 0.0;
+    QTest::newRow("antialiased round pen")
+        << QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) << true << 100.0 << 0.0;
+    QTest::newRow("bars beyond the image") << QPen(Qt::red, 2.0) << false << 300.0 << 0.0;
+    QTest::newRow("dips on the pole") << QPen(Qt::red, 1.0) << false << 100.0 << 4.0;
+}
+
+// The radius a bar curve tells holds every pixel it painted, and stays close
+// to the farthest of them, so that the canvas wipes little more than the curve.
+void tst_FNWQwtPolarHistogram::paintedRadiusHoldsEveryPixel()
+{
+    QFETCH(QPen, pen);
+    QFETCH(bool, antialiased);
+    QFETCH(double, outerPixels);
+    QFETCH(double, radialStart);
+
+    FNWQwtPolarHistogram curve;
+    curve.setSamples(swingingRing());
+    curve.setStyle(QwtPolarCurve::UserCurve);
+    curve.setPen(pen);
+    QwtScaleMap radial = radialMap(radialStart);
+    radial.setPaintInterval(0.0, outerPixels);
+
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    curve.draw(&painter, azimuthMap(), radial, kPole, outerPixels, QRectF(image.rect()));
+    painter.end();
+
+    const double painted = curve.paintedRadius();
+    const double farthest = farthestPixel(image, kPole);
+    QVERIFY(farthest > 0.0);
+    QVERIFY2(farthest <= painted, qPrintable(QStringLiteral("%1 > %2").arg(farthest).arg(painted)));
+    QVERIFY2(painted <= 0.9 * outerPixels + 4.0 * qMax(1.0, pen.widthF()) + 4.0, qPrintable(QString::number(painted)));
+}
+
+void tst_FNWQwtPolarHistogram::paintedRadiusUnknown_data()
+{
+    QTest::addColumn<CurveSetup>("setup");
+    QTest::newRow("lines") << CurveSetup([](FNWQwtPolarHistogram &curve, QPainter &, QwtScaleMap &) {
+        curve.setStyle(QwtPolarCurve::Lines);
+    });
+    QTest::newRow("symbols") << CurveSetup([](FNWQwtPolarHistogram &curve, QPainter &, QwtScaleMap &) {
+        curve.setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::blue), QPen(Qt::blue), QSize(30, 30)));
+    });
+    QTest::newRow("moved painter") << CurveSetup([](FNWQwtPolarHistogram &, QPainter &painter, QwtScaleMap &) {
+        painter.translate(40.0, 0.0);
+    });
+}
+
+// Where more than the bars is painted, or not in the painter's own pixels,
+// the curve cannot tell how far it painted.
+void tst_FNWQwtPolarHistogram::paintedRadiusUnknown()
+{
+    QFETCH(CurveSetup, setup);
+
+    FNWQwtPolarHistogram curve;
+    curve.setSamples(swingingRing());
+    curve.setStyle(QwtPolarCurve::UserCurve);
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QwtScaleMap radial = radialMap();
+    curve.draw(&painter, azimuthMap(), radial, kPole, 100.0, QRectF(image.rect()));
+    QVERIFY(curve.paintedRadius() >= 0.0);
+
+    setup(curve, painter, radial);
+    curve.draw(&painter, azimuthMap(), radial, kPole, 100.0, QRectF(image.rect()));
+    QVERIFY(curve.paintedRadius() < 0.0);
+    painter.end();
+
+    // A class of its own may paint more than the bars.
+    const Histogram derived(swingingRing());
+    QPainter plain(&image);
+    derived.draw(&plain, azimuthMap(), radialMap(), kPole, 100.0, QRectF(image.rect()));
+    QVERIFY(derived.paintedRadius() < 0.0);
+}
+
+// A plot of bar curves whose radii change from replot to replot paints as it
+// does without its store, though the store now wipes only what the curves told.
+void tst_FNWQwtPolarHistogram::replotsLookLikePaintingAfresh()
+{
+    QwtPolarPlot plot;
+    plot.resize(420, 400);
+    plot.setScale(QwtPolar::Radius, 0.0, 10.0);
+    plot.setScale(QwtPolar::Azimuth, 0.0, 360.0);
+    auto *grid = new QwtPolarGrid;
+    grid->showAxis(QwtPolar::AxisAzimuth, true);
+    grid->attach(&plot);
+    QList<FNWQwtPolarHistogram *> curves;
+    for (int c = 0; c < 3; ++c) {
+        auto *curve = new FNWQwtPolarHistogram;
+        curve->setStyle(QwtPolarCurve::UserCurve);
+        curve->setPen(QPen(c == 1 ? Qt::blue : Qt::red, c + 1.0));
+        curve->attach(&plot);
+        curves.append(curve);
+    }
+    plot.show();
+    QCoreApplication::processEvents();
+    QwtPolarCanvas *canvas = plot.canvas();
+
+    const auto grabbed = [&]() {
+        return plot.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QImage previous;
+    for (int round = 0; round < 6; ++round) {
+        for (int c = 0; c < curves.size(); ++c) {
+            PolarList samples;
+            // Rings that grow and shrink by turns, one of them beyond the scale.
+            const double base = (round % 2 ? 2.0 : 6.0) + 1.5 * c + (round == 4 ? 6.0 : 0.0);
+            for (int i = 0; i < 60; ++i)
+                samples.append(QwtPointPolar(6.0 * i, base + std::sin(i * 0.5 + round)));
+            curves.at(c)->setSamples(samples);
+        }
+        if (round == 3)
+            plot.zoom(QwtPointPolar(0.5, 4.0), 0.6);
+        plot.replot();
+        const QImage stored = grabbed();
+        QVERIFY(stored != previous);
+        canvas->setPaintAttribute(QwtPolarCanvas::BackingStore, false);
+        QCOMPARE(stored, grabbed());
+        canvas->setPaintAttribute(QwtPolarCanvas::BackingStore, true);
+        // The store starts again from the whole layer once; the next round wipes by the told radii.
+        plot.replot();
+        QCOMPARE(grabbed(), stored);
+        previous = stored;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include <functional>
@@ -37,6 +38,32 @@ public:
     size_t size() const override { return 60; }
     QwtPointPolar sample(size_t i) const override { return QwtPointPolar(i * 6.0, i % 2 ? 80.0 : 30.0); }
     QRectF boundingRect() const override { return QRectF(0.0, 30.0, 360.0, 50.0); }
+};
+
+// A ring round the pole, `reach` pixels out, that tells how far it painted
+// (or `told`, where set), unless it is told not to tell.
+class RingItem : public QwtPolarItem
+{
+public:
+    RingItem() { setZ(20.0); }
+    int rtti() const override { return Rtti_PolarUserItem; }
+    void draw(QPainter *painter, const QwtScaleMap &, const QwtScaleMap &, const QPointF &pole, double,
+              const QRectF &) const override
+    {
+        painter->setPen(QPen(Qt::darkMagenta, 3.0));
+        painter->setRenderHint(QPainter::Antialiasing, antialiased);
+        painter->drawEllipse(pole, reach, reach);
+    }
+    double paintedRadius() const override
+    {
+        if (!tells)
+            return -1.0;
+        return told >= 0.0 ? told : reach + 3.0;
+    }
+    double reach = 150.0;
+    double told = -1.0;
+    bool tells = true;
+    bool antialiased = false;
 };
 
 struct Scene
@@ -85,9 +112,21 @@ QImage paintedAfresh(QwtPolarPlot *plot)
 
 using Change = std::function<void(Scene &)>;
 
+// The grid and a ring that tells how far it painted, the scene's curve hidden.
+RingItem *addRing(Scene &scene)
+{
+    scene.curve->setVisible(false);
+    auto *ring = new RingItem;
+    ring->attach(scene.plot.get());
+    return ring;
+}
+
+using RingChange = std::function<void(Scene &, RingItem *)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(RingChange)
 
 class tst_QwtPolarLayer : public QObject
 {
@@ -97,6 +136,9 @@ private slots:
     void keptWhileTheGridStays();
     void changeDrawsTheGridAgain_data();
     void changeDrawsTheGridAgain();
+    void itemsThatTellAreWipedFromTheirDisc_data();
+    void itemsThatTellAreWipedFromTheirDisc();
+    void onlyTheToldDiscIsWiped();
 };
 
 void tst_QwtPolarLayer::keptWhileTheGridStays()
@@ -168,6 +210,73 @@ void tst_QwtPolarLayer::changeDrawsTheGridAgain()
     if (scene.grid->isVisible())
         QCOMPARE(scene.grid->draws, draws + 1);
     QCOMPARE(after, paintedAfresh(scene.plot.get()));
+}
+
+void tst_QwtPolarLayer::itemsThatTellAreWipedFromTheirDisc_data()
+{
+    QTest::addColumn<RingChange>("change");
+    QTest::newRow("ring shrinks") << RingChange([](Scene &, RingItem *ring) { ring->reach = 60.0; });
+    QTest::newRow("ring grows past the canvas") << RingChange([](Scene &, RingItem *ring) { ring->reach = 320.0; });
+    QTest::newRow("pole moves") << RingChange([](Scene &s, RingItem *) { s.plot->zoom(QwtPointPolar(0.7, 40.0), 0.5); });
+    QTest::newRow("ring hidden") << RingChange([](Scene &, RingItem *ring) { ring->setVisible(false); });
+    QTest::newRow("ring antialiased") << RingChange([](Scene &, RingItem *ring) {
+        ring->antialiased = true;
+        ring->reach = 149.5;
+    });
+    QTest::newRow("ring stops telling") << RingChange([](Scene &, RingItem *ring) {
+        ring->tells = false;
+        ring->reach = 90.0;
+    });
+    QTest::newRow("a second ring that cannot tell") << RingChange([](Scene &s, RingItem *ring) {
+        auto *other = new RingItem;
+        other->tells = false;
+        other->reach = 40.0;
+        other->attach(s.plot.get());
+        ring->reach = 100.0;
+    });
+    QTest::newRow("grid pen") << RingChange([](Scene &s, RingItem *ring) {
+        s.grid->setPen(QPen(Qt::darkGreen, 0, Qt::SolidLine));
+        ring->reach = 70.0;
+    });
+    QTest::newRow("resize") << RingChange([](Scene &s, RingItem *ring) {
+        s.plot->resize(300, 360);
+        ring->reach = 80.0;
+    });
+}
+
+// Where every item above the grid tells how far from the pole it painted, a
+// replot copies the layer back only into that disc; the pixels stay those of
+// painting everything afresh, replot after replot.
+void tst_QwtPolarLayer::itemsThatTellAreWipedFromTheirDisc()
+{
+    QFETCH(RingChange, change);
+    Scene scene = makeScene();
+    RingItem *ring = addRing(scene);
+    replotted(scene.plot.get());
+    const QImage before = replotted(scene.plot.get());
+
+    change(scene, ring);
+    const QImage after = replotted(scene.plot.get());
+    QVERIFY(after != before);
+    QCOMPARE(after, paintedAfresh(scene.plot.get()));
+    // And once more from what the changed items told.
+    replotted(scene.plot.get());
+    ring->reach = 30.0;
+    const QImage again = replotted(scene.plot.get());
+    QCOMPARE(again, paintedAfresh(scene.plot.get()));
+}
+
+// A ring that tells less than it painted leaves its pixels behind: the copy
+// really stays within the told disc.
+void tst_QwtPolarLayer::onlyTheToldDiscIsWiped()
+{
+    Scene scene = makeScene();
+    RingItem *ring = addRing(scene);
+    ring->told = 20.0;
+    replotted(scene.plot.get());
+    ring->reach = 60.0;
+    const QImage stored = replotted(scene.plot.get());
+    QVERIFY(stored != paintedAfresh(scene.plot.get()));
 }
 
 KESSA_TEST_MAIN(tst_QwtPolarLayer)
