@@ -139,6 +139,18 @@ bool KessaBenchData::shapeReplot(int rounds)
     const QColor background = image.pixelColor(0, 0);
     const KessaBenchTimer::Job reference = [&]() { drawReference(image, polylines, background, true); };
 
+    // A zoom or pan: the x scale moves by a hair every round, so the curve maps
+    // its points anew each time instead of drawing the polyline it kept.
+    const QwtInterval x = plot.axisInterval(QwtPlot::xBottom);
+    const double hair = x.width() * 1e-9;
+    int moves = 0;
+    const KessaBenchTimer::Job moved = [&]() {
+        const double shift = (++moves % 2) * hair;
+        plot.setAxisScale(QwtPlot::xBottom, x.minValue() + shift, x.maxValue() + shift);
+        plot.replot();
+        plot.render(&image);
+    };
+
     // The same points through a plain curve over a point array: what Qwt's
     // replot costs without our series.
     KessaClassicPlotStyler plainStyler;
@@ -159,7 +171,7 @@ bool KessaBenchData::shapeReplot(int rounds)
         plain.replot();
         plain.render(&image);
     };
-    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference, plainCurve});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference, plainCurve, moved});
     const size_t points = curve->dataSize();
     plotted->removeFromPlot(&plot);
 
@@ -170,7 +182,9 @@ bool KessaBenchData::shapeReplot(int rounds)
     KessaBenchReport::figure(QStringLiteral("ours: KessaPlot replot of the plotted measurement"), t.at(0));
     KessaBenchReport::figure(QStringLiteral("reference: one drawPolyline of the same points"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("for reference: a plain curve over the same point array"), t.at(2));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("6c ours / polylines"), t.at(0).median, t.at(1).median, 1.0);
+    KessaBenchReport::figure(QStringLiteral("ours: the replot after each move of the x scale"), t.at(3));
+    bool met = KessaBenchReport::ratio(QStringLiteral("6c ours / polylines"), t.at(0).median, t.at(1).median, 1.0);
+    met &= KessaBenchReport::ratio(QStringLiteral("6c moved scale: ours / polylines"), t.at(3).median, t.at(1).median, 1.0);
     KessaBenchReport::ratio(QStringLiteral("6c plain curve / polylines"), t.at(2).median, t.at(1).median, 0.0);
     return met;
 }
