@@ -51,6 +51,7 @@ private:
     void choose(const QStringList &parts);
     // Prints through the real print dialog, accepted; returns the PDF's path.
     QString print();
+    QString printEveryItem(bool landscape);
     QSize expectedImageSize(bool landscape) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -218,6 +219,18 @@ QString tst_KessaPcReport::print()
     return pdf;
 }
 
+// Every item of the report, the VTIR item included, in the given orientation.
+QString tst_KessaPcReport::printEveryItem(bool landscape)
+{
+    {
+        ModalDialogAnswerer closer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
+        m_dialog->exec(); // offers the VTIR item
+    }
+    choose({"Info", "Alarms", "Chart", "Radial", "Values", "VTIR"});
+    m_dialog->findChild<QRadioButton *>(landscape ? "landscapeButton" : "portraitButton")->setChecked(true);
+    return print();
+}
+
 QSize tst_KessaPcReport::expectedImageSize(bool landscape) const
 {
     const QRect &page = m_printedPage;
@@ -238,13 +251,7 @@ void tst_KessaPcReport::allParts()
     QFETCH(int, count);
     QFETCH(bool, landscape);
     plot(count);
-    {
-        ModalDialogAnswerer closer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
-        m_dialog->exec(); // offers the VTIR item
-    }
-    choose({"Info", "Alarms", "Chart", "Radial", "Values", "VTIR"});
-    m_dialog->findChild<QRadioButton *>(landscape ? "landscapeButton" : "portraitButton")->setChecked(true);
-    const PdfProbe pdf(print());
+    const PdfProbe pdf(printEveryItem(landscape));
 
     const int pages = pdf.pageCount();
     QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
@@ -465,13 +472,7 @@ void tst_KessaPcReport::readableReport()
     if (german)
         KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
     plot(count, true, QStringLiteral("gen0%1_comm.tvr"));
-    {
-        ModalDialogAnswerer closer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
-        m_dialog->exec(); // offers the VTIR item
-    }
-    choose({"Info", "Alarms", "Chart", "Radial", "Values", "VTIR"});
-    m_dialog->findChild<QRadioButton *>(landscape ? "landscapeButton" : "portraitButton")->setChecked(true);
-    const PdfProbe pdf(print());
+    const PdfProbe pdf(printEveryItem(landscape));
     const int pages = pdf.pageCount();
 
     QAbstractItemModel *plotList = m_data->getPlotListModel();
