@@ -119,6 +119,7 @@ private:
     void makeWindow();
     QString writeDataSet(const KessaMeasurement &measurement);
     void plotFirstMeasurement();
+    QString showChangedMeasurement(const QDateTime &modified, bool writable, const QString &remark);
     void importLegacyFile(const QString &path);
 
     std::unique_ptr<TemporarySettings> m_settings;
@@ -155,6 +156,30 @@ QString tst_KessaMainWindow::writeDataSet(const KessaMeasurement &measurement)
     if (!fixture::write(measurement, folder + QStringLiteral("/a.tvr")))
         qWarning("cannot write the measurement");
     return folder;
+}
+
+// A shown window plotting the one measurement of a new data set, marked changed
+// (with the remark, if any), its file last modified then; with a folder in the
+// file's place where a save must fail. Returns the file's path, empty on failure.
+QString tst_KessaMainWindow::showChangedMeasurement(const QDateTime &modified, bool writable, const QString &remark)
+{
+    const QString folder = writeDataSet(fixture::commutator({10, 20, 30, 40}));
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().value(0);
+    if (!plotted)
+        return QString();
+    if (!remark.isEmpty())
+        plotted->getMeasurement()->remark = remark;
+    plotted->setDirty(true, true);
+    const QString path = folder + QStringLiteral("/a.tvr");
+    if (!fixture::setModified(path, modified))
+        return QString();
+    if (!writable && !(QFile::remove(path) && QDir().mkpath(path)))
+        return QString();
+    m_window->show();
+    return path;
 }
 
 void tst_KessaMainWindow::plotFirstMeasurement()
@@ -373,19 +398,9 @@ void tst_KessaMainWindow::closingAsksForChangedMeasurements()
     QFETCH(bool, save);
     QFETCH(bool, writable);
     QFETCH(bool, closed);
-    const QString folder = writeDataSet(fixture::commutator({10, 20, 30, 40}));
-    makeWindow();
-    m_window->openMeasurementsDataset({folder});
-    plotFirstMeasurement();
-    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().first();
-    plotted->setDirty(true, true);
-    const QString path = folder + QStringLiteral("/a.tvr");
     const QDateTime old = QDateTime::currentDateTime().addDays(-2);
-    QVERIFY(fixture::setModified(path, old));
-    if (!writable)
-        QVERIFY(QFile::remove(path) && QDir().mkpath(path));  // a folder where the file was
-
-    m_window->show();
+    const QString path = showChangedMeasurement(old, writable, QString());
+    QVERIFY(!path.isEmpty());
     // Yes or No to the question; No to "close anyway" after a failed save.
     int asked = 0;
     ModalDialogAnswerer answerer([&](QWidget *dialog) {
@@ -470,19 +485,9 @@ void tst_KessaMainWindow::languageRestartAsksLikeClosing()
     QFETCH(bool, save);
     QFETCH(bool, writable);
     QFETCH(bool, restarted);
-    const QString folder = writeDataSet(fixture::commutator({10, 20, 30, 40}));
-    makeWindow();
-    m_window->openMeasurementsDataset({folder});
-    plotFirstMeasurement();
-    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().first();
-    plotted->getMeasurement()->remark = QStringLiteral("edited");
-    plotted->setDirty(true, true);
-    const QString path = folder + QStringLiteral("/a.tvr");
     const QDateTime old = QDateTime::currentDateTime().addDays(-2);
-    QVERIFY(fixture::setModified(path, old));
-    if (!writable)
-        QVERIFY(QFile::remove(path) && QDir().mkpath(path));  // a folder where the file was
-    m_window->show();
+    const QString path = showChangedMeasurement(old, writable, QStringLiteral("edited"));
+    QVERIFY(!path.isEmpty());
 
     int starts = 0;
     KessaPCLanguageSettings::setProcessStarter([&starts](const QString &, const QStringList &) {
