@@ -25,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 namespace {
@@ -227,6 +228,8 @@ bool KessaBenchPlots::polar(int rounds)
     plot.setAzimuthScale(0, count);
 
     QList<FNWQwtPolarHistogram *> barCurves;
+    QList<FNWPointToPolarSeriesDataAdapter *> adapters;
+    QList<double> zeroLevels;
     static const Qt::GlobalColor colours[] = {Qt::red,     Qt::blue,     Qt::darkGreen, Qt::black,
                                               Qt::magenta, Qt::darkCyan, Qt::darkRed,   Qt::darkBlue,
                                               Qt::darkYellow, Qt::gray};
@@ -238,6 +241,8 @@ bool KessaBenchPlots::polar(int rounds)
         auto *adapter = new FNWPointToPolarSeriesDataAdapter(new KessaSeriesBarData(data, false),
                                                              plot.getRadiusOffset());
         adapter->setZeroLevel(mean(*data));
+        adapters.append(adapter);
+        zeroLevels.append(mean(*data));
         curve->setData(adapter);
         plot.addCurve(curve);
         barCurves.append(curve);
@@ -300,9 +305,30 @@ bool KessaBenchPlots::polar(int rounds)
     };
     const KessaBenchTimer::Job fixedReference = [&]() { drawPolarReference(image, fixed, {}, background); };
     const KessaBenchTimer::Job curvesReference = [&]() { drawReference(image, polylines, background, true); };
+    // A replot whose samples moved, as after an edit: the curves map their
+    // bars anew instead of drawing the polylines they kept. The radii move by
+    // a billionth of a micrometre, so that the pixels stay those of the
+    // reference; the curve that reaches farthest stays, so that the radial
+    // scale, which follows it, and with it the grid stay too.
+    double farthest = -std::numeric_limits<double>::infinity();
+    for (const FNWPointToPolarSeriesDataAdapter *adapter : qAsConst(adapters))
+        farthest = qMax(farthest, adapter->boundingRect().bottom());
+    QList<int> movable;
+    for (int c = 0; c < adapters.size(); ++c) {
+        if (adapters.at(c)->boundingRect().bottom() < farthest)
+            movable.append(c);
+    }
+    bool moved = false;
+    const KessaBenchTimer::Job oursMoved = [&]() {
+        moved = !moved;
+        for (int c : qAsConst(movable))
+            adapters.at(c)->setZeroLevel(zeroLevels.at(c) + (moved ? 1e-9 : 0.0));
+        plot.replot();
+        plot.render(&image);
+    };
 
-    const QList<KessaBenchTimer::Figure> t
-        = KessaBenchTimer(rounds).run({ours, reference, withoutCurves, fixedReference, curvesReference});
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run(
+        {ours, reference, withoutCurves, fixedReference, curvesReference, oursMoved});
     drawPolarReference(image, fixed, polylines, background);
     const int referencePixels = drawnPixels(image);
     keep(image, "polar-reference");
@@ -316,6 +342,8 @@ bool KessaBenchPlots::polar(int rounds)
     KessaBenchReport::figure(QStringLiteral("fixed part, ours: the same replot, curves hidden"), t.at(2));
     KessaBenchReport::figure(QStringLiteral("fixed part, reference: the grid alone"), t.at(3));
     KessaBenchReport::figure(QStringLiteral("curves' part, reference: the clipped polylines"), t.at(4));
+    KessaBenchReport::figure(QStringLiteral("for reference, ours: the replot with %1 of the %2 curves moved")
+                                 .arg(movable.size()).arg(Curves), t.at(5));
     KessaBenchReport::note(QStringLiteral("curves' part, ours (replot less curves hidden): %1 ms")
                                .arg(t.at(0).median - t.at(2).median, 0, 'f', 1));
     const bool met = KessaBenchReport::ratio(QStringLiteral("5 ours / reference"), t.at(0).median, t.at(1).median,
@@ -324,6 +352,7 @@ bool KessaBenchPlots::polar(int rounds)
                                                   t.at(3).median, kPolarFixedGoal);
     KessaBenchReport::ratio(QStringLiteral("5 curves' part: ours / reference"), t.at(0).median - t.at(2).median,
                             t.at(4).median, 0.0);
+    KessaBenchReport::ratio(QStringLiteral("5 curves moved: ours / reference"), t.at(5).median, t.at(1).median, 0.0);
     if (oursPixels == 0 || referencePixels == 0) {
         std::fprintf(stderr, "an image stayed empty\n");
         return false;

@@ -10,7 +10,9 @@
 #include <QPolygonF>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 namespace {
@@ -165,6 +167,47 @@ double strokeReach(double reach, const QPen &pen)
 
 } // namespace
 
+// What the last bar drawing was made from and what it drew. A replot that
+// changes none of it (a tracker or a marker moving above the curves) draws
+// the kept polyline instead of mapping every bar again.
+struct FNWQwtPolarHistogram::MappedBars
+{
+    bool valid = false;
+    QVector<QwtPointPolar> samples;
+    double maps[8] = {};
+    QPointF pole;
+    bool clipped = false;
+    QRectF clip;
+    double startStep = 0.0;
+    // Results: the polyline as drawn (clipped where it had to be), how far
+    // from the pole its points lie, and the remembered step after it.
+    QPolygonF polyline;
+    double reach = 0.0;
+    double endStep = 0.0;
+};
+
+namespace {
+
+void mapNumbers(const QwtScaleMap &azimuthMap, const QwtScaleMap &radialMap, double *numbers)
+{
+    const QwtScaleMap *maps[2] = {&azimuthMap, &radialMap};
+    for (int i = 0; i < 2; ++i) {
+        numbers[4 * i] = maps[i]->s1();
+        numbers[4 * i + 1] = maps[i]->s2();
+        numbers[4 * i + 2] = maps[i]->p1();
+        numbers[4 * i + 3] = maps[i]->p2();
+    }
+}
+
+// Bit for bit, so that a NaN matches itself and 0 does not match -0.
+template <typename T>
+bool sameBits(const T *a, const T *b, int count)
+{
+    return std::memcmp(a, b, sizeof(T) * size_t(count)) == 0;
+}
+
+} // namespace
+
 FNWQwtPolarHistogram::FNWQwtPolarHistogram() = default;
 
 FNWQwtPolarHistogram::~FNWQwtPolarHistogram() = default;
@@ -189,36 +232,13 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
     if (count <= 0)
         return;
 
-    QPolygonF polygon(5 * count);
-    QPointF *polygonData = polygon.data();
-    const double dipDepth = radialMap.s2() / 30.0;
-    double halfWidth = 0.0;
-
-    // The arc's four points and the dip, filled anew for every bar.
-    WidgetMapper toWidget(azimuthMap, radialMap, pole);
-    QwtPointPolar points[5];
-    QwtPointPolar s = sample(from);
-    for (int i = from; i <= to; ++i) {
-        QwtPointPolar t;
-        if (i < to) {
-            t = sample(i + 1);
-            halfWidth = (t.azimuth() - s.azimuth()) * 0.5;
-        } else {
-            // The last bar closes the ring at the first bar of the series.
-            t = sample(0);
-        }
-
-        const double left = s.azimuth() - halfWidth;
-        const double right = t.azimuth() - halfWidth;
-        const double step = fitPoints(QwtPointPolar(left, s.radius()),
-                                      QwtPointPolar(right, s.radius()), points);
-        points[4] = QwtPointPolar(right, s.radius() - dipDepth);
-
-        QPointF *out = polygonData + 5 * (i - from);
-        toWidget.mapArc(points, step, out);
-        out[4] = toWidget(points[4]);
-        s = t;
-    }
+    // Every input of the mapping below: the samples (the last bar closes the
+    // ring at the first one of the series), both maps, the pole, the clip
+    // and the remembered step.
+    QVector<QwtPointPolar> samples(count + 1);
+    for (int i = from; i <= to; ++i)
+        samples[i - from] = sample(i);
+    samples[count] = sample(0);
 
     QRectF clipRect;
     if (painter->hasClipping()) {
@@ -228,20 +248,75 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         if (!window.isEmpty())
             clipRect = painter->transform().inverted().mapRect(QRectF(window));
     }
-
-    if (clipRect.width() > 0.0 && clipRect.height() > 0.0) {
+    const bool clipping = clipRect.width() > 0.0 && clipRect.height() > 0.0;
+    QRectF clip;
+    if (clipping) {
         const double margin = qMax(1, qCeil(painter->pen().widthF()));
         const QRectF rounded(roundHalfUp(clipRect.left()), roundHalfUp(clipRect.top()),
                              roundHalfUp(clipRect.width()), roundHalfUp(clipRect.height()));
-        const QRectF clip = rounded.adjusted(-margin, -margin, margin, margin);
-        if (!fnwLiesInside(polygon, clip))
+        clip = rounded.adjusted(-margin, -margin, margin, margin);
+    }
+    double maps[8];
+    mapNumbers(azimuthMap, radialMap, maps);
+    const double startStep = s_azimuthStep;
+
+    if (!m_mapped)
+        m_mapped.reset(new MappedBars);
+    MappedBars &kept = *m_mapped;
+    // A transformation may hold numbers of its own: such maps are not kept.
+    const bool keepable = !azimuthMap.transformation() && !radialMap.transformation();
+    const bool same = keepable && kept.valid && kept.clipped == clipping
+        && sameBits(&kept.clip, &clip, 1) && sameBits(kept.maps, maps, 8) && sameBits(&kept.pole, &pole, 1)
+        && sameBits(&kept.startStep, &startStep, 1) && kept.samples.size() == samples.size()
+        && sameBits(kept.samples.constData(), samples.constData(), samples.size());
+
+    if (same) {
+        s_azimuthStep = kept.endStep;
+    } else {
+        QPolygonF polygon(5 * count);
+        QPointF *polygonData = polygon.data();
+        const double dipDepth = radialMap.s2() / 30.0;
+        double halfWidth = 0.0;
+
+        // The arc's four points and the dip, filled anew for every bar.
+        WidgetMapper toWidget(azimuthMap, radialMap, pole);
+        QwtPointPolar points[5];
+        QwtPointPolar s = samples.at(0);
+        for (int i = from; i <= to; ++i) {
+            const QwtPointPolar t = samples.at(i - from + 1);
+            if (i < to)
+                halfWidth = (t.azimuth() - s.azimuth()) * 0.5;
+
+            const double left = s.azimuth() - halfWidth;
+            const double right = t.azimuth() - halfWidth;
+            const double step = fitPoints(QwtPointPolar(left, s.radius()),
+                                          QwtPointPolar(right, s.radius()), points);
+            points[4] = QwtPointPolar(right, s.radius() - dipDepth);
+
+            QPointF *out = polygonData + 5 * (i - from);
+            toWidget.mapArc(points, step, out);
+            out[4] = toWidget(points[4]);
+            s = t;
+        }
+        if (clipping && !fnwLiesInside(polygon, clip))
             polygon = QwtClipper::clipPolygonF(clip, polygon, false);
+
+        kept.valid = keepable;
+        kept.samples = samples;
+        std::copy(maps, maps + 8, kept.maps);
+        kept.pole = pole;
+        kept.clipped = clipping;
+        kept.clip = clip;
+        kept.startStep = startStep;
+        kept.polyline = polygon;
+        // Clipping keeps every point within the reach of the mapped ones.
+        kept.reach = toWidget.reach();
+        kept.endStep = s_azimuthStep;
     }
 
-    painter->drawPolyline(polygon);
-    // Clipping keeps every point within the reach of the mapped ones.
+    painter->drawPolyline(kept.polyline);
     if (painter->deviceTransform().isIdentity())
-        m_paintedRadius = strokeReach(toWidget.reach(), painter->pen());
+        m_paintedRadius = strokeReach(kept.reach, painter->pen());
     else
         m_paintedRadius = -1.0;
 }

@@ -8,6 +8,7 @@
 #include <qwt_polar_grid.h>
 #include <qwt_polar_plot.h>
 #include <qwt_scale_map.h>
+#include <qwt_transform.h>
 #include <qwt_symbol.h>
 
 #include <QImage>
@@ -108,9 +109,57 @@ double farthestPixel(const QImage &image, const QPointF &pole)
 
 using CurveSetup = std::function<void(FNWQwtPolarHistogram &, QPainter &, QwtScaleMap &)>;
 
+// Samples that can change in place, behind the curve's back, as a
+// measurement's bars do when they are edited.
+class EditableSeries : public QwtSeriesData<QwtPointPolar>
+{
+public:
+    explicit EditableSeries(PolarList *samples) : m_samples(samples) {}
+    size_t size() const override { return size_t(m_samples->size()); }
+    QwtPointPolar sample(size_t i) const override { return m_samples->at(int(i)); }
+    QRectF boundingRect() const override { return QRectF(0.0, 0.0, 360.0, 10.0); }
+
+private:
+    const PolarList *m_samples;
+};
+
+// What one bar drawing is made of, to change one thing at a time.
+struct BarScene
+{
+    PolarList samples = swingingRing();
+    QwtScaleMap azimuth = azimuthMap();
+    QwtScaleMap radial = radialMap();
+    QPointF pole = kPole;
+    QRect clip = QRect(0, 0, 400, 400);
+    double penWidth = 1.0;
+    int from = 0;
+    int to = 39;
+};
+
+// The polyline that `curve` draws of the scene, starting from `step` remembered.
+QPolygonF barPolyline(const FNWQwtPolarHistogram &curve, const BarScene &scene, double step)
+{
+    if (step > 0.0)
+        curve.fitCurve(QwtPointPolar(0.0, 1.0), QwtPointPolar(step, 1.0));
+    else
+        FNWQwtPolarHistogram::resetRememberedAzimuthStep();
+    RecordingPaintDevice device(QSize(400, 400));
+    QPainter painter(&device);
+    painter.setPen(QPen(Qt::black, scene.penWidth));
+    painter.setClipRect(scene.clip);
+    curve.drawBarCurve(&painter, QwtPolarCurve::UserCurve, scene.azimuth, scene.radial, scene.pole, scene.from,
+                       scene.to);
+    painter.end();
+    const QList<RecordedPaint> polylines = device.items(RecordedPaint::Polyline);
+    return polylines.isEmpty() ? QPolygonF() : polylines.first().points;
+}
+
+using SceneChange = std::function<void(BarScene &, double &)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(CurveSetup)
+Q_DECLARE_METATYPE(SceneChange)
 
 class tst_FNWQwtPolarHistogram : public QObject
 {
@@ -135,6 +184,8 @@ private slots:
     void paintedRadiusUnknown_data();
     void paintedRadiusUnknown();
     void replotsLookLikePaintingAfresh();
+    void keptPolylineFollowsEveryInput_data();
+    void keptPolylineFollowsEveryInput();
 };
 
 void tst_FNWQwtPolarHistogram::init()
@@ -512,6 +563,98 @@ void tst_FNWQwtPolarHistogram::replotsLookLikePaintingAfresh()
         QCOMPARE(grabbed(), stored);
         previous = stored;
     }
+}
+
+void tst_FNWQwtPolarHistogram::keptPolylineFollowsEveryInput_data()
+{
+    QTest::addColumn<SceneChange>("setup");
+    QTest::addColumn<SceneChange>("change");
+    const SceneChange asIs = [](BarScene &, double &) {};
+    const SceneChange logRadial = [](BarScene &s, double &) {
+        s.radial.setTransformation(new QwtLogTransform);
+        s.radial.setScaleInterval(1.0, 10.0);
+    };
+    // One bar closes its ring by the remembered step alone.
+    const SceneChange oneBar = [](BarScene &s, double &step) {
+        s.samples = PolarList{{100.0, 5.0}};
+        s.to = 0;
+        step = 10.0;
+    };
+    QTest::newRow("nothing") << asIs << asIs;
+    QTest::newRow("a bar edited in place") << asIs << SceneChange([](BarScene &s, double &) {
+        s.samples[7].setRadius(9.5);
+    });
+    QTest::newRow("the first bar edited in place") << asIs << SceneChange([](BarScene &s, double &) {
+        s.samples[0].setRadius(2.0);
+    });
+    QTest::newRow("a bar moved in azimuth") << asIs << SceneChange([](BarScene &s, double &) {
+        s.samples[20].setAzimuth(181.0);
+    });
+    QTest::newRow("a bar added") << asIs << SceneChange([](BarScene &s, double &) {
+        s.samples.append(QwtPointPolar(355.0, 4.0));
+        s.to = 40;
+    });
+    QTest::newRow("fewer bars drawn") << asIs << SceneChange([](BarScene &s, double &) { s.to = 30; });
+    QTest::newRow("later first bar") << asIs << SceneChange([](BarScene &s, double &) { s.from = 3; });
+    QTest::newRow("rotated") << asIs << SceneChange([](BarScene &s, double &) {
+        s.azimuth.setPaintInterval(0.1, 0.1 + 2.0 * M_PI);
+    });
+    QTest::newRow("clockwise") << asIs << SceneChange([](BarScene &s, double &) {
+        s.azimuth.setPaintInterval(2.0 * M_PI, 0.0);
+    });
+    QTest::newRow("azimuth scale") << asIs << SceneChange([](BarScene &s, double &) {
+        s.azimuth.setScaleInterval(0.0, 400.0);
+    });
+    QTest::newRow("radial scale") << asIs << SceneChange([](BarScene &s, double &) {
+        s.radial.setScaleInterval(1.0, 10.0);
+    });
+    QTest::newRow("radial top, the dip's depth") << asIs << SceneChange([](BarScene &s, double &) {
+        s.radial.setScaleInterval(0.0, 12.0);
+    });
+    QTest::newRow("radius in pixels") << asIs << SceneChange([](BarScene &s, double &) {
+        s.radial.setPaintInterval(0.0, 120.0);
+    });
+    QTest::newRow("log radial scale") << asIs << logRadial;
+    QTest::newRow("pole") << asIs << SceneChange([](BarScene &s, double &) { s.pole = QPointF(180.0, 210.0); });
+    QTest::newRow("clip") << asIs << SceneChange([](BarScene &s, double &) { s.clip = QRect(120, 100, 200, 150); });
+    QTest::newRow("pen widens the clip") << asIs << SceneChange([](BarScene &s, double &) {
+        s.clip = QRect(120, 100, 200, 150);
+        s.penWidth = 4.0;
+    });
+    QTest::newRow("other radial transformation") << logRadial << SceneChange([](BarScene &s, double &) {
+        s.radial.setTransformation(new QwtPowerTransform(2.0));
+    });
+    QTest::newRow("one bar") << asIs << oneBar;
+    QTest::newRow("remembered step") << oneBar << SceneChange([](BarScene &, double &step) { step = 25.0; });
+}
+
+// A curve that keeps its mapped polyline draws what a new curve draws of the
+// same samples, maps, pole and clip, whatever changed since its last drawing;
+// and leaves the same step remembered.
+void tst_FNWQwtPolarHistogram::keptPolylineFollowsEveryInput()
+{
+    QFETCH(SceneChange, setup);
+    QFETCH(SceneChange, change);
+    BarScene scene;
+    double step = 0.0;
+    setup(scene, step);
+    FNWQwtPolarHistogram kept;
+    kept.setStyle(QwtPolarCurve::UserCurve);
+    kept.setData(new EditableSeries(&scene.samples));
+    barPolyline(kept, scene, step);
+    barPolyline(kept, scene, step);
+
+    change(scene, step);
+    const QPolygonF drawn = barPolyline(kept, scene, step);
+    const double stepAfter = FNWQwtPolarHistogram::rememberedAzimuthStep();
+    FNWQwtPolarHistogram fresh;
+    fresh.setStyle(QwtPolarCurve::UserCurve);
+    fresh.setData(new EditableSeries(&scene.samples));
+    QCOMPARE(drawn, barPolyline(fresh, scene, step));
+    QCOMPARE(stepAfter, FNWQwtPolarHistogram::rememberedAzimuthStep());
+    QVERIFY(!drawn.isEmpty());
+    // Drawn again unchanged, from the kept polyline.
+    QCOMPARE(barPolyline(kept, scene, step), drawn);
 }
 
 KESSA_TEST_MAIN(tst_FNWQwtPolarHistogram)
