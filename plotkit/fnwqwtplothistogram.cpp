@@ -1,6 +1,7 @@
 #include "fnwqwtplothistogram.h"
 
 #include "fnwcolumnlines_p.h"
+#include "fnwmapnumbers_p.h"
 #include "fnwpointarray.h"
 #include "fnwpolygonclip_p.h"
 
@@ -35,16 +36,6 @@ const QPointF *sampleArray(const QwtSeriesData<QPointF> *series, QVector<QPointF
         return held.constData();
     }
     return nullptr;
-}
-
-// A map's intervals into params; whether they alone decide where it maps.
-bool mapsLinearly(const QwtScaleMap &map, double *params)
-{
-    params[0] = map.s1();
-    params[1] = map.s2();
-    params[2] = map.p1();
-    params[3] = map.p2();
-    return !map.transformation();
 }
 
 // What a mapped polyline depends on: the points (by their stamp), the range
@@ -114,7 +105,7 @@ void FNWQwtPlotHistogram::drawColumnLines(QPainter *painter, const QwtScaleMap &
     key.to = to;
     clipRect.getCoords(&key.clip[0], &key.clip[1], &key.clip[2], &key.clip[3]);
     const QPointF *samples = sampleArray(data(), held, key.stamp);
-    if (!mapsLinearly(xMap, key.x) || !mapsLinearly(yMap, key.y))
+    if (!fnwLinearMapNumbers(xMap, key.x) || !fnwLinearMapNumbers(yMap, key.y))
         key.stamp = 0;
 
     MappedLines &kept = *mappedLines;

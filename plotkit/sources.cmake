@@ -27,6 +27,7 @@ set(sources
     fnwqwtplothistogram.cpp
     fnwpointarray.h
     fnwpointarray.cpp
+    fnwmapnumbers_p.h
     fnwpolygonclip_p.h
     fnwcolumnlines_p.h
     fnwcolumnlines.cpp

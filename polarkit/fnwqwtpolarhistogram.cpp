@@ -1,5 +1,6 @@
 #include "fnwqwtpolarhistogram.h"
 
+#include "fnwmapnumbers_p.h"
 #include "fnwpolygonclip_p.h"
 
 #include <qwt_clipper.h>
@@ -188,17 +189,6 @@ struct FNWQwtPolarHistogram::MappedBars
 
 namespace {
 
-void mapNumbers(const QwtScaleMap &azimuthMap, const QwtScaleMap &radialMap, double *numbers)
-{
-    const QwtScaleMap *maps[2] = {&azimuthMap, &radialMap};
-    for (int i = 0; i < 2; ++i) {
-        numbers[4 * i] = maps[i]->s1();
-        numbers[4 * i + 1] = maps[i]->s2();
-        numbers[4 * i + 2] = maps[i]->p1();
-        numbers[4 * i + 3] = maps[i]->p2();
-    }
-}
-
 // Bit for bit, so that a NaN matches itself and 0 does not match -0.
 template <typename T>
 bool sameBits(const T *a, const T *b, int count)
@@ -257,14 +247,13 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         clip = rounded.adjusted(-margin, -margin, margin, margin);
     }
     double maps[8];
-    mapNumbers(azimuthMap, radialMap, maps);
+    const bool azimuthLinear = fnwLinearMapNumbers(azimuthMap, maps);
+    const bool keepable = fnwLinearMapNumbers(radialMap, maps + 4) && azimuthLinear;
     const double startStep = s_azimuthStep;
 
     if (!m_mapped)
         m_mapped.reset(new MappedBars);
     MappedBars &kept = *m_mapped;
-    // A transformation may hold numbers of its own: such maps are not kept.
-    const bool keepable = !azimuthMap.transformation() && !radialMap.transformation();
     const bool same = keepable && kept.valid && kept.clipped == clipping
         && sameBits(&kept.clip, &clip, 1) && sameBits(kept.maps, maps, 8) && sameBits(&kept.pole, &pole, 1)
         && sameBits(&kept.startStep, &startStep, 1) && kept.samples.size() == samples.size()
