@@ -65,10 +65,12 @@ QStringList KessaOVRMeasurementWriter::getFileNames(const KessaOVRMeasurementSet
 }
 
 bool KessaOVRMeasurementWriter::writeOVRMeasurements(KessaOVRMeasurementSet *set, const QString &folder,
-                                                     QStringList *renamedFiles)
+                                                     QStringList *renamedFiles, QStringList *writtenFiles)
 {
     if (renamedFiles)
         renamedFiles->clear();
+    if (writtenFiles)
+        writtenFiles->clear();
 
     const QList<KessaOVRMeasurement *> recordings = set ? set->Recordings : QList<KessaOVRMeasurement *>();
     const QStringList names = getFileNames(set);
@@ -93,6 +95,8 @@ bool KessaOVRMeasurementWriter::writeOVRMeasurements(KessaOVRMeasurementSet *set
             m_lastError = writer.getLastError();
             return false;
         }
+        if (writtenFiles)
+            writtenFiles->append(name);
     }
 
     m_lastError.clear();

@@ -28,10 +28,11 @@ public:
     // Writes every recording of the set into the existing folder; stops at the
     // first failure, keeping the files written before it. Recordings that would
     // share a file name within the call get "_2", "_3", ... before the
-    // extension; renamedFiles, when given, receives those file names. A file
+    // extension; renamedFiles, when given, receives those file names, and
+    // writtenFiles the names of the files written, also after a failure. A file
     // already on disk is replaced.
     bool writeOVRMeasurements(KessaOVRMeasurementSet *set, const QString &folder,
-                              QStringList *renamedFiles = nullptr);
+                              QStringList *renamedFiles = nullptr, QStringList *writtenFiles = nullptr);
 
     // Writes one recording to the complete path given.
     bool writeOVRMeasurement(KessaOVRMeasurement *recording, const QString &path);

@@ -128,9 +128,11 @@ void tst_KessaOVRMeasurementWriter::failureInTheMiddleKeepsEarlierFiles()
     QVERIFY(QDir(m_dir->path()).mkdir("D_R2.tvr"));
 
     KessaOVRMeasurementWriter writer;
-    QVERIFY(!writer.writeOVRMeasurements(&set, m_dir->path()));
+    QStringList written;
+    QVERIFY(!writer.writeOVRMeasurements(&set, m_dir->path(), nullptr, &written));
     QCOMPARE(writer.m_lastError, QString("Writing file failed"));
     QCOMPARE(filesIn(m_dir->path()), QStringList({"D_R1.tvr"}));
+    QCOMPARE(written, QStringList({"D_R1.tvr"}));
     QVERIFY(readBack(m_dir->filePath("D_R1.tvr")));
 }
 
