@@ -1,5 +1,7 @@
 #include "kessaimportovrfiledialog.h"
 
+#include "kessaplotmeasurement.h"
+#include "kessaselectedmeasurementsstore.h"
 #include "kessawaitcursor.h"
 #include "ui_kessaimportovrfiledialog.h"
 
@@ -59,6 +61,11 @@ KessaImportOvrFileDialog::KessaImportOvrFileDialog(const QString &fileName,
 }
 
 KessaImportOvrFileDialog::~KessaImportOvrFileDialog() = default;
+
+void KessaImportOvrFileDialog::setPlotList(const KessaSelectedMeasurementsStore *plotList)
+{
+    m_plotList = plotList;
+}
 
 QString KessaImportOvrFileDialog::getImportLocation() const
 {
@@ -182,16 +189,24 @@ QString KessaImportOvrFileDialog::datasetsText() const
 bool KessaImportOvrFileDialog::mayReplaceFiles(const QString &folder)
 {
     QStringList existing;
+    QStringList existingPaths;
     const QStringList names = KessaOVRMeasurementWriter().getFileNames(m_measurementSet.get());
     for (const QString &name : names) {
-        if (!name.isEmpty() && QFileInfo::exists(QDir(folder).filePath(name)))
+        const QString path = QDir(folder).filePath(name);
+        if (!name.isEmpty() && QFileInfo::exists(path)) {
             existing.append(name);
+            existingPaths.append(path);
+        }
     }
     if (existing.isEmpty())
         return true;
-    const QString text = tr("The folder %1 already holds these measurement files:").arg(folder)
-                         + QStringLiteral("\n\n") + kessaListed(existing) + QLatin1Char('\n')
-                         + tr("Do you want to replace them?");
+    QString text = tr("The folder %1 already holds these measurement files:").arg(folder) + QStringLiteral("\n\n")
+                   + kessaListed(existing) + QLatin1Char('\n');
+    const auto changed = m_plotList ? m_plotList->changedMeasurementsAt(existingPaths)
+                                    : QList<QSharedPointer<KessaPlotMeasurement>>();
+    if (!changed.isEmpty())
+        text += KessaSelectedMeasurementsStore::changesLostText(changed) + QLatin1Char('\n');
+    text += tr("Do you want to replace them?");
     return kessaMessageBox(QMessageBox::Question, tr("Replace files?"), text, QMessageBox::Yes | QMessageBox::No,
                            QApplication::desktop())
            == QMessageBox::Yes;
@@ -201,15 +216,15 @@ void KessaImportOvrFileDialog::importTo(const QString &folder)
 {
     KessaOVRMeasurementWriter writer;
     QStringList renamedFiles;
+    QStringList writtenFiles;
     KessaWaitCursor cursor;
-    const bool written = writer.writeOVRMeasurements(m_measurementSet.get(), folder, &renamedFiles);
+    const bool written = writer.writeOVRMeasurements(m_measurementSet.get(), folder, &renamedFiles, &writtenFiles);
     cursor.restore();
-    // Also after a failure: the files before the failing one are written.
+    // Also after a failure, the files before the failing one; the files after it
+    // still hold what their plotted measurements were read from.
     QStringList paths;
-    for (const QString &name : writer.getFileNames(m_measurementSet.get())) {
-        if (!name.isEmpty())
-            paths.append(QDir(folder).filePath(name));
-    }
+    for (const QString &name : qAsConst(writtenFiles))
+        paths.append(QDir(folder).filePath(name));
     Q_EMIT filesWritten(paths);
     if (!written) {
         kessaMessageBox(QMessageBox::Critical, tr("Error writing file"), writer.m_lastError, QMessageBox::Ok,

@@ -9,6 +9,7 @@
 class KessaOVRFileImporter;
 class KessaOVRMeasurementSet;
 class KessaPCWidgetProvider;
+class KessaSelectedMeasurementsStore;
 
 namespace Ui {
 class KessaImportOvrFileDialog;
@@ -24,6 +25,10 @@ public:
     KessaImportOvrFileDialog(const QString &fileName, KessaPCWidgetProvider *widgetProvider,
                              QWidget *parent = nullptr);
     ~KessaImportOvrFileDialog() override;
+
+    // The plot list whose unsaved changes a replacement would throw away, named
+    // in the replace question.
+    void setPlotList(const KessaSelectedMeasurementsStore *plotList);
 
     // The folder the measurements were written to, after an accepted exec().
     QString getImportLocation() const;
@@ -59,6 +64,7 @@ private:
     std::unique_ptr<KessaOVRMeasurementSet> m_measurementSet;
     QString m_importLocation;
     KessaPCWidgetProvider *m_widgetProvider;  // not owned
+    const KessaSelectedMeasurementsStore *m_plotList = nullptr;  // not owned
     QString m_fileName;
 };
 

@@ -58,10 +58,16 @@ bool KessaMeasurementSaver::saveAll()
     return true;
 }
 
+// Cancel, Escape or closing the box keeps the window open with every edit.
 bool KessaMeasurementSaver::saveChangesOnClose()
 {
     for (const QSharedPointer<KessaPlotMeasurement> &measurement : m_store->getMeasurements()) {
-        if (!measurement->isDirty() || !askToSave(measurement))
+        if (!measurement->isDirty())
+            continue;
+        const int answer = askToSave(measurement);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer != QMessageBox::Yes)
             continue;
         QString error;
         if (!writeTo(measurement, filePathOf(measurement), &error) && !mayCloseAfterFailure(measurement, error))
@@ -86,57 +92,93 @@ QString KessaMeasurementSaver::getSaveFileName(const QString &name)
     return dialog.selectedFiles().first();
 }
 
-// The measurement moves to the new file only once it is written, so a failed
-// write leaves it bound to the file it came from.
 bool KessaMeasurementSaver::saveMeasurementAs(QSharedPointer<KessaPlotMeasurement> measurement)
 {
+    return saveAsOutcome(measurement) == Outcome::Saved;
+}
+
+bool KessaMeasurementSaver::saveMeasurementCopy(QSharedPointer<KessaPlotMeasurement> measurement)
+{
+    return copyOutcome(measurement) == Outcome::Saved;
+}
+
+// The measurement moves to the new file only once it is written, so a failed
+// write leaves it bound to the file it came from.
+KessaMeasurementSaver::Outcome KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
     if (!measurement)
-        return false;
-    const QString chosen = getSaveFileName(fileNameOf(measurement));
+        return Outcome::Failed;
+    const QString chosen = chooseTarget(measurement);
     if (chosen.isEmpty())
-        return false;
+        return Outcome::Cancelled;
     const QFileInfo target(chosen);
     if (!writeTo(measurement, target.absoluteFilePath()))
-        return false;
+        return Outcome::Failed;
     const QString oldPath = filePathOf(measurement);
     measurement->getMeasurement()->filePath = target.absoluteFilePath();
     measurement->getMeasurement()->fileName = target.fileName();
     if (QDir::cleanPath(oldPath) != QDir::cleanPath(target.absoluteFilePath()))
         Q_EMIT measurementMoved(measurement->getMeasurement());
-    return true;
+    return Outcome::Saved;
 }
 
-bool KessaMeasurementSaver::saveMeasurementCopy(QSharedPointer<KessaPlotMeasurement> measurement)
+KessaMeasurementSaver::Outcome KessaMeasurementSaver::copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
     if (!measurement)
-        return false;
-    const QString chosen = getSaveFileName(fileNameOf(measurement));
-    if (chosen.isEmpty() || !writeTo(measurement, chosen))
-        return false;
+        return Outcome::Failed;
+    const QString chosen = chooseTarget(measurement);
+    if (chosen.isEmpty())
+        return Outcome::Cancelled;
+    if (!writeTo(measurement, chosen))
+        return Outcome::Failed;
     const QString target = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     if (target != QDir::cleanPath(filePathOf(measurement)))
         Q_EMIT filesWritten({target});
-    return true;
+    return Outcome::Saved;
+}
+
+// The dialog's own question does not know that the file it replaces is plotted
+// with unsaved changes: those are named before they go. Empty when the user stops.
+QString KessaMeasurementSaver::chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
+    const QString chosen = getSaveFileName(fileNameOf(measurement));
+    if (chosen.isEmpty())
+        return {};
+    QList<QSharedPointer<KessaPlotMeasurement>> changed = m_store->changedMeasurementsAt({chosen});
+    changed.removeAll(measurement);
+    if (changed.isEmpty())
+        return chosen;
+    const QString text = tr("%1 is about to be replaced.").arg(QDir::toNativeSeparators(chosen))
+                         + QStringLiteral("\n\n") + KessaSelectedMeasurementsStore::changesLostText(changed)
+                         + QLatin1Char('\n') + tr("Do you want to replace it?");
+    if (kessaMessageBox(QMessageBox::Question, tr("Replace changed measurement?"), text,
+                        QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
+        != QMessageBox::Yes)
+        return {};
+    return chosen;
 }
 
 bool KessaMeasurementSaver::saveSelection()
 {
-    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return writeMeasurement(m); },
-                 filePathOf, true);
+    saveSelected(
+        [this](const QSharedPointer<KessaPlotMeasurement> &m) {
+            return writeMeasurement(m) ? Outcome::Saved : Outcome::Failed;
+        },
+        filePathOf, true);
     return true;
 }
 
 bool KessaMeasurementSaver::saveAs()
 {
-    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return saveMeasurementAs(m); },
-                 filePathOf, false);
+    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return saveAsOutcome(m); }, filePathOf,
+                 false);
     return true;
 }
 
 bool KessaMeasurementSaver::saveCopy()
 {
-    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return saveMeasurementCopy(m); },
-                 fileNameOf, false);
+    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return copyOutcome(m); }, fileNameOf,
+                 false);
     return true;
 }
 
@@ -166,17 +208,27 @@ QList<QSharedPointer<KessaPlotMeasurement>> KessaMeasurementSaver::selectedMeasu
     return measurements;
 }
 
+// A cancelled dialog wrote nothing: it is neither listed nor a failure, and
+// with every dialog cancelled there is nothing to report.
 void KessaMeasurementSaver::saveSelected(const Operation &operation, const Label &label, bool clearsFlag)
 {
     QStringList saved;
     QStringList failed;
-    for (const QSharedPointer<KessaPlotMeasurement> &measurement : selectedMeasurements()) {
-        const bool done = operation(measurement);
+    const QList<QSharedPointer<KessaPlotMeasurement>> measurements = selectedMeasurements();
+    int cancelled = 0;
+    for (const QSharedPointer<KessaPlotMeasurement> &measurement : measurements) {
+        const Outcome outcome = operation(measurement);
+        if (outcome == Outcome::Cancelled) {
+            ++cancelled;
+            continue;
+        }
+        const bool done = outcome == Outcome::Saved;
         (done ? saved : failed).append(label(measurement));
         if (done && clearsFlag)
             measurement->setDirty(false, true);
     }
-    showResult(saved, failed);
+    if (measurements.isEmpty() || cancelled < measurements.size())
+        showResult(saved, failed);
 }
 
 void KessaMeasurementSaver::showResult(const QStringList &saved, const QStringList &failed)
@@ -193,13 +245,12 @@ void KessaMeasurementSaver::showResult(const QStringList &saved, const QStringLi
     }
 }
 
-bool KessaMeasurementSaver::askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement)
+int KessaMeasurementSaver::askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
     return kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
                            tr("Do you want to save changes you made to ") + fileNameOf(measurement)
                                + QStringLiteral(" ?"),
-                           QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
-           == QMessageBox::Yes;
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::desktop());
 }
 
 // Closing would drop the edits that could not be written: the user may stay.

@@ -26,8 +26,8 @@ public:
 
     bool writeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     bool saveAll();
-    // Asks for each changed measurement whether to save it; false when a save
-    // failed and the user keeps the window open.
+    // Asks for each changed measurement whether to save it; false when the user
+    // cancels, or a save failed and the user keeps the window open.
     bool saveChangesOnClose();
     QString getSaveFileName(const QString &name);
     bool saveMeasurementAs(QSharedPointer<KessaPlotMeasurement> measurement);
@@ -45,15 +45,19 @@ public Q_SLOTS:
     bool saveCopy();
 
 private:
-    using Operation = std::function<bool(const QSharedPointer<KessaPlotMeasurement> &)>;
+    enum class Outcome { Saved, Failed, Cancelled };
+    using Operation = std::function<Outcome(const QSharedPointer<KessaPlotMeasurement> &)>;
     using Label = std::function<QString(const QSharedPointer<KessaPlotMeasurement> &)>;
 
+    Outcome saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement);
+    Outcome copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement);
+    QString chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement);
     bool writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
                  QString *error = nullptr);
     QList<QSharedPointer<KessaPlotMeasurement>> selectedMeasurements() const;
     void saveSelected(const Operation &operation, const Label &label, bool clearsFlag);
     void showResult(const QStringList &saved, const QStringList &failed);
-    bool askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement);
+    int askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement);
     bool mayCloseAfterFailure(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &error);
 
     KessaSelectedMeasurementsStore *m_store;       // not owned

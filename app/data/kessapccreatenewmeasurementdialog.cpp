@@ -4,6 +4,8 @@
 #include "kessameasurementfilename.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
+#include "kessaselectedmeasurementsstore.h"
 #include <kessapcsettingkeys.h>
 #include "kessawaitcursor.h"
 #include "ui_kessapccreatenewmeasurementdialog.h"
@@ -55,6 +57,11 @@ KessaPCCreateNewMeasurementDialog::KessaPCCreateNewMeasurementDialog(
 }
 
 KessaPCCreateNewMeasurementDialog::~KessaPCCreateNewMeasurementDialog() = default;
+
+void KessaPCCreateNewMeasurementDialog::setPlotList(const KessaSelectedMeasurementsStore *plotList)
+{
+    m_plotList = plotList;
+}
 
 QString KessaPCCreateNewMeasurementDialog::getImportDir()
 {
@@ -209,9 +216,14 @@ bool KessaPCCreateNewMeasurementDialog::mayReplace(const QString &filePath)
 {
     if (!QFileInfo::exists(filePath))
         return true;
-    return kessaMessageBox(QMessageBox::Question, tr("Replace measurement?"),
-                           tr("The file %1 already exists. Do you want to replace it with a new, empty measurement?")
-                       .arg(filePath), QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
+    QString text =
+        tr("The file %1 already exists. Do you want to replace it with a new, empty measurement?").arg(filePath);
+    const auto changed =
+        m_plotList ? m_plotList->changedMeasurementsAt({filePath}) : QList<QSharedPointer<KessaPlotMeasurement>>();
+    if (!changed.isEmpty())
+        text += QStringLiteral("\n\n") + KessaSelectedMeasurementsStore::changesLostText(changed);
+    return kessaMessageBox(QMessageBox::Question, tr("Replace measurement?"), text,
+                           QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
            == QMessageBox::Yes;
 }
 

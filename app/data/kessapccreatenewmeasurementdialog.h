@@ -11,6 +11,7 @@
 
 class KessaMeasurementWriterFactory;
 class KessaPCMeasurement;
+class KessaSelectedMeasurementsStore;
 
 namespace Ui {
 class KessaPCCreateNewMeasurementDialog;
@@ -25,6 +26,10 @@ class KessaPCCreateNewMeasurementDialog : public QDialog
 public:
     KessaPCCreateNewMeasurementDialog(KessaMeasurementWriterFactory *writerFactory, QWidget *parent);
     ~KessaPCCreateNewMeasurementDialog() override;
+
+    // The plot list whose unsaved changes a replacement would throw away, named
+    // in the replace question.
+    void setPlotList(const KessaSelectedMeasurementsStore *plotList);
 
     static QString getImportDir();
     static QList<QDir> getMachineDirs();
@@ -55,6 +60,7 @@ private:
     void setDefaultMeasurementName();
 
     KessaMeasurementWriterFactory *m_writerFactory;  // not owned
+    const KessaSelectedMeasurementsStore *m_plotList = nullptr;  // not owned
     std::unique_ptr<Ui::KessaPCCreateNewMeasurementDialog> m_ui;
 };
 

@@ -8,6 +8,8 @@
 
 #include <kessapcmessagebox.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <kessameasurementfilewriter.h>
@@ -155,6 +157,42 @@ bool KessaSelectedMeasurementsStore::containsMeasurement(QSharedPointer<KessaPCM
     return lookup.contains(aMeasurement);
 }
 
+bool KessaSelectedMeasurementsStore::releaseMeasurements(const QList<QSharedPointer<KessaPCMeasurement>> &measurements)
+{
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements) {
+        if (!lookup.contains(measurement))
+            continue;
+        removeMeasurement(measurement);
+        if (lookup.contains(measurement))
+            return false;
+    }
+    return true;
+}
+
+QList<QSharedPointer<KessaPlotMeasurement>>
+KessaSelectedMeasurementsStore::changedMeasurementsAt(const QStringList &filePaths) const
+{
+    QSet<QString> paths;
+    for (const QString &filePath : filePaths)
+        paths.insert(QDir::cleanPath(QFileInfo(filePath).absoluteFilePath()));
+    QList<QSharedPointer<KessaPlotMeasurement>> changed;
+    for (const QSharedPointer<KessaPlotMeasurement> &plotted : plotList) {
+        const QString path = plotted->getMeasurement()->filePath;
+        if (plotted->isDirty() && paths.contains(QDir::cleanPath(QFileInfo(path).absoluteFilePath())))
+            changed.append(plotted);
+    }
+    return changed;
+}
+
+QString KessaSelectedMeasurementsStore::changesLostText(const QList<QSharedPointer<KessaPlotMeasurement>> &changed)
+{
+    QStringList names;
+    for (const QSharedPointer<KessaPlotMeasurement> &plotted : changed)
+        names.append(QDir::toNativeSeparators(plotted->getMeasurement()->filePath));
+    return tr("These plotted measurements have unsaved changes, which will be lost:") + QStringLiteral("\n\n")
+           + kessaListed(names);
+}
+
 void KessaSelectedMeasurementsStore::clearAllMeasurements()
 {
     const QList<QSharedPointer<KessaPCMeasurement>> measurements = lookup.keys();
@@ -173,13 +211,16 @@ void KessaSelectedMeasurementsStore::removePlotMeasurement(QSharedPointer<KessaP
     removeMeasurement({});
 }
 
+// Cancel, Escape and closing the box keep the measurement plotted with its changes.
 bool KessaSelectedMeasurementsStore::askToSaveChanges(QSharedPointer<KessaPlotMeasurement> measurement)
 {
     if (!measurement->isDirty())
         return true;
     const int answer = kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
                                 tr("Do you want to save any changes you made?"),
-                                QMessageBox::Yes | QMessageBox::No);
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
     if (answer != QMessageBox::Yes || saveMeasurement(measurement))
         return true;
     kessaMessageBox(QMessageBox::Critical, tr("Measurement save failed!"),

@@ -29,6 +29,10 @@ public:
     QList<QSharedPointer<KessaPlotMeasurement>> getMeasurementsForMachine(const QString &machineName) const;
     QSharedPointer<KessaPlotMeasurement> findMeasurement(const QString &machineName,
                                                          const QString &fileName) const;
+    // The plotted measurements with unsaved changes that are bound to one of the files.
+    QList<QSharedPointer<KessaPlotMeasurement>> changedMeasurementsAt(const QStringList &filePaths) const;
+    // Names them for a question before their files are written over.
+    static QString changesLostText(const QList<QSharedPointer<KessaPlotMeasurement>> &changed);
 
 Q_SIGNALS:
     void storeChangeAdded(QSharedPointer<KessaPlotMeasurement> addedMeasurement, int index);
@@ -43,6 +47,9 @@ public Q_SLOTS:
     void discardMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
     bool containsMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
     void clearAllMeasurements();
+    // Takes the measurements off the plot list, asking about unsaved changes; false
+    // when one stays plotted because the user cancelled its question.
+    bool releaseMeasurements(const QList<QSharedPointer<KessaPCMeasurement>> &measurements);
     void removePlotMeasurement(QSharedPointer<KessaPlotMeasurement> toRemoveMeasurement);
 
 private:

@@ -680,6 +680,18 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
 <context>
     <name>KessaMeasurementSaver</name>
     <message>
+        <source>%1 is about to be replaced.</source>
+        <translation>%1 wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace changed measurement?</source>
+        <translation>Geänderte Messung ersetzen?</translation>
+    </message>
+    <message>
         <source>Save Measurement File</source>
         <translation>Messdatei speichern</translation>
     </message>
@@ -1740,6 +1752,10 @@ Jetzt neu starten?</translation>
 </context>
 <context>
     <name>KessaSelectedMeasurementsStore</name>
+    <message>
+        <source>These plotted measurements have unsaved changes, which will be lost:</source>
+        <translation>Diese Messungen der Diagrammliste haben ungespeicherte Änderungen, die verloren gehen:</translation>
+    </message>
     <message>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>

@@ -680,6 +680,18 @@ Shape mode can only be selected when all measurements contain high resolution da
 <context>
     <name>KessaMeasurementSaver</name>
     <message>
+        <source>%1 is about to be replaced.</source>
+        <translation>%1 is about to be replaced.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Replace changed measurement?</source>
+        <translation>Replace changed measurement?</translation>
+    </message>
+    <message>
         <source>Save Measurement File</source>
         <translation>Save Measurement File</translation>
     </message>
@@ -1740,6 +1752,10 @@ Restart now?</translation>
 </context>
 <context>
     <name>KessaSelectedMeasurementsStore</name>
+    <message>
+        <source>These plotted measurements have unsaved changes, which will be lost:</source>
+        <translation>These plotted measurements have unsaved changes, which will be lost:</translation>
+    </message>
     <message>
         <source>Save changes?</source>
         <translation>Save changes?</translation>

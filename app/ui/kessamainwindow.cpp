@@ -264,6 +264,7 @@ void KessaMainWindow::importOVRFile()
         return;
     for (const QString &file : dialog.selectedFiles()) {
         KessaImportOvrFileDialog import(file, m_widgetProvider.get(), this);
+        import.setPlotList(m_dataProvider->getSelectedMeasurementsStore());
         connect(&import, &KessaImportOvrFileDialog::filesWritten, m_dataProvider->getDataSetStore(),
                 &KessaDataSetStore::reloadFiles);
         if (import.exec() == QDialog::Accepted)
@@ -274,6 +275,7 @@ void KessaMainWindow::importOVRFile()
 void KessaMainWindow::createNewMeasurement()
 {
     std::unique_ptr<KessaPCCreateNewMeasurementDialog> dialog(m_widgetProvider->createNewMeasurementDialog());
+    dialog->setPlotList(m_dataProvider->getSelectedMeasurementsStore());
     connect(dialog.get(), &KessaPCCreateNewMeasurementDialog::openNewMeasurement, this, &KessaMainWindow::addFile);
     connect(dialog.get(), &KessaPCCreateNewMeasurementDialog::filesWritten, m_dataProvider->getDataSetStore(),
             &KessaDataSetStore::reloadFiles);

@@ -135,7 +135,13 @@ void KessaPCDataProvider::wireDataSets()
     connect(o.dataSetStore.get(), QOverload<>::of(&DataSets::storeChanged), tree, &KessaMachineTreeModel::refresh);
     connect(o.dataSetStore.get(), QOverload<QSharedPointer<KessaDataSet>>::of(&DataSets::storeChanged), tree,
             &KessaMachineTreeModel::updateDataSet);
-    connect(tree, &KessaMachineTreeModel::sigDataSetRemoved, o.dataSetStore.get(), &DataSets::removeDataSet);
+    // A data set closes only once its plotted measurements are off the plot list:
+    // a cancelled save question keeps both.
+    connect(tree, &KessaMachineTreeModel::sigDataSetRemoved, o.dataSetStore.get(),
+            [&o](QSharedPointer<KessaDataSet> dataSet) {
+                if (o.plotStore->releaseMeasurements(dataSet->getMeasurements()))
+                    o.dataSetStore->removeDataSet(dataSet);
+            });
     o.datasetRemoveController = std::make_unique<KessaDatasetRemoveActionController>(
         o.treeSelection, m_actionProvider->getRemoveDatasetAction());
 }

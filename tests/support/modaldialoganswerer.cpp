@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 
 ModalDialogAnswerer::ModalDialogAnswerer(Action action, QObject *parent)
     : QObject(parent)
@@ -27,6 +28,11 @@ ModalDialogAnswerer *ModalDialogAnswerer::pressing(QMessageBox::StandardButton b
             }
         },
         parent);
+}
+
+void ModalDialogAnswerer::pressEscape(QWidget *dialog)
+{
+    QTest::keyClick(dialog, Qt::Key_Escape);
 }
 
 void ModalDialogAnswerer::poll()

@@ -25,6 +25,9 @@ public:
     static ModalDialogAnswerer *pressing(QMessageBox::StandardButton button,
                                          QObject *parent = nullptr);
 
+    // Presses Escape on the dialog, as a user leaving a question would.
+    static void pressEscape(QWidget *dialog);
+
     int answered() const { return m_answered; }
     QStringList titles() const { return m_titles; }
     QStringList texts() const { return m_texts; }

@@ -268,9 +268,14 @@ void tst_KessaMeasurementSaver::saveAs()
 
     const QSharedPointer<KessaPCMeasurement> measurement = plotted(0)->getMeasurement();
     QCOMPARE(driver.preselected, QStringList{"m1.tvr"});
-    QCOMPARE(answerer->answered(), replaces ? 3 : 2);
-    QCOMPARE(answerer->titles().last(), saved ? QString("Save successful") : QString("Errors while saving"));
-    QVERIFY(answerer->texts().last().endsWith(" - " + measurement->filePath + "\n"));
+    if (target.isEmpty()) {
+        // Nothing was written, so nothing is reported.
+        QCOMPARE(answerer->titles(), QStringList{"Save Measurement File"});
+    } else {
+        QCOMPARE(answerer->answered(), replaces ? 3 : 2);
+        QCOMPARE(answerer->titles().last(), saved ? QString("Save successful") : QString("Errors while saving"));
+        QVERIFY(answerer->texts().last().endsWith(" - " + measurement->filePath + "\n"));
+    }
     QCOMPARE(measurement->filePath, saved ? target : path("m1.tvr"));
     QCOMPARE(measurement->fileName, saved ? QFileInfo(target).fileName() : QString("m1.tvr"));
     QVERIFY(plotted(0)->isDirty());

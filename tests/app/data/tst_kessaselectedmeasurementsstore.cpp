@@ -142,6 +142,8 @@ void tst_KessaSelectedMeasurementsStore::saveQuestion_data()
     QTest::addColumn<QStringList>("titles");
     QTest::newRow("No") << int(QMessageBox::No) << false << true << QStringList{"Save changes?"};
     QTest::newRow("Yes") << int(QMessageBox::Yes) << false << true << QStringList{"Save changes?"};
+    QTest::newRow("Cancel keeps it plotted") << int(QMessageBox::Cancel) << false << false
+                                             << QStringList{"Save changes?"};
     QTest::newRow("Yes failing") << int(QMessageBox::Yes) << true << false
                                  << QStringList{"Save changes?", "Measurement save failed!"};
 }

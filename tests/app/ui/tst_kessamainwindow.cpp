@@ -8,6 +8,7 @@
 #include "kessalocaleunits.h"
 #include "kessamachinetreemodel.h"
 #include "kessamachinetreeselectionmodel.h"
+#include "kessameasurementadder.h"
 #include "kessamainframe.h"
 #include "kessapcactionprovider.h"
 #include "kessapcdataprovider.h"
@@ -51,7 +52,9 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -104,14 +107,22 @@ private Q_SLOTS:
     void closingAsksForChangedMeasurements();
     void lineThicknessPreviewedAndCancelled_data();
     void lineThicknessPreviewedAndCancelled();
+    void exitAsksLikeClosing_data();
     void exitAsksLikeClosing();
     void languageRestartAsksLikeClosing_data();
     void languageRestartAsksLikeClosing();
+    void removalQuestionMayKeepTheEdit_data();
+    void removalQuestionMayKeepTheEdit();
     void cancelledImportSkipsOnlyThatFile();
     void newMeasurementIsPlottedAlone_data();
     void newMeasurementIsPlottedAlone();
     void replacedFileShowsItsNewContent_data();
     void replacedFileShowsItsNewContent();
+    void failedImportKeepsFilesItDidNotWrite();
+    void replaceQuestionNamesTheChangedMeasurement_data();
+    void replaceQuestionNamesTheChangedMeasurement();
+    void cancelledSaveAsReportsNothing_data();
+    void cancelledSaveAsReportsNothing();
     void refusedValueSaysWhy();
     void germanMenusAndTabsAfterRestart();
 
@@ -121,6 +132,8 @@ private:
     void plotFirstMeasurement();
     QString showChangedMeasurement(const QDateTime &modified, bool writable, const QString &remark);
     void importLegacyFile(const QString &path);
+    QString importRotor(QStringList *files);
+    QSharedPointer<KessaPlotMeasurement> plotAndEdit(const QString &dataSet, const QString &fileName);
 
     std::unique_ptr<TemporarySettings> m_settings;
     std::unique_ptr<QTemporaryDir> m_data;
@@ -386,35 +399,47 @@ void tst_KessaMainWindow::unitActionsMoveTheCheckMark()
 void tst_KessaMainWindow::closingAsksForChangedMeasurements_data()
 {
     QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("escape");
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("yes saves and closes") << true << true << true;
-    QTest::newRow("no closes without saving") << false << true << true;
-    QTest::newRow("failed save keeps the window") << true << false << false;
+    QTest::newRow("yes saves and closes") << true << false << true << true;
+    QTest::newRow("no closes without saving") << false << false << true << true;
+    QTest::newRow("escape keeps the window and the edit") << false << true << true << false;
+    QTest::newRow("failed save keeps the window") << true << false << false << false;
 }
 
 void tst_KessaMainWindow::closingAsksForChangedMeasurements()
 {
     QFETCH(bool, save);
+    QFETCH(bool, escape);
     QFETCH(bool, writable);
     QFETCH(bool, closed);
     const QDateTime old = QDateTime::currentDateTime().addDays(-2);
-    const QString path = showChangedMeasurement(old, writable, QString());
+    const QString path = showChangedMeasurement(old, writable, QStringLiteral("edited"));
     QVERIFY(!path.isEmpty());
-    // Yes or No to the question; No to "close anyway" after a failed save.
+    // Yes, No or Escape to the question; No to "close anyway" after a failed save.
     int asked = 0;
     ModalDialogAnswerer answerer([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box)
             return;
         const bool question = asked++ == 0;
-        box->button(question && save ? QMessageBox::Yes : QMessageBox::No)->click();
+        if (question && escape)
+            ModalDialogAnswerer::pressEscape(box);
+        else
+            box->button(question && save ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     QCOMPARE(m_window->close(), closed);
     QCOMPARE(m_window->isVisible(), !closed);
-    QVERIFY(asked >= 1);
+    QCOMPARE(answerer.titles().value(0), QStringLiteral("Save changes?"));
     if (writable)
         QCOMPARE(QFileInfo(path).lastModified() > old, save);
+    if (!closed) {
+        const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements();
+        QCOMPARE(plotted.size(), 1);
+        QVERIFY(plotted.first()->isDirty());
+        QCOMPARE(plotted.first()->getMeasurement()->remark, QStringLiteral("edited"));
+    }
 }
 
 void tst_KessaMainWindow::lineThicknessPreviewedAndCancelled_data()
@@ -451,31 +476,47 @@ void tst_KessaMainWindow::lineThicknessPreviewedAndCancelled()
     QCOMPARE(m_window->widgetProvider()->getGraphLineThickness(), ok ? 5 : 2);
 }
 
-// "Exit" goes through close(), so its prompts run and a No still closes.
+void tst_KessaMainWindow::exitAsksLikeClosing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("no exits") << false;
+    QTest::newRow("escape stays") << true;
+}
+
+// "Exit" goes through close(), so its prompts run: a No still closes, Escape does not.
 void tst_KessaMainWindow::exitAsksLikeClosing()
 {
+    QFETCH(bool, escape);
     makeWindow();
     m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({1, 2, 3}))});
     plotFirstMeasurement();
     m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().first()->setDirty(true, true);
     m_window->show();
-    std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
+    ModalDialogAnswerer answerer([escape](QWidget *dialog) {
+        if (escape)
+            ModalDialogAnswerer::pressEscape(dialog);
+        else if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(QMessageBox::No)->click();
+    });
     QMenu *file = m_window->menuBar()->findChildren<QMenu *>().first();
     QAction *exit = file->actions().last();
     QCOMPARE(exit->text(), QStringLiteral("Exit"));
     exit->trigger();
-    QCOMPARE(answerer->titles(), QStringList({"Save changes?"}));
-    QVERIFY(!m_window->isVisible());
+    QCOMPARE(answerer.titles(), QStringList({"Save changes?"}));
+    QCOMPARE(m_window->isVisible(), escape);
+    QCOMPARE(m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().first()->isDirty(), true);
 }
 
 void tst_KessaMainWindow::languageRestartAsksLikeClosing_data()
 {
     QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("escape");
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("restarted");
-    QTest::newRow("yes saves, then restarts") << true << true << true;
-    QTest::newRow("no restarts without saving") << false << true << true;
-    QTest::newRow("failed save kept keeps the program") << true << false << false;
+    QTest::newRow("yes saves, then restarts") << true << false << true << true;
+    QTest::newRow("no restarts without saving") << false << false << true << true;
+    QTest::newRow("escape keeps the program and the edit") << false << true << true << false;
+    QTest::newRow("failed save kept keeps the program") << true << false << false << false;
 }
 
 // A restart for a new language ends the program as closing its window does: the save
@@ -483,6 +524,7 @@ void tst_KessaMainWindow::languageRestartAsksLikeClosing_data()
 void tst_KessaMainWindow::languageRestartAsksLikeClosing()
 {
     QFETCH(bool, save);
+    QFETCH(bool, escape);
     QFETCH(bool, writable);
     QFETCH(bool, restarted);
     const QDateTime old = QDateTime::currentDateTime().addDays(-2);
@@ -502,7 +544,7 @@ void tst_KessaMainWindow::languageRestartAsksLikeClosing()
     QCOMPARE(languages->currentText(), QStringLiteral("American English"));
     languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
 
-    // Yes to the restart, Yes or No to saving; No to "close anyway" after a failed save.
+    // Yes to the restart, Yes, No or Escape to saving; No to "close anyway" after a failed save.
     QStringList titles;
     ModalDialogAnswerer answerer([&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
@@ -510,7 +552,10 @@ void tst_KessaMainWindow::languageRestartAsksLikeClosing()
             return;
         titles << box->windowTitle();
         const bool yes = titles.size() == 1 || (titles.size() == 2 && save);
-        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        if (titles.size() == 2 && escape)
+            ModalDialogAnswerer::pressEscape(box);
+        else
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     page->save();
     page.reset();
@@ -522,6 +567,14 @@ void tst_KessaMainWindow::languageRestartAsksLikeClosing()
         QCOMPARE(QFileInfo(path).lastModified() > old, save);
     QCOMPARE(starts, restarted ? 1 : 0);
     QCOMPARE(m_window->isVisible(), !restarted);
+    // The new language is stored all the same and shows at the next start.
+    QCOMPARE(kessaReadSetting(kLanguageKey).toString(), QStringLiteral("de"));
+    if (escape) {
+        const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements();
+        QCOMPARE(plotted.size(), 1);
+        QVERIFY(plotted.first()->isDirty());
+        QCOMPARE(plotted.first()->getMeasurement()->remark, QStringLiteral("edited"));
+    }
     // A quit, once asked for, ends every event loop at once.
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [&loop] { loop.exit(1); });
@@ -531,6 +584,49 @@ void tst_KessaMainWindow::languageRestartAsksLikeClosing()
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
     }
+}
+
+void tst_KessaMainWindow::removalQuestionMayKeepTheEdit_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("remove measurement, escape keeps it") << "btnRemove" << true;
+    QTest::newRow("close data set, escape keeps both") << "btnClose" << true;
+    QTest::newRow("close data set, no closes it unsaved") << "btnClose" << false;
+}
+
+// The data-set panel's buttons take a changed measurement off the plot list only
+// after its save question; Escape there keeps it plotted, changed and unsaved.
+void tst_KessaMainWindow::removalQuestionMayKeepTheEdit()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, escape);
+    const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+    const QString path = showChangedMeasurement(old, true, QStringLiteral("edited"));
+    QVERIFY(!path.isEmpty());
+    KessaPCDataProvider *data = m_window->dataProvider();
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    if (button == QLatin1String("btnClose"))
+        data->getMachineTreeSelectionModel()->select(tree->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    auto *tool = m_window->findChild<QToolButton *>(button);
+    QVERIFY(tool && tool->isEnabled());
+
+    ModalDialogAnswerer answerer([escape](QWidget *dialog) {
+        if (escape)
+            ModalDialogAnswerer::pressEscape(dialog);
+        else if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(QMessageBox::No)->click();
+    });
+    tool->click();
+    QCOMPARE(answerer.titles(), QStringList({"Save changes?"}));
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.size(), escape ? 1 : 0);
+    QCOMPARE(tree->rowCount(), escape || button == QLatin1String("btnRemove") ? 1 : 0);
+    if (escape) {
+        QVERIFY(plotted.first()->isDirty());
+        QCOMPARE(plotted.first()->getMeasurement()->remark, QStringLiteral("edited"));
+    }
+    QVERIFY(QFileInfo(path).lastModified() <= old);
 }
 
 // Three legacy files chosen, the second import cancelled: the first and the
@@ -710,6 +806,237 @@ void tst_KessaMainWindow::replacedFileShowsItsNewContent()
         QCOMPARE(shown->getBarData()->data.at(1).value, disk->measurement.getBarData()->data.at(1).value);
     QCOMPARE(data->getDataSetStore()->findMeasurement(machine, QFileInfo(path).fileName()), shown);
     QCOMPARE(data->getDataSetStore()->findDataSet(machine)->getMeasurements().count(shown), 1);
+}
+
+// The legacy test file imported into "<import folder>/ROTOR"; its files in the
+// order the import writes them. Returns the legacy file's path.
+QString tst_KessaMainWindow::importRotor(QStringList *files)
+{
+    const QString imports = m_data->filePath(QStringLiteral("imports"));
+    QDir().mkpath(imports);
+    kessaWriteSetting(kImportDirKey, imports);
+    const QString legacy = m_data->filePath(QStringLiteral("ROTOR.ovr"));
+    if (!QFile::copy(kessaTestData(QStringLiteral("measurement/legacy/commutator_um_peak.ovr")), legacy))
+        return QString();
+    importLegacyFile(legacy);
+    *files = QDir(imports + QStringLiteral("/ROTOR")).entryList({QStringLiteral("*.tvr")}, QDir::Files, QDir::Name);
+    return legacy;
+}
+
+// Plotted through the measurement adder, bar 1 changed to 510 and marked changed.
+QSharedPointer<KessaPlotMeasurement> tst_KessaMainWindow::plotAndEdit(const QString &dataSet, const QString &fileName)
+{
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const QSharedPointer<KessaPCMeasurement> measurement = data->getDataSetStore()->findMeasurement(dataSet, fileName);
+    if (!measurement)
+        return {};
+    data->getMeasurementAdder()->onActionAddMeasurement(measurement);
+    for (const auto &plotted : data->getSelectedMeasurementsStore()->getMeasurements()) {
+        if (plotted->getMeasurement() == measurement) {
+            measurement->getBarData()->data[1].value = 510;
+            plotted->setDirty(true, true);
+            return plotted;
+        }
+    }
+    return {};
+}
+
+// An import that stops at its first file writes none of the others, so their
+// plotted measurements keep their edits.
+void tst_KessaMainWindow::failedImportKeepsFilesItDidNotWrite()
+{
+    makeWindow();
+    QStringList files;
+    const QString legacy = importRotor(&files);
+    QCOMPARE(files, QStringList({"Plant 1_Unit 1.tvr", "Plant 1_Unit 2.tvr"}));
+    const QString folder = m_data->filePath(QStringLiteral("imports/ROTOR"));
+    const auto edited = plotAndEdit(QStringLiteral("ROTOR"), files.at(1));
+    QVERIFY(edited);
+    QFile second(folder + QLatin1Char('/') + files.at(1));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    const QByteArray before = second.readAll();
+    second.close();
+    QVERIFY(QFile::remove(folder + QLatin1Char('/') + files.at(0)));
+    QVERIFY(QDir().mkpath(folder + QLatin1Char('/') + files.at(0)));
+
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->selectFile(legacy);
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnImport")), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "importOVRFile"));
+    QCOMPARE(answerer.titles().mid(2), QStringList({"Replace files?", "Error writing file"}));
+
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), before);
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted, QList<QSharedPointer<KessaPlotMeasurement>>({edited}));
+    QVERIFY(edited->isDirty());
+    QCOMPARE(edited->getMeasurement()->getBarData()->data.at(1).value, 510);
+}
+
+void tst_KessaMainWindow::replaceQuestionNamesTheChangedMeasurement_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("save as, no") << "save as" << false;
+    QTest::newRow("save as, yes") << "save as" << true;
+    QTest::newRow("save a copy, yes") << "save a copy" << true;
+    QTest::newRow("new measurement, no") << "new measurement" << false;
+    QTest::newRow("legacy import, no") << "import" << false;
+    QTest::newRow("legacy import, yes") << "import" << true;
+}
+
+// A write over the file of a plotted measurement with unsaved changes names it in
+// the question first: No keeps the file and the edit, Yes replaces both.
+void tst_KessaMainWindow::replaceQuestionNamesTheChangedMeasurement()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, replace);
+    const bool import = how == QLatin1String("import");
+    makeWindow();
+    QString legacy;
+    QString dataSet = QStringLiteral("M");
+    QString fileName = QStringLiteral("a.tvr");
+    if (import) {
+        QStringList files;
+        legacy = importRotor(&files);
+        QVERIFY(!files.isEmpty());
+        dataSet = QStringLiteral("ROTOR");
+        fileName = files.first();
+    } else {
+        const QString imports = m_data->filePath(QStringLiteral("imports"));
+        QVERIFY(QDir().mkpath(imports + QStringLiteral("/M")));
+        kessaWriteSetting(kImportDirKey, imports);
+        QVERIFY(fixture::write(fixture::commutator(QVector<int>(24, 7), "M"), imports + QStringLiteral("/M/a.tvr")));
+        m_window->openMeasurementsDataset({imports + QStringLiteral("/M")});
+    }
+    const auto edited = plotAndEdit(dataSet, fileName);
+    QVERIFY(edited);
+    const QString target = edited->getMeasurement()->filePath;
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    if (how.startsWith(QLatin1String("save"))) {
+        // Another data set's measurement is saved onto the edited one's file.
+        const QString other = m_data->filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(fixture::write(fixture::commutator(QVector<int>(24, 3), "other"), other + QStringLiteral("/b.tvr")));
+        m_window->openMeasurementsDataset({other});
+        data->getMeasurementAdder()->onActionAddMeasurement(data->getDataSetStore()->findMeasurement("other", "b.tvr"));
+        QCOMPARE(data->getSelectedMeasurementsStore()->getMeasurements().size(), 2);
+        QItemSelectionModel *rows = data->getPlotListSelectionModel();
+        rows->select(rows->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    // A dialog that stays open after a No comes back once more, and is cancelled then.
+    QStringList texts;
+    int dialogs = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (qobject_cast<KessaPCCreateNewMeasurementDialog *>(dialog)) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtMeasurementName"))->setText(QStringLiteral("a"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            const auto button = dialogs++ == 0 ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
+            QTimer::singleShot(0, buttons->button(button), &QPushButton::click);
+        } else if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->selectFile(import ? legacy : target);
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
+            const char *button = dialogs++ == 0 ? "btnImport" : "btnCancel";
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QLatin1String(button)), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            texts << box->text();
+            // The file dialog's own question is answered Yes, so the next one is ours.
+            const bool ours = box->text().contains(QStringLiteral("unsaved changes"));
+            QAbstractButton *answer = box->button(ours && !replace ? QMessageBox::No
+                                                  : box->windowTitle() == QStringLiteral("New measurement created")
+                                                      ? QMessageBox::No : QMessageBox::Yes);
+            (answer ? answer : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    if (import)
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "importOVRFile"));
+    else if (how == QLatin1String("new measurement"))
+        m_window->actionProvider()->getCreateNewMeasurementAction()->trigger();
+    else if (how == QLatin1String("save as"))
+        m_window->actionProvider()->getSaveAsAction()->trigger();
+    else if (how == QLatin1String("save a copy"))
+        m_window->actionProvider()->getSaveCopyAction()->trigger();
+
+    const QString named = QStringLiteral("These plotted measurements have unsaved changes, which will be lost:\n\n - ")
+                          + QDir::toNativeSeparators(target) + QLatin1Char('\n');
+    QVERIFY2(std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) { return text.contains(named); }),
+             qPrintable(texts.join(QStringLiteral("\n---\n"))));
+    // A second import of the same legacy file writes the same bytes again.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (!replace || !import)
+        QCOMPARE(file.readAll() == before, !replace);
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.contains(edited), !replace);
+    if (!replace) {
+        QVERIFY(edited->isDirty());
+        QCOMPARE(edited->getMeasurement()->getBarData()->data.at(1).value, 510);
+        QVERIFY(!answerer.titles().contains(QStringLiteral("Errors while saving")));
+    }
+}
+
+void tst_KessaMainWindow::cancelledSaveAsReportsNothing_data()
+{
+    QTest::addColumn<bool>("both");
+    QTest::newRow("the only dialog cancelled: no box") << false;
+    QTest::newRow("one of two cancelled: the other reported") << true;
+}
+
+void tst_KessaMainWindow::cancelledSaveAsReportsNothing()
+{
+    QFETCH(bool, both);
+    const QString folder = writeDataSet(fixture::commutator({1, 2, 3}));
+    QVERIFY(fixture::write(fixture::commutator({4, 5, 6}), folder + QStringLiteral("/b.tvr")));
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    KessaPCDataProvider *data = m_window->dataProvider();
+    for (const char *name : {"a.tvr", "b.tvr"})
+        data->getMeasurementAdder()->onActionAddMeasurement(data->getDataSetStore()->findMeasurement("machine", name));
+    QCOMPARE(data->getSelectedMeasurementsStore()->getMeasurements().size(), 2);
+    QItemSelectionModel *rows = data->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (both)
+        rows->select(rows->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString saved = m_data->filePath(QStringLiteral("saved.tvr"));
+
+    int dialogs = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            if (dialogs++ == 0) {
+                QTimer::singleShot(0, chooser, &QDialog::reject);
+                return;
+            }
+            chooser->selectFile(saved);
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    m_window->actionProvider()->getSaveAsAction()->trigger();
+    QStringList expected;
+    for (int i = 0; i < dialogs; ++i)
+        expected << QStringLiteral("Save Measurement File");
+    if (both)
+        expected << QStringLiteral("Save successful");
+    QCOMPARE(answerer.titles(), expected);
+    QCOMPARE(dialogs, both ? 2 : 1);
+    if (both)
+        QCOMPARE(answerer.texts().last(), QStringLiteral("Measurements successfully saved: \n\n - ") + saved + "\n");
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QFileInfo::exists(saved), both);
 }
 
 // A refused entry in the values table goes back, and the status bar says why.

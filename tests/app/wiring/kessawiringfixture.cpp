@@ -94,7 +94,10 @@ void KessaWiringFixture::wireDataSets()
     QObject::connect(&dataSetStore, QOverload<QSharedPointer<KessaDataSet>>::of(&DataSets::storeChanged),
                      &treeModel, &KessaMachineTreeModel::updateDataSet);
     QObject::connect(&treeModel, &KessaMachineTreeModel::sigDataSetRemoved, &dataSetStore,
-                     &DataSets::removeDataSet);
+                     [this](QSharedPointer<KessaDataSet> dataSet) {
+                         if (plotStore.releaseMeasurements(dataSet->getMeasurements()))
+                             dataSetStore.removeDataSet(dataSet);
+                     });
     modeSwitcher.reset(new KessaMeasurementPlotModeSwitcher(&plotStore, nullptr));
     measurementAdder.reset(new KessaMeasurementAdder(&plotStore, treeSelection, modeSwitcher.get()));
     QObject::connect(&dataSetStore, &DataSets::storeChangedRemoved, measurementAdder.get(),
