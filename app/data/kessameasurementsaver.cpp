@@ -104,7 +104,8 @@ bool KessaMeasurementSaver::saveMeasurementCopy(QSharedPointer<KessaPlotMeasurem
 
 // The measurement moves to the new file only once it is written, so a failed
 // write leaves it bound to the file it came from.
-KessaMeasurementSaver::Outcome KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement)
+KessaMeasurementSaver::Outcome
+KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
     if (!measurement)
         return Outcome::Failed;
@@ -122,7 +123,8 @@ KessaMeasurementSaver::Outcome KessaMeasurementSaver::saveAsOutcome(const QShare
     return Outcome::Saved;
 }
 
-KessaMeasurementSaver::Outcome KessaMeasurementSaver::copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement)
+KessaMeasurementSaver::Outcome
+KessaMeasurementSaver::copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
     if (!measurement)
         return Outcome::Failed;
