@@ -29,6 +29,8 @@ public:
     QList<QSharedPointer<KessaPlotMeasurement>> getMeasurementsForMachine(const QString &machineName) const;
     QSharedPointer<KessaPlotMeasurement> findMeasurement(const QString &machineName,
                                                          const QString &fileName) const;
+    // Plotted with edits not yet saved.
+    bool hasUnsavedChanges(const QSharedPointer<KessaPCMeasurement> &aMeasurement) const;
 
 Q_SIGNALS:
     void storeChangeAdded(QSharedPointer<KessaPlotMeasurement> addedMeasurement, int index);
