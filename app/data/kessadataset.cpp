@@ -12,30 +12,13 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
-
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
 
-namespace {
-
-// The file's modification time in whole seconds since the epoch, as
-// QFileInfo::lastModified().toSecsSinceEpoch() gives it, without going through
-// local time: that takes some microseconds a file, more than the stat itself.
-qint64 modifiedSeconds(const QFileInfo &info)
-{
-    struct stat status;
-    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) != 0)
-        return info.lastModified().toSecsSinceEpoch();
-    const qint64 msecs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-    return msecs / 1000;
-}
-
-} // namespace
-
 // Newest first by whole seconds, ties by lower-cased name. Sorted here because
-// QDir::Time compares milliseconds on some systems.
-QFileInfoList KessaDataSet::listMeasurementFiles(const QString &folder)
+// QDir::Time compares milliseconds on some systems. The one stat a file gives
+// the order and the stamp that tells a changed file.
+QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
 {
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.kes"), QStringLiteral("*.tvr")});
@@ -45,22 +28,34 @@ QFileInfoList KessaDataSet::listMeasurementFiles(const QString &folder)
     struct Entry {
         qint64 seconds;
         QString lowerName;
-        QFileInfo info;
+        ListedFile file;
     };
     QVector<Entry> entries;
     entries.reserve(files.size());
-    for (const QFileInfo &info : files)
-        entries.append({modifiedSeconds(info), info.fileName().toLower(), info});
+    for (const QFileInfo &info : files) {
+        const KessaFileStamp stamp = KessaFileStamp::of(info.absoluteFilePath());
+        const qint64 seconds =
+            stamp.isKnown() ? stamp.modifiedSeconds() : info.lastModified().toSecsSinceEpoch();
+        entries.append({seconds, info.fileName().toLower(), {info, stamp}});
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.seconds != b.seconds)
             return a.seconds > b.seconds;
         return a.lowerName < b.lowerName;
     });
-    QFileInfoList sorted;
+    QVector<ListedFile> sorted;
     sorted.reserve(entries.size());
     for (const Entry &entry : entries)
-        sorted.append(entry.info);
+        sorted.append(entry.file);
     return sorted;
+}
+
+QFileInfoList KessaDataSet::listMeasurementFiles(const QString &folder)
+{
+    QFileInfoList files;
+    for (const ListedFile &file : listFiles(folder))
+        files.append(file.info);
+    return files;
 }
 
 QString KessaDataSet::cleanPath(const QString &path)
@@ -68,11 +63,31 @@ QString KessaDataSet::cleanPath(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// "/a//M//", "./M" or "M/" name the folder M: its files are matched by the
-// paths the reader gives them, and the data set is named after it.
+QString KessaDataSet::resolvedFolder(const QString &folder)
+{
+    const QString clean = cleanPath(folder);
+    const QString canonical = QFileInfo(clean).canonicalFilePath();
+    return canonical.isEmpty() ? clean : canonical;
+}
+
+// The file itself stays unresolved: a link in the folder is listed by its own name.
+QString KessaDataSet::resolvedPath(const QString &filePath)
+{
+    const QFileInfo info(cleanPath(filePath));
+    const QString folder = QFileInfo(info.path()).canonicalFilePath();
+    if (folder.isEmpty())
+        return info.filePath();
+    return folder.endsWith(QLatin1Char('/')) ? folder + info.fileName()
+                                             : folder + QLatin1Char('/') + info.fileName();
+}
+
+// "/a//M//", "./M" or "M/" name the folder M: the data set is named after the
+// folder as the user gave it, and reads the folder its links lead to, so that
+// one folder is one data set however it was reached. The folder is resolved
+// once: it keeps its place while it is moved away and made again.
 KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
     : name(QDir(cleanPath(path)).dirName())
-    , path(cleanPath(path))
+    , path(resolvedFolder(path))
 {
     qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
     load(this->path, progress);
@@ -130,6 +145,16 @@ KessaDataSet::getMeasurementsForMachine(const QString &machineName) const
     return found;
 }
 
+QList<QSharedPointer<KessaPCMeasurement>> KessaDataSet::getChangedOnDisk() const
+{
+    return changed;
+}
+
+QHash<QString, KessaFileStamp> KessaDataSet::getRefusedFiles() const
+{
+    return refused;
+}
+
 bool KessaDataSet::reload(const LoadProgress &progress)
 {
     const QList<QSharedPointer<KessaPCMeasurement>> before = measurements;
@@ -157,8 +182,9 @@ QList<KessaDataSet::Replacement> KessaDataSet::rereadFiles(const QSet<QString> &
 {
     QList<Replacement> replacements;
     const QList<QSharedPointer<KessaPCMeasurement>> listed = measurements;
+    const QString prefix = folderPrefix();
     for (const QSharedPointer<KessaPCMeasurement> &measurement : listed) {
-        if (cleanFilePaths.contains(cleanPath(measurement->filePath))) {
+        if (cleanFilePaths.contains(keyOf(measurement, prefix))) {
             replacements.append({measurement, {}});
             drop(measurement);
         }
@@ -167,9 +193,9 @@ QList<KessaDataSet::Replacement> KessaDataSet::rereadFiles(const QSet<QString> &
         return replacements;
     load(path, progress);
     for (Replacement &replacement : replacements) {
-        const QString filePath = cleanPath(replacement.replaced->filePath);
+        const QString filePath = keyOf(replacement.replaced, prefix);
         for (const QSharedPointer<KessaPCMeasurement> &measurement : qAsConst(measurements)) {
-            if (cleanPath(measurement->filePath) == filePath) {
+            if (keyOf(measurement, prefix) == filePath) {
                 replacement.replacement = measurement;
                 break;
             }
@@ -182,12 +208,13 @@ bool KessaDataSet::adoptMeasurement(QSharedPointer<KessaPCMeasurement> measureme
                                     QList<QSharedPointer<KessaPCMeasurement>> &displaced,
                                     const LoadProgress &progress)
 {
-    const QString filePath = cleanPath(measurement->filePath);
-    if (QFileInfo(filePath).absolutePath() != path)
+    const QString filePath = resolvedPath(measurement->filePath);
+    if (QFileInfo(filePath).path() != path)
         return false;
     const QList<QSharedPointer<KessaPCMeasurement>> listed = measurements;
+    const QString prefix = folderPrefix();
     for (const QSharedPointer<KessaPCMeasurement> &other : listed) {
-        if (other != measurement && cleanPath(other->filePath) == filePath) {
+        if (other != measurement && keyOf(other, prefix) == filePath) {
             displaced.append(other);
             drop(other);
         }
@@ -217,25 +244,55 @@ void KessaDataSet::load(const QString &folder, const LoadProgress &progress)
         rebuildMachineNames();
 }
 
+QString KessaDataSet::folderPrefix() const
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+// A measurement's file as the listing of this folder names it. Only a file
+// bound to the folder through a link (a save through it) costs a resolution.
+QString KessaDataSet::keyOf(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &prefix)
+{
+    const QString clean = cleanPath(measurement->filePath);
+    if (clean.startsWith(prefix) && clean.indexOf(QLatin1Char('/'), prefix.size()) < 0)
+        return clean;
+    return resolvedPath(clean);
+}
+
 QList<QSharedPointer<KessaPCMeasurement>>
 KessaDataSet::readFolder(const QString &folder, const QList<QSharedPointer<KessaPCMeasurement>> &previous,
                          const LoadProgress &progress)
 {
     // The first measurement of each path, so a reload costs one lookup per file.
+    const QString prefix = folderPrefix();
     QHash<QString, QSharedPointer<KessaPCMeasurement>> byPath;
     for (auto it = previous.crbegin(); it != previous.crend(); ++it)
-        byPath.insert(cleanPath((*it)->filePath), *it);
+        byPath.insert(keyOf(*it, prefix), *it);
 
     KessaMeasurementProtoBufReader reader{QString()};
-    const QFileInfoList files = listMeasurementFiles(folder);
+    const QVector<ListedFile> files = listFiles(folder);
     QList<QSharedPointer<KessaPCMeasurement>> loaded;
+    refused.clear();
+    changed.clear();
     for (int i = 0; i < files.size(); ++i) {
         if (progress)
             progress(i, files.size());
-        const QString filePath = files.at(i).filePath();
+        const ListedFile &file = files.at(i);
+        const QString filePath = file.info.filePath();
         QSharedPointer<KessaPCMeasurement> measurement = byPath.value(filePath);
-        if (!measurement)
+        if (measurement) {
+            // Kept as it is: whether it is read again is the store's call.
+            if (!measurement->fileStamp.isKnown())
+                measurement->fileStamp = file.stamp;
+            else if (measurement->fileStamp != file.stamp)
+                changed.append(measurement);
+        } else {
             measurement = readMeasurement(reader, filePath);
+            if (measurement)
+                measurement->fileStamp = file.stamp;
+            else
+                refused.insert(filePath, file.stamp);
+        }
         if (measurement)
             loaded.append(measurement);
     }

@@ -2,20 +2,25 @@
 #define KESSADATASET_H
 
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
+
+#include "kessafilestamp.h"
 
 class KessaMeasurementProtoBufReader;
 class KessaPCMeasurement;
 
 // One folder of measurement files, read into measurements kept in a fixed order:
-// newest file first, then by name. The folder is kept clean and absolute, as the
-// reader gives the files' paths, so a file read once is known again.
+// newest file first, then by name. The folder is kept resolved (absolute, clean,
+// links followed), as the reader gives the files' paths, so a file read once is
+// known again.
 class KessaDataSet : public QObject
 {
     Q_OBJECT
@@ -44,15 +49,28 @@ public:
     bool removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement,
                            const LoadProgress &progress = LoadProgress());
 
-    // A folder or file path as the data set keeps it: absolute, without "." or
-    // ".." components, doubled or trailing separators.
+    // A folder or file path absolute, without "." or ".." components, doubled
+    // or trailing separators.
     static QString cleanPath(const QString &path);
+    // A folder with its links followed, as a data set keeps it; clean only
+    // while it does not exist.
+    static QString resolvedFolder(const QString &folder);
+    // A file path with its folder resolved, as the data set of that folder
+    // lists the file.
+    static QString resolvedPath(const QString &filePath);
+
+    // Listed measurements whose files differ, at the last load, from what was
+    // read: another program changed them. They stay as they were.
+    QList<QSharedPointer<KessaPCMeasurement>> getChangedOnDisk() const;
+    // Files of the last load that could not be read (perhaps still being
+    // written), by path, with their stamps at the listing.
+    QHash<QString, KessaFileStamp> getRefusedFiles() const;
 
     struct Replacement {
         QSharedPointer<KessaPCMeasurement> replaced;
         QSharedPointer<KessaPCMeasurement> replacement; // null when the file is gone
     };
-    // Reads the listed files among the clean paths given again, as new
+    // Reads the listed files among the resolved paths given again, as new
     // measurements: their files were written over.
     QList<Replacement> rereadFiles(const QSet<QString> &cleanFilePaths,
                                    const LoadProgress &progress = LoadProgress());
@@ -71,6 +89,13 @@ private Q_SLOTS:
     void slotMeasurementChanged();
 
 private:
+    struct ListedFile {
+        QFileInfo info;
+        KessaFileStamp stamp;
+    };
+    static QVector<ListedFile> listFiles(const QString &folder);
+    QString folderPrefix() const;
+    static QString keyOf(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &prefix);
     void load(const QString &folder, const LoadProgress &progress);
     QList<QSharedPointer<KessaPCMeasurement>>
     readFolder(const QString &folder, const QList<QSharedPointer<KessaPCMeasurement>> &previous,
@@ -86,6 +111,8 @@ private:
     bool valid = false;
     QList<QSharedPointer<KessaPCMeasurement>> measurements;
     QStringList machineNames;
+    QList<QSharedPointer<KessaPCMeasurement>> changed;
+    QHash<QString, KessaFileStamp> refused;
 };
 
 #endif // KESSADATASET_H

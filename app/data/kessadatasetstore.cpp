@@ -1,11 +1,14 @@
 #include "kessadatasetstore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QTimer>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 #include "kessadataset.h"
 #include "kessapcmeasurement.h"
@@ -14,6 +17,15 @@
 namespace {
 
 constexpr int kRefreshDelayMs = 500;
+
+// 0 when there is no folder at the path.
+quint64 folderInode(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return 0;
+    return quint64(status.st_ino);
+}
 
 // The wait cursor while a data set reads its folder. It ends with the reading,
 // before the data set announces deleted measurements: their listeners may ask
@@ -57,6 +69,16 @@ QSharedPointer<KessaDataSet> KessaDataSetStore::findDataSet(const QString &dataS
     return m_dataSetsByName.value(dataSetName);
 }
 
+QSharedPointer<KessaDataSet> KessaDataSetStore::findDataSetOfFolder(const QString &folder) const
+{
+    const QString path = KessaDataSet::resolvedFolder(folder);
+    for (const QSharedPointer<KessaDataSet> &dataSet : m_dataSets) {
+        if (dataSet->getPath() == path)
+            return dataSet;
+    }
+    return {};
+}
+
 QSharedPointer<KessaPCMeasurement> KessaDataSetStore::findMeasurement(const QString &dataSetName,
                                                                       const QString &fileName) const
 {
@@ -64,9 +86,22 @@ QSharedPointer<KessaPCMeasurement> KessaDataSetStore::findMeasurement(const QStr
     return dataSet ? dataSet->findMeasurement(fileName) : QSharedPointer<KessaPCMeasurement>();
 }
 
+void KessaDataSetStore::setUnsavedChanges(const UnsavedChanges &unsavedChanges)
+{
+    m_unsavedChanges = unsavedChanges;
+}
+
+// The folder open already, whatever it was reached through, or another folder
+// of that name.
+QSharedPointer<KessaDataSet> KessaDataSetStore::openDataSetLike(const QSharedPointer<KessaDataSet> &dataSet) const
+{
+    const QSharedPointer<KessaDataSet> open = findDataSetOfFolder(dataSet->getPath());
+    return open ? open : m_dataSetsByName.value(dataSet->getName());
+}
+
 void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
 {
-    if (m_dataSetsByName.contains(dataSet->getName())) {
+    if (openDataSetLike(dataSet)) {
         refresh();
         // Watched as well, as long as the watcher holds it.
         if (!m_watchCounts.contains(dataSet->getPath()))
@@ -79,6 +114,7 @@ void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
     Q_EMIT storeChangedAdded(dataSet);
     watch(dataSet->getPath());
     watch(QFileInfo(dataSet->getPath()).absolutePath());
+    watchRefusedFiles();
 }
 
 void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
@@ -91,6 +127,7 @@ void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
         m_dataSets.removeAt(row);
         m_dataSetsByName.remove(dataSet->getName());
     }
+    watchRefusedFiles();
     Q_EMIT storeChangedRemoved(dataSet);
 }
 
@@ -103,7 +140,9 @@ void KessaDataSetStore::refresh()
     m_refreshing = true;
     do {
         m_refreshPending = false;
+        watchAgain();
         reloadAll();
+        watchRefusedFiles();
     } while (m_refreshPending);
     m_refreshing = false;
 }
@@ -112,10 +151,26 @@ void KessaDataSetStore::reloadAll()
 {
     const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
     for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
-        ReadingCursor cursor;
-        if (dataSet->reload(cursor.progress()))
-            Q_EMIT storeChanged(dataSet);
+        {
+            ReadingCursor cursor;
+            if (dataSet->reload(cursor.progress()))
+                Q_EMIT storeChanged(dataSet);
+        }
+        rereadChanged(dataSet);
     }
+}
+
+// Edits not yet saved keep the measurement as it is; its save asks before it
+// writes over the other program's file.
+void KessaDataSetStore::rereadChanged(const QSharedPointer<KessaDataSet> &dataSet)
+{
+    QSet<QString> paths;
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : dataSet->getChangedOnDisk()) {
+        if (!m_unsavedChanges || !m_unsavedChanges(measurement))
+            paths.insert(KessaDataSet::resolvedPath(measurement->filePath));
+    }
+    if (!paths.isEmpty())
+        reread(dataSet, paths);
 }
 
 void KessaDataSetStore::reloadMeasurement(QSharedPointer<KessaPCMeasurement> measurement)
@@ -128,12 +183,20 @@ void KessaDataSetStore::reloadMeasurement(QSharedPointer<KessaPCMeasurement> mea
         dataSet->removeMeasurement(measurement, cursor.progress());
         Q_EMIT storeChanged(dataSet);
     }
+    watchRefusedFiles();
 }
 
 void KessaDataSetStore::watch(const QString &path)
 {
     if (m_watchCounts[path]++ == 0)
-        m_watcher->addPath(path);
+        addWatch(path);
+}
+
+void KessaDataSetStore::addWatch(const QString &path)
+{
+    const quint64 inode = folderInode(path);
+    if (inode != 0 && m_watcher->addPath(path))
+        m_watchedInodes.insert(path, inode);
 }
 
 void KessaDataSetStore::unwatch(const QString &path)
@@ -143,31 +206,90 @@ void KessaDataSetStore::unwatch(const QString &path)
         return;
     if (--it.value() == 0) {
         m_watchCounts.erase(it);
+        m_watchedInodes.remove(path);
         m_watcher->removePath(path);
     }
+}
+
+// Resolved as the data sets keep their folders: a file written through a link
+// is known in the folder the link leads to.
+// The watcher drops a folder that is deleted, and its watch goes with a folder
+// moved away; the parent's watch tells when one is made again at the path, and
+// from then on that one is watched. A stat a folder.
+void KessaDataSetStore::watchAgain()
+{
+    const QStringList held = m_watcher->directories();
+    const QSet<QString> watched(held.cbegin(), held.cend());
+    const QStringList paths = m_watchCounts.keys();
+    for (const QString &path : paths) {
+        const quint64 inode = folderInode(path);
+        if (inode == 0)
+            continue;
+        const bool isWatched = watched.contains(path);
+        if (isWatched && m_watchedInodes.value(path) == inode)
+            continue;
+        if (isWatched)
+            m_watcher->removePath(path);
+        m_watchedInodes.remove(path);
+        addWatch(path);
+    }
+}
+
+// Only files that could not be read are watched one by one: a file copied in
+// slowly is refused while incomplete, and its folder hears nothing of the rest
+// of the copy. Few files, so the watch costs nothing for large folders.
+void KessaDataSetStore::watchRefusedFiles()
+{
+    QHash<QString, KessaFileStamp> refused;
+    for (const QSharedPointer<KessaDataSet> &dataSet : qAsConst(m_dataSets)) {
+        const QHash<QString, KessaFileStamp> files = dataSet->getRefusedFiles();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            refused.insert(it.key(), it.value());
+    }
+    const QStringList held = m_watcher->files();
+    for (const QString &file : held) {
+        if (!refused.contains(file))
+            m_watcher->removePath(file);
+    }
+    const QSet<QString> watched(held.cbegin(), held.cend());
+    bool missed = false;
+    for (auto it = refused.cbegin(); it != refused.cend(); ++it) {
+        if (watched.contains(it.key()))
+            continue;
+        m_watcher->addPath(it.key());
+        // Written to between its listing and its watch: nothing else would tell.
+        missed = missed || KessaFileStamp::of(it.key()) != it.value();
+    }
+    if (missed)
+        m_refreshTimer->start();
 }
 
 void KessaDataSetStore::reloadFiles(const QStringList &filePaths)
 {
     QSet<QString> paths;
     for (const QString &filePath : filePaths)
-        paths.insert(KessaDataSet::cleanPath(filePath));
+        paths.insert(KessaDataSet::resolvedPath(filePath));
     const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
-    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
-        QList<KessaDataSet::Replacement> replacements;
-        {
-            ReadingCursor cursor;
-            replacements = dataSet->rereadFiles(paths, cursor.progress());
-        }
-        if (replacements.isEmpty())
-            continue;
-        Q_EMIT storeChanged(dataSet);
-        for (const KessaDataSet::Replacement &replacement : qAsConst(replacements)) {
-            if (replacement.replacement)
-                Q_EMIT sigMeasurementReplaced(replacement.replaced, replacement.replacement);
-            else
-                Q_EMIT sigMeasurementDeleted(replacement.replaced);
-        }
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets)
+        reread(dataSet, paths);
+    watchRefusedFiles();
+}
+
+void KessaDataSetStore::reread(const QSharedPointer<KessaDataSet> &dataSet, const QSet<QString> &paths)
+{
+    QList<KessaDataSet::Replacement> replacements;
+    {
+        ReadingCursor cursor;
+        replacements = dataSet->rereadFiles(paths, cursor.progress());
+    }
+    if (replacements.isEmpty())
+        return;
+    Q_EMIT storeChanged(dataSet);
+    for (const KessaDataSet::Replacement &replacement : qAsConst(replacements)) {
+        if (replacement.replacement)
+            Q_EMIT sigMeasurementReplaced(replacement.replaced, replacement.replacement);
+        else
+            Q_EMIT sigMeasurementDeleted(replacement.replaced);
     }
 }
 
@@ -190,4 +312,5 @@ void KessaDataSetStore::moveMeasurement(QSharedPointer<KessaPCMeasurement> measu
         for (const QSharedPointer<KessaPCMeasurement> &old : qAsConst(displaced))
             Q_EMIT sigMeasurementReplaced(old, measurement);
     }
+    watchRefusedFiles();
 }

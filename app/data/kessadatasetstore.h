@@ -4,16 +4,21 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
+
+#include <functional>
 
 class QFileSystemWatcher;
 class QTimer;
 class KessaDataSet;
 class KessaPCMeasurement;
 
-// Every open data set, identified by its name; watches their folders and re-reads
-// them 500 ms after the last change of a burst.
+// Every open data set, identified by its name and by its resolved folder; watches
+// their folders, and the files that could not be read yet, and re-reads them
+// 500 ms after the last change of a burst. A listed file that another program
+// changed is read again unless its measurement has unsaved changes.
 class KessaDataSetStore : public QObject
 {
     Q_OBJECT
@@ -25,7 +30,13 @@ public:
     QSharedPointer<KessaPCMeasurement> findMeasurement(const QString &dataSetName,
                                                        const QString &fileName) const;
     QSharedPointer<KessaDataSet> findDataSet(const QString &dataSetName) const;
+    // The data set of a folder, however the folder is reached (links followed).
+    QSharedPointer<KessaDataSet> findDataSetOfFolder(const QString &folder) const;
     void reloadMeasurement(QSharedPointer<KessaPCMeasurement> measurement);
+    // Whether a measurement carries edits not yet saved: its file, changed on
+    // disk, is then left unread. Without it every changed file is read again.
+    using UnsavedChanges = std::function<bool(const QSharedPointer<KessaPCMeasurement> &)>;
+    void setUnsavedChanges(const UnsavedChanges &unsavedChanges);
 
 public Q_SLOTS:
     void addDataSet(QSharedPointer<KessaDataSet> dataSet);
@@ -51,8 +62,14 @@ Q_SIGNALS:
 
 private:
     void reloadAll();
+    void rereadChanged(const QSharedPointer<KessaDataSet> &dataSet);
+    void reread(const QSharedPointer<KessaDataSet> &dataSet, const QSet<QString> &paths);
+    QSharedPointer<KessaDataSet> openDataSetLike(const QSharedPointer<KessaDataSet> &dataSet) const;
     void watch(const QString &path);
     void unwatch(const QString &path);
+    void addWatch(const QString &path);
+    void watchAgain();
+    void watchRefusedFiles();
 
     QList<QSharedPointer<KessaDataSet>> m_dataSets;
     QHash<QString, QSharedPointer<KessaDataSet>> m_dataSetsByName;
@@ -61,6 +78,10 @@ private:
     // A folder and its parent: the watch of a folder follows it when it is
     // moved, its parent sees it go. Counted, as data sets share parents.
     QHash<QString, int> m_watchCounts;
+    // The inode each folder had when its watch was set: a watch follows a folder
+    // moved away, and a folder made again at its path is another one.
+    QHash<QString, quint64> m_watchedInodes;
+    UnsavedChanges m_unsavedChanges;
     // A listener may ask the user during a refresh; a refresh asked for meanwhile
     // waits and runs once when the running one ends.
     bool m_refreshing = false;

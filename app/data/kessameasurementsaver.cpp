@@ -118,6 +118,7 @@ KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> 
     const QString oldPath = filePathOf(measurement);
     measurement->getMeasurement()->filePath = target.absoluteFilePath();
     measurement->getMeasurement()->fileName = target.fileName();
+    recordOwnWrite(measurement);
     if (QDir::cleanPath(oldPath) != QDir::cleanPath(target.absoluteFilePath()))
         Q_EMIT measurementMoved(measurement->getMeasurement());
     return Outcome::Saved;
@@ -187,6 +188,11 @@ bool KessaMeasurementSaver::saveCopy()
 bool KessaMeasurementSaver::writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement,
                                     const QString &path, QString *error)
 {
+    if (!mayOverwriteChangedFile(measurement, path)) {
+        if (error)
+            *error = tr("the file was changed on disk and was not overwritten");
+        return false;
+    }
     const std::unique_ptr<KessaMeasurementFileWriter> writer(m_factory->create());
     writer->m_createPath = true;
     writer->m_filepath = path;
@@ -194,7 +200,33 @@ bool KessaMeasurementSaver::writeTo(const QSharedPointer<KessaPlotMeasurement> &
     const bool written = writer->writeMeasurement(measurement->getMeasurement());
     if (error)
         *error = writer->getLastError();
+    if (written && isOwnFile(measurement, path))
+        recordOwnWrite(measurement);
     return written;
+}
+
+bool KessaMeasurementSaver::isOwnFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == QDir::cleanPath(filePathOf(measurement));
+}
+
+// What the program left in the file is no other program's change.
+void KessaMeasurementSaver::recordOwnWrite(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
+    measurement->getMeasurement()->recordFileStamp();
+}
+
+// Another program rewrote or replaced the measurement's file since it was read:
+// writing the measurement over it unasked would lose that program's content.
+bool KessaMeasurementSaver::mayOverwriteChangedFile(const QSharedPointer<KessaPlotMeasurement> &measurement,
+                                                    const QString &path)
+{
+    if (!isOwnFile(measurement, path) || !measurement->getMeasurement()->changedOnDisk())
+        return true;
+    return kessaMessageBox(QMessageBox::Warning, tr("File changed on disk"),
+                           tr("%1 was changed on disk since it was opened. Overwrite?").arg(fileNameOf(measurement)),
+                           QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
+           == QMessageBox::Yes;
 }
 
 QList<QSharedPointer<KessaPlotMeasurement>> KessaMeasurementSaver::selectedMeasurements() const

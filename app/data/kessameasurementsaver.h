@@ -54,6 +54,9 @@ private:
     QString chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement);
     bool writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
                  QString *error = nullptr);
+    static bool isOwnFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);
+    static void recordOwnWrite(const QSharedPointer<KessaPlotMeasurement> &measurement);
+    bool mayOverwriteChangedFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);
     QList<QSharedPointer<KessaPlotMeasurement>> selectedMeasurements() const;
     void saveSelected(const Operation &operation, const Label &label, bool clearsFlag);
     void showResult(const QStringList &saved, const QStringList &failed);

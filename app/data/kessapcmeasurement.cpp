@@ -170,3 +170,17 @@ void KessaPCMeasurement::rename(const QString &newName)
     filePath = newPath;
     Q_EMIT changed();
 }
+
+void KessaPCMeasurement::recordFileStamp()
+{
+    fileStamp = KessaFileStamp::of(filePath);
+}
+
+// A file never stamped, or gone, has nothing on disk to be overwritten unseen.
+bool KessaPCMeasurement::changedOnDisk() const
+{
+    if (!fileStamp.isKnown())
+        return false;
+    const KessaFileStamp now = KessaFileStamp::of(filePath);
+    return now.isKnown() && now != fileStamp;
+}

@@ -6,6 +6,8 @@
 
 #include <kessameasurement.h>
 
+#include "kessafilestamp.h"
+
 // One measurement file in memory, shared by the data set, the plot list and the
 // views; it recomputes its bar statistics and deletes or renames its file.
 class KessaPCMeasurement : public QObject, public KessaMeasurement
@@ -29,6 +31,12 @@ public:
 
     void removeFile();
     void rename(const QString &newName);
+
+    // The file as it was read, or as the program last wrote it: a file on disk
+    // with another stamp was changed by someone else since.
+    KessaFileStamp fileStamp;
+    void recordFileStamp();
+    bool changedOnDisk() const;
 
 Q_SIGNALS:
     void changed();

@@ -152,6 +152,12 @@ void KessaSelectedMeasurementsStore::discardMeasurement(QSharedPointer<KessaPCMe
         takeOff(aMeasurement, plotted);
 }
 
+bool KessaSelectedMeasurementsStore::hasUnsavedChanges(const QSharedPointer<KessaPCMeasurement> &aMeasurement) const
+{
+    const QSharedPointer<KessaPlotMeasurement> plotted = lookup.value(aMeasurement);
+    return plotted && plotted->isDirty();
+}
+
 bool KessaSelectedMeasurementsStore::containsMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
 {
     return lookup.contains(aMeasurement);
@@ -236,5 +242,9 @@ bool KessaSelectedMeasurementsStore::saveMeasurement(QSharedPointer<KessaPlotMea
     const std::unique_ptr<KessaMeasurementFileWriter> writer(writerFactory->create());
     writer->m_createPath = true;
     writer->m_filepath = measurement->getMeasurement()->filePath;
-    return writer->writeMeasurement(QSharedPointer<KessaMeasurement>(measurement->getMeasurement()));
+    if (!writer->writeMeasurement(QSharedPointer<KessaMeasurement>(measurement->getMeasurement())))
+        return false;
+    // The program's own write: not another program's change of the file.
+    measurement->getMeasurement()->recordFileStamp();
+    return true;
 }

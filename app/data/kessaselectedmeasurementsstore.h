@@ -33,6 +33,8 @@ public:
     QList<QSharedPointer<KessaPlotMeasurement>> changedMeasurementsAt(const QStringList &filePaths) const;
     // Names them for a question before their files are written over.
     static QString changesLostText(const QList<QSharedPointer<KessaPlotMeasurement>> &changed);
+    // Plotted with edits not yet saved.
+    bool hasUnsavedChanges(const QSharedPointer<KessaPCMeasurement> &aMeasurement) const;
 
 Q_SIGNALS:
     void storeChangeAdded(QSharedPointer<KessaPlotMeasurement> addedMeasurement, int index);

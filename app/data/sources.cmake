@@ -19,6 +19,8 @@ set(sources
     kessadatasetlist.ui
     kessadatasetremoveactioncontroller.cpp
     kessadatasetremoveactioncontroller.h
+    kessafilestamp.cpp
+    kessafilestamp.h
     kessadatasetstore.cpp
     kessadatasetstore.h
     kessamachinedirtreeitem.cpp

@@ -724,6 +724,18 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
         <translation>Die Änderungen an %1 konnten nicht in %2 gespeichert werden: %3</translation>
     </message>
     <message>
+        <source>File changed on disk</source>
+        <translation>Datei auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened. Overwrite?</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>the file was changed on disk and was not overwritten</source>
+        <translation>die Datei wurde auf dem Datenträger geändert und nicht überschrieben</translation>
+    </message>
+    <message>
         <source>Close anyway and lose these changes?</source>
         <translation>Trotzdem schließen und diese Änderungen verwerfen?</translation>
     </message>

@@ -724,6 +724,18 @@ Shape mode can only be selected when all measurements contain high resolution da
         <translation>The changes to %1 could not be saved to %2: %3</translation>
     </message>
     <message>
+        <source>File changed on disk</source>
+        <translation>File changed on disk</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened. Overwrite?</source>
+        <translation>%1 was changed on disk since it was opened. Overwrite?</translation>
+    </message>
+    <message>
+        <source>the file was changed on disk and was not overwritten</source>
+        <translation>the file was changed on disk and was not overwritten</translation>
+    </message>
+    <message>
         <source>Close anyway and lose these changes?</source>
         <translation>Close anyway and lose these changes?</translation>
     </message>

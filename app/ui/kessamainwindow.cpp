@@ -16,6 +16,7 @@
 #include "kessapcwidgetprovider.h"
 
 #include <kessaallbutinfotabchangeactioncontroller.h>
+#include <kessadataset.h>
 #include <kessadatasetadder.h>
 #include <kessadatasetlist.h>
 #include <kessadatasetstore.h>
@@ -291,8 +292,10 @@ void KessaMainWindow::addDataset(QString dir)
 void KessaMainWindow::addFile(QString dirPath, QString dirName, QString file, bool exclusive)
 {
     addDataset(dirPath);
+    // The folder may be open under another name, reached through a link.
+    const QSharedPointer<KessaDataSet> dataSet = m_dataProvider->getDataSetStore()->findDataSetOfFolder(dirPath);
     const QSharedPointer<KessaPCMeasurement> measurement =
-        m_dataProvider->getDataSetStore()->findMeasurement(dirName, file);
+        dataSet ? dataSet->findMeasurement(file) : m_dataProvider->getDataSetStore()->findMeasurement(dirName, file);
     if (!measurement)
         return;
     if (exclusive)

@@ -115,6 +115,9 @@ void KessaPCDataProvider::createStores()
     o.plotStore = std::make_unique<KessaSelectedMeasurementsStore>(o.storeWriterFactory.get(), nullptr);
     o.treeModel = std::make_unique<KessaMachineTreeModel>();
     connect(o.dataSetStore.get(), &DataSets::sigMeasurementDeleted, o.plotStore.get(), &Store::removeMeasurement);
+    Store *plotStore = o.plotStore.get();
+    o.dataSetStore->setUnsavedChanges(
+        [plotStore](const QSharedPointer<KessaPCMeasurement> &m) { return plotStore->hasUnsavedChanges(m); });
     o.distributor = std::make_unique<KessaMeasurementChangedSignalDistributor>();
     connect(o.plotStore.get(), &Store::storeChangeAdded, o.distributor.get(),
             &KessaMeasurementChangedSignalDistributor::onMeasurementAdded);

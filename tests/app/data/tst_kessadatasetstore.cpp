@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <kessatest.h>
+#include <messagecapture.h>
 #include <modaldialoganswerer.h>
 
 #include "kessadataset.h"
@@ -120,6 +121,11 @@ private slots:
     void progressDialogForLargeFolders();
     void waitCursorOnlyWhileReading();
     void cursorRestoredBeforeEmptyFolderBox();
+    void refusedFileReadOnceComplete();
+    void folderMadeAgainIsWatched_data();
+    void folderMadeAgainIsWatched();
+    void folderThroughLinkIsOneDataSet_data();
+    void folderThroughLinkIsOneDataSet();
 
 private:
     QString folder(const QString &relative, const QStringList &files);
@@ -430,6 +436,102 @@ void tst_KessaDataSetStore::cursorRestoredBeforeEmptyFolderBox()
     QCOMPARE(answerer.answered(), 1);
     QVERIFY(!waiting);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// A file copied in slowly is read while incomplete and refused; the folder hears
+// nothing of the rest of the copy, the file's own watch does.
+void tst_KessaDataSetStore::refusedFileReadOnceComplete()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    QFile source(path + QStringLiteral("/a.tvr"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    KessaDataSetStore store;
+    const auto dataSet = QSharedPointer<KessaDataSet>::create(path);
+    store.addDataSet(dataSet);
+
+    MessageCapture log;
+    QFile copy(dataSet->getPath() + QStringLiteral("/b.tvr"));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QVERIFY(copy.write(bytes.left(bytes.size() / 2)) > 0 && copy.flush());
+    const QString refused = QStringLiteral("Failed to load measurement \"%1\"").arg(copy.fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(log.texts().contains(refused), 5000);
+    QVERIFY(!store.findMeasurement(QStringLiteral("set"), QStringLiteral("b.tvr")));
+    QVERIFY(copy.write(bytes.mid(bytes.size() / 2)) > 0);
+    copy.close();
+    QTRY_VERIFY_WITH_TIMEOUT(store.findMeasurement(QStringLiteral("set"), QStringLiteral("b.tvr")), 5000);
+}
+
+void tst_KessaDataSetStore::folderMadeAgainIsWatched_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("moved away") << true;
+}
+
+// The watcher drops a folder that goes; once it is made again at the same path,
+// files written into it are listed without a refresh by hand.
+void tst_KessaDataSetStore::folderMadeAgainIsWatched()
+{
+    QFETCH(bool, moved);
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    KessaDataSetStore store;
+    const auto dataSet = QSharedPointer<KessaDataSet>::create(path);
+    store.addDataSet(dataSet);
+    const QString resolved = dataSet->getPath();
+    QSignalSpy deleted(&store, &KessaDataSetStore::sigMeasurementDeleted);
+    if (moved)
+        QVERIFY(QDir().rename(path, m_dir->filePath(QStringLiteral("away"))));
+    else
+        QVERIFY(QDir(path).removeRecursively());
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 5000);
+
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(writeFile(path + QStringLiteral("/b.tvr")));
+    QTRY_VERIFY_WITH_TIMEOUT(store.findMeasurement(QStringLiteral("set"), QStringLiteral("b.tvr")), 5000);
+    QVERIFY(writeFile(path + QStringLiteral("/c.tvr")));
+    QTRY_VERIFY_WITH_TIMEOUT(store.findMeasurement(QStringLiteral("set"), QStringLiteral("c.tvr")), 5000);
+    QCOMPARE(dataSet->getPath(), resolved);
+}
+
+void tst_KessaDataSetStore::folderThroughLinkIsOneDataSet_data()
+{
+    QTest::addColumn<bool>("linkFirst");
+    QTest::newRow("link, then own path") << true;
+    QTest::newRow("own path, then link") << false;
+}
+
+// One folder is one data set, named as the user first opened it; a file the
+// program writes through either path replaces the one measurement of it.
+void tst_KessaDataSetStore::folderThroughLinkIsOneDataSet()
+{
+    QFETCH(bool, linkFirst);
+    const QString real = folder(QStringLiteral("real/set"), {QStringLiteral("a.tvr")});
+    const QString link = m_dir->filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(real, link));
+    const QString first = linkFirst ? link : real;
+    const QString second = linkFirst ? real : link;
+    KessaDataSetStore store;
+    QSignalSpy added(&store, &KessaDataSetStore::storeChangedAdded);
+    ModalDialogAnswerer answerer([](QWidget *d) { d->close(); });
+    KessaDataSetAdder(&store, first, nullptr).doAddSilent();
+    KessaDataSetAdder(&store, second + QLatin1Char('/'), nullptr).doAddSilent();
+    QCOMPARE(answerer.answered(), 0);
+    QCOMPARE(added.count(), 1);
+    const QString name = linkFirst ? QStringLiteral("link") : QStringLiteral("set");
+    const QSharedPointer<KessaDataSet> dataSet = store.findDataSet(name);
+    QVERIFY(dataSet);
+
+    const auto old = dataSet->findMeasurement(QStringLiteral("a.tvr"));
+    QVERIFY(old);
+    QSignalSpy replaced(&store, &KessaDataSetStore::sigMeasurementReplaced);
+    const QString written = second + QStringLiteral("/a.tvr");
+    QVERIFY(fixture::write(fixture::commutator({7}), written));
+    store.reloadFiles({written});
+    QCOMPARE(replaced.count(), 1);
+    const auto now = store.findMeasurement(name, QStringLiteral("a.tvr"));
+    QVERIFY(now && now != old);
+    QCOMPARE(now->getBarData()->data.first().value, 7);
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSetStore)

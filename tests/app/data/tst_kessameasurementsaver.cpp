@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
 
@@ -117,6 +119,8 @@ private Q_SLOTS:
     void saveActionFollowsFlags();
     void failedCloseSaveMayKeepWindow_data();
     void failedCloseSaveMayKeepWindow();
+    void fileChangedOnDisk_data();
+    void fileChangedOnDisk();
 
 private:
     PlotPointer plotted(int row) const { return m_store->getMeasurements().at(row); }
@@ -434,6 +438,85 @@ void tst_KessaMeasurementSaver::saveActionFollowsFlags()
                                                 .arg(m_folder)});
     QVERIFY(!measurements.at(0)->isDirty() && !measurements.at(1)->isDirty());
     QVERIFY(!save->isEnabled());
+}
+
+void tst_KessaMeasurementSaver::fileChangedOnDisk_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("no unsaved changes: read again") << false << false;
+    QTest::newRow("unsaved changes kept, not overwritten") << true << false;
+    QTest::newRow("unsaved changes kept, overwritten") << true << true;
+}
+
+// Another program replaces a plotted file. Without unsaved changes the plot
+// list shows what the file holds now; with them the edits stay, and saving
+// asks before it writes over the other program's file.
+void tst_KessaMeasurementSaver::fileChangedOnDisk()
+{
+    QFETCH(bool, edited);
+    QFETCH(bool, overwrite);
+    KessaWiringFixture wiring(m_dir->path());
+    const QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(m_folder));
+    wiring.dataSetStore.addDataSet(dataSet);
+    wiring.plotStore.addMeasurement(dataSet->findMeasurement(QStringLiteral("m1.tvr")));
+    const PlotPointer before = wiring.plotStore.getMeasurements().first();
+    if (edited) {
+        before->getMeasurement()->getBarData()->data[0].value = 40;
+        before->setDirty(true, true);
+    }
+    // Written elsewhere and moved over the file, as programs save.
+    const QString elsewhere = m_dir->filePath(QStringLiteral("new.tvr"));
+    QVERIFY(fixture::write(fixture::commutator({7, 8, 9}, "Machine"), elsewhere));
+    QCOMPARE(std::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path("m1.tvr")).constData()), 0);
+    // The refresh that lists a new file has compared the others too.
+    QVERIFY(fixture::write(fixture::commutator({5}, "Machine"), path("m0.tvr")));
+    QTRY_VERIFY_WITH_TIMEOUT(dataSet->findMeasurement(QStringLiteral("m0.tvr")), 5000);
+
+    QCOMPARE(wiring.plotStore.getMeasurements().size(), 1);
+    const PlotPointer after = wiring.plotStore.getMeasurements().first();
+    QCOMPARE(dataSet->findMeasurement(QStringLiteral("m1.tvr")), after->getMeasurement());
+    if (!edited) {
+        QVERIFY(after->getMeasurement() != before->getMeasurement());
+        QCOMPARE(after->getMeasurement()->getBarData()->data[0].value, 7);
+        return;
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(after->getMeasurement()->getBarData()->data[0].value, 40);
+    QVERIFY(after->isDirty());
+
+    wiring.plotSelection.select(wiring.plotModel.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const auto answer = [overwrite](QWidget *widget) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+            QAbstractButton *button = box->button(overwrite ? QMessageBox::Yes : QMessageBox::No);
+            (button ? button : box->button(QMessageBox::Ok))->click();
+        }
+    };
+    {
+        ModalDialogAnswerer answerer(answer);
+        wiring.actions.getSaveAction()->trigger();
+        QCOMPARE(answerer.texts().value(0),
+                 QStringLiteral("m1.tvr was changed on disk since it was opened. Overwrite?"));
+        QCOMPARE(answerer.titles().value(1),
+                 overwrite ? QStringLiteral("Save successful") : QStringLiteral("Errors while saving"));
+    }
+    QCOMPARE(firstBarOnDisk(path("m1.tvr")), overwrite ? 40 : 7);
+    QCOMPARE(after->isDirty(), !overwrite);
+    if (!overwrite)
+        return;
+
+    // The program's own write is no other program's change: a later refresh
+    // keeps the measurement, and the next save asks nothing.
+    QVERIFY(fixture::write(fixture::commutator({5}, "Machine"), path("m00.tvr")));
+    QTRY_VERIFY_WITH_TIMEOUT(dataSet->findMeasurement(QStringLiteral("m00.tvr")), 5000);
+    QCOMPARE(wiring.plotStore.getMeasurements().first(), after);
+    QCOMPARE(dataSet->findMeasurement(QStringLiteral("m1.tvr")), after->getMeasurement());
+    after->getMeasurement()->getBarData()->data[0].value = 41;
+    after->setDirty(true, true);
+    ModalDialogAnswerer answerer(answer);
+    wiring.actions.getSaveAction()->trigger();
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Save successful")});
+    QCOMPARE(firstBarOnDisk(path("m1.tvr")), 41);
 }
 
 KESSA_TEST_MAIN(tst_KessaMeasurementSaver)

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void replaceQuestionNamesTheChangedMeasurement();
     void cancelledSaveAsReportsNothing_data();
     void cancelledSaveAsReportsNothing();
+    void newMeasurementInFolderOpenThroughLink();
     void refusedValueSaysWhy();
     void germanMenusAndTabsAfterRestart();
 
@@ -177,6 +178,10 @@ QString tst_KessaMainWindow::writeDataSet(const KessaMeasurement &measurement)
 QString tst_KessaMainWindow::showChangedMeasurement(const QDateTime &modified, bool writable, const QString &remark)
 {
     const QString folder = writeDataSet(fixture::commutator({10, 20, 30, 40}));
+    // Dated before it is read: a file touched later is one changed on disk.
+    const QString path = folder + QStringLiteral("/a.tvr");
+    if (!fixture::setModified(path, modified))
+        return QString();
     makeWindow();
     m_window->openMeasurementsDataset({folder});
     plotFirstMeasurement();
@@ -186,9 +191,6 @@ QString tst_KessaMainWindow::showChangedMeasurement(const QDateTime &modified, b
     if (!remark.isEmpty())
         plotted->getMeasurement()->remark = remark;
     plotted->setDirty(true, true);
-    const QString path = folder + QStringLiteral("/a.tvr");
-    if (!fixture::setModified(path, modified))
-        return QString();
     if (!writable && !(QFile::remove(path) && QDir().mkpath(path)))
         return QString();
     m_window->show();
@@ -1039,6 +1041,45 @@ void tst_KessaMainWindow::cancelledSaveAsReportsNothing()
     QCOMPARE(QFileInfo::exists(saved), both);
 }
 
+// The import folder's machine folder open through a link is the data set the
+// new measurement lands in: one data set, under the name it was opened by.
+void tst_KessaMainWindow::newMeasurementInFolderOpenThroughLink()
+{
+    const QString imports = m_data->filePath(QStringLiteral("imports"));
+    QVERIFY(QDir().mkpath(imports + QStringLiteral("/M")));
+    kessaWriteSetting(kImportDirKey, imports);
+    QVERIFY(fixture::write(fixture::commutator({1, 2, 3}, QStringLiteral("M")), imports + QStringLiteral("/M/a.tvr")));
+    const QString link = m_data->filePath(QStringLiteral("linkM"));
+    QVERIFY(QFile::link(imports + QStringLiteral("/M"), link));
+    makeWindow();
+    m_window->openMeasurementsDataset({link});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto old = data->getSelectedMeasurementsStore()->getMeasurements().first()->getMeasurement();
+
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (qobject_cast<KessaPCCreateNewMeasurementDialog *>(dialog)) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtMeasurementName"))->setText(QStringLiteral("a"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getCreateNewMeasurementAction()->trigger();
+
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    QCOMPARE(tree->rowCount(), 1);
+    QCOMPARE(tree->index(0, 0).data().toString(), QStringLiteral("linkM"));
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.size(), 1);
+    const QSharedPointer<KessaPCMeasurement> shown = plotted.first()->getMeasurement();
+    QVERIFY(shown != old);
+    QCOMPARE(data->getDataSetStore()->findMeasurement(QStringLiteral("linkM"), QStringLiteral("a.tvr")), shown);
+}
+
+// A refused entry in the values table goes back, and the status bar says why.
 // A refused entry in the values table goes back, and the status bar says why.
 void tst_KessaMainWindow::refusedValueSaysWhy()
 {

@@ -84,6 +84,8 @@ void KessaWiringFixture::wireDataSets()
 {
     using DataSets = KessaDataSetStore;
     QObject::connect(&dataSetStore, &DataSets::sigMeasurementDeleted, &plotStore, &Store::removeMeasurement);
+    dataSetStore.setUnsavedChanges(
+        [this](const QSharedPointer<KessaPCMeasurement> &m) { return plotStore.hasUnsavedChanges(m); });
     QObject::connect(&plotStore, SIGNAL(storeChangeRemoved(QSharedPointer<KessaPlotMeasurement>)), &dataSetAdder,
                      SLOT(storeChangeRemoved(QSharedPointer<KessaPlotMeasurement>)));
     QObject::connect(&dataSetStore, &DataSets::storeChangedAdded, &treeModel, &KessaMachineTreeModel::addDataSet);
