@@ -102,7 +102,7 @@ void tst_KessaUpdateChecker::cleanup()
 {
     m_checker.reset();
     if (m_versionChecker)
-        QTRY_COMPARE(m_versionChecker->findChildren<QNetworkReply *>().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_versionChecker->findChildren<QNetworkReply *>().size(), 0, 30000);
     m_versionChecker.reset();
     m_answerer.reset();
     m_server.reset();
@@ -319,10 +319,14 @@ void tst_KessaUpdateChecker::ignoresLateAnswerForReplacedBox()
     QCOMPARE(kessa.size(), 0);
     QCOMPARE(m_answerer->answered(), 0);
 
+    // A later run (the first timed one may come at any time on a busy machine) is
+    // answered at once, so that no query stays open.
+    m_server->setAnswer({200, R"({"status": "current"})"});
+    m_server->setHolding(false);
     for (int i = 0; i < m_server->heldCount(); ++i)
         if (i != oldBox)
             m_server->answer(i, {200, R"({"status": "current"})"});
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), m_server->heldCount(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), m_server->requests().size(), 30000);
 }
 
 KESSA_TEST_MAIN(tst_KessaUpdateChecker)

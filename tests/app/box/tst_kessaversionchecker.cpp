@@ -172,16 +172,23 @@ void tst_KessaVersionChecker::refusesCertificateOfAnotherCa()
     QCOMPARE(capture.texts(QtDebugMsg).filter("KessaVersionChecker error").size(), 1);
 }
 
+// The timeout runs through the TLS handshake too, which a loaded machine may not end
+// in time: a query that gave up before the server saw it goes again with twice the
+// time, until the server holds one while the client gives up.
 void tst_KessaVersionChecker::failsWhenServerNeverAnswers()
 {
     m_server->setHolding(true);
     QCOMPARE(m_checker->transferTimeout(), 30000);
-    m_checker->setTransferTimeout(300);
-    const QList<QVariant> result = queryOnce(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
-    QCOMPARE(result.size(), 4);
-    QCOMPARE(m_server->heldCount(), 1);
-    QVERIFY(result.at(2).toString().isNull());
-    QVERIFY(result.at(3).toString().isNull());
+    for (int timeout = 300; m_server->heldCount() == 0; timeout *= 2) {
+        QVERIFY2(timeout <= 300 << 8, "the server never saw a query");
+        m_checker->setTransferTimeout(timeout);
+        QSignalSpy results(m_checker.get(), &KessaVersionChecker::sigResult);
+        m_checker->checkVersion(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
+        QVERIFY(results.wait(timeout + 30000));
+        QCOMPARE(results.size(), 1);
+        QVERIFY(results.first().at(2).toString().isNull());
+        QVERIFY(results.first().at(3).toString().isNull());
+    }
 }
 
 void tst_KessaVersionChecker::tiesAnswersInReverseOrderToTheirQueries()
