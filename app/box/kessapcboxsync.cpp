@@ -25,14 +25,15 @@ const qint64 kReleaseFileLimit = 4096;
 
 // The bytes of a regular file of at most the limit, opened without blocking (a FIFO
 // or a device there must not stop the caller, the GUI thread); null when the file
-// is missing, of another kind, larger or unreadable.
+// is missing, a link, of another kind, larger or unreadable. A link is refused as
+// the copies refuse one: it may lead off the box.
 QByteArray readReleaseFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info;
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kReleaseFileLimit)
+    if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kReleaseFileLimit)
         return QByteArray();
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return QByteArray();
     QByteArray bytes(int(kReleaseFileLimit + 1), Qt::Uninitialized);
