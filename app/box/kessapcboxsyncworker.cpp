@@ -44,6 +44,35 @@ bool isSameFile(const QString &a, const QString &b)
         && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// What tells a file changed: another file under the name, or the same one written.
+struct FileState
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    struct timespec modified = {};
+};
+
+bool readState(const QString &path, FileState &state)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    state.device = info.st_dev;
+    state.inode = info.st_ino;
+    state.size = info.st_size;
+    state.modified = info.st_mtim;
+    return true;
+}
+
+bool isUnchanged(const QString &path, const FileState &before)
+{
+    FileState now;
+    return readState(path, now) && now.device == before.device && now.inode == before.inode
+        && now.size == before.size && now.modified.tv_sec == before.modified.tv_sec
+        && now.modified.tv_nsec == before.modified.tv_nsec;
+}
+
 QFileInfoList machineFolders(const QString &root)
 {
     if (root.isEmpty())
@@ -246,9 +275,13 @@ bool KessaPCBoxSyncWorker::copyFile(const QString &source, const QString &target
 // failed copy leaves the old file as it was, and a source that is the target
 // itself survives. Measurement files are small enough to copy in one piece. A read
 // that fails part-way (a drive pulled, a bad sector) or ends short of the size the
-// source had when it was opened is a failed copy, never a shorter file.
+// source had when it was opened is a failed copy, never a shorter file. So is a
+// source written or replaced while it was read: the bytes may mix two versions.
 bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QString &targetPath) const
 {
+    FileState opened;
+    if (!readState(sourcePath, opened))
+        return false;
     const std::unique_ptr<QIODevice> source = m_openSource(sourcePath);
     if (!source || !source->open(QIODevice::ReadOnly))
         return false;
@@ -270,7 +303,7 @@ bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QStr
             return false;
     }
     const auto *file = qobject_cast<QFileDevice *>(source.get());
-    if (done != size || (file && file->error() != QFileDevice::NoError))
+    if (done != size || (file && file->error() != QFileDevice::NoError) || !isUnchanged(sourcePath, opened))
         return false;
     return KessaSafeFile::replace(targetPath, bytes) == KessaSafeFile::Result::Saved;
 }
