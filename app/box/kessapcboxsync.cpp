@@ -142,6 +142,7 @@ bool KessaPCBoxSync::sync(QList<SyncEntry> entries, SyncDirection dir)
     connect(worker, &KessaPCBoxSyncWorker::doneSync, this, &KessaPCBoxSync::doneSync,
             Qt::QueuedConnection);
     const QString targetRoot = dir == Download ? importDir() : m_boxDriveInfo.boxPath;
+    worker->setBox(m_boxDriveInfo.boxPath, m_boxDevice);
     startWorker(worker);
     return post(worker, QMetaObject::invokeMethod(worker, "sync", Qt::QueuedConnection,
                                                   Q_ARG(QList<SyncEntry>, entries),
@@ -166,6 +167,7 @@ bool KessaPCBoxSync::deleteRemote(QList<SyncEntry> entries)
         return false;
     connect(worker, &KessaPCBoxSyncWorker::doneDeleteRemotes, this,
             &KessaPCBoxSync::doneDeleteRemotes, Qt::QueuedConnection);
+    worker->setBox(m_boxDriveInfo.boxPath, m_boxDevice);
     startWorker(worker);
     return post(worker, QMetaObject::invokeMethod(worker, "deleteRemotes", Qt::QueuedConnection,
                                                   Q_ARG(QList<SyncEntry>, entries)), false);
@@ -204,6 +206,7 @@ void KessaPCBoxSync::doneScanForBox(KessaPCBoxSyncWorker *worker, QString boxPat
 {
     stopWorker(worker);
     m_busy = 0;
+    m_boxDevice = 0;
     const bool complete = !boxPath.isEmpty() && !boxLabel.isEmpty();
     m_boxDriveInfo.boxPath = complete ? boxPath : QStringLiteral("");
     m_boxDriveInfo.boxLabel = complete ? boxLabel : QStringLiteral("");
@@ -215,6 +218,8 @@ void KessaPCBoxSync::doneCreateSyncList(KessaPCBoxSyncWorker *worker,
                                         QHash<QString,QList<SyncEntry> > syncListUpload)
 {
     qCDebug(lcPc) << "doneCreateSyncList " << worker << " " << syncListDownload.size() << syncListUpload.size();
+    if (worker && worker->listedRoot() == m_boxDriveInfo.boxPath)
+        m_boxDevice = worker->listedBoxDevice();
     stopWorker(worker);
     m_syncListDownload = syncListDownload;
     m_syncListUpload = syncListUpload;
@@ -239,6 +244,7 @@ void KessaPCBoxSync::dumpSyncList(const QHash<QString,QList<SyncEntry> > &lists)
 // Success means every file was copied: a pass whose copies all failed is no success.
 void KessaPCBoxSync::doneSync(KessaPCBoxSyncWorker *worker, QStringList errorList)
 {
+    m_boxGone = worker && worker->isBoxGone();
     stopWorker(worker);
     m_busy = 0;
     Q_EMIT syncDone(errorList.isEmpty(), errorList);
@@ -246,6 +252,7 @@ void KessaPCBoxSync::doneSync(KessaPCBoxSyncWorker *worker, QStringList errorLis
 
 void KessaPCBoxSync::doneDeleteRemotes(KessaPCBoxSyncWorker *worker, QStringList errorList)
 {
+    m_boxGone = worker && worker->isBoxGone();
     stopWorker(worker);
     m_busy = 0;
     Q_EMIT deleteRemotesDone(errorList.isEmpty(), errorList);

@@ -73,6 +73,13 @@ bool isUnchanged(const QString &path, const FileState &before)
         && now.modified.tv_nsec == before.modified.tv_nsec;
 }
 
+// 0 when the path cannot be reached.
+quint64 deviceOf(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_dev) : 0;
+}
+
 QFileInfoList machineFolders(const QString &root)
 {
     if (root.isEmpty())
@@ -111,6 +118,27 @@ KessaPCBoxSyncWorker::~KessaPCBoxSyncWorker() = default;
 bool KessaPCBoxSyncWorker::removeFile(const QString &path)
 {
     return QFile::remove(path);
+}
+
+void KessaPCBoxSyncWorker::setBox(const QString &root, quint64 device)
+{
+    m_boxRoot = root;
+    m_boxDevice = device;
+}
+
+// Checked right before each file operation, so that a box unplugged or unmounted
+// meanwhile fails the entry instead of filling, or emptying, the folder left behind.
+bool KessaPCBoxSyncWorker::boxIsThere()
+{
+    if (m_boxRoot.isEmpty())
+        return true;
+    const bool there = VolumeInfo::isMounted(m_boxRoot)
+            && (m_boxDevice == 0 || deviceOf(m_boxRoot) == m_boxDevice);
+    if (!there) {
+        qCDebug(lcPc).nospace() << "The box is no longer mounted at " << m_boxRoot;
+        m_boxGone = true;
+    }
+    return there;
 }
 
 void KessaPCBoxSyncWorker::scanForBox(QString boxName)
@@ -157,9 +185,11 @@ void KessaPCBoxSyncWorker::createUploadSyncLists(QString rootLocalPath, QString 
 
 QHash<QString, QList<SyncEntry>> KessaPCBoxSyncWorker::createSyncList(
         const QString &local, const QString &remote, const QList<MachineEntry> &machines,
-        SyncDirection direction) const
+        SyncDirection direction)
 {
     qCDebug(lcPc).nospace() << "createSyncList: local - " << local << " remote - " << remote;
+    m_listedRoot = remote;
+    m_listedBoxDevice = deviceOf(remote);
     const QString canonicalLocal = canonicalRoot(local);
     // One folder written two ways (a trailing "/", a link) is still one folder.
     if (local == remote || (!canonicalLocal.isEmpty() && canonicalLocal == canonicalRoot(remote))) {
@@ -236,6 +266,10 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
 {
     QStringList errorList;
     for (const SyncEntry &entry : qAsConst(entries)) {
+        if (!boxIsThere()) {
+            errorList.append(QStringLiteral("Copy of ") + entry.getFileName() + QStringLiteral(" failed"));
+            continue;
+        }
         const QString sourcePath = direction == Download ? entry.remotePath : entry.localPath;
         const QFileInfo source(sourcePath);
         if (sourcePath.isEmpty() || !source.exists()) {
@@ -312,6 +346,10 @@ void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
 {
     QStringList errorList;
     for (const SyncEntry &entry : qAsConst(entries)) {
+        if (!boxIsThere()) {
+            errorList.append(entry.getFileName() + QStringLiteral(" could not be deleted."));
+            continue;
+        }
         const QFileInfo remote(entry.remotePath);
         if (entry.remotePath.isEmpty() || !remote.exists()) {
             errorList.append(entry.getFileName() + QStringLiteral(" no remote file path specified"));
