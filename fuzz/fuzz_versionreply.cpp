@@ -86,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     bool parsed = false;
     const QVariantMap answer = QtJson::parse(QString::fromUtf8(body), parsed).toMap();
+    // A reply past the limit is no answer, whatever it holds.
+    parsed = parsed && body.size() <= KessaVersionChecker::answerLimit();
     const QString expectedStatus = parsed ? answer.value(QStringLiteral("status")).toString() : QString();
     const QString expectedLink = parsed ? answer.value(QStringLiteral("upgradeLink")).toString() : QString();
     if (status != expectedStatus || status.isNull() != expectedStatus.isNull())

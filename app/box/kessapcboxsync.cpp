@@ -25,14 +25,15 @@ const qint64 kReleaseFileLimit = 4096;
 
 // The bytes of a regular file of at most the limit, opened without blocking (a FIFO
 // or a device there must not stop the caller, the GUI thread); null when the file
-// is missing, of another kind, larger or unreadable.
+// is missing, a link, of another kind, larger or unreadable. A link is refused as
+// the copies refuse one: it may lead off the box.
 QByteArray readReleaseFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info;
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kReleaseFileLimit)
+    if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kReleaseFileLimit)
         return QByteArray();
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return QByteArray();
     QByteArray bytes(int(kReleaseFileLimit + 1), Qt::Uninitialized);
@@ -141,6 +142,7 @@ bool KessaPCBoxSync::sync(QList<SyncEntry> entries, SyncDirection dir)
     connect(worker, &KessaPCBoxSyncWorker::doneSync, this, &KessaPCBoxSync::doneSync,
             Qt::QueuedConnection);
     const QString targetRoot = dir == Download ? importDir() : m_boxDriveInfo.boxPath;
+    worker->setBox(m_boxDriveInfo.boxPath, m_boxDevice);
     startWorker(worker);
     return post(worker, QMetaObject::invokeMethod(worker, "sync", Qt::QueuedConnection,
                                                   Q_ARG(QList<SyncEntry>, entries),
@@ -165,6 +167,7 @@ bool KessaPCBoxSync::deleteRemote(QList<SyncEntry> entries)
         return false;
     connect(worker, &KessaPCBoxSyncWorker::doneDeleteRemotes, this,
             &KessaPCBoxSync::doneDeleteRemotes, Qt::QueuedConnection);
+    worker->setBox(m_boxDriveInfo.boxPath, m_boxDevice);
     startWorker(worker);
     return post(worker, QMetaObject::invokeMethod(worker, "deleteRemotes", Qt::QueuedConnection,
                                                   Q_ARG(QList<SyncEntry>, entries)), false);
@@ -203,6 +206,7 @@ void KessaPCBoxSync::doneScanForBox(KessaPCBoxSyncWorker *worker, QString boxPat
 {
     stopWorker(worker);
     m_busy = 0;
+    m_boxDevice = 0;
     const bool complete = !boxPath.isEmpty() && !boxLabel.isEmpty();
     m_boxDriveInfo.boxPath = complete ? boxPath : QStringLiteral("");
     m_boxDriveInfo.boxLabel = complete ? boxLabel : QStringLiteral("");
@@ -214,6 +218,8 @@ void KessaPCBoxSync::doneCreateSyncList(KessaPCBoxSyncWorker *worker,
                                         QHash<QString,QList<SyncEntry> > syncListUpload)
 {
     qCDebug(lcPc) << "doneCreateSyncList " << worker << " " << syncListDownload.size() << syncListUpload.size();
+    if (worker && worker->listedRoot() == m_boxDriveInfo.boxPath)
+        m_boxDevice = worker->listedBoxDevice();
     stopWorker(worker);
     m_syncListDownload = syncListDownload;
     m_syncListUpload = syncListUpload;
@@ -238,6 +244,7 @@ void KessaPCBoxSync::dumpSyncList(const QHash<QString,QList<SyncEntry> > &lists)
 // Success means every file was copied: a pass whose copies all failed is no success.
 void KessaPCBoxSync::doneSync(KessaPCBoxSyncWorker *worker, QStringList errorList)
 {
+    m_boxGone = worker && worker->isBoxGone();
     stopWorker(worker);
     m_busy = 0;
     Q_EMIT syncDone(errorList.isEmpty(), errorList);
@@ -245,6 +252,7 @@ void KessaPCBoxSync::doneSync(KessaPCBoxSyncWorker *worker, QStringList errorLis
 
 void KessaPCBoxSync::doneDeleteRemotes(KessaPCBoxSyncWorker *worker, QStringList errorList)
 {
+    m_boxGone = worker && worker->isBoxGone();
     stopWorker(worker);
     m_busy = 0;
     Q_EMIT deleteRemotesDone(errorList.isEmpty(), errorList);

@@ -34,6 +34,9 @@ public:
     QHash<QString,QList<SyncEntry> > getSyncListUpload() const { return m_syncListUpload; }
     bool getBoxVersion(QString &product, QString &version) const;
     int busyState() const { return m_busy; }
+    // Whether the last copy or delete found the box gone: unplugged or unmounted
+    // since its lists were built.
+    bool isBoxGone() const { return m_boxGone; }
 
 public Q_SLOTS:
     bool scanForBox(QString boxName);
@@ -69,6 +72,9 @@ private:
     std::unique_ptr<QThread> m_thread;
     int m_busy = 0;
     KessaBoxDriveInfo m_boxDriveInfo;
+    // The device the box root lay on at the last listing of the box; 0 when not known.
+    quint64 m_boxDevice = 0;
+    bool m_boxGone = false;
     QHash<QString,QList<SyncEntry> > m_syncListDownload;
     QHash<QString,QList<SyncEntry> > m_syncListUpload;
     // Workers whose answer has not come; the destructor deletes them.

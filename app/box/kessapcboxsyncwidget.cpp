@@ -361,11 +361,20 @@ void KessaPCBoxSyncWidget::sync()
     m_pending = chosen;
 }
 
+// A box gone since the lists were built is said first; the dialog then shows it as
+// missing, as the scan does, until it is opened again.
 void KessaPCBoxSyncWidget::showFailure(const QStringList &errorList)
 {
-    kessaMessageBox(QMessageBox::Warning, tr("Synchronisation failed"),
-                    tr("Some measurements were not processed:") + QLatin1Char('\n') + errorList.join(QLatin1Char('\n')),
-                    QMessageBox::Ok, this);
+    QString text = tr("Some measurements were not processed:") + QLatin1Char('\n') + errorList.join(QLatin1Char('\n'));
+    const bool boxGone = m_sync.isBoxGone();
+    if (boxGone)
+        text.prepend(tr("The Measurement Box is no longer connected.") + QLatin1Char('\n'));
+    kessaMessageBox(QMessageBox::Warning, tr("Synchronisation failed"), text, QMessageBox::Ok, this);
+    if (boxGone) {
+        setStatus(tr("No Measurement Box connected!"), Qt::darkRed);
+        disableControls();
+        m_ui->btnCancel->setEnabled(true);
+    }
 }
 
 void KessaPCBoxSyncWidget::doneSync(bool success, QStringList errorList)

@@ -44,6 +44,42 @@ bool isSameFile(const QString &a, const QString &b)
         && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// What tells a file changed: another file under the name, or the same one written.
+struct FileState
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    struct timespec modified = {};
+};
+
+bool readState(const QString &path, FileState &state)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    state.device = info.st_dev;
+    state.inode = info.st_ino;
+    state.size = info.st_size;
+    state.modified = info.st_mtim;
+    return true;
+}
+
+bool isUnchanged(const QString &path, const FileState &before)
+{
+    FileState now;
+    return readState(path, now) && now.device == before.device && now.inode == before.inode
+        && now.size == before.size && now.modified.tv_sec == before.modified.tv_sec
+        && now.modified.tv_nsec == before.modified.tv_nsec;
+}
+
+// 0 when the path cannot be reached.
+quint64 deviceOf(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_dev) : 0;
+}
+
 QFileInfoList machineFolders(const QString &root)
 {
     if (root.isEmpty())
@@ -82,6 +118,27 @@ KessaPCBoxSyncWorker::~KessaPCBoxSyncWorker() = default;
 bool KessaPCBoxSyncWorker::removeFile(const QString &path)
 {
     return QFile::remove(path);
+}
+
+void KessaPCBoxSyncWorker::setBox(const QString &root, quint64 device)
+{
+    m_boxRoot = root;
+    m_boxDevice = device;
+}
+
+// Checked right before each file operation, so that a box unplugged or unmounted
+// meanwhile fails the entry instead of filling, or emptying, the folder left behind.
+bool KessaPCBoxSyncWorker::boxIsThere()
+{
+    if (m_boxRoot.isEmpty())
+        return true;
+    const bool there = VolumeInfo::isMounted(m_boxRoot)
+            && (m_boxDevice == 0 || deviceOf(m_boxRoot) == m_boxDevice);
+    if (!there) {
+        qCDebug(lcPc).nospace() << "The box is no longer mounted at " << m_boxRoot;
+        m_boxGone = true;
+    }
+    return there;
 }
 
 void KessaPCBoxSyncWorker::scanForBox(QString boxName)
@@ -128,9 +185,11 @@ void KessaPCBoxSyncWorker::createUploadSyncLists(QString rootLocalPath, QString 
 
 QHash<QString, QList<SyncEntry>> KessaPCBoxSyncWorker::createSyncList(
         const QString &local, const QString &remote, const QList<MachineEntry> &machines,
-        SyncDirection direction) const
+        SyncDirection direction)
 {
     qCDebug(lcPc).nospace() << "createSyncList: local - " << local << " remote - " << remote;
+    m_listedRoot = remote;
+    m_listedBoxDevice = deviceOf(remote);
     const QString canonicalLocal = canonicalRoot(local);
     // One folder written two ways (a trailing "/", a link) is still one folder.
     if (local == remote || (!canonicalLocal.isEmpty() && canonicalLocal == canonicalRoot(remote))) {
@@ -207,6 +266,10 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
 {
     QStringList errorList;
     for (const SyncEntry &entry : qAsConst(entries)) {
+        if (!boxIsThere()) {
+            errorList.append(QStringLiteral("Copy of ") + entry.getFileName() + QStringLiteral(" failed"));
+            continue;
+        }
         const QString sourcePath = direction == Download ? entry.remotePath : entry.localPath;
         const QFileInfo source(sourcePath);
         if (sourcePath.isEmpty() || !source.exists()) {
@@ -246,9 +309,13 @@ bool KessaPCBoxSyncWorker::copyFile(const QString &source, const QString &target
 // failed copy leaves the old file as it was, and a source that is the target
 // itself survives. Measurement files are small enough to copy in one piece. A read
 // that fails part-way (a drive pulled, a bad sector) or ends short of the size the
-// source had when it was opened is a failed copy, never a shorter file.
+// source had when it was opened is a failed copy, never a shorter file. So is a
+// source written or replaced while it was read: the bytes may mix two versions.
 bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QString &targetPath) const
 {
+    FileState opened;
+    if (!readState(sourcePath, opened))
+        return false;
     const std::unique_ptr<QIODevice> source = m_openSource(sourcePath);
     if (!source || !source->open(QIODevice::ReadOnly))
         return false;
@@ -270,7 +337,7 @@ bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QStr
             return false;
     }
     const auto *file = qobject_cast<QFileDevice *>(source.get());
-    if (done != size || (file && file->error() != QFileDevice::NoError))
+    if (done != size || (file && file->error() != QFileDevice::NoError) || !isUnchanged(sourcePath, opened))
         return false;
     return KessaSafeFile::replace(targetPath, bytes) == KessaSafeFile::Result::Saved;
 }
@@ -279,6 +346,10 @@ void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
 {
     QStringList errorList;
     for (const SyncEntry &entry : qAsConst(entries)) {
+        if (!boxIsThere()) {
+            errorList.append(entry.getFileName() + QStringLiteral(" could not be deleted."));
+            continue;
+        }
         const QFileInfo remote(entry.remotePath);
         if (entry.remotePath.isEmpty() || !remote.exists()) {
             errorList.append(entry.getFileName() + QStringLiteral(" no remote file path specified"));

@@ -33,6 +33,17 @@ public:
     using SourceOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
     void setSourceOpener(SourceOpener opener) { m_openSource = std::move(opener); }
 
+    // The box's root and the device it lay on when its lists were built (0 when not
+    // known). Once set, every copy and delete first checks that the box is still
+    // mounted there: a gone box leaves an empty folder on the computer's own disk.
+    void setBox(const QString &root, quint64 device);
+    // The remote root of this worker's listing and the device it lay on (0 when it
+    // was not found).
+    QString listedRoot() const { return m_listedRoot; }
+    quint64 listedBoxDevice() const { return m_listedBoxDevice; }
+    // Whether an entry failed because the box was no longer there.
+    bool isBoxGone() const { return m_boxGone; }
+
 public Q_SLOTS:
     void scanForBox(QString boxName);
     void createAllSyncLists(QString rootLocalPath, QString rootRemotePath, QList<MachineEntry> machines);
@@ -53,14 +64,20 @@ private:
     QString getVolumeLabel(const QString &root) const;
     QHash<QString, QList<SyncEntry>> createSyncList(const QString &local, const QString &remote,
                                                     const QList<MachineEntry> &machines,
-                                                    SyncDirection direction) const;
+                                                    SyncDirection direction);
     QList<SyncEntry> createSyncListForDir(const QString &localDir, const QString &remoteDir,
                                           SyncDirection direction) const;
     bool copyFile(const QString &source, const QString &targetDir, const QString &targetName,
                   bool overwrite) const;
     bool replaceWithCopy(const QString &sourcePath, const QString &targetPath) const;
+    bool boxIsThere();
 
     SourceOpener m_openSource;
+    QString m_boxRoot;
+    quint64 m_boxDevice = 0;
+    QString m_listedRoot;
+    quint64 m_listedBoxDevice = 0;
+    bool m_boxGone = false;
 };
 
 #endif // KESSAPCBOXSYNCWORKER_H

@@ -16,6 +16,11 @@ namespace {
 
 const int kDefaultTransferTimeoutMs = 30000;
 const char kQueryPath[] = "/swreg.php?c=checkVersion";
+// A real answer is two short members; a larger reply is no answer, and parsing or
+// logging it whole would hold the GUI thread and fill the memory.
+constexpr qint64 kAnswerLimit = 64 * 1024;
+// What the log shows of an answer that did not parse.
+const int kLoggedCharacters = 200;
 
 // The value as the text of a JSON string, without the enclosing quotation marks.
 QString jsonEscaped(const QString &value)
@@ -61,6 +66,11 @@ KessaVersionChecker::KessaVersionChecker(QObject *parent)
 
 KessaVersionChecker::~KessaVersionChecker() = default;
 
+qint64 KessaVersionChecker::answerLimit()
+{
+    return kAnswerLimit;
+}
+
 QByteArray KessaVersionChecker::requestBody(const QString &product, const QString &version)
 {
     return QStringLiteral("{\"product\": \"%1\", \"version\": \"%2\"}")
@@ -91,10 +101,21 @@ void KessaVersionChecker::checkVersion(QString product, QString version)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(m_transferTimeout);
     QNetworkReply *reply = m_network->post(request, requestBody(product, version));
+    // One byte past the limit tells a reply that is too large, and no more is read.
+    reply->setReadBufferSize(kAnswerLimit + 1);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply]() { stopOversizedReply(reply); });
     connect(reply, &QNetworkReply::finished, m_mapper, qOverload<>(&QSignalMapper::map));
     m_mapper->setMapping(reply, reply);
     m_products.insert(reply, product);
     m_versions.insert(reply, version);
+}
+
+void KessaVersionChecker::stopOversizedReply(QNetworkReply *reply)
+{
+    if (reply->bytesAvailable() <= kAnswerLimit || m_oversized.contains(reply))
+        return;
+    m_oversized.insert(reply, reply->peek(kLoggedCharacters));
+    reply->abort();
 }
 
 // Like a failed query, the result comes from the event loop, never from within checkVersion().
@@ -115,8 +136,15 @@ void KessaVersionChecker::replyFinished(QObject *object)
     m_mapper->removeMappings(reply);
     reply->deleteLater();
 
-    if (reply->error() != QNetworkReply::NoError) {
+    const bool stopped = m_oversized.contains(reply);
+    const QByteArray start = stopped ? m_oversized.take(reply) : reply->peek(kLoggedCharacters);
+    if (!stopped && reply->error() != QNetworkReply::NoError) {
         qCDebug(lcPc) << "KessaVersionChecker" << "error" << int(reply->error()) << reply->errorString();
+        Q_EMIT sigResult(product, version, QString(), QString());
+        return;
+    }
+    if (stopped || reply->bytesAvailable() > kAnswerLimit) {
+        logUnparsable(QString::fromUtf8(start));
         Q_EMIT sigResult(product, version, QString(), QString());
         return;
     }
@@ -130,11 +158,16 @@ void KessaVersionChecker::emitAnswer(const QString &product, const QString &vers
     bool parsed = false;
     const QVariant answer = QtJson::parse(text, parsed);
     if (!parsed) {
-        qCDebug(lcPc) << "KessaVersionChecker" << "error" << "unable to parse json" << text;
+        logUnparsable(text);
         Q_EMIT sigResult(product, version, QString(), QString());
         return;
     }
     const QVariantMap members = answer.toMap();
     Q_EMIT sigResult(product, version, members.value(QStringLiteral("status")).toString(),
                    members.value(QStringLiteral("upgradeLink")).toString());
+}
+
+void KessaVersionChecker::logUnparsable(const QString &text)
+{
+    qCDebug(lcPc) << "KessaVersionChecker" << "error" << "unable to parse json" << text.left(kLoggedCharacters);
 }

@@ -27,6 +27,9 @@ public:
     int transferTimeout() const { return m_transferTimeout; }
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
 
+    // The largest reply taken as an answer; no real answer comes near it.
+    static qint64 answerLimit();
+
     // The query's body: {"product": "...", "version": "..."} in Latin-1.
     static QByteArray requestBody(const QString &product, const QString &version);
     // The address to query, or an empty one when the setting holds no https address.
@@ -41,11 +44,15 @@ private Q_SLOTS:
 private:
     void emitFailureLater(const QString &product, const QString &version);
     void emitAnswer(const QString &product, const QString &version, const QByteArray &body);
+    void stopOversizedReply(QNetworkReply *reply);
+    static void logUnparsable(const QString &text);
 
     QNetworkAccessManager *m_network;
     QSignalMapper *m_mapper;
     QMap<QNetworkReply *, QString> m_products;
     QMap<QNetworkReply *, QString> m_versions;
+    // Replies stopped for their size, with the first bytes for the log.
+    QMap<QNetworkReply *, QByteArray> m_oversized;
     int m_transferTimeout;
 };
 

@@ -1317,6 +1317,10 @@ Sind Sie sicher?</translation>
         <translation>Einige Messungen wurden nicht verarbeitet:</translation>
     </message>
     <message>
+        <source>The Measurement Box is no longer connected.</source>
+        <translation>Die Measurement Box ist nicht mehr angeschlossen.</translation>
+    </message>
+    <message>
         <source>Download successful</source>
         <translation>Herunterladen erfolgreich</translation>
     </message>

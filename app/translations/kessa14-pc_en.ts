@@ -1317,6 +1317,10 @@ Are you sure?</translation>
         <translation>Some measurements were not processed:</translation>
     </message>
     <message>
+        <source>The Measurement Box is no longer connected.</source>
+        <translation>The Measurement Box is no longer connected.</translation>
+    </message>
+    <message>
         <source>Download successful</source>
         <translation>Download successful</translation>
     </message>

@@ -122,6 +122,17 @@ bool linkUnnamed(int fd, const QByteArray &folder, QByteArray &temporary)
     return false;
 }
 
+// The rename is a change of the folder: synced, the new file keeps its name through
+// a power cut. Best effort, as some file systems refuse to sync a folder.
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArray &bytes, QString *errorString)
@@ -147,8 +158,10 @@ KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArr
     if (ok && !named)
         named = ok = linkUnnamed(file.fd(), folder, temporary);
     ok = file.release() && ok;
-    if (ok && ::rename(temporary.constData(), target.constData()) == 0)
+    if (ok && ::rename(temporary.constData(), target.constData()) == 0) {
+        syncFolder(folder);
         return Result::Saved;
+    }
     const int reason = errno;
     if (named)
         ::unlink(temporary.constData());

@@ -1,10 +1,13 @@
 #include "volumeinfo.h"
 #include "volumeinfolog.h"
 
+#include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStorageInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +89,24 @@ QString VolumeInfo::label(const QString &root)
     if (!volume.isValid() || !volume.isReady())
         return QString();
     return decodeLabel(volume.name());
+}
+
+bool VolumeInfo::isMounted(const QString &root)
+{
+    if (root.isEmpty())
+        return false;
+    TestVolumes &test = testVolumes();
+    {
+        QMutexLocker lock(&test.mutex);
+        if (test.active) {
+            return std::any_of(test.volumes.cbegin(), test.volumes.cend(),
+                               [&root](const QPair<QString, QString> &volume) { return volume.first == root; });
+        }
+    }
+    // Looked up afresh: the volume of a path is the mount that holds it, "/" for a
+    // folder whose own volume is gone.
+    const QStorageInfo volume(root);
+    return volume.isValid() && volume.isReady() && QDir::cleanPath(volume.rootPath()) == QDir::cleanPath(root);
 }
 
 void VolumeInfo::setTestVolumes(const QList<QPair<QString, QString>> &volumes)

@@ -17,6 +17,9 @@ public:
     static QStringList drives();
     // The label of the volume at root; empty when it has none or it cannot be read.
     static QString label(const QString &root);
+    // Whether a mounted, ready volume has its root at root now; the folder a volume
+    // was mounted on is a plain folder once it is gone.
+    static bool isMounted(const QString &root);
 
     // A label as udev writes it into a device name, "\xHH" escapes decoded.
     static QString decodeLabel(const QString &name);

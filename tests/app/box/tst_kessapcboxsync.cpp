@@ -313,6 +313,7 @@ void tst_KessaPCBoxSync::releaseFileOfOtherKind_data()
     QTest::addColumn<bool>("result");
     QTest::newRow("FIFO") << "fifo" << false;
     QTest::newRow("link to /dev/zero") << "zero" << false;
+    QTest::newRow("link to a release file") << "link" << false;
     QTest::newRow("folder") << "folder" << false;
     QTest::newRow("over 4 KB") << "big" << false;
     QTest::newRow("4 KB") << "4k" << true;
@@ -330,6 +331,8 @@ void tst_KessaPCBoxSync::releaseFileOfOtherKind()
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     else if (kind == "zero")
         QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "link")
+        QVERIFY(QFile::link(BoxFixture::write(f.data(), "kessa14-release", line), path));
     else if (kind == "folder")
         QVERIFY(QDir().mkdir(path));
     else

@@ -4,6 +4,7 @@
 #include "boxfixture.h"
 #include "kessatest.h"
 #include "modaldialoganswerer.h"
+#include "temporarymount.h"
 #include "temporarysettings.h"
 #include "volumeinfo.h"
 
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void downloadOffersDatasets();
     void uploadAndDeleteClose();
     void failureIsShown();
+    void boxGoneSinceListing_data();
+    void boxGoneSinceListing();
     void fileAppearingAtTargetAsks();
 
 private:
@@ -447,6 +450,66 @@ void tst_KessaPCBoxSyncWidget::failureIsShown()
     QVERIFY(dialog->isVisible());
     QCOMPARE(bar->value(), 100);
     QVERIFY(child<QPushButton>(*dialog, "btnAct")->isEnabled());
+}
+
+void tst_KessaPCBoxSyncWidget::boxGoneSinceListing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("realMount");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("upload, box no longer among the volumes") << kUpload << false
+                                                             << QStringList("Synchronisation failed");
+    QTest::newRow("upload, box's mount gone, its folder left") << kUpload << true
+                                                               << QStringList("Synchronisation failed");
+    QTest::newRow("download") << kDownload << false << QStringList("Synchronisation failed");
+    QTest::newRow("delete") << kDelete << false << QStringList({"Delete measurements", "Synchronisation failed"});
+}
+
+// The box unplugged or unmounted after its lists were built: the folder it was
+// mounted on is a folder on the computer's own disk, and nothing may go into it or
+// be taken from it as if it were the box.
+void tst_KessaPCBoxSyncWidget::boxGoneSinceListing()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, realMount);
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    std::unique_ptr<TemporaryMount> mount;
+    QString box = m_fixture->box();
+    if (realMount) {
+        mount = std::make_unique<TemporaryMount>(mountPoint.path());
+        if (!mount->isMounted())
+            QSKIP(qPrintable("cannot mount here: " + mount->error()));
+        box = mountPoint.path();
+        BoxFixture::write(box, "M/both.tvr", "box");
+        VolumeInfo::setTestVolumes({{"/", "system"}, {box, "KES Box"}});
+    }
+    auto dialog = openDialog(mode);
+    QVERIFY(row(*dialog, mode == kUpload ? "pconly.tvr" : "both.tvr"));
+    if (realMount)
+        QVERIFY2(mount->unmount(), qPrintable(mount->error()));
+    else
+        VolumeInfo::setTestVolumes({{"/", "system"}});
+    const QStringList boxBefore = BoxFixture::entries(QDir(box).filePath("M"));
+    const QStringList dataBefore = BoxFixture::entries(QDir(m_fixture->data()).filePath("M"));
+
+    QProgressBar *bar = child<QProgressBar>(*dialog, "progressBar");
+    // No to the question that follows a download that went through.
+    MessageAnswers answers(mode == kDownload ? std::deque<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::No}
+                                             : std::deque<QMessageBox::StandardButton>{});
+    dialog->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() == 100, 30000);
+    QTEST(answers.titles, "titles");
+    QVERIFY2(answers.texts.last().startsWith("The Measurement Box is no longer connected.\n"
+                                             "Some measurements were not processed:\n"),
+             qPrintable(answers.texts.last()));
+    QCOMPARE(BoxFixture::entries(box), boxBefore.isEmpty() ? QStringList() : QStringList("M"));
+    QCOMPARE(BoxFixture::entries(QDir(box).filePath("M")), boxBefore);
+    QCOMPARE(BoxFixture::entries(QDir(m_fixture->data()).filePath("M")), dataBefore);
+    QCOMPARE(child<QLabel>(*dialog, "lblBoxStatus")->text(), QStringLiteral("No Measurement Box connected!"));
+    QVERIFY(!child<QPushButton>(*dialog, "btnAct")->isEnabled());
+    QVERIFY(child<QPushButton>(*dialog, "btnCancel")->isEnabled());
+    QVERIFY(dialog->isVisible());
 }
 
 void tst_KessaPCBoxSyncWidget::fileAppearingAtTargetAsks()

@@ -69,6 +69,28 @@ private:
     bool m_fails;
 };
 
+// A copy's source that reads the file at its path and, after the first block, lets
+// another program change that file.
+class ChangingSource : public QFile
+{
+public:
+    ChangingSource(const QString &path, std::function<void()> change) : QFile(path), m_change(std::move(change)) {}
+
+    bool open(OpenMode mode) override { return QFile::open(mode | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = QFile::readData(data, qMin<qint64>(maxSize, 4096));
+        if (m_change)
+            std::exchange(m_change, {})();
+        return n;
+    }
+
+private:
+    std::function<void()> m_change;
+};
+
 QStringList runSync(const QList<SyncEntry> &entries, const QString &root, SyncDirection direction,
                     const KessaPCBoxSyncWorker::SourceOpener &opener = {})
 {
@@ -157,6 +179,8 @@ private Q_SLOTS:
     void copyFailingMidwayKeepsOldTarget();
     void sourceReadFailingPartWayKeepsOldTarget_data();
     void sourceReadFailingPartWayKeepsOldTarget();
+    void sourceChangedDuringCopyKeepsOldTarget_data();
+    void sourceChangedDuringCopyKeepsOldTarget();
     void copyOntoFileLinkFails_data();
     void copyOntoFileLinkFails();
     void longNameCopiedOverItself();
@@ -507,6 +531,53 @@ void tst_KessaPCBoxSyncWorker::sourceReadFailingPartWayKeepsOldTarget()
                      [&](const QString &) { return std::make_unique<FailingSource>(content, size, false); }),
              QStringList());
     QCOMPARE(BoxFixture::read(target), content);
+}
+
+void tst_KessaPCBoxSyncWorker::sourceChangedDuringCopyKeepsOldTarget_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("download, box file written in place at the same size") << true << true;
+    QTest::newRow("upload, computer file replaced by one of the same size") << false << false;
+}
+
+// Another program writes the source while it is copied: the bytes read mix the old
+// and the new version, which must not replace the target.
+void tst_KessaPCBoxSyncWorker::sourceChangedDuringCopyKeepsOldTarget()
+{
+    QFETCH(bool, download);
+    QFETCH(bool, inPlace);
+    BoxFixture f;
+    const QByteArray oldSource(50000, 'o');
+    const QByteArray newSource(50000, 'n');
+    const QByteArray oldTarget = "old measurement";
+    const QString sourceRoot = download ? f.box() : f.data();
+    const QString targetRoot = download ? f.data() : f.box();
+    const QString source = BoxFixture::write(sourceRoot, "M/a.tvr", oldSource);
+    const QString target = BoxFixture::write(targetRoot, "M/a.tvr", oldTarget);
+    const QDateTime modified = QFileInfo(source).lastModified();
+    const auto change = [&] {
+        if (inPlace) {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(newSource), qint64(newSource.size()));
+            // Also where the file system keeps coarse times.
+            QVERIFY(file.setFileTime(modified.addSecs(10), QFileDevice::FileModificationTime));
+        } else {
+            const QString written = BoxFixture::write(sourceRoot, "a.tvr.new", newSource);
+            QFile file(written);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+            QVERIFY(::rename(QFile::encodeName(written).constData(), QFile::encodeName(source).constData()) == 0);
+        }
+    };
+    const SyncEntry e = download ? entry(target, source) : entry(source, target);
+    const QStringList errors = runSync({e}, targetRoot, download ? Download : Upload,
+                                       [&](const QString &path) { return std::make_unique<ChangingSource>(path, change); });
+    QCOMPARE(errors, QStringList("Copy of a.tvr failed"));
+    QCOMPARE(BoxFixture::read(source), newSource);
+    QCOMPARE(BoxFixture::read(target), oldTarget);
+    QCOMPARE(BoxFixture::entries(QDir(targetRoot).filePath("M")), QStringList("a.tvr"));
 }
 
 void tst_KessaPCBoxSyncWorker::copyOntoFileLinkFails_data()

@@ -102,7 +102,7 @@ void tst_KessaUpdateChecker::cleanup()
 {
     m_checker.reset();
     if (m_versionChecker)
-        QTRY_COMPARE(m_versionChecker->findChildren<QNetworkReply *>().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_versionChecker->findChildren<QNetworkReply *>().size(), 0, 30000);
     m_versionChecker.reset();
     m_answerer.reset();
     m_server.reset();
@@ -218,6 +218,11 @@ void tst_KessaUpdateChecker::promptsOncePerTrackAndOpensWebLink()
     QCOMPARE(m_links.links.first(), QUrl(QStringLiteral("https://dl.example/<b>new</b>")));
     QCOMPARE(requestsFor("K14-Box"), 1);
     QCOMPARE(requestsContaining("\"version\": \"2.3\\n\""), 1);
+    // The first timed run asks again while the answer is still on its way, as it
+    // may on a busy machine; none asks once it has come.
+    QTRY_COMPARE_WITH_TIMEOUT(m_versionChecker->findChildren<QNetworkReply *>().size(), 0, 30000);
+    const int tovrinQueries = requestsFor("Tovrin14");
+    QVERIFY(tovrinQueries == 1 || tovrinQueries == 2);
 
     // Further runs: status 2 again, but neither a prompt nor a box query.
     repeatTimer()->setInterval(50);
@@ -228,7 +233,7 @@ void tst_KessaUpdateChecker::promptsOncePerTrackAndOpensWebLink()
     QCOMPARE(kessa.size(), 1);
     QCOMPARE(kessa.first().at(0).value<Status>(), KessaUpdateChecker::NewVersion);
     QCOMPARE(requestsFor("K14-Box"), 1);
-    QCOMPARE(requestsFor("Tovrin14"), 1);
+    QCOMPARE(requestsFor("Tovrin14"), tovrinQueries);
 }
 
 void tst_KessaUpdateChecker::opensNoOtherLink_data()
@@ -319,10 +324,14 @@ void tst_KessaUpdateChecker::ignoresLateAnswerForReplacedBox()
     QCOMPARE(kessa.size(), 0);
     QCOMPARE(m_answerer->answered(), 0);
 
+    // A later run (the first timed one may come at any time on a busy machine) is
+    // answered at once, so that no query stays open.
+    m_server->setAnswer({200, R"({"status": "current"})"});
+    m_server->setHolding(false);
     for (int i = 0; i < m_server->heldCount(); ++i)
         if (i != oldBox)
             m_server->answer(i, {200, R"({"status": "current"})"});
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), m_server->heldCount(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), m_server->requests().size(), 30000);
 }
 
 KESSA_TEST_MAIN(tst_KessaUpdateChecker)

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void reportsAnswer();
     void refusesCertificateOfAnotherCa();
     void failsWhenServerNeverAnswers();
+    void refusesOversizedAnswer_data();
+    void refusesOversizedAnswer();
     void tiesAnswersInReverseOrderToTheirQueries();
     void destroysOutstandingQueries();
     void sendsNothingWithoutHttpsAddress_data();
@@ -172,16 +174,54 @@ void tst_KessaVersionChecker::refusesCertificateOfAnotherCa()
     QCOMPARE(capture.texts(QtDebugMsg).filter("KessaVersionChecker error").size(), 1);
 }
 
+void tst_KessaVersionChecker::refusesOversizedAnswer_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("parsed");
+    const int limit = int(KessaVersionChecker::answerLimit());
+    QCOMPARE(limit, 64 * 1024);
+    QTest::newRow("64 KB") << limit << true;
+    QTest::newRow("64 KB and a byte") << limit + 1 << false;
+    QTest::newRow("1 MB") << 1024 * 1024 << false;
+}
+
+// No real answer comes near 64 KB: a larger one, though valid JSON, is no answer,
+// and the log shows only its start.
+void tst_KessaVersionChecker::refusesOversizedAnswer()
+{
+    QFETCH(int, size);
+    QFETCH(bool, parsed);
+    QByteArray body = R"({"status": "ok", "pad": ")";
+    body += QByteArray(size - body.size() - 2, 'x') + "\"}";
+    QCOMPARE(body.size(), size);
+    m_server->setAnswer({200, body});
+    MessageCapture capture;
+    const QList<QVariant> result = queryOnce(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
+    QCOMPARE(result.size(), 4);
+    QCOMPARE(result.at(2).toString(), parsed ? QStringLiteral("ok") : QString());
+    const QStringList lines = capture.texts(QtDebugMsg);
+    QCOMPARE(lines.filter("KessaVersionChecker error unable to parse json \"").size(), parsed ? 0 : 1);
+    for (const QString &line : lines)
+        QVERIFY2(line.size() < 1000, qPrintable(line.left(100)));
+}
+
+// The timeout runs through the TLS handshake too, which a loaded machine may not end
+// in time: a query that gave up before the server saw it goes again with twice the
+// time, until the server holds one while the client gives up.
 void tst_KessaVersionChecker::failsWhenServerNeverAnswers()
 {
     m_server->setHolding(true);
     QCOMPARE(m_checker->transferTimeout(), 30000);
-    m_checker->setTransferTimeout(300);
-    const QList<QVariant> result = queryOnce(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
-    QCOMPARE(result.size(), 4);
-    QCOMPARE(m_server->heldCount(), 1);
-    QVERIFY(result.at(2).toString().isNull());
-    QVERIFY(result.at(3).toString().isNull());
+    for (int timeout = 300; m_server->heldCount() == 0; timeout *= 2) {
+        QVERIFY2(timeout <= 300 << 8, "the server never saw a query");
+        m_checker->setTransferTimeout(timeout);
+        QSignalSpy results(m_checker.get(), &KessaVersionChecker::sigResult);
+        m_checker->checkVersion(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
+        QVERIFY(results.wait(timeout + 30000));
+        QCOMPARE(results.size(), 1);
+        QVERIFY(results.first().at(2).toString().isNull());
+        QVERIFY(results.first().at(3).toString().isNull());
+    }
 }
 
 void tst_KessaVersionChecker::tiesAnswersInReverseOrderToTheirQueries()

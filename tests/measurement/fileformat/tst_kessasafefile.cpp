@@ -7,11 +7,58 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <climits>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+
+// The folders this process syncs; while refusing, their sync fails as on a file
+// system that cannot sync a folder.
+struct FolderSyncs
+{
+    QMutex mutex;
+    QStringList folders;
+    std::atomic<bool> refuse{false};
+};
+
+FolderSyncs &folderSyncs()
+{
+    static FolderSyncs s_syncs;
+    return s_syncs;
+}
+
+} // namespace
+
+// Stands in for the C library's fsync in the whole process, the library under test
+// included: exported, as the test programs hide their symbols otherwise.
+extern "C" __attribute__((visibility("default"))) int fsync(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        char name[PATH_MAX];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t n = ::readlink(link.constData(), name, sizeof(name));
+        FolderSyncs &syncs = folderSyncs();
+        {
+            QMutexLocker lock(&syncs.mutex);
+            syncs.folders.append(QFile::decodeName(QByteArray(name, n > 0 ? int(n) : 0)));
+        }
+        if (syncs.refuse) {
+            errno = EINVAL;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -45,6 +92,8 @@ private slots:
     void refusesWhatMayNotBeReplaced_data();
     void refusesWhatMayNotBeReplaced();
     void followsLink();
+    void syncsFolderAfterRename_data();
+    void syncsFolderAfterRename();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -151,6 +200,35 @@ void tst_KessaSafeFile::followsLink()
     QCOMPARE(KessaSafeFile::replace(path("link.tvr"), "new"), Result::Saved);
     QVERIFY(QFileInfo(path("link.tvr")).isSymLink());
     QCOMPARE(contents(path("data/m.tvr")), QByteArray("new"));
+    QCOMPARE(QDir(path("data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({ "m.tvr" }));
+}
+
+void tst_KessaSafeFile::syncsFolderAfterRename_data()
+{
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("folder syncs") << false;
+    QTest::newRow("file system refuses to sync a folder") << true;
+}
+
+// Only a synced folder keeps the rename through a power cut; a file system that
+// cannot sync one still saves.
+void tst_KessaSafeFile::syncsFolderAfterRename()
+{
+    QFETCH(bool, refuse);
+    QVERIFY(QDir().mkpath(path("data")));
+    const QString target = path("data/m.tvr");
+    QCOMPARE(KessaSafeFile::replace(target, "old"), Result::Saved);
+    FolderSyncs &syncs = folderSyncs();
+    syncs.folders.clear();
+    syncs.refuse = refuse;
+    QString error;
+    const Result result = KessaSafeFile::replace(target, "new", &error);
+    syncs.refuse = false;
+    QCOMPARE(result, Result::Saved);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(contents(target), QByteArray("new"));
+    QCOMPARE(syncs.folders, QStringList(QFileInfo(path("data")).canonicalFilePath()));
     QCOMPARE(QDir(path("data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList({ "m.tvr" }));
 }

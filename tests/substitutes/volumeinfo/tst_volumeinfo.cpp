@@ -1,6 +1,9 @@
 #include "volumeinfo.h"
 
+#include "temporarymount.h"
+
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -13,6 +16,7 @@ private Q_SLOTS:
     void overrideAnswersBoth();
     void overrideIsSeenOnOtherThreads();
     void systemVolumesMatchStorageInfo();
+    void mountedOnlyWhileTheVolumeIsThere();
     void decodeLabel_data();
     void decodeLabel();
 };
@@ -52,6 +56,29 @@ void tst_VolumeInfo::systemVolumesMatchStorageInfo()
     QCOMPARE(VolumeInfo::drives(), expected);
     QVERIFY(VolumeInfo::drives().contains(QStringLiteral("/")));
     QCOMPARE(VolumeInfo::label(QStringLiteral("/")), QStorageInfo(QStringLiteral("/")).name());
+}
+
+// The folder a volume was mounted on stays behind as a plain folder.
+void tst_VolumeInfo::mountedOnlyWhileTheVolumeIsThere()
+{
+    QVERIFY(VolumeInfo::isMounted(QStringLiteral("/")));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(!VolumeInfo::isMounted(dir.path()));
+    QVERIFY(!VolumeInfo::isMounted(QString()));
+
+    VolumeInfo::setTestVolumes({{dir.path(), QStringLiteral("KES")}});
+    QVERIFY(VolumeInfo::isMounted(dir.path()));
+    QVERIFY(!VolumeInfo::isMounted(QStringLiteral("/")));
+    VolumeInfo::clearTestVolumes();
+
+    TemporaryMount mount(dir.path());
+    if (!mount.isMounted())
+        QSKIP(qPrintable("cannot mount here: " + mount.error()));
+    QVERIFY(VolumeInfo::isMounted(dir.path()));
+    QVERIFY(VolumeInfo::drives().contains(dir.path()));
+    QVERIFY2(mount.unmount(), qPrintable(mount.error()));
+    QVERIFY(!VolumeInfo::isMounted(dir.path()));
 }
 
 void tst_VolumeInfo::decodeLabel_data()

@@ -1,0 +1,33 @@
+#include "temporarymount.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+
+TemporaryMount::TemporaryMount(const QString &folder)
+    : m_folder(folder)
+{
+    m_mounted = ::mount("kessa-test", QFile::encodeName(folder).constData(), "tmpfs",
+                        MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=4m,mode=0700") == 0;
+    if (!m_mounted)
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+}
+
+TemporaryMount::~TemporaryMount()
+{
+    // Detached, so that a test that failed with a file still open leaves no mount.
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
+
+bool TemporaryMount::unmount()
+{
+    if (m_mounted && ::umount2(QFile::encodeName(m_folder).constData(), 0) != 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_mounted = false;
+    return true;
+}

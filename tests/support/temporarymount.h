@@ -1,0 +1,29 @@
+#ifndef TEMPORARYMOUNT_H
+#define TEMPORARYMOUNT_H
+
+#include <QString>
+
+// A small tmpfs mounted on an existing folder while the object lives, where the
+// process may mount (root with the right to, as in CI). A test that needs a real
+// volume which goes away asks isMounted() and else skips that case.
+class TemporaryMount
+{
+public:
+    explicit TemporaryMount(const QString &folder);
+    ~TemporaryMount();
+    TemporaryMount(const TemporaryMount &) = delete;
+    TemporaryMount &operator=(const TemporaryMount &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    // Why the mount or the unmount failed.
+    QString error() const { return m_error; }
+    // Unmounts, leaving the folder as it was before; true when it is no longer mounted.
+    bool unmount();
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+    QString m_error;
+};
+
+#endif // TEMPORARYMOUNT_H
