@@ -1,4 +1,4 @@
-// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|report|startup ...]: runs the named benchmark cases
+// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|folder|report|startup ...]: runs the named benchmark cases
 // (all of them by default) and prints our figure, the reference's and their
 // ratio for each. Exits with 1 when a goal is missed.
 //
@@ -6,6 +6,7 @@
 // temporary folder by default); KESSA_BENCH_ROUNDS, timed rounds per case.
 #include "kessabenchchain.h"
 #include "kessabenchdata.h"
+#include "kessabenchfolder.h"
 #include "kessabenchlegacy.h"
 #include "kessabenchplots.h"
 #include "kessabenchprinting.h"
@@ -49,7 +50,7 @@ int main(int argc, char **argv)
 
     QStringList cases = app.arguments().mid(1);
     if (cases.isEmpty() || cases.contains(QStringLiteral("all")))
-        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data", "report", "startup"};
+        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data", "folder", "report", "startup"};
 
     QTemporaryDir temporary;
     QString work = qEnvironmentVariable("KESSA_BENCH_DIR");
@@ -74,6 +75,8 @@ int main(int argc, char **argv)
             met &= KessaBenchChain::edges(work, 10000000, rounds(5));
         else if (name == QLatin1String("data"))
             met &= KessaBenchData::run(work, 1000, rounds(5));
+        else if (name == QLatin1String("folder"))
+            met &= KessaBenchFolder::run(work, 5000, rounds(5));
         else if (name == QLatin1String("report"))
             met &= KessaBenchPrinting::run(work, 10, 400, rounds(3));
         else if (name == QLatin1String("startup"))

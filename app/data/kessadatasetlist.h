@@ -9,6 +9,7 @@
 class QAbstractItemModel;
 class QAction;
 class QItemSelectionModel;
+class QTimer;
 class Ui_KessaDatasetList;
 
 // The data-set panel: the machine tree with the buttons of its five actions.
@@ -29,9 +30,11 @@ private Q_SLOTS:
     void doubleClicked(const QModelIndex &index);
     void modelDataChanged();
     void modelRowsInserted(const QModelIndex &parent, int first, int last);
+    void rowExpanded();
+    void resizeColumn();
 
 private:
-    void resizeColumn();
+    void resizeColumnLater();
 
     std::unique_ptr<Ui_KessaDatasetList> ui;
     QAction *m_openAction;       // the actions belong to the registry
@@ -40,6 +43,10 @@ private:
     QAction *m_removeAction;
     QAction *m_deleteFileAction;
     QAbstractItemModel *m_model = nullptr; // not owned
+    // Rows that come, go or move under a data set are sized in one pass after
+    // the update, however many runs it has.
+    QTimer *m_resizeTimer;
+    bool m_openingInserted = false;
 };
 
 #endif // KESSADATASETLIST_H

@@ -23,7 +23,10 @@ QVariant KessaMachineDirTreeItem::getData(int column, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return getDataSet()->getName();
-    if (role == Qt::DecorationRole)
-        return iconProvider.icon(QFileIconProvider::Folder);
+    if (role == Qt::DecorationRole) {
+        if (folderIcon.isNull())
+            folderIcon = iconProvider.icon(QFileIconProvider::Folder);
+        return folderIcon;
+    }
     return {};
 }

@@ -2,6 +2,7 @@
 #define KESSAMACHINEDIRTREEITEM_H
 
 #include <QFileIconProvider>
+#include <QIcon>
 
 #include "kessamachinetreeitem.h"
 
@@ -17,6 +18,8 @@ public:
 
 private:
     QFileIconProvider iconProvider;
+    mutable QIcon folderIcon; // the provider's, made at the first request
+
 };
 
 #endif // KESSAMACHINEDIRTREEITEM_H

@@ -20,6 +20,13 @@ KessaMachineTreeItem::KessaMachineTreeItem(QSharedPointer<KessaDataSet> dataSet,
 
 KessaMachineTreeItem::~KessaMachineTreeItem() = default;
 
+// Made once for all rows: sizing the column asks every row for its icon.
+const QIcon &KessaMachineTreeItem::graphIcon()
+{
+    static const QIcon icon(QStringLiteral(":/kessa14pc/graphics/icons/graph.png"));
+    return icon;
+}
+
 QVariant KessaMachineTreeItem::getData(int column, int role) const
 {
     if (column != 0 || !measurement)
@@ -27,7 +34,7 @@ QVariant KessaMachineTreeItem::getData(int column, int role) const
     if (role == Qt::DisplayRole)
         return measurement->fileName;
     if (role == Qt::DecorationRole)
-        return QIcon(QStringLiteral(":/kessa14pc/graphics/icons/graph.png"));
+        return graphIcon();
     return {};
 }
 

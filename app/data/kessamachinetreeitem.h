@@ -6,6 +6,7 @@
 #include "kessatreeitem.h"
 
 class KessaDataSet;
+class QIcon;
 class KessaPCMeasurement;
 
 // The row of one measurement in the machine tree.
@@ -23,6 +24,8 @@ protected:
     KessaMachineTreeItem(QSharedPointer<KessaDataSet> dataSet, KessaTreeItem *parent);
 
 private:
+    static const QIcon &graphIcon();
+
     QSharedPointer<KessaPCMeasurement> measurement;
     QSharedPointer<KessaDataSet> dataSet;
 };

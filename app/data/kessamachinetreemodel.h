@@ -8,6 +8,7 @@
 
 class KessaDataSet;
 class KessaMachineDirTreeItem;
+class KessaPCMeasurement;
 
 // Data-set rows with their measurement rows, following the data-set store.
 class KessaMachineTreeModel : public KessaTreeModel
@@ -30,6 +31,13 @@ public Q_SLOTS:
     void updateDataSet(QSharedPointer<KessaDataSet> dataset);
 
 private:
+    void removeGoneRows(const QModelIndex &parent, KessaMachineDirTreeItem *item,
+                        const QList<QSharedPointer<KessaPCMeasurement>> &measurements);
+    void placeRows(const QModelIndex &parent, KessaMachineDirTreeItem *item,
+                   const QList<QSharedPointer<KessaPCMeasurement>> &measurements);
+    void replaceRowsFrom(const QModelIndex &parent, KessaMachineDirTreeItem *item,
+                         const QList<QSharedPointer<KessaPCMeasurement>> &measurements, int first);
+
     QHash<QString, KessaMachineDirTreeItem *> dataSetItems;
 };
 

@@ -54,6 +54,23 @@ void KessaTreeItem::appendChild(KessaTreeItem *item)
     childItems.append(item);
 }
 
+void KessaTreeItem::insertChild(int row, KessaTreeItem *item)
+{
+    childItems.insert(row, item);
+}
+
+void KessaTreeItem::moveChild(int from, int to)
+{
+    childItems.move(from, to);
+}
+
+void KessaTreeItem::removeChildren(int first, int count)
+{
+    const auto begin = childItems.begin() + first;
+    qDeleteAll(begin, begin + count);
+    childItems.erase(begin, begin + count);
+}
+
 void KessaTreeItem::removeChildren()
 {
     qDeleteAll(childItems);

@@ -24,7 +24,11 @@ public:
     int row() const;
     int indexOfChild(KessaTreeItem *item) const;
     void appendChild(KessaTreeItem *item);
+    void insertChild(int row, KessaTreeItem *item);
+    void moveChild(int from, int to);
     void removeChildren();
+    // Deletes the count children from first on.
+    void removeChildren(int first, int count);
     bool removeChild(KessaTreeItem *item);
 
 private:

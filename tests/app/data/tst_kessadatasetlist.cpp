@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -15,6 +16,26 @@
 #include "kessawiringfixture.h"
 #include "measurementfixture.h"
 
+namespace {
+
+// Counts the size questions about the row of one name: sizing the column asks
+// every row, a paint only the rows in sight.
+class RowSizeCounter : public QStyledItemDelegate
+{
+public:
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.data().toString() == name)
+            ++count;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+    QString name;
+    mutable int count = 0;
+};
+
+} // namespace
+
 class tst_KessaDatasetList : public QObject
 {
     Q_OBJECT
@@ -25,6 +46,8 @@ private slots:
     void formAndButtons();
     void addedDataSetOpensAndWidens();
     void updateKeepsOtherRowsState();
+    void updateSizesOnceAndOpensNoMeasurement();
+    void handOpenedRowWidens();
     void secondModelDisconnectsFirst();
     void doubleClickPlotsOnce();
 
@@ -109,6 +132,62 @@ void tst_KessaDatasetList::updateKeepsOtherRowsState()
     QCOMPARE(f->treeModel.rowCount(f->treeModel.index(1, 0)), 2);
     QVERIFY(!view()->isExpanded(f->treeModel.index(0, 0)));
     QVERIFY(view()->isExpanded(f->treeModel.index(1, 0)));
+}
+
+// A file added to a big open folder: the tree sized its column over all rows
+// once for every re-inserted row, and Qt reported each childless row expanded.
+void tst_KessaDatasetList::updateSizesOnceAndOpensNoMeasurement()
+{
+    QVERIFY(kessaShowExposed(m_panel.get(), QSize(254, 389)));
+    QStringList files;
+    for (int i = 0; i < 60; ++i)
+        files << QStringLiteral("m%1.tvr").arg(i, 2, 10, QLatin1Char('0'));
+    const QSharedPointer<KessaDataSet> set = addDataSet("set", files);
+    const QModelIndex setRow = f->treeModel.index(0, 0);
+    const QPersistentModelIndex selected = f->treeModel.index(5, 0, setRow);
+    f->treeSelection->select(selected, QItemSelectionModel::ClearAndSelect);
+    RowSizeCounter counter;
+    // A row far from the first and the last page, which no paint asks about.
+    counter.name = f->treeModel.index(30, 0, setRow).data().toString();
+    view()->setItemDelegate(&counter);
+    QSignalSpy expanded(view(), &QTreeView::expanded);
+
+    const QString longName = QStringLiteral("a_rather_long_measurement_file_name_that_needs_room.tvr");
+    const QString added = set->getPath() + QLatin1Char('/') + longName;
+    QVERIFY(fixture::write(fixture::commutator({1}), added));
+    QVERIFY(fixture::setModified(added, QDateTime::currentDateTime().addSecs(60)));
+    f->dataSetStore.refresh();
+
+    QCOMPARE(f->treeModel.rowCount(setRow), 61);
+    QTRY_VERIFY(view()->columnWidth(0) >= view()->fontMetrics().horizontalAdvance(longName));
+    QCOMPARE(counter.count, 1);
+    QCOMPARE(expanded.count(), 0);
+    for (int row = 0; row < 61; ++row)
+        QVERIFY2(!view()->isExpanded(f->treeModel.index(row, 0, setRow)), qPrintable(QString::number(row)));
+    QVERIFY(view()->isExpanded(setRow));
+    // The kept rows are the same rows: the selection stays.
+    QVERIFY(selected.isValid());
+    QCOMPARE(f->treeSelection->selectedIndexes(), (QModelIndexList{selected}));
+    view()->setItemDelegate(nullptr);
+}
+
+// Names under a closed data set do not widen the column until it is opened.
+void tst_KessaDatasetList::handOpenedRowWidens()
+{
+    QVERIFY(kessaShowExposed(m_panel.get(), QSize(254, 389)));
+    const QSharedPointer<KessaDataSet> set = addDataSet("set", {"a.tvr"});
+    const QModelIndex setRow = f->treeModel.index(0, 0);
+    view()->collapse(setRow);
+    const QString longName = QStringLiteral("a_rather_long_measurement_file_name_that_needs_room.tvr");
+    QVERIFY(fixture::write(fixture::commutator({1}), set->getPath() + QLatin1Char('/') + longName));
+    f->dataSetStore.refresh();
+    QCoreApplication::processEvents(); // the column sized after the update
+    const int advance = view()->fontMetrics().horizontalAdvance(longName);
+    QVERIFY(view()->columnWidth(0) < advance);
+    QVERIFY(!view()->isExpanded(setRow));
+
+    view()->expand(setRow);
+    QVERIFY(view()->columnWidth(0) >= advance);
 }
 
 void tst_KessaDatasetList::secondModelDisconnectsFirst()

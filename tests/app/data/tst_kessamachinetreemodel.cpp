@@ -26,6 +26,8 @@ private slots:
     void rowsFollowDataSets();
     void removeRowsAsksStore();
     void updateRebuildsChildren();
+    void updateChangesOnlyChangedRows_data();
+    void updateChangesOnlyChangedRows();
     void renameRepaintsAll();
     void selectionKeepsOneKind_data();
     void selectionKeepsOneKind();
@@ -159,6 +161,93 @@ void tst_KessaMachineTreeModel::updateRebuildsChildren()
     m_model->updateDataSet(dataSet(QStringLiteral("other"), {"c.tvr"}));
     m_model->removeDataSet(dataSet(QStringLiteral("other"), {"c.tvr"}));
     QCOMPARE(m_model->rowCount(), 1);
+}
+
+enum FolderChange { Added, Deleted, SavedByProgram, TouchedNewer };
+Q_DECLARE_METATYPE(FolderChange)
+
+void tst_KessaMachineTreeModel::updateChangesOnlyChangedRows_data()
+{
+    QTest::addColumn<FolderChange>("change");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("inserted");
+    QTest::addColumn<int>("moved");
+    QTest::newRow("file added") << Added << QStringList{"n.tvr", "a.tvr", "b.tvr", "c.tvr", "d.tvr"} << 0 << 1 << 0;
+    QTest::newRow("file deleted") << Deleted << QStringList{"a.tvr", "b.tvr", "d.tvr"} << 1 << 0 << 0;
+    QTest::newRow("file written over by the program")
+        << SavedByProgram << QStringList{"a.tvr", "b.tvr", "c.tvr", "d.tvr"} << 1 << 1 << 0;
+    QTest::newRow("file saved newer moves up")
+        << TouchedNewer << QStringList{"c.tvr", "a.tvr", "b.tvr", "d.tvr"} << 0 << 0 << 1;
+}
+
+// A re-read folder of thousands of files changes one row, not all: the rows
+// of untouched files stay the same rows, so a view keeps their selection.
+void tst_KessaMachineTreeModel::updateChangesOnlyChangedRows()
+{
+    QFETCH(FolderChange, change);
+    QFETCH(QStringList, rows);
+    QFETCH(int, removed);
+    QFETCH(int, inserted);
+    QFETCH(int, moved);
+    const DataSetPtr set = dataSet(QStringLiteral("set"), {"a.tvr", "b.tvr", "c.tvr", "d.tvr"});
+    m_store->addDataSet(set);
+    const QModelIndex parent = m_model->index(0, 0);
+    QList<QPersistentModelIndex> before;
+    for (int row = 0; row < 4; ++row)
+        before.append(m_model->index(row, 0, parent));
+    QSignalSpy removals(m_model.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy insertions(m_model.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy moves(m_model.get(), &QAbstractItemModel::rowsMoved);
+
+    const QString c = set->getPath() + QStringLiteral("/c.tvr");
+    const QDateTime newest(QDate(2024, 1, 1), QTime(9, 0));
+    switch (change) {
+    case Added:
+        QVERIFY(fixture::write(fixture::commutator({1}), set->getPath() + QStringLiteral("/n.tvr")));
+        QVERIFY(fixture::setModified(set->getPath() + QStringLiteral("/n.tvr"), newest));
+        m_store->refresh();
+        break;
+    case Deleted:
+        QVERIFY(QFile::remove(c));
+        m_store->refresh();
+        break;
+    case SavedByProgram:
+        QVERIFY(fixture::write(fixture::commutator({3}), c));
+        QVERIFY(fixture::setModified(c, QDateTime(QDate(2024, 1, 1), QTime(7, 57))));
+        m_store->reloadFiles({c});
+        break;
+    case TouchedNewer:
+        QVERIFY(fixture::setModified(c, newest));
+        m_store->refresh();
+        break;
+    }
+
+    QStringList shown;
+    for (int row = 0; row < m_model->rowCount(parent); ++row)
+        shown << m_model->index(row, 0, parent).data().toString();
+    QCOMPARE(shown, rows);
+    const auto rowsIn = [](const QSignalSpy &spy) {
+        int count = 0;
+        for (const QList<QVariant> &args : spy)
+            count += args.at(2).toInt() - args.at(1).toInt() + 1;
+        return count;
+    };
+    QCOMPARE(rowsIn(removals), removed);
+    QCOMPARE(rowsIn(insertions), inserted);
+    QCOMPARE(moves.count(), moved);
+    // Every row of a file kept is still the row it was; c's row went when its
+    // measurement did.
+    const QStringList names{"a.tvr", "b.tvr", "c.tvr", "d.tvr"};
+    for (int i = 0; i < before.size(); ++i) {
+        if (names.at(i) == QLatin1String("c.tvr") && (change == Deleted || change == SavedByProgram)) {
+            QVERIFY(!before.at(i).isValid());
+            continue;
+        }
+        QVERIFY2(before.at(i).isValid(), qPrintable(names.at(i)));
+        QCOMPARE(before.at(i).parent(), parent);
+        QCOMPARE(rows.at(before.at(i).row()), names.at(i));
+    }
 }
 
 void tst_KessaMachineTreeModel::renameRepaintsAll()

@@ -1,0 +1,311 @@
+#include "kessabenchfolder.h"
+
+#include "kessabenchreport.h"
+#include "kessabenchtimer.h"
+#include "kessasyntheticmeasurement.h"
+
+#include "kessadataset.h"
+#include "kessadatasetlist.h"
+#include "kessadatasetstore.h"
+#include "kessafile.h"
+#include "kessamachinetreemodel.h"
+#include "kessamachinetreeselectionmodel.h"
+#include "kessameasurementprotobufreader.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Distinct files of the realistic mix, copied under all the folder's names.
+const int kDistinctFiles = 20;
+const int kShapeSamples = 2000;
+// The event loop is left for quiet once nothing but the stall probe has run
+// for this long after the tree changed.
+const int kQuietMs = 300;
+const int kProbeMs = 5;
+const double kStallGoalMs = 200.0;
+
+double msSince(const QElapsedTimer &clock)
+{
+    return clock.nsecsElapsed() / 1e6;
+}
+
+KessaBenchTimer::Figure figureOf(const QList<double> &rounds)
+{
+    KessaBenchTimer::Figure f;
+    f.rounds = rounds;
+    f.median = KessaBenchTimer::median(rounds);
+    f.fastest = *std::min_element(rounds.cbegin(), rounds.cend());
+    f.slowest = *std::max_element(rounds.cbegin(), rounds.cend());
+    return f;
+}
+
+// What one change on disk sets off, in milliseconds since the change: the
+// store's first folder notice, its debounce timer firing, the model updated
+// and the end of the last event handled for it; and the longest time the
+// event loop did not come back.
+struct Change
+{
+    double notice = -1.0;
+    double lastNotice = -1.0;
+    double fired = -1.0;
+    double updated = -1.0;
+    double done = -1.0;
+    double stall = 0.0;
+
+    // From the change to the tree updated, the debounce left out.
+    double ours() const { return notice + (done - fired); }
+    double debounce() const { return fired - lastNotice; }
+    // The one event of the store's timer: the folder read again and the model
+    // updated.
+    double reread() const { return updated - fired; }
+};
+
+// Follows one change through the store's watcher and timer (found among its
+// children: the bench times the real path without a hook of its own) and
+// every event the application handles.
+class ChangeProbe : public QObject
+{
+public:
+    explicit ChangeProbe(KessaDataSetStore &store)
+        : m_watcher(store.findChild<QFileSystemWatcher *>())
+        , m_debounce(debounceTimer(store))
+    {
+        m_probe.setInterval(kProbeMs);
+        connect(&m_probe, &QTimer::timeout, this, [this]() {
+            const double now = msSince(m_clock);
+            m_change.stall = std::max(m_change.stall, now - m_lastTick - kProbeMs);
+            m_lastTick = now;
+        });
+        const auto noticed = [this]() {
+            const double now = msSince(m_clock);
+            if (m_change.notice < 0.0)
+                m_change.notice = now;
+            m_change.lastNotice = now;
+        };
+        if (m_watcher) {
+            connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, noticed);
+            connect(m_watcher, &QFileSystemWatcher::fileChanged, this, noticed);
+        }
+        connect(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged), this,
+                [this]() { m_change.updated = msSince(m_clock); });
+        if (m_debounce)
+            m_debounce->installEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+    ~ChangeProbe() override { qApp->removeEventFilter(this); }
+
+    bool valid() const { return m_watcher && m_debounce; }
+
+    // Makes the change and runs the event loop until the tree is updated and
+    // the loop has been quiet for a while.
+    Change follow(const std::function<void()> &change)
+    {
+        m_change = Change();
+        m_clock.start();
+        m_lastTick = 0.0;
+        m_probe.start();
+        change();
+        double lastWork = 0.0;
+        while (msSince(m_clock) < 20000.0) {
+            m_worked = false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const double now = msSince(m_clock);
+            if (m_worked)
+                lastWork = now;
+            if (m_change.updated >= 0.0 && now - std::max(lastWork, m_change.updated) > kQuietMs)
+                break;
+        }
+        m_probe.stop();
+        m_change.done = std::max(lastWork, m_change.updated);
+        return m_change;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_debounce && event->type() == QEvent::Timer && m_change.fired < 0.0)
+            m_change.fired = msSince(m_clock);
+        // Work done for the change, after the tree changed: the view's layout,
+        // the column sized later, the paints.
+        if (m_change.updated >= 0.0 && watched != &m_probe && watched != this)
+            m_worked = true;
+        return false;
+    }
+
+private:
+    // The single-shot timer of the longest interval: the one that waits for
+    // the end of a burst of notices.
+    static QTimer *debounceTimer(const KessaDataSetStore &store)
+    {
+        QTimer *found = nullptr;
+        for (QTimer *timer : store.findChildren<QTimer *>()) {
+            if (timer->isSingleShot() && (!found || timer->interval() > found->interval()))
+                found = timer;
+        }
+        return found;
+    }
+
+    QFileSystemWatcher *m_watcher;
+    QTimer *m_debounce;
+    QTimer m_probe;
+    QElapsedTimer m_clock;
+    double m_lastTick = 0.0;
+    bool m_worked = false;
+    Change m_change;
+};
+
+// Writes the file beside the folder and renames it in, over a file of the
+// name if there is one: the folder sees it whole, as after a safe save.
+bool placeFile(const QString &source, const QString &staging, const QString &target)
+{
+    QFile::remove(staging);
+    if (!QFile::copy(source, staging))
+        return false;
+    return std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+double referenceMs(const QString &folder, const QString &changedFile, int &listed)
+{
+    QElapsedTimer clock;
+    clock.start();
+    listed = KessaDataSet::listMeasurementFiles(folder).size();
+    KessaMeasurementProtoBufReader reader(changedFile);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    return file ? msSince(clock) : 0.0;
+}
+
+} // namespace
+
+bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("kessa.pc.debug=false"));
+    const QDir work(workFolder);
+    const QString parent = work.filePath(QStringLiteral("bigfolder"));
+    const QString folder = QDir(parent).filePath(QStringLiteral("measurements"));
+    const QString sources = work.filePath(QStringLiteral("bigfolder-sources"));
+    const QString staging = work.filePath(QStringLiteral("bigfolder-staging.tmp"));
+    QDir(parent).removeRecursively();
+    QDir(sources).removeRecursively();
+    const QStringList distinct = KessaSyntheticMeasurement::writeFolder(sources, kDistinctFiles, kShapeSamples);
+    QDir().mkpath(folder);
+    bool written = distinct.size() == kDistinctFiles;
+    auto fileName = [&](int i) { return QDir(folder).filePath(QStringLiteral("m%1.tvr").arg(i, 5, 10, QLatin1Char('0'))); };
+    for (int i = 0; written && i < files; ++i)
+        written = QFile::copy(distinct.at(i % kDistinctFiles), fileName(i));
+    if (!written) {
+        std::fprintf(stderr, "writing the inputs failed\n");
+        return false;
+    }
+
+    KessaDataSetStore store;
+    KessaMachineTreeModel model;
+    auto *selection = new KessaMachineTreeSelectionModel(&model);
+    // As the data provider wires them.
+    QObject::connect(&store, &KessaDataSetStore::storeChangedAdded, &model, &KessaMachineTreeModel::addDataSet);
+    QObject::connect(&store, &KessaDataSetStore::storeChangedRemoved, &model, &KessaMachineTreeModel::removeDataSet);
+    QObject::connect(&store, QOverload<>::of(&KessaDataSetStore::storeChanged), &model,
+                     &KessaMachineTreeModel::refresh);
+    QObject::connect(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged), &model,
+                     &KessaMachineTreeModel::updateDataSet);
+    QAction open, close, plot, remove, deleteFile;
+    KessaDatasetList panel(&model, &open, &close, &plot, &remove, &deleteFile);
+    panel.setSelectionModel(selection);
+    // The dock of a 1600 x 900 main window.
+    panel.resize(300, 820);
+    panel.show();
+    QApplication::processEvents();
+
+    ChangeProbe probe(store);
+    if (!probe.valid()) {
+        std::fprintf(stderr, "the store has no watcher or timer to follow\n");
+        return false;
+    }
+    const QElapsedTimer opening = [] { QElapsedTimer t; t.start(); return t; }();
+    store.addDataSet(QSharedPointer<KessaDataSet>::create(folder));
+    QApplication::processEvents();
+    const double openMs = msSince(opening);
+
+    auto *view = panel.findChild<QTreeView *>();
+    const QModelIndex setIndex = model.index(0, 0);
+    QList<double> added, deleted, saved, refAdded, refDeleted, refSaved, debounce, rereads, stalls;
+    bool consistent = view && view->isExpanded(setIndex);
+    int listed = 0;
+    for (int round = 0; round < rounds && consistent; ++round) {
+        const QString newFile = QDir(folder).filePath(QStringLiteral("new%1.tvr").arg(round));
+        const QString source = distinct.at(round % kDistinctFiles);
+        const Change add = probe.follow([&]() { placeFile(source, staging, newFile); });
+        refAdded.append(referenceMs(folder, newFile, listed));
+        consistent &= model.rowCount(setIndex) == files + 1 && listed == files + 1;
+
+        const QString gone = fileName((round * 997) % files);
+        refDeleted.append(referenceMs(folder, gone, listed));
+        const Change del = probe.follow([&]() { QFile::remove(gone); });
+        consistent &= model.rowCount(setIndex) == files;
+        // Back again for the next round, untimed.
+        probe.follow([&]() { placeFile(source, staging, gone); });
+
+        const QString resaved = fileName((round * 1499 + 500) % files);
+        const Change save = probe.follow([&]() { placeFile(source, staging, resaved); });
+        refSaved.append(referenceMs(folder, resaved, listed));
+        consistent &= model.rowCount(setIndex) == files + 1;
+
+        probe.follow([&]() { QFile::remove(newFile); });
+        consistent &= model.rowCount(setIndex) == files;
+
+        added.append(add.ours());
+        deleted.append(del.ours());
+        saved.append(save.ours());
+        for (const Change &c : {add, del, save}) {
+            debounce.append(c.debounce());
+            rereads.append(c.reread());
+            stalls.append(c.stall);
+        }
+    }
+    if (!consistent) {
+        std::fprintf(stderr, "the tree did not follow the folder\n");
+        return false;
+    }
+
+    KessaBenchReport::heading(QStringLiteral("Big folder: one file changed in an open folder of %1 files, "
+                                             "shown in the data-set panel (300 x 820)")
+                                  .arg(files));
+    KessaBenchReport::figure(QStringLiteral("first open of the folder, for information"), openMs);
+    KessaBenchReport::figure(QStringLiteral("ours: a file added, to the tree updated"), figureOf(added));
+    KessaBenchReport::figure(QStringLiteral("reference: listing the folder, reading the file"), figureOf(refAdded));
+    KessaBenchReport::figure(QStringLiteral("ours: a file deleted, to the tree updated"), figureOf(deleted));
+    KessaBenchReport::figure(QStringLiteral("reference: listing the folder, reading the file"), figureOf(refDeleted));
+    KessaBenchReport::figure(QStringLiteral("ours: a file saved, to the tree updated"), figureOf(saved));
+    KessaBenchReport::figure(QStringLiteral("reference: listing the folder, reading the file"), figureOf(refSaved));
+    KessaBenchReport::figure(QStringLiteral("apart: the store's debounce after the last notice"), figureOf(debounce));
+    KessaBenchReport::figure(QStringLiteral("of ours: the store's timer event (re-read, model)"), figureOf(rereads));
+    const KessaBenchTimer::Figure stall = figureOf(stalls);
+    KessaBenchReport::figure(QStringLiteral("longest stall of the event loop, each change"), stall);
+    bool met = KessaBenchReport::ratio(QStringLiteral("added / reference"), figureOf(added).median,
+                                       figureOf(refAdded).median, 2.0);
+    met &= KessaBenchReport::ratio(QStringLiteral("deleted / reference"), figureOf(deleted).median,
+                                   figureOf(refDeleted).median, 2.0);
+    met &= KessaBenchReport::ratio(QStringLiteral("saved / reference"), figureOf(saved).median,
+                                   figureOf(refSaved).median, 2.0);
+    const bool stallMet = stall.slowest <= kStallGoalMs;
+    KessaBenchReport::note(QStringLiteral("longest stall %1 ms, goal <= %2 ms  %3")
+                               .arg(stall.slowest, 0, 'f', 1)
+                               .arg(kStallGoalMs, 0, 'f', 0)
+                               .arg(stallMet ? "met" : "MISSED"));
+    QDir(parent).removeRecursively();
+    QDir(sources).removeRecursively();
+    return met && stallMet;
+}
