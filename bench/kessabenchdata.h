@@ -5,17 +5,20 @@
 
 // Case 6: the data side. A data set loading the reading case's folder against
 // the reader in a loop, a reload of the unchanged folder against listing it
-// alike, and a shape-mode replot of a plotted measurement against the
-// polylines of the same points.
+// alike, the shape curve zoomed, panned and rotated against the polyline of
+// the points each view shows, and its replot of an unchanged view.
 class KessaBenchData
 {
 public:
     // Returns whether the goals hold.
     static bool run(const QString &workFolder, int files, int rounds);
+    // The shape curve as the user moves it, at 98,544 and 998,544 points.
+    static bool shape(int rounds);
 
 private:
     static bool loading(const QString &folder, const QStringList &paths, int rounds);
     static bool shapeReplot(int rounds);
+    static bool shapeSequence(int samples, int rounds);
 };
 
 #endif // KESSABENCHDATA_H

@@ -1,4 +1,4 @@
-// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|folder|report|startup ...]: runs the named benchmark cases
+// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|folder|shape|report|startup ...]: runs the named benchmark cases
 // (all of them by default) and prints our figure, the reference's and their
 // ratio for each. Exits with 1 when a goal is missed.
 //
@@ -77,6 +77,8 @@ int main(int argc, char **argv)
             met &= KessaBenchData::run(work, 1000, rounds(5));
         else if (name == QLatin1String("folder"))
             met &= KessaBenchFolder::run(work, 5000, rounds(5));
+        else if (name == QLatin1String("shape"))
+            met &= KessaBenchData::shape(rounds(5));
         else if (name == QLatin1String("report"))
             met &= KessaBenchPrinting::run(work, 10, 400, rounds(3));
         else if (name == QLatin1String("startup"))

@@ -20,6 +20,28 @@ bool isIntegral(double v)
     return std::floor(v) == v;
 }
 
+// Below this size a rounded coordinate is an integer held exactly, and two
+// such points are equal for QPointF's fuzzy comparison only where they are
+// equal: a difference of 1 counts from 1e12 on.
+constexpr double kExact = 1e11;
+
+// Half away from zero, as QwtPointMapper rounds: by truncation where exact,
+// else as floor(v + 0.5) and ceil(v - 0.5).
+double roundExact(double v)
+{
+    return double(qint64(v >= 0.0 ? v + 0.5 : v - 0.5));
+}
+
+double roundFar(double v)
+{
+    return v >= 0.0 ? std::floor(v + 0.5) : std::ceil(v - 0.5);
+}
+
+double roundMapped(double v)
+{
+    return std::fabs(v) < kExact ? roundExact(v) : roundFar(v);
+}
+
 // Where pieces are filled: inside the device and the clip, one pixel off their edges.
 QRect safeArea(const QPainter *painter, const QPoint &offset)
 {
@@ -44,21 +66,17 @@ bool FNWColumnLines::applies(const QPainter *painter)
         return false;
     if (painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0)
         return false;
+    // The stroker paints a pen thinner than 1 (not 0) at that share of
+    // coverage, and a pixel hit twice twice over: no fill gives its pixels.
     const QPen pen = painter->pen();
-    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0 && pen.capStyle() != Qt::FlatCap
+    const bool fullPixels = pen.widthF() == 0.0 || pen.widthF() == 1.0;
+    return pen.style() == Qt::SolidLine && fullPixels && pen.capStyle() != Qt::FlatCap
         && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
 }
 
 bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
                          const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
 {
-    // Below this size a rounded coordinate is an integer held exactly, and two
-    // such points are equal for QPointF's fuzzy comparison only where they are
-    // equal: a difference of 1 counts from 1e12 on.
-    constexpr double kExact = 1e11;
-    // Half away from zero as floor(v + 0.5) and ceil(v - 0.5), by truncation.
-    const auto roundExact = [](double v) { return double(qint64(v >= 0.0 ? v + 0.5 : v - 0.5)); };
-    const auto roundFar = [](double v) { return v >= 0.0 ? std::floor(v + 0.5) : std::ceil(v - 0.5); };
     const double left = clip.left();
     const double right = clip.right();
     const double top = clip.top();
@@ -86,6 +104,56 @@ bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScal
     }
     polyline.resize(kept + 1);
     return inside != 0;
+}
+
+bool FNWColumnLines::ascending(const QPointF *samples, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        // Written so that NaN fails.
+        if (!(samples[i].x() <= samples[i + 1].x()))
+            return false;
+    }
+    return true;
+}
+
+void FNWColumnLines::viewRange(const QPointF *samples, int &from, int &to, const QwtScaleMap &xMap,
+                               const QRectF &clip)
+{
+    if (from >= to)
+        return;
+    const auto column = [&](int i) { return roundMapped(xMap.transform(samples[i].x())); };
+    // Where the samples enter the clip and where they leave it, in the
+    // direction the map runs.
+    const bool rising = column(from) <= column(to);
+    const double enter = rising ? clip.left() : clip.right();
+    const double leave = rising ? clip.right() : clip.left();
+    const auto before = [&](int i) { return rising ? column(i) < enter : column(i) > enter; };
+    const auto beyond = [&](int i) { return rising ? column(i) > leave : column(i) < leave; };
+
+    // The last sample before the clip: the clipper drops every one before it,
+    // and it alone decides where the polyline enters.
+    int lo = from;
+    int hi = to + 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (before(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int first = qMax(from, lo - 1);
+    // The first sample beyond it, likewise.
+    lo = first;
+    hi = to + 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (beyond(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    from = first;
+    to = qMin(to, lo);
 }
 
 bool FNWColumnLines::dropsLastPixel(const double *ys, int count)

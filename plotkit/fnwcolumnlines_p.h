@@ -29,7 +29,7 @@ class QD_FENWAWIDGETS_EXPORT FNWColumnLines
 public:
     // Whether the painter's state lets the pieces be filled: raster engine,
     // integral translation only, no antialiasing, an opaque solid pen of width
-    // 1 or less with square or round caps, source-over at full opacity.
+    // 0 or 1 with square or round caps, source-over at full opacity.
     static bool applies(const QPainter *painter);
 
     // Draws polyline (integral coordinates) as Qwt's split polyline; returns
@@ -43,6 +43,17 @@ public:
     // clipper would give the polyline back as it is.
     static bool map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
                     const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline);
+
+    // Whether the samples' x never falls (and none is NaN).
+    static bool ascending(const QPointF *samples, int from, int to);
+
+    // Narrows from .. to (inclusive, samples ascending in x) to the samples
+    // whose clipped polyline is the one of all of them: from the last sample
+    // whose rounded column lies before clip to the first that lies beyond it.
+    // Qwt's clipper cuts the left and right edges before the top and bottom,
+    // and drops every point outside an edge but the crossing ones.
+    static void viewRange(const QPointF *samples, int &from, int &to, const QwtScaleMap &xMap,
+                          const QRectF &clip);
 
     // The stroker's rule for one piece in a single column of ys.
     static bool dropsLastPixel(const double *ys, int count);

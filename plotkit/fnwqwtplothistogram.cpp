@@ -64,6 +64,9 @@ struct FNWQwtPlotHistogram::MappedLines
     MapKey key;
     QPolygonF polyline;
     bool inside = true;
+    // Whether the points of that stamp ascend in x; stamp 0 asks every time.
+    quint64 ascendingStamp = 0;
+    bool ascending = false;
 };
 
 FNWQwtPlotHistogram::FNWQwtPlotHistogram()
@@ -81,18 +84,21 @@ void FNWQwtPlotHistogram::drawCurve(QPainter *painter, int style, const QwtScale
 {
     if (style >= QwtPlotCurve::UserCurve)
         drawBarCurve(painter, style, xMap, yMap, canvasRect, from, to);
-    else if (style == QwtPlotCurve::Lines && from <= to && brush().style() == Qt::NoBrush
-             && !testCurveAttribute(QwtPlotCurve::Fitted) && testPaintAttribute(QwtPlotCurve::FilterPoints)
-             && FNWColumnLines::applies(painter))
-        drawColumnLines(painter, xMap, yMap, canvasRect, from, to);
-    else
+    else if (style != QwtPlotCurve::Lines || from > to || brush().style() != Qt::NoBrush
+             || testCurveAttribute(QwtPlotCurve::Fitted) || !testPaintAttribute(QwtPlotCurve::FilterPoints)
+             || !drawViewLines(painter, xMap, yMap, canvasRect, from, to))
         QwtPlotCurve::drawCurve(painter, style, xMap, yMap, canvasRect, from, to);
 }
 
-void FNWQwtPlotHistogram::drawColumnLines(QPainter *painter, const QwtScaleMap &xMap,
-                                          const QwtScaleMap &yMap, const QRectF &canvasRect, int from,
-                                          int to) const
+bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xMap,
+                                        const QwtScaleMap &yMap, const QRectF &canvasRect, int from,
+                                        int to) const
 {
+    const bool filled = FNWColumnLines::applies(painter);
+    // Unrounded points (a scaling painter, PDF, SVG) stay with Qwt.
+    if (!filled && !QwtPainter::roundingAlignment(painter))
+        return false;
+
     // Clipped as drawLines clips; a polyline wholly inside comes back from the
     // clipper unchanged.
     const bool clipping = testPaintAttribute(QwtPlotCurve::ClipPolygons);
@@ -101,15 +107,25 @@ void FNWQwtPlotHistogram::drawColumnLines(QPainter *painter, const QwtScaleMap &
 
     QVector<QPointF> held;
     MapKey key;
-    key.from = from;
-    key.to = to;
     clipRect.getCoords(&key.clip[0], &key.clip[1], &key.clip[2], &key.clip[3]);
     const QPointF *samples = sampleArray(data(), held, key.stamp);
+    if (!samples && !filled)
+        return false;
     if (!fnwLinearMapNumbers(xMap, key.x) || !fnwLinearMapNumbers(yMap, key.y))
         key.stamp = 0;
 
     MappedLines &kept = *mappedLines;
     if (samples) {
+        // Samples ordered along x: only those of the view and one on either
+        // side make the clipped polyline.
+        if (clipping && (key.stamp == 0 || key.stamp != kept.ascendingStamp)) {
+            kept.ascending = FNWColumnLines::ascending(samples, from, to);
+            kept.ascendingStamp = key.stamp;
+        }
+        if (clipping && kept.ascending && !xMap.transformation())
+            FNWColumnLines::viewRange(samples, from, to, xMap, clipRect);
+        key.from = from;
+        key.to = to;
         // A replot that changed nothing the points depend on (another curve,
         // a pen, a marker) draws the polyline made before.
         if (key.stamp == 0 || !(kept.key == key)) {
@@ -126,10 +142,13 @@ void FNWQwtPlotHistogram::drawColumnLines(QPainter *painter, const QwtScaleMap &
         kept.inside = fnwLiesInside(kept.polyline, clipRect);
         kept.key = MapKey();
     }
-    if (clipping && !kept.inside)
-        FNWColumnLines::draw(painter, QwtClipper::clipPolygonF(clipRect, kept.polyline, false));
+    const QPolygonF &polyline =
+        clipping && !kept.inside ? QwtClipper::clipPolygonF(clipRect, kept.polyline, false) : kept.polyline;
+    if (filled)
+        FNWColumnLines::draw(painter, polyline);
     else
-        FNWColumnLines::draw(painter, kept.polyline);
+        QwtPainter::drawPolyline(painter, polyline);
+    return true;
 }
 
 namespace {

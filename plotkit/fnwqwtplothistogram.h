@@ -10,8 +10,10 @@
 // A curve that draws its samples as bars when its style is
 // QwtPlotCurve::UserCurve or higher: each bar's top is the sample's y, its
 // height is barHeight, and it spans halfway to the neighbouring samples.
-// Lower styles paint the pixels QwtPlotCurve paints; Lines with a thin opaque
-// pen fills the pieces that stay in one pixel column instead of stroking them.
+// Lower styles paint the pixels QwtPlotCurve paints. Lines of samples that
+// ascend in x map only the samples the view shows, and with an opaque pen of
+// width 0 or 1 fill the pieces that stay in one pixel column instead of
+// stroking them.
 class QD_FENWAWIDGETS_EXPORT FNWQwtPlotHistogram : public QwtPlotCurve
 {
 public:
@@ -30,9 +32,10 @@ protected:
                    const QRectF &canvasRect, int from, int to) const override;
 
     // from and to are inclusive sample indices.
-    // Lines as QwtPlotCurve::drawLines maps, clips and splits them.
-    void drawColumnLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                         const QRectF &canvasRect, int from, int to) const;
+    // Lines as QwtPlotCurve::drawLines maps, clips and splits them; false
+    // where only Qwt's own drawing gives its pixels.
+    bool drawViewLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                       const QRectF &canvasRect, int from, int to) const;
 
     virtual void drawBarCurve(QPainter *painter, int style, const QwtScaleMap &xMap,
                               const QwtScaleMap &yMap, const QRectF &canvasRect, int from,

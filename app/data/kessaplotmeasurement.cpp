@@ -254,10 +254,11 @@ void KessaPlotMeasurement::restyle()
     }
 }
 
+// The curves stay: their series move the samples they read before.
 void KessaPlotMeasurement::rotate(int steps)
 {
     plotData->rotate(steps);
-    updateCurves(CurvesRebuilt, true);
+    updateCurves(CurvesRedrawn, true);
 }
 
 void KessaPlotMeasurement::setRotationOffset(int offset)

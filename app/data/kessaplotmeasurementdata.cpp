@@ -52,7 +52,7 @@ int KessaPlotMeasurementData::getBarCount() const
 
 int KessaPlotMeasurementData::getRawSampleCount() const
 {
-    return rawSamples.size();
+    return rawStarts.last();
 }
 
 int KessaPlotMeasurementData::getRotationOffset() const
@@ -68,6 +68,11 @@ bool KessaPlotMeasurementData::isFlipped() const
 quint64 KessaPlotMeasurementData::getRevision() const
 {
     return *revision;
+}
+
+bool KessaPlotMeasurementData::onlyRotatedSince(quint64 since) const
+{
+    return *revision == rotatedTo && rotatedFrom <= since && since <= rotatedTo;
 }
 
 int KessaPlotMeasurementData::wrap(int index) const
@@ -94,8 +99,12 @@ int KessaPlotMeasurementData::toDisplayIndex(int barDataIndex) const
 
 void KessaPlotMeasurementData::setRotationOffset(int offset)
 {
+    const quint64 before = *revision;
     rotationOffset = wrap(offset);
     rebuildRawSamples();
+    if (before != rotatedTo)
+        rotatedFrom = before;
+    rotatedTo = *revision;
 }
 
 void KessaPlotMeasurementData::rotate(int steps)
@@ -182,8 +191,9 @@ double KessaPlotMeasurementData::getRawOffsetValue() const
 double KessaPlotMeasurementData::scanRawOffsetValue() const
 {
     double value = rawSample(0).getDisplayValue();
-    for (int r = 1; r < rawSamples.size() && rawSamples.at(r).getBarIndex() == 0; ++r)
-        value = qMax(value, rawSamples.at(r).getDisplayValue());
+    const int end = rawStarts.size() > 1 ? rawStarts.at(1) : 0;
+    for (int r = 1; r < end; ++r)
+        value = qMax(value, rawSampleAt(r).getDisplayValue());
     return value;
 }
 
@@ -245,17 +255,25 @@ KessaPlotBar KessaPlotMeasurementData::barRecord(int storedIndex) const
 
 KessaPlotRawSample KessaPlotMeasurementData::rawSample(int index) const
 {
-    if (index < 0 || index >= rawSamples.size()) {
+    if (index < 0 || index >= getRawSampleCount()) {
         qCDebug(lcPc) << "WARNING: did not find raw sample with index " << index << " ("
-                      << rawSamples.size() << ")";
+                      << getRawSampleCount() << ")";
         return KessaPlotRawSample();
     }
-    return rawSamples.at(index);
+    return rawSampleAt(index);
 }
 
-const KessaPlotRawSample *KessaPlotMeasurementData::rawSampleAt(int index) const
+KessaPlotRawSample KessaPlotMeasurementData::rawSampleAt(int index) const
 {
-    return index >= 0 && index < rawSamples.size() ? &rawSamples.at(index) : nullptr;
+    if (index < 0 || index >= getRawSampleCount())
+        return KessaPlotRawSample();
+    const int position = int(std::upper_bound(rawStarts.cbegin(), rawStarts.cend(), index) - rawStarts.cbegin()) - 1;
+    return KessaPlotRawSample(sensorUtils, KessaPlotBar(this, position), position, index - rawStarts.at(position));
+}
+
+int KessaPlotMeasurementData::rawSampleStart(int position) const
+{
+    return rawStarts.value(position, getRawSampleCount());
 }
 
 QSharedPointer<KessaSensorUtilsBase> KessaPlotMeasurementData::getSensorUtils() const
@@ -337,12 +355,10 @@ void KessaPlotMeasurementData::viewChanged()
 void KessaPlotMeasurementData::rebuildRawSamples()
 {
     viewChanged();
-    rawSamples.clear();
-    for (int p = 0; p < bars.size(); ++p) {
-        const KessaPlotBar bar(this, p);
-        for (int k = 0; k < bar.getSampleCount(); ++k)
-            rawSamples.append(KessaPlotRawSample(sensorUtils, bar, p, k));
-    }
+    rawStarts.resize(bars.size() + 1);
+    rawStarts[0] = 0;
+    for (int p = 0; p < bars.size(); ++p)
+        rawStarts[p + 1] = rawStarts.at(p) + KessaPlotBar(this, p).getSampleCount();
 }
 
 void KessaPlotMeasurementData::condition()

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QSharedPointer>
+#include <QVector>
 
 class KessaBarData;
 class KessaPCMeasurement;
@@ -33,6 +34,9 @@ public:
     bool isFlipped() const;
     // Grows with every change of the view or of the samples.
     quint64 getRevision() const;
+    // Whether every change since revision was a rotation: the samples are
+    // those of then, shown from another bar on.
+    bool onlyRotatedSince(quint64 revision) const;
     int toStoredIndex(int position) const;
     int toDisplayIndex(int barDataIndex) const;
 
@@ -57,8 +61,11 @@ public:
     KessaPlotBar barRecord(int storedIndex) const;
     // The raw sample at an index, or the invalid record with a warning.
     KessaPlotRawSample rawSample(int index) const;
-    // The raw sample in place, or null (no warning): for the series' per-point reads.
-    const KessaPlotRawSample *rawSampleAt(int index) const;
+    // The raw sample, or the invalid record (no warning): for per-point reads.
+    KessaPlotRawSample rawSampleAt(int index) const;
+    // The index of the first raw sample of the bar shown at position; the
+    // sample count at the bar count.
+    int rawSampleStart(int position) const;
     QSharedPointer<KessaSensorUtilsBase> getSensorUtils() const;
     KessaPCMeasurement *getMeasurement() const;
 
@@ -76,7 +83,9 @@ private:
     void viewChanged();
 
     QList<KessaPlotBar> bars;
-    QList<KessaPlotRawSample> rawSamples;
+    // Where each shown bar's samples start, and the count at the end: a
+    // rotation or flip makes these again, not a record per sample.
+    QVector<int> rawStarts{0};
     int rotationOffset = 0;
     int direction = 1;
     int gapMode;
@@ -88,6 +97,9 @@ private:
     // Every change of the view or of the samples counts up, so the reference
     // level that each relative raw point needs is scanned once per state.
     QSharedPointer<quint64> revision = QSharedPointer<quint64>::create(0);
+    // The revisions that only rotations made: from start to end.
+    quint64 rotatedFrom = 0;
+    quint64 rotatedTo = ~quint64(0);
     mutable quint64 offsetRevision = ~quint64(0);
     mutable int offsetSystem = -1;
     mutable double offsetValue = 0.0;

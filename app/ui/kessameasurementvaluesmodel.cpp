@@ -202,7 +202,7 @@ QVariant KessaMeasurementValuesModel::shapeData(int row, int column, int role) c
 {
     if (!m_active)
         return QVariant();
-    const KessaPlotRawSample *sample = m_active->getPlotData()->rawSampleAt(row);
+    const KessaPlotRawSample sample = m_active->getPlotData()->rawSampleAt(row);
     const bool commutator = isCommutator(*m_active);
     switch (role) {
     case Qt::DisplayRole:
@@ -210,15 +210,15 @@ QVariant KessaMeasurementValuesModel::shapeData(int row, int column, int role) c
     case Qt::TextAlignmentRole:
         return rightAligned();
     case Qt::BackgroundRole: {
-        if (!sample)
+        if (!sample.isValid())
             return QVariant();
-        const int parity = commutator ? sample->getBarIndex() : row;
+        const int parity = commutator ? sample.getBarIndex() : row;
         return QBrush(parity % 2 == 0 ? KessaRowColours::light() : KessaRowColours::darker());
     }
     case Qt::FontRole:
-        if (!sample)
+        if (!sample.isValid())
             return QVariant();
-        return tableFont(column == 0 && commutator && sample->getIndexInBar() == 0);
+        return tableFont(column == 0 && commutator && sample.getIndexInBar() == 0);
     default:
         return QVariant();
     }
@@ -229,20 +229,20 @@ QVariant KessaMeasurementValuesModel::shapeData(int row, int column, int role) c
 QVariant KessaMeasurementValuesModel::shapeText(int row, int column) const
 {
     const KessaPlotMeasurementData *plotData = m_active->getPlotData();
-    const KessaPlotRawSample *sample = plotData->rawSampleAt(row);
+    const KessaPlotRawSample sample = plotData->rawSampleAt(row);
     if (column == 1) {
-        if (!sample || !sample->isValid()) {
+        if (!sample.isValid()) {
             qCDebug(lcPc) << "ERROR: raw sample not valid";
             return QVariant();
         }
-        return heightText(sample->getDisplayValue() - plotData->getRawOffsetValue());
+        return heightText(sample.getDisplayValue() - plotData->getRawOffsetValue());
     }
-    if (!sample)
+    if (!sample.isValid())
         return QVariant();
-    const int bar = sample->getBarIndex();
-    const int k = sample->getIndexInBar();
+    const int bar = sample.getBarIndex();
+    const int k = sample.getIndexInBar();
     if (!isCommutator(*m_active)) {
-        const int n = sample->getBar().getSampleCount();
+        const int n = sample.getBar().getSampleCount();
         return positionText(bar + double(k) / qMax(n, 1));
     }
     if (k == 0)

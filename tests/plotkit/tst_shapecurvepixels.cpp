@@ -129,6 +129,8 @@ int pixelsOf(const QImage &image, const QColor &color)
 
 int differingPixels(const QImage &a, const QImage &b)
 {
+    if (a == b)
+        return 0;
     int n = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x)
@@ -154,6 +156,8 @@ private slots:
     void mapsAsQwtsMapper();
     void sameImageAsEveryPoint_data();
     void sameImageAsEveryPoint();
+    void sameImageAtEveryPen_data();
+    void sameImageAtEveryPen();
     void keptPolylineFollowsEveryChange();
     void columnPiecesAsTheStroker_data();
     void columnPiecesAsTheStroker();
@@ -307,6 +311,86 @@ void tst_ShapeCurvePixels::sameImageAsEveryPoint()
     QVERIFY2(stroked <= pieces * (1.0 - filled), qPrintable(QStringLiteral("%1 of %2").arg(stroked).arg(pieces)));
 }
 
+void tst_ShapeCurvePixels::sameImageAtEveryPen_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QwtInterval>("x");
+    QTest::addColumn<QwtInterval>("y");
+
+    const QList<int> counts{100, 1000000, 100000};
+    const QwtInterval whole(0, kBars);
+    const QwtInterval all(-25, 15);
+    for (int count : counts) {
+        const QByteArray name = QByteArray::number(count);
+        QTest::newRow(name + " zoomed in") << count << int(AsRecorded) << QwtInterval(3.1, 9.7)
+                                           << QwtInterval(-2, 10);
+        // A quarter of the width on, the samples on both sides cut off.
+        QTest::newRow(name + " panned") << count << int(AsRecorded) << QwtInterval(4.75, 11.35)
+                                        << QwtInterval(-2, 10);
+        QTest::newRow(name + " rotated") << count << int(Rotated) << whole << all;
+        QTest::newRow(name + " flipped, zoomed in") << count << int(Flipped) << QwtInterval(14.2, 20.9)
+                                                    << QwtInterval(3, 11);
+    }
+}
+
+// Every pen the program draws a shape with (the stylers' 0.3, the default
+// 0.5, the line thicknesses 1 to 10 of the settings, the cosmetic 0), with and
+// without antialiasing: the curve that maps only the samples of the view, and
+// fills columns where the pen allows, paints Qwt's pixels.
+void tst_ShapeCurvePixels::sameImageAtEveryPen()
+{
+    QFETCH(int, count);
+    QFETCH(int, order);
+    QFETCH(QwtInterval, x);
+    QFETCH(QwtInterval, y);
+
+    const QVector<QPointF> points = shape(count, Order(order));
+    auto *series = new StampedArray;
+    series->setPoints(points);
+    FNWQwtPlotHistogram ours;
+    ours.setData(series);
+    QwtPlotCurve full;
+    full.setSamples(points);
+    QwtPlotCurve *curves[2] = {&ours, &full};
+
+    // The maps and canvas of a plot of that view; each curve is drawn as the
+    // plot's canvas draws it.
+    QwtPlot plot;
+    plot.resize(kPlotSize);
+    plot.setAxisScale(QwtPlot::xBottom, x.minValue(), x.maxValue());
+    plot.setAxisScale(QwtPlot::yLeft, y.minValue(), y.maxValue());
+    plot.updateLayout();
+    const QwtScaleMap xMap = plot.canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = plot.canvasMap(QwtPlot::yLeft);
+    const QRectF canvasRect(plot.canvas()->contentsRect());
+
+    QList<double> widths{0.0, 0.3, 0.5};
+    for (int thickness = 1; thickness <= 10; ++thickness)
+        widths.append(thickness);
+    for (double width : widths) {
+        for (bool antialiased : {false, true}) {
+            QImage images[2];
+            for (int i = 0; i < 2; ++i) {
+                curves[i]->setStyle(QwtPlotCurve::Lines);
+                curves[i]->setPen(programPen(width));
+                images[i] = QImage(plot.canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+                images[i].fill(Qt::white);
+                QPainter painter(&images[i]);
+                painter.setClipRect(canvasRect);
+                painter.setRenderHint(QPainter::Antialiasing, antialiased);
+                curves[i]->draw(&painter, xMap, yMap, canvasRect);
+            }
+            const int differing = differingPixels(images[0], images[1]);
+            QVERIFY2(differing == 0, qPrintable(QStringLiteral("width %1%2: %3 pixels differ")
+                                                    .arg(width)
+                                                    .arg(antialiased ? QStringLiteral(", antialiased") : QString())
+                                                    .arg(differing)));
+            QVERIFY(pixelsOf(images[1], Qt::white) < images[1].width() * images[1].height());
+        }
+    }
+}
+
 // The curve keeps its mapped polyline between replots: each change of what
 // the polyline depends on draws it anew, as Qwt's curve draws every point.
 void tst_ShapeCurvePixels::keptPolylineFollowsEveryChange()
@@ -434,6 +518,9 @@ void tst_ShapeCurvePixels::appliesToThinOpaquePens_data()
     const QTransform none;
     QTest::newRow("program's pen") << programPen() << false << none << true;
     QTest::newRow("cosmetic pen") << QPen(Qt::red, 0) << false << none << true;
+    // Painted at part coverage, and twice where the stroke comes back.
+    QTest::newRow("half a pixel wide") << programPen(0.5) << false << none << false;
+    QTest::newRow("the stylers' pen") << programPen(0.3) << false << none << false;
     QTest::newRow("moved by whole pixels") << programPen() << false << QTransform::fromTranslate(3, -2) << true;
     QTest::newRow("wider pen") << programPen(2.0) << false << none << false;
     QTest::newRow("antialiased") << programPen() << true << none << false;

@@ -145,9 +145,10 @@ void tst_KessaPlotMeasurement::changeTypes()
     measurement->setFlipped(false);
     measurement->setRotationOffset(2);
     QCOMPARE(curveOn(), before);
+    // A rotation moves the samples of the same curve.
     measurement->rotate(1);
-    QVERIFY(curveOn() != before);
-    QCOMPARE(changesOf(spy), (Changes{4, 4, 4, 5}));
+    QCOMPARE(curveOn(), before);
+    QCOMPARE(changesOf(spy), (Changes{4, 4, 4, 4}));
     QCOMPARE(m_plot->getCurves().size(), 1);
 }
 
@@ -267,9 +268,10 @@ void tst_KessaPlotMeasurement::restyleAndZ()
     QCOMPARE(curveOn()->pen().color(), QColor(Qt::green));
     QCOMPARE(curveOn()->z(), 42.0);
     QCOMPARE(m_polar->getCurves().first()->z(), 42.0);
+    // The curve stays through a rotation, and with it its place above the others.
     measurement->rotate(1);
     QCOMPARE(curveOn()->pen().color(), QColor(Qt::green));
-    QVERIFY(curveOn()->z() != 42.0);
+    QCOMPARE(curveOn()->z(), 42.0);
 }
 
 void tst_KessaPlotMeasurement::commonVtirValue_data()

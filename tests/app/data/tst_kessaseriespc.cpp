@@ -28,6 +28,8 @@ private slots:
     void rawPointsSpreadOverTheBar();
     void relativeRawFollowsEditsAndUnits();
     void rawPointArrayFollowsEveryChange();
+    void rotatedRawPointsAsReadAfresh_data();
+    void rotatedRawPointsAsReadAfresh();
     void slipRingPositions_data();
     void slipRingPositions();
     void boundingRectKeptUntilRebuild();
@@ -159,6 +161,64 @@ void tst_KessaSeriesPC::rawPointArrayFollowsEveryChange()
         before = after;
         stamp = series.pointsStamp();
     }
+}
+
+// Bars of uneven widths and gaps over samples that differ from each other.
+static KessaMeasurement unevenShape()
+{
+    KessaMeasurement measurement = fixture::commutator({0, 0, 0, 0, 0});
+    auto &bars = measurement.getBarData()->data;
+    auto &samples = measurement.getShapeData()->data;
+    samples.clear();
+    for (int i = 0; i < bars.size(); ++i) {
+        bars[i].position = static_cast<unsigned int>(samples.size());
+        bars[i].width = static_cast<unsigned int>(3 + 2 * i);
+        bars[i].gapWidth = static_cast<unsigned int>(1 + i % 2);
+        for (unsigned int s = 0; s < bars[i].width + bars[i].gapWidth; ++s)
+            samples.append(2000u + 37u * ((7u * samples.size()) % 23u));
+    }
+    return measurement;
+}
+
+void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("one bar on") << QList<int>{1} << false << true;
+    QTest::newRow("on and back, absolute") << QList<int>{2, -3, 4} << false << false;
+    QTest::newRow("flipped, on and back") << QList<int>{1, -2, 6} << true << true;
+    QTest::newRow("a whole turn") << QList<int>{5} << false << true;
+}
+
+// A rotation moves the values the series read before instead of reading every
+// sample again: its points, bounds included, are those of a series that reads
+// the rotated view afresh, as every reader of the samples sees them.
+void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(bool, flipped);
+    QFETCH(bool, relative);
+    KessaPCMeasurement measurement(unevenShape());
+    MAKE_DATA(data, measurement);
+    data.setFlipped(flipped);
+    KessaSeriesPCRaw series(&data, relative);
+    series.points();
+    const quint64 read = data.getRevision();
+    for (int step : steps) {
+        data.rotate(step);
+        QVERIFY(data.onlyRotatedSince(read));
+        const Points array(series.points(), series.points() + series.size());
+        KessaSeriesPCRaw fresh(&data, relative);
+        QCOMPARE(array, Points(fresh.points(), fresh.points() + fresh.size()));
+        QCOMPARE(array, pointsOf(series));
+        QCOMPARE(series.boundingRect(), qwtBoundingRect(fresh));
+    }
+    // An edit after the rotations reads the samples again.
+    KessaPlotBar(&data, 0).setBarValue(measurement.getSensorUtils(), -50.0);
+    QVERIFY(!data.onlyRotatedSince(read));
+    const Points array(series.points(), series.points() + series.size());
+    QCOMPARE(array, pointsOf(series));
 }
 
 void tst_KessaSeriesPC::slipRingPositions_data()

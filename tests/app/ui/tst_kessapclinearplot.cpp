@@ -5,6 +5,7 @@
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
+#include "kessaseriespcraw.h"
 #include "exposedwidget.h"
 #include "kessaclassicplotstyler.h"
 #include "kessalinearplotaxessettings.h"
@@ -13,6 +14,9 @@
 #include "kessapcpolarplot.h"
 #include "kessapcpolarstyler.h"
 #include "kessapolarplotaxessettings.h"
+
+#include "fnwplotzoomeradvanced.h"
+#include "fnwpointarray.h"
 
 #include "kessatest.h"
 
@@ -74,6 +78,7 @@ private Q_SLOTS:
     void unitSwitchRetitles();
     void curvesFromMeasurements();
     void lineThickness();
+    void rotationWhileZoomedReplotsOnce();
     void lineThicknessNeedsOwnStyler();
     void hiddenPlotOpensNoDialog();
     void setAxisOpensOnlyShownPlot();
@@ -218,6 +223,32 @@ void tst_KessaPCLinearPlot::lineThickness()
     QCOMPARE(m_plot->curves.at(0)->pen().width(), 4);
     QCOMPARE(m_plot->curves.at(0)->pen().color(), QColor(Qt::blue));
     QVERIFY(m_plot->replots > before);
+}
+
+// A rotation keeps the curve and moves its samples: one replot, where the
+// curve used to be removed, made again and added, each with replots of its own.
+void tst_KessaPCLinearPlot::rotationWhileZoomedReplotsOnce()
+{
+    KessaMeasurement shaped = fixture::commutator({10, 20, 30, 40});
+    fixture::setShape(shaped, 30, 5, 3000);
+    shaped.getShapeData()->data[7] = 2500;
+    auto pc = QSharedPointer<KessaPCMeasurement>::create(shaped);
+    pc->fileName = QStringLiteral("c.tvr");
+    const Plotted plotted = add(pc);
+    plotted->setPlotMode(KessaPlotMeasurement::ShapeMode);
+    QwtPlotCurve *curve = m_plot->curves.at(0);
+    m_plot->zoomer->zoom(QRectF(0.5, -100.0, 2.0, 200.0));
+    const int before = m_plot->replots;
+    plotted->rotate(1);
+    QCOMPARE(m_plot->replots, before + 1);
+    QCOMPARE(m_plot->curves.size(), 1);
+    QCOMPARE(m_plot->curves.at(0), curve);
+    // The points it draws are those of the rotated view read afresh.
+    const auto *array = dynamic_cast<const FNWPointArray *>(curve->data());
+    QVERIFY(array);
+    KessaSeriesPCRaw fresh(plotted->getPlotData(), true);
+    const QVector<QPointF> drawn(array->points(), array->points() + curve->dataSize());
+    QCOMPARE(drawn, QVector<QPointF>(fresh.points(), fresh.points() + fresh.size()));
 }
 
 void tst_KessaPCLinearPlot::lineThicknessNeedsOwnStyler()
