@@ -126,6 +126,8 @@ private slots:
     void wordsBreakAtBoundariesOnly();
     void wideTableSplits_data();
     void wideTableSplits();
+    void splitPartsNameTheirRows_data();
+    void splitPartsNameTheirRows();
     void pagesEndAtTheirLastWholeRow_data();
     void pagesEndAtTheirLastWholeRow();
 
@@ -492,6 +494,54 @@ void tst_KDReportsAutoTableElement::wideTableSplits()
         QVERIFY(text.contains(QStringLiteral("Kessawerk%1").arg(column)));
         QVERIFY(text.contains(QStringLiteral("Engineer%1").arg(column)));
     }
+}
+
+void tst_KDReportsAutoTableElement::splitPartsNameTheirRows_data()
+{
+    QTest::addColumn<int>("measurements");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("too wide: parts") << 12 << true;
+    QTest::newRow("fits: one table as before") << 2 << false;
+}
+
+// Every part of a split table repeats the column that names its rows and holds
+// only the rows one of its columns has; a table that fits keeps every row.
+void tst_KDReportsAutoTableElement::splitPartsNameTheirRows()
+{
+    QFETCH(int, measurements);
+    QFETCH(bool, split);
+    const int rows = 20;
+    QStandardItemModel model(rows, measurements + 1);
+    QStringList headers{QStringLiteral("Bars")};
+    for (int column = 1; column <= measurements; ++column)
+        headers << QStringLiteral("Measurement%1").arg(column, 2, 10, QLatin1Char('0'));
+    model.setHorizontalHeaderLabels(headers);
+    for (int row = 0; row < rows; ++row) {
+        model.setItem(row, 0, new QStandardItem(QStringLiteral("Bar%1").arg(row)));
+        // The first measurement has 15 bars, the others 5; no row past 15 holds a value.
+        for (int column = 1; column <= measurements; ++column) {
+            if (row < (column == 1 ? 15 : 5))
+                model.setItem(row, column, new QStandardItem(QString::number(row * column)));
+        }
+    }
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    table.setRowNameColumns(1);
+    table.setPartsSkipEmptyRows(true);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    QCOMPARE(pdf.pageCount(), 1);
+    const QString text = pdf.pageText(1);
+    kessaSaveScreenshot(pdf.renderPage(1, 72), QStringLiteral("split-parts-%1.png").arg(measurements));
+    const int parts = text.count(QRegularExpression(QStringLiteral("^[ \\t]*Bars\\b"), QRegularExpression::MultilineOption));
+    QVERIFY2(split ? parts >= 2 : parts == 1, qPrintable(text));
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bBar4\\b"))), parts);
+    // The later parts' rows: the five their measurements have.
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bBar5\\b"))), 1);
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bBar14\\b"))), 1);
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bBar19\\b"))), split ? 0 : 1);
 }
 
 void tst_KDReportsAutoTableElement::pagesEndAtTheirLastWholeRow_data()
