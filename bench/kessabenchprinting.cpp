@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -206,10 +207,13 @@ void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemMod
             need[size_t(column)] = qMax(need[size_t(column)], widest);
         }
     }
-    const qreal repeated = headerColumns ? rowTitles + extra : 0;
+    const int names = qMin(style.rowNameColumns, columns);
+    qreal repeated = headerColumns ? rowTitles + extra : 0;
+    for (int column = 0; column < names; ++column)
+        repeated += need[size_t(column)] + extra;
     std::vector<std::vector<int>> parts(1);
     qreal used = repeated;
-    for (int first = 0; first < columns; first += style.groupSize) {
+    for (int first = names; first < columns; first += style.groupSize) {
         qreal group = 0;
         for (int column = first; column < qMin(first + style.groupSize, columns); ++column)
             group += need[size_t(column)] + extra;
@@ -232,8 +236,20 @@ void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemMod
             cursor.insertBlock(spaced);
         }
         collapse(cursor);
-        const std::vector<int> &shown = parts[part];
-        QTextTable *table = cursor.insertTable(rows + headerRows, int(shown.size()) + headerColumns, format);
+        std::vector<int> shown(static_cast<size_t>(names), 0);
+        std::iota(shown.begin(), shown.end(), 0);
+        shown.insert(shown.end(), parts[part].begin(), parts[part].end());
+        std::vector<int> kept;
+        for (int row = 0; row < rows; ++row) {
+            const bool skip = style.skipEmptyRows && parts.size() > 1
+                && std::none_of(parts[part].cbegin(), parts[part].cend(), [&](int column) {
+                       return !texts.at(row * columns + column).trimmed().isEmpty();
+                   });
+            if (!skip)
+                kept.push_back(row);
+        }
+        const int shownRows = int(kept.size());
+        QTextTable *table = cursor.insertTable(shownRows + headerRows, int(shown.size()) + headerColumns, format);
         const auto write = [](QTextCursor at, const QString &text, const QTextCharFormat &chars, Qt::Alignment align) {
             QTextBlockFormat block = at.blockFormat();
             block.setAlignment(align & Qt::AlignHorizontal_Mask);
@@ -243,13 +259,14 @@ void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemMod
         for (size_t at = 0; at < shown.size() && headerRows; ++at)
             write(table->cellAt(0, int(at) + headerColumns).firstCursorPosition(), horizontal.at(shown[at]),
                   headerFormat, Qt::AlignCenter);
-        for (int row = 0; row < rows && headerColumns; ++row)
-            write(table->cellAt(row + headerRows, 0).firstCursorPosition(), vertical.at(row), headerFormat,
-                  Qt::AlignLeft);
-        for (int row = 0; row < rows; ++row) {
+        for (int line = 0; line < shownRows && headerColumns; ++line)
+            write(table->cellAt(line + headerRows, 0).firstCursorPosition(), vertical.at(kept[size_t(line)]),
+                  headerFormat, Qt::AlignLeft);
+        for (int line = 0; line < shownRows; ++line) {
+            const int row = kept[size_t(line)];
             for (size_t at = 0; at < shown.size(); ++at) {
                 const QModelIndex index = model.index(row, shown[at]);
-                QTextTableCell cell = table->cellAt(row + headerRows, int(at) + headerColumns);
+                QTextTableCell cell = table->cellAt(line + headerRows, int(at) + headerColumns);
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
                 const QVariant background = index.data(Qt::BackgroundRole);
                 if (background.canConvert<QBrush>() && background.value<QBrush>().style() != Qt::NoBrush)
@@ -435,7 +452,10 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
         TableStyle legendStyle = alarmsStyle;
         legendStyle.groupSize = 1;
         legendStyle.widthPercent = 100;
-        const TableStyle plain{false, true, qMin(33.3 * n, 100.0), 0.25, QBrush(Qt::darkGray), 1, QSize(16, 16)};
+        legendStyle.rowNameColumns = 1; // the measurement's name
+        // The bar number on every part, which holds only the bars its measurements have.
+        const TableStyle plain{false, true, qMin(33.3 * n, 100.0), 0.25, QBrush(Qt::darkGray), 1, QSize(16, 16), 1,
+                               true};
         cursor.insertText(QStringLiteral("Summary"), heading);
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         insertTable(cursor, summary, framed);

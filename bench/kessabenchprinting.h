@@ -29,6 +29,8 @@ private:
         QBrush borderBrush;
         int groupSize; // columns that stay in one part of a split table
         QSize iconSize;
+        int rowNameColumns = 0; // repeated in every part of a split table
+        bool skipEmptyRows = false; // a part leaves out the rows its own columns have nothing in
     };
 
     static void insertTable(QTextCursor &cursor, const QAbstractItemModel &model, const TableStyle &style);

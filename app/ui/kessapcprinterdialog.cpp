@@ -321,12 +321,21 @@ void addTable(KDReports::Report &report, KDReports::AutoTableElement &table, dou
     report.addElement(table, Qt::AlignLeft, QColor());
 }
 
+// The bar number is the table's first column: every part of a split table shows
+// it, and holds only the bars its measurements have.
+void nameRowsByBar(KDReports::AutoTableElement &table)
+{
+    table.setRowNameColumns(1);
+    table.setPartsSkipEmptyRows(true);
+}
+
 void addLegend(KDReports::Report &report, QAbstractItemModel *legend)
 {
     ReportDates dates(legend);
     KDReports::AutoTableElement table(&dates);
     table.setVerticalHeaderVisible(false);
     table.setIconSize(QSize(16, 16));
+    table.setRowNameColumns(1); // the measurement's name, on every part of a split legend
     addTable(report, table, kFullPercent, true);
 }
 
@@ -451,6 +460,7 @@ void KessaPcPrinterDialog::buildReport(KDReports::Report &report, QRect pageRect
         addHeading(report, tr("Values"));
         KDReports::AutoTableElement table(&temporaries.values);
         table.setVerticalHeaderVisible(false);
+        nameRowsByBar(table);
         addTable(report, table, tableWidth(kNarrowTablePercent, count), false);
     }
     if (parts.vtir) {
@@ -458,6 +468,7 @@ void KessaPcPrinterDialog::buildReport(KDReports::Report &report, QRect pageRect
         addHeading(report, tr("VTIR"));
         KDReports::AutoTableElement table(&temporaries.vtir);
         table.setVerticalHeaderVisible(false);
+        nameRowsByBar(table);
         addTable(report, table, tableWidth(kNarrowTablePercent, count), false);
     }
 }

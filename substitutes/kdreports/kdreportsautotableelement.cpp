@@ -15,6 +15,8 @@
 #include <QTextTableFormat>
 #include <QVector>
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace KDReports {
@@ -246,6 +248,16 @@ void AutoTableElement::setColumnGroupSize(int columns)
     m_columnGroupSize = qMax(1, columns);
 }
 
+void AutoTableElement::setRowNameColumns(int columns)
+{
+    m_rowNameColumns = qMax(0, columns);
+}
+
+void AutoTableElement::setPartsSkipEmptyRows(bool skip)
+{
+    m_partsSkipEmptyRows = skip;
+}
+
 void AutoTableElement::build(Builder &builder) const
 {
     if (!m_contents)
@@ -274,47 +286,53 @@ void AutoTableElement::build(Builder &builder) const
     const QFontMetricsF bodyMetrics(bodyFont, device);
     std::vector<qreal> need(size_t(contents.columns + headerColumns), 0);
     qreal piece = 0;
-    // The row headers may take half the width; the other columns what is left.
-    const CellText rowHeaderText(headerMetrics, qMax(qreal(1), tableWidth / 2 - cellExtra));
+    // The row headers and the columns that name the rows may take half the width;
+    // the other columns what is left.
+    const qreal half = qMax(qreal(1), tableWidth / 2 - cellExtra);
+    const CellText rowHeaderText(headerMetrics, half);
     QStringList vertical;
     for (int row = 0; row < contents.rows; ++row) {
         vertical << rowHeaderText.prepare(contents.verticalHeader.at(row), &piece);
         if (headerColumns)
             need[0] = qMax(need[0], piece);
     }
-    const qreal repeated = headerColumns ? need[0] + cellExtra : 0;
-    const qreal widest = qMax(qreal(1), tableWidth - repeated - cellExtra);
-    const CellText headerText(headerMetrics, widest);
-    const CellText bodyText(bodyMetrics, widest);
-    QStringList horizontal;
-    for (int column = 0; column < contents.columns; ++column) {
-        horizontal << headerText.prepare(contents.horizontalHeader.at(column), &piece);
-        if (headerRows)
-            need[size_t(column + headerColumns)] = piece;
-    }
-    QStringList texts;
-    texts.reserve(contents.cells.size());
-    for (int row = 0; row < contents.rows; ++row) {
-        for (int column = 0; column < contents.columns; ++column) {
-            const Contents::Cell &cell = contents.cells.at(row * contents.columns + column);
+    QVector<QString> horizontal(contents.columns);
+    QVector<QString> texts(contents.cells.size());
+    const auto prepareColumn = [&](int column, qreal limit) {
+        const CellText headerText(headerMetrics, limit);
+        const CellText bodyText(bodyMetrics, limit);
+        qreal &columnNeed = need[size_t(column + headerColumns)];
+        horizontal[column] = headerText.prepare(contents.horizontalHeader.at(column), &piece);
+        columnNeed = headerRows ? piece : 0;
+        for (int row = 0; row < contents.rows; ++row) {
+            const int at = row * contents.columns + column;
+            const Contents::Cell &cell = contents.cells.at(at);
             if (cell.hasFont) {
-                const CellText own(QFontMetricsF(cell.font, device), widest);
-                texts << own.prepare(cell.text, &piece);
+                const CellText own(QFontMetricsF(cell.font, device), limit);
+                texts[at] = own.prepare(cell.text, &piece);
             } else {
-                texts << bodyText.prepare(cell.text, &piece);
+                texts[at] = bodyText.prepare(cell.text, &piece);
             }
             if (!cell.decoration.isNull())
                 piece = qMax(piece, builder.fromScreenPixels(cell.decoration.width()));
-            qreal &columnNeed = need[size_t(column + headerColumns)];
             columnNeed = qMax(columnNeed, piece);
         }
+    };
+    const int names = qMin(m_rowNameColumns, contents.columns);
+    qreal repeated = headerColumns ? need[0] + cellExtra : 0;
+    for (int column = 0; column < names; ++column) {
+        prepareColumn(column, half);
+        repeated += need[size_t(column + headerColumns)] + cellExtra;
     }
+    const qreal widest = qMax(qreal(1), tableWidth - repeated - cellExtra);
+    for (int column = names; column < contents.columns; ++column)
+        prepareColumn(column, widest);
 
     // Too wide for the page: consecutive tables of as many column groups as fit,
-    // each repeating the row headers.
+    // each repeating the row headers and the columns that name the rows.
     std::vector<std::vector<int>> parts(1);
     qreal used = repeated;
-    for (int first = 0; first < contents.columns; first += m_columnGroupSize) {
+    for (int first = names; first < contents.columns; first += m_columnGroupSize) {
         qreal group = 0;
         std::vector<int> columns;
         for (int column = first; column < qMin(first + m_columnGroupSize, contents.columns); ++column) {
@@ -333,27 +351,31 @@ void AutoTableElement::build(Builder &builder) const
     headerFormat.setFont(headerFont);
     const Qt::Alignment alignment = builder.cursor().blockFormat().alignment();
     for (size_t part = 0; part < parts.size(); ++part) {
-        const std::vector<int> &columns = parts[part];
+        std::vector<int> columns(static_cast<size_t>(names), 0);
+        std::iota(columns.begin(), columns.end(), 0);
+        columns.insert(columns.end(), parts[part].begin(), parts[part].end());
+        const std::vector<int> rows = partRows(parts.size() > 1 ? parts[part] : std::vector<int>());
         if (part > 0) {
             builder.leaveTable();
             builder.addVerticalSpacing(kPartSpacingMm);
             builder.startParagraph(alignment, QColor());
         }
-        QTextTable *table = builder.insertTable(contents.rows + headerRows, int(columns.size()) + headerColumns,
+        QTextTable *table = builder.insertTable(int(rows.size()) + headerRows, int(columns.size()) + headerColumns,
                                                 format);
         for (size_t at = 0; at < columns.size() && headerRows; ++at) {
             writeCellText(table->cellAt(0, int(at) + headerColumns).firstCursorPosition(),
                           horizontal.at(columns[at]), headerFormat, Qt::AlignCenter);
         }
-        for (int row = 0; row < contents.rows && headerColumns; ++row) {
-            writeCellText(table->cellAt(row + headerRows, 0).firstCursorPosition(), vertical.at(row), headerFormat,
-                          Qt::AlignLeft);
+        for (size_t line = 0; line < rows.size() && headerColumns; ++line) {
+            writeCellText(table->cellAt(int(line) + headerRows, 0).firstCursorPosition(), vertical.at(rows[line]),
+                          headerFormat, Qt::AlignLeft);
         }
-        for (int row = 0; row < contents.rows; ++row) {
+        for (size_t line = 0; line < rows.size(); ++line) {
+            const int row = rows[line];
             for (size_t at = 0; at < columns.size(); ++at) {
                 const int column = columns[at];
                 const Contents::Cell &cell = contents.cells.at(row * contents.columns + column);
-                QTextTableCell tableCell = table->cellAt(row + headerRows, int(at) + headerColumns);
+                QTextTableCell tableCell = table->cellAt(int(line) + headerRows, int(at) + headerColumns);
                 QTextTableCellFormat cellFormat = tableCell.format().toTableCellFormat();
                 if (cell.background.style() != Qt::NoBrush)
                     cellFormat.setBackground(cell.background);
@@ -380,6 +402,25 @@ void AutoTableElement::build(Builder &builder) const
         }
     }
     builder.leaveTable();
+}
+
+// The rows a part of a split table prints: all of them, or, where empty rows are
+// skipped, those in which one of the part's own columns shows something.
+std::vector<int> AutoTableElement::partRows(const std::vector<int> &ownColumns) const
+{
+    const Contents &contents = *m_contents;
+    std::vector<int> rows;
+    rows.reserve(size_t(contents.rows));
+    const bool skip = m_partsSkipEmptyRows && !ownColumns.empty();
+    for (int row = 0; row < contents.rows; ++row) {
+        const bool shown = !skip || std::any_of(ownColumns.cbegin(), ownColumns.cend(), [&](int column) {
+            const Contents::Cell &cell = contents.cells.at(row * contents.columns + column);
+            return !cell.text.trimmed().isEmpty() || !cell.decoration.isNull();
+        });
+        if (shown)
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace KDReports

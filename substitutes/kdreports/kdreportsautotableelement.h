@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <memory>
+#include <vector>
 
 class QAbstractItemModel;
 
@@ -28,18 +29,27 @@ public:
     // consecutive tables of as many columns as fit, each with the row headers; the
     // columns of one group (a measurement's pair) stay in one of them.
     void setColumnGroupSize(int columns);
+    // The first columns name the rows (a bar number): every part of a split table
+    // repeats them beside its own columns.
+    void setRowNameColumns(int columns);
+    // Each part of a split table leaves out the rows in which none of its own
+    // columns shows anything (bars beyond the counts of the part's measurements).
+    void setPartsSkipEmptyRows(bool skip);
 
 private:
     class Contents;
 
     std::unique_ptr<Element> clone() const override;
     void build(Builder &builder) const override;
+    std::vector<int> partRows(const std::vector<int> &ownColumns) const;
 
     QAbstractItemModel *m_model;
     bool m_verticalHeaderVisible = true;
     bool m_horizontalHeaderVisible = true;
     QSize m_iconSize;
     int m_columnGroupSize = 1;
+    int m_rowNameColumns = 0;
+    bool m_partsSkipEmptyRows = false;
     std::shared_ptr<const Contents> m_contents; // set in the copy a report keeps
 };
 

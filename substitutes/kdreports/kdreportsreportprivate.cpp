@@ -37,8 +37,9 @@ void prepareDocument(QTextDocument &document, QPaintDevice *device, qreal width)
 }
 
 // What may not be cut: a line of a paragraph, an image, a table row (a table's
-// header rows together). pad reaches into the gap above and below, so that a
-// border lying in the gap is drawn whole on both pages.
+// header rows together). The pads move the drawn stretch from the cuts to the
+// row's own borders: up to the border above it, and back from the cut below to
+// the end of the border there.
 struct Piece
 {
     qreal top;
@@ -143,8 +144,13 @@ private:
         cut[size_t(rows)] = rect.bottom();
         for (int row = 1; row < rows; ++row)
             cut[size_t(row)] = qBound(cut[size_t(row) - 1], cut[size_t(row)], rect.bottom());
-        // The border between two rows lies on the cut; the padding on either side is blank.
+        // A cut lies below the border between two rows and the padding of the row
+        // below it: the row below is drawn from the top of that border, the row
+        // above down to its bottom, and nothing of the row below (its cells'
+        // borders in its padding) with the row above.
         std::vector<qreal> pad(rows + 1, padding + border);
+        std::vector<qreal> padBelow(rows + 1, -padding);
+        padBelow[size_t(rows)] = 0; // the table's bottom edge
         const int headerRows = qBound(0, table.format().property(HeaderRowsProperty).toInt(), rows);
         // A paragraph just before the table (its heading) goes where its first rows go.
         if (m_textFrom >= 0) {
@@ -156,16 +162,16 @@ private:
         int header = -1;
         int row = 0;
         if (headerRows > 0) {
-            add(Piece{cut[0], cut[headerRows], pad[0], pad[headerRows], false, headerRows < rows, -1});
+            add(Piece{cut[0], cut[headerRows], pad[0], padBelow[headerRows], false, headerRows < rows, -1});
             if (headerRows < rows) {
                 header = int(headers.size());
-                headers.push_back(TableHeader{cut[0] - pad[0], cut[headerRows] + pad[headerRows],
+                headers.push_back(TableHeader{cut[0] - pad[0], cut[headerRows] + padBelow[headerRows],
                                               pad[0] + cut[headerRows] - cut[0], above, cut[headerRows]});
             }
             row = headerRows;
         }
         for (; row < rows; ++row)
-            add(Piece{cut[row], cut[row + 1], pad[row], pad[row + 1], false, false, header});
+            add(Piece{cut[row], cut[row + 1], pad[row], padBelow[row + 1], false, false, header});
     }
 
     QAbstractTextDocumentLayout *m_layout;

@@ -22,9 +22,16 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
+
+namespace {
+constexpr int kBars = 24;
+constexpr int kFirstBars = 90;
+} // namespace
 
 // The printed report of the printer dialog, read back from the PDF it prints.
 class tst_KessaPcReport : public QObject
@@ -45,9 +52,11 @@ private Q_SLOTS:
     void previewPrintBuildsAnew();
     void readableReport_data();
     void readableReport();
+    void germanLegendPartsNameTheMeasurements();
 
 private:
-    void plot(int count, bool withAlarms = true, const QString &names = QStringLiteral("m%1.tvr"));
+    void plot(int count, bool withAlarms = true, const QString &names = QStringLiteral("m%1.tvr"),
+              int firstBars = kBars);
     void choose(const QStringList &parts);
     // Prints through the real print dialog, accepted; returns the PDF's path.
     QString print();
@@ -66,10 +75,13 @@ private:
 
 namespace {
 
-KessaMeasurement commutator(int index, bool withAlarms)
+// The first commutator may have more bars and VTIR values than the others, so that
+// a split table's later parts hold fewer rows than its first.
+KessaMeasurement commutator(int index, bool withAlarms, int firstBars)
 {
     QVector<int> bars;
-    for (int i = 0; i < 24; ++i)
+    const int count = index == 0 ? firstBars : kBars;
+    for (int i = 0; i < count; ++i)
         bars.append(1000 + 40 * ((i * (index + 3)) % 7));
     KessaMeasurement m = fixture::commutator(bars, QStringLiteral("Machine"));
     m.userDetails.company = QStringLiteral("Company Kessawerk");
@@ -79,6 +91,8 @@ KessaMeasurement commutator(int index, bool withAlarms)
     m.commutatorDetails.vtirEnabled = true;
     m.commutatorDetails.vtirSpan = 3;
     m.getVtirData()->data = {11, 12, 13};
+    for (int i = 3; index == 0 && i < firstBars; ++i)
+        m.getVtirData()->data.append(10 + i % 9);
     if (withAlarms) {
         KessaInfoItem item;
         item.type = KessaInfoItem::TYPE_OVERSPEED;
@@ -174,14 +188,14 @@ void tst_KessaPcReport::cleanup()
     m_dir.reset();
 }
 
-void tst_KessaPcReport::plot(int count, bool withAlarms, const QString &names)
+void tst_KessaPcReport::plot(int count, bool withAlarms, const QString &names, int firstBars)
 {
     QAbstractItemModel *model = m_data->getPlotListModel();
     QItemSelectionModel *selection = m_data->getPlotListSelectionModel();
     for (int i = 0; i < count; ++i) {
         const QString name = names.arg(i);
         const QString path = m_dir->filePath(name);
-        QVERIFY(fixture::write(commutator(i, withAlarms), path));
+        QVERIFY(fixture::write(commutator(i, withAlarms, firstBars), path));
         KessaMeasurementProtoBufReader reader(path);
         auto pc = QSharedPointer<KessaPCMeasurement>::create(reader.readMeasurementFile()->measurement);
         pc->fileName = name;
@@ -443,6 +457,49 @@ QStringList tableWords(const QAbstractItemModel &model, bool rowTitles = false)
     return words;
 }
 
+// The lines of a page's text, blanks made single.
+QStringList pageLines(const PdfProbe &pdf, int page)
+{
+    QStringList lines;
+    for (const QString &line : pdf.pageText(page).split('\n')) {
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
+    }
+    return lines;
+}
+
+// Reads a bar table's pages [first, last] as one who looks up a value reads them:
+// every row (a line of numbers) starts with its bar number, bars in order from 0
+// in each part, every row holds a value beside its number, and every page holds
+// rows. Returns what is wrong, or nothing; counts the table's parts.
+QString readBarTable(const PdfProbe &pdf, int first, int last, int *parts)
+{
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    *parts = 0;
+    int previous = -1;
+    for (int page = first; page <= last; ++page) {
+        const QString where = QStringLiteral("page %1: ").arg(page);
+        int rows = 0;
+        for (const QString &line : pageLines(pdf, page)) {
+            const QStringList cells = line.split(' ');
+            if (!std::all_of(cells.cbegin(), cells.cend(), [](const QString &c) { return number.match(c).hasMatch(); }))
+                continue;
+            const int bar = cells.first().toInt();
+            if (bar == 0)
+                ++*parts;
+            else if (bar != previous + 1)
+                return where + QStringLiteral("a row without its bar number: ") + line;
+            if (cells.size() < 2)
+                return where + QStringLiteral("a row that none of the part's measurements has: ") + line;
+            previous = bar;
+            ++rows;
+        }
+        if (rows == 0)
+            return where + QStringLiteral("a header and no value");
+    }
+    return QString();
+}
+
 bool isColoured(const QColor &c)
 {
     return c.hsvSaturation() > 100 && c.value() > 60;
@@ -471,7 +528,7 @@ void tst_KessaPcReport::readableReport()
     QFETCH(bool, german);
     if (german)
         KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
-    plot(count, true, QStringLiteral("gen0%1_comm.tvr"));
+    plot(count, true, QStringLiteral("gen0%1_comm.tvr"), kFirstBars);
     const PdfProbe pdf(printEveryItem(landscape));
     const int pages = pdf.pageCount();
 
@@ -551,6 +608,26 @@ void tst_KessaPcReport::readableReport()
     // Ten legend rows do not fit below a chart.
     QVERIFY(count < 10 || continuedPages > 0);
 
+    // The bar tables, split or not, read alone page by page.
+    int valuesPage = 0;
+    int vtirPage = 0;
+    for (int page = 1; page <= pages; ++page) {
+        for (const QString &line : pageLines(pdf, page)) {
+            valuesPage = line == QLatin1String("Values") ? page : valuesPage;
+            vtirPage = line == QLatin1String("VTIR") ? page : vtirPage;
+        }
+    }
+    QVERIFY(valuesPage > 0 && vtirPage > valuesPage);
+    int valueParts = 0;
+    int vtirParts = 0;
+    const QString values = readBarTable(pdf, valuesPage, vtirPage - 1, &valueParts);
+    QVERIFY2(values.isEmpty(), qPrintable(QStringLiteral("Values, ") + values));
+    const QString vtir = readBarTable(pdf, vtirPage, pages, &vtirParts);
+    QVERIFY2(vtir.isEmpty(), qPrintable(QStringLiteral("VTIR, ") + vtir));
+    // Ten measurements do not fit one values table in portrait.
+    QVERIFY2(count < 10 || landscape || (valueParts >= 2 && vtirParts >= 2),
+             qPrintable(QStringLiteral("%1 and %2 parts").arg(valueParts).arg(vtirParts)));
+
     // Every word of the tables whole.
     KessaMeasurementInfoModel summary;
     KessaPCAlarmPrinterModel alarms;
@@ -591,6 +668,42 @@ void tst_KessaPcReport::readableReport()
         QVERIFY2(!QStringList({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Mar"}).contains(word), qPrintable(word));
     }
     kessaSaveScreenshot(pdf.renderPage(1, 60), QStringLiteral("report-readable-%1-%2.png").arg(count).arg(landscape));
+}
+
+// The German legend of three measurements in portrait is wider than the page: its
+// part that holds the remarks names the measurements again.
+void tst_KessaPcReport::germanLegendPartsNameTheMeasurements()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
+    QCoreApplication::installTranslator(&german);
+    const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_dialog.reset(new KessaPcPrinterDialog(m_data.get(), m_provider.get(), m_data->getPlotListSelectionModel()));
+    plot(3, true, QStringLiteral("gen0%1_comm.tvr"));
+    choose({QCoreApplication::translate("KessaPcPrinterDialog", "Chart")});
+    m_dialog->findChild<QRadioButton *>("portraitButton")->setChecked(true);
+    const PdfProbe pdf(print());
+
+    const QList<PdfProbe::Image> images = chartImages(pdf);
+    QCOMPARE(images.size(), 1);
+    QString legend;
+    for (int page = images.first().page; page <= pdf.pageCount(); ++page)
+        legend += pageLines(pdf, page).join('\n') + '\n';
+    kessaSaveScreenshot(pdf.renderPage(images.first().page, 60), QStringLiteral("report-german-legend.png"));
+    // Each part's header row starts with the name column.
+    const QString name = QCoreApplication::translate("QObject", "Measurement name").split(' ').first();
+    const QString remarks = QCoreApplication::translate("QObject", "Remarks");
+    const QStringList lines = legend.split('\n');
+    const int parts = int(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(name + ' '); }));
+    for (const QString &line : lines) {
+        if (line.contains(remarks))
+            QVERIFY2(line.startsWith(name + ' '), qPrintable(legend));
+    }
+    QVERIFY2(legend.count(remarks) == 1 && parts >= 1, qPrintable(legend));
+    // In the first part and in the one with the remarks.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(legend.count(QStringLiteral("gen0%1_").arg(i)) >= 2, qPrintable(legend));
 }
 
 KESSA_TEST_MAIN(tst_KessaPcReport)

@@ -10,6 +10,9 @@
 #include <QPrinter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QtMath>
+
+#include <algorithm>
 
 using namespace KDReports;
 
@@ -66,6 +69,41 @@ ImageElement filler(qreal freeMm)
     return image;
 }
 
+// The rows of the page image that a table's horizontal rules cross: runs of dark
+// pixels at least minRun long.
+QVector<int> ruleRows(const QImage &page, int minRun)
+{
+    const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
+    QVector<int> rows;
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar *line = gray.constScanLine(y);
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < gray.width(); ++x) {
+            run = line[x] < 200 ? run + 1 : 0;
+            longest = qMax(longest, run);
+        }
+        if (longest >= minRun)
+            rows << y;
+    }
+    return rows;
+}
+
+// The lowest row of the image with a pixel as dark as a rule's, or -1: a rule's
+// smoothed edge is lighter.
+int lowestInk(const QImage &page)
+{
+    const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = gray.height() - 1; y >= 0; --y) {
+        const uchar *line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x) {
+            if (line[x] < 200)
+                return y;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 class tst_KDReportsAutoTableElement : public QObject
@@ -88,6 +126,10 @@ private slots:
     void wordsBreakAtBoundariesOnly();
     void wideTableSplits_data();
     void wideTableSplits();
+    void splitPartsNameTheirRows_data();
+    void splitPartsNameTheirRows();
+    void pagesEndAtTheirLastWholeRow_data();
+    void pagesEndAtTheirLastWholeRow();
 
 private:
     PdfProbe print(Report &report);
@@ -451,6 +493,128 @@ void tst_KDReportsAutoTableElement::wideTableSplits()
     for (int column = 0; column < columns; ++column) {
         QVERIFY(text.contains(QStringLiteral("Kessawerk%1").arg(column)));
         QVERIFY(text.contains(QStringLiteral("Engineer%1").arg(column)));
+    }
+}
+
+void tst_KDReportsAutoTableElement::splitPartsNameTheirRows_data()
+{
+    QTest::addColumn<int>("measurements");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("too wide: parts") << 12 << true;
+    QTest::newRow("fits: one table as before") << 2 << false;
+}
+
+// Every part of a split table repeats the column that names its rows and holds
+// only the rows one of its columns has; a table that fits keeps every row.
+void tst_KDReportsAutoTableElement::splitPartsNameTheirRows()
+{
+    QFETCH(int, measurements);
+    QFETCH(bool, split);
+    const int rows = 20;
+    QStandardItemModel model(rows, measurements + 1);
+    QStringList headers{QStringLiteral("Bars")};
+    for (int column = 1; column <= measurements; ++column)
+        headers << QStringLiteral("Measurement%1").arg(column, 2, 10, QLatin1Char('0'));
+    model.setHorizontalHeaderLabels(headers);
+    for (int row = 0; row < rows; ++row) {
+        model.setItem(row, 0, new QStandardItem(QStringLiteral("Bar%1").arg(row)));
+        // The first measurement has 15 bars, the others 5; no row past 15 holds a value.
+        for (int column = 1; column <= measurements; ++column) {
+            if (row < (column == 1 ? 15 : 5))
+                model.setItem(row, column, new QStandardItem(QString::number(row * column)));
+        }
+    }
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    table.setRowNameColumns(1);
+    table.setPartsSkipEmptyRows(true);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    QCOMPARE(pdf.pageCount(), 1);
+    const QString text = pdf.pageText(1);
+    kessaSaveScreenshot(pdf.renderPage(1, 72), QStringLiteral("split-parts-%1.png").arg(measurements));
+    const int parts = text.count(QRegularExpression(QStringLiteral("^[ \\t]*Bars\\b"), QRegularExpression::MultilineOption));
+    QVERIFY2(split ? parts >= 2 : parts == 1, qPrintable(text));
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bBar4\\b"))), parts);
+    // The later parts' rows: the five their measurements have.
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bBar5\\b"))), 1);
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bBar14\\b"))), 1);
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bBar19\\b"))), split ? 0 : 1);
+}
+
+void tst_KDReportsAutoTableElement::pagesEndAtTheirLastWholeRow_data()
+{
+    QTest::addColumn<qreal>("border"); // millimetres; 0 keeps the default
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<qreal>("freeAbove"); // millimetres the filler leaves for the table's first page
+    QTest::newRow("default border, header row") << 0.0 << true << 257.0;
+    QTest::newRow("framed, header row, mid-page") << 0.4 << true << 120.0;
+    QTest::newRow("framed, no header") << 0.4 << false << 90.0;
+}
+
+// Every page of a long table ends with the last row that fits: a page cut short
+// leaves room for the next row, and nothing of the row that moved on (its cell
+// borders) is drawn below the last whole row.
+void tst_KDReportsAutoTableElement::pagesEndAtTheirLastWholeRow()
+{
+    QFETCH(qreal, border);
+    QFETCH(bool, header);
+    QFETCH(qreal, freeAbove);
+    QStandardItemModel model(160, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Bar"), QStringLiteral("First"), QStringLiteral("Second")});
+    for (int row = 0; row < 160; ++row) {
+        model.setItem(row, 0, new QStandardItem(QString::number(row)));
+        model.setItem(row, 1, new QStandardItem(QString::number(row * 7)));
+        model.setItem(row, 2, new QStandardItem(QStringLiteral("Value%1").arg(row)));
+    }
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    table.setHorizontalHeaderVisible(header);
+    table.setWidth(60);
+    if (border > 0) {
+        table.setBorderBrush(QBrush(Qt::black));
+        table.setBorder(border);
+    }
+    Report report;
+    if (freeAbove < 257)
+        report.addElement(filler(freeAbove));
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    QVERIFY(pdf.pageCount() >= 3);
+    constexpr int kDpi = 144;
+    const qreal pixelsPerMm = kDpi / 25.4;
+    for (int page = 1; page < pdf.pageCount(); ++page) {
+        const QString where = QStringLiteral("page %1").arg(page);
+        const QImage image = pdf.renderPage(page, kDpi);
+        const int bodyBottom = qFloor(image.height() - 20 * pixelsPerMm);
+        kessaSaveScreenshot(image, QStringLiteral("table-page-end-%1-%2.png").arg(QTest::currentDataTag()).arg(page));
+        // The table's rules span 60 % of the 170 mm text width; the filler is wider.
+        QVector<int> rules = ruleRows(image, int(0.5 * 170 * pixelsPerMm));
+        rules.erase(std::remove_if(rules.begin(), rules.end(),
+                                   [&](int y) { return page == 1 && y < 20 * pixelsPerMm + (257 - freeAbove) * pixelsPerMm; }),
+                    rules.end());
+        QVERIFY2(rules.size() > 4, qPrintable(where));
+        // A rule is a pixel or two thick: one row per group of touching rows.
+        QVector<int> lines;
+        for (int y : rules) {
+            if (lines.isEmpty() || y > lines.last() + 2)
+                lines << y;
+            else
+                lines.last() = y;
+        }
+        QVector<int> pitches;
+        for (int i = 1; i < lines.size(); ++i)
+            pitches << lines.at(i) - lines.at(i - 1);
+        std::sort(pitches.begin(), pitches.end());
+        const int pitch = pitches.at(pitches.size() / 2);
+        const int last = lines.last();
+        QVERIFY2(last + pitch > bodyBottom, qPrintable(where + QStringLiteral(": room for another row of %1 px below %2, the body ends at %3").arg(pitch).arg(last).arg(bodyBottom)));
+        // Two pixels for the rule's own lower edge, which the rows above miss.
+        const int ink = lowestInk(image);
+        QVERIFY2(ink <= last + 2, qPrintable(where + QStringLiteral(": ink at %1 below the last rule at %2").arg(ink).arg(last)));
     }
 }
 
