@@ -257,7 +257,8 @@ void tst_KessaDataSideChain::sameNameElsewhereWarns()
     QDir().mkpath(other);
     fixture::write(fixture::commutator({1, 2}, "M1"), other + "/z.tvr");
 
-    QStringList texts;
+    QStringList texts, titles;
+    bool ownBox = false;
     {
         ModalDialogAnswerer answerer([&](QWidget *d) {
             if (auto *dialog = qobject_cast<QFileDialog *>(d)) {
@@ -265,6 +266,9 @@ void tst_KessaDataSideChain::sameNameElsewhereWarns()
                 QMetaObject::invokeMethod(dialog, "accept");
             } else if (auto *box = qobject_cast<QMessageBox *>(d)) {
                 texts << box->text();
+                titles << box->windowTitle();
+                ownBox = box->isWindow() && box->windowFlags().testFlag(Qt::FramelessWindowHint)
+                         && box->icon() == QMessageBox::Warning;
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -274,6 +278,8 @@ void tst_KessaDataSideChain::sameNameElsewhereWarns()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().contains(QDir::toNativeSeparators(first)) && texts.first().contains(other),
              qPrintable(texts.first()));
+    QCOMPARE(titles, QStringList{"Dataset already open"});
+    QVERIFY2(ownBox, "the program's own box: a frameless warning, a window of its own");
     QCOMPARE(f->treeModel.rowCount(), 1);
     QCOMPARE(f->treeModel.rowCount(f->treeModel.index(0, 0)), 3);
     QVERIFY(!f->dataSetStore.findMeasurement("M1", "z.tvr"));

@@ -207,11 +207,12 @@ void tst_KessaMeasurementAdder::checks()
             QCOMPARE(box->buttonRole(ok), QMessageBox::NoRole);
             QCOMPARE(box->buttonRole(add), QMessageBox::YesRole);
             QCOMPARE(add->text(), QStringLiteral("Add these measurements anyway"));
-            QVERIFY(!(box->windowFlags() & Qt::FramelessWindowHint));
         } else {
             box->button(QMessageBox::Ok)->click();
-            QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
         }
+        // Every box is the program's own: frameless, and a window of its own.
+        QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(box->isWindow());
     });
     m_adder->onActionAddSelection();
     QCOMPARE(shown, boxes);
