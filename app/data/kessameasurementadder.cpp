@@ -110,7 +110,7 @@ void KessaMeasurementAdder::onMeasurementReplaced(QSharedPointer<KessaPCMeasurem
 
 bool KessaMeasurementAdder::isPlotModePossible(QSharedPointer<KessaPCMeasurement> measurement)
 {
-    return modeSwitcher->isModePossible(modeSwitcher->getPlotModeForAdding(), measurement);
+    return modeSwitcher->isModePossible(modeSwitcher->getPlotModeForAdding(measurement), measurement);
 }
 
 bool KessaMeasurementAdder::isSameMeasurementType(QSharedPointer<KessaPCMeasurement> measurement)

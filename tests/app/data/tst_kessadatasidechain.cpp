@@ -495,7 +495,8 @@ void tst_KessaDataSideChain::movedFolderEmptiesItsDataSet()
 }
 
 // A slip ring with shape samples first in the plot list draws it in shape mode;
-// a peak-only slip ring cannot join it and is refused as in shape mode.
+// a peak-only slip ring joining it keeps the list in peak mode, judged with the
+// newcomer in the list, not on the list it joins.
 void tst_KessaDataSideChain::peakOnlySlipRingNeverForcedIntoShapeMode()
 {
     const QString folder = m_dir->filePath("R1");
@@ -510,10 +511,9 @@ void tst_KessaDataSideChain::peakOnlySlipRingNeverForcedIntoShapeMode()
     addFolderThroughDialog(folder);
     const auto measurement = [&](const char *name) { return f->dataSetStore.findMeasurement("R1", name); };
 
-    QStringList titles, texts;
+    QStringList texts;
     ModalDialogAnswerer answerer([&](QWidget *d) {
         if (auto *box = qobject_cast<QMessageBox *>(d)) {
-            titles << box->windowTitle();
             texts << box->text();
             box->button(QMessageBox::Ok)->click();
         }
@@ -522,18 +522,17 @@ void tst_KessaDataSideChain::peakOnlySlipRingNeverForcedIntoShapeMode()
     f->measurementAdder->onActionAddMeasurement(measurement("shape.tvr"));
     QCOMPARE(f->plotStore.getMeasurements().size(), 2);
     f->measurementAdder->onActionRemoveMeasurement(measurement("peak1.tvr"));
+    QCOMPARE(f->modeSwitcher->getPlotMode(), int(KessaPlotMeasurement::PeakMode));
     f->measurementAdder->onActionAddMeasurement(measurement("peak2.tvr"));
 
-    QCOMPARE(titles, QStringList{"Adding measurement not possible"});
-    QVERIFY(texts.first().startsWith("The following measurements do not contain high resolution data:"));
-    QVERIFY(texts.first().contains(" -peak2.tvr"));
-    const QList<PlotPtr> plotted = f->plotStore.getMeasurements();
-    QCOMPARE(plotted.size(), 1);
-    QCOMPARE(plotted.first()->getMeasurement()->fileName, QString("shape.tvr"));
-    for (const PlotPtr &m : plotted) {
-        QVERIFY(m->getPlotMode() != KessaPlotMeasurement::ShapeMode
-                || !m->getMeasurement()->getShapeData()->data.isEmpty());
+    QCOMPARE(texts, QStringList());
+    QStringList names;
+    for (const PlotPtr &m : f->plotStore.getMeasurements()) {
+        names << m->getMeasurement()->fileName;
+        QCOMPARE(m->getPlotMode(), int(KessaPlotMeasurement::PeakMode));
     }
+    QCOMPARE(names, (QStringList{"shape.tvr", "peak2.tvr"}));
+    QCOMPARE(f->modeSwitcher->getPlotMode(), int(KessaPlotMeasurement::PeakMode));
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSideChain)
