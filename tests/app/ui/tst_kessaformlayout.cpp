@@ -88,6 +88,16 @@ QStringList clippedTexts(QWidget *form)
     return clipped;
 }
 
+// A shown label with a text but no room yet: its layout has not run since the text came.
+bool hasLabelAwaitingLayout(QWidget *form)
+{
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(form) && !label->text().isEmpty() && label->width() == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // Makes a form; the case deletes it unless the window or a provider owns it.
@@ -159,6 +169,10 @@ QString tst_KessaFormLayout::grab(QWidget *form, const QString &name)
     if (!QTest::qWaitForWindowExposed(form))
         return QStringLiteral("%1 not exposed").arg(name);
     QApplication::processEvents();
+    // A text set while the form opens (the About form's update state) is laid out by
+    // a posted request: on a busy machine the label is still 0 px wide at first.
+    // A label that never gets its room is left to the clipping check.
+    (void)QTest::qWaitFor([form] { return !hasLabelAwaitingLayout(form); });
     const QString file = QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png");
     kessaSaveScreenshot(form->grab().toImage(), file);
     return QString();
