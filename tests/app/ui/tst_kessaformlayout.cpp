@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolBar>
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void formShowsItsTexts();
     void toolBarShowsEveryAction_data();
     void toolBarShowsEveryAction();
+    void toolBarKeepsItsHeightOnEveryTab_data();
+    void toolBarKeepsItsHeightOnEveryTab();
     void importDialogSaysSavedOnOnce_data();
     void importDialogSaysSavedOnOnce();
 
@@ -276,6 +279,39 @@ void tst_KessaFormLayout::toolBarShowsEveryAction()
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
     auto *extension = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(!extension || !extension->isVisible());
+}
+
+void tst_KessaFormLayout::toolBarKeepsItsHeightOnEveryTab_data()
+{
+    toolBarShowsEveryAction_data();
+}
+
+// The values tab shows one more action ("Remove row", in German on two lines): the
+// toolbar keeps its height, so the window's content stays where it is.
+void tst_KessaFormLayout::toolBarKeepsItsHeightOnEveryTab()
+{
+    QFETCH(QString, language);
+    install(language);
+    m_window = std::make_unique<KessaMainWindow>();
+    m_window->resize(1600, 1000);
+    QVERIFY(grab(m_window.get(), QStringLiteral("toolbar height ") + language).isEmpty());
+    auto *toolBar = m_window->findChild<QToolBar *>();
+    QVERIFY(toolBar);
+    QAction *removeRow = m_window->actionProvider()->getRemoveValuesRowAction();
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    QVERIFY(!removeRow->isVisible());
+    const QSize first = toolBar->sizeHint();
+    bool shownOnOneTab = false;
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        // The toolbar's layout has taken the action in or out.
+        QTRY_COMPARE(toolBar->sizeHint().width() > first.width(), removeRow->isVisible());
+        shownOnOneTab = shownOnOneTab || removeRow->isVisible();
+        QVERIFY2(toolBar->sizeHint().height() == first.height(),
+                 qPrintable(QStringLiteral("%1: %2 px, %3 px on the first tab")
+                                .arg(tabs->tabText(i)).arg(toolBar->sizeHint().height()).arg(first.height())));
+    }
+    QVERIFY(shownOnOneTab);
 }
 
 void tst_KessaFormLayout::importDialogSaysSavedOnOnce_data()
