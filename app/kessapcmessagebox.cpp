@@ -15,9 +15,10 @@ int kessaMessageBox(QMessageBox::Icon icon, const QString &title, const QString 
 
 int kessaMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
                     const QString &informativeText, const QList<KessaMessageBoxButton> &buttons,
-                    QWidget *parent)
+                    QWidget *parent, KessaMessageBoxFrame frame)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent, kBoxFlags);
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent,
+                    frame == KessaMessageBoxFrame::Framed ? Qt::WindowFlags(Qt::Dialog) : kBoxFlags);
     box.setInformativeText(informativeText);
     QList<QAbstractButton *> added;
     for (const KessaMessageBoxButton &button : buttons)

@@ -223,7 +223,7 @@ void KessaMeasurementAdder::reportOtherLength(const MeasurementList &refused)
                         tr("The measurements are not of the same length."), text,
                         {{tr("Ok"), QMessageBox::NoRole},
                          {tr("Add these measurements anyway"), QMessageBox::YesRole}},
-                        QApplication::desktop())
+                        QApplication::desktop(), KessaMessageBoxFrame::Framed)
         == kAddAnywayButton)
         addAllToPlotList(refused);
 }

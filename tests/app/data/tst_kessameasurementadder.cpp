@@ -210,8 +210,9 @@ void tst_KessaMeasurementAdder::checks()
         } else {
             box->button(QMessageBox::Ok)->click();
         }
-        // Every box is the program's own: frameless, and a window of its own.
-        QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+        // Every box is the program's own and a window of its own; the
+        // other-length question keeps its frame, so that its title shows.
+        QCOMPARE(bool(box->windowFlags() & Qt::FramelessWindowHint), box->buttons().size() != 2);
         QVERIFY(box->isWindow());
     });
     m_adder->onActionAddSelection();
