@@ -157,11 +157,11 @@ void KessaDataSetAdder::warnIfNameTaken(const QString &path, const QString &name
     const QSharedPointer<KessaDataSet> open = m_store->findDataSet(name);
     if (!open || comparablePath(open->getPath()) == comparablePath(path))
         return;
-    QMessageBox::warning(m_dialogParent, tr("Dataset already open"),
-                         tr("A dataset named \"%1\" is already open from the folder %2. "
-                            "The folder %3 was not added.")
-                             .arg(name, QDir::toNativeSeparators(open->getPath()),
-                                  QDir::toNativeSeparators(path)));
+    kessaMessageBox(QMessageBox::Warning, tr("Dataset already open"),
+                    tr("A dataset named \"%1\" is already open from the folder %2. "
+                       "The folder %3 was not added.")
+                        .arg(name, QDir::toNativeSeparators(open->getPath()), QDir::toNativeSeparators(path)),
+                    QMessageBox::Ok, m_dialogParent);
 }
 
 // The desktop widget is the screen widget of the platform: the box stands on no

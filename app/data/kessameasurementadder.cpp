@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <kessabardata.h>
 #include <kessapclog.h>
@@ -22,6 +21,7 @@ namespace {
 
 const int kMaxBarCountDifference = 5;
 const int kPeakMode = 1;
+const int kAddAnywayButton = 1; // the second button of the other-length box
 const QString kNoValidAdd = QStringLiteral("Adding: No valid measurement selected: ");
 const QString kNoValidRemove = QStringLiteral("Remove: No valid measurement selected: ");
 const QString kRemoving = QStringLiteral("Removing measurement: ");
@@ -110,7 +110,7 @@ void KessaMeasurementAdder::onMeasurementReplaced(QSharedPointer<KessaPCMeasurem
 
 bool KessaMeasurementAdder::isPlotModePossible(QSharedPointer<KessaPCMeasurement> measurement)
 {
-    return modeSwitcher->isModePossible(modeSwitcher->getPlotModeForAdding(), measurement);
+    return modeSwitcher->isModePossible(modeSwitcher->getPlotModeForAdding(measurement), measurement);
 }
 
 bool KessaMeasurementAdder::isSameMeasurementType(QSharedPointer<KessaPCMeasurement> measurement)
@@ -219,14 +219,12 @@ void KessaMeasurementAdder::reportOtherLength(const MeasurementList &refused)
     for (const QSharedPointer<KessaPCMeasurement> &measurement : refused)
         text += " -" + measurement->fileName + tr(" (samples: ") + countText(barCount(measurement)) + ") \n";
     text += "\n\n" + tr("These measurements were not added to the plot list.");
-    QMessageBox box(QMessageBox::Critical, tr("Are you sure you want to add these measurements?"),
-                    tr("The measurements are not of the same length."), QMessageBox::NoButton,
-                    QApplication::desktop());
-    box.setInformativeText(text);
-    box.addButton(tr("Ok"), QMessageBox::NoRole);
-    QPushButton *anyway = box.addButton(tr("Add these measurements anyway"), QMessageBox::YesRole);
-    box.exec();
-    if (box.clickedButton() == anyway)
+    if (kessaMessageBox(QMessageBox::Critical, tr("Are you sure you want to add these measurements?"),
+                        tr("The measurements are not of the same length."), text,
+                        {{tr("Ok"), QMessageBox::NoRole},
+                         {tr("Add these measurements anyway"), QMessageBox::YesRole}},
+                        QApplication::desktop(), KessaMessageBoxFrame::Framed)
+        == kAddAnywayButton)
         addAllToPlotList(refused);
 }
 

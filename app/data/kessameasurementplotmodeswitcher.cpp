@@ -95,16 +95,23 @@ int KessaMeasurementPlotModeSwitcher::modeToApply(int mode,
 }
 
 bool KessaMeasurementPlotModeSwitcher::forcesShapeMode(
-    const QList<QSharedPointer<KessaPlotMeasurement>> &measurements) const
+    const QList<QSharedPointer<KessaPlotMeasurement>> &measurements,
+    const QSharedPointer<KessaPCMeasurement> &candidate) const
 {
-    if (measurements.isEmpty() || !measurements.first()->getMeasurement()->hasSlipRingDetails)
+    const QSharedPointer<KessaPCMeasurement> first =
+        measurements.isEmpty() ? candidate : measurements.first()->getMeasurement();
+    if (!first || !first->hasSlipRingDetails)
+        return false;
+    if (candidate && !isModePossible(KessaPlotMeasurement::ShapeMode, candidate))
         return false;
     return getMeasurementsWithoutMode(KessaPlotMeasurement::ShapeMode, measurements).isEmpty();
 }
 
-int KessaMeasurementPlotModeSwitcher::getPlotModeForAdding() const
+// Judged with the candidate in the list: a peak-only one keeps a leading slip ring
+// out of shape mode, so it may join in peak mode.
+int KessaMeasurementPlotModeSwitcher::getPlotModeForAdding(const QSharedPointer<KessaPCMeasurement> &candidate) const
 {
-    return forcesShapeMode(store->getMeasurements()) ? int(KessaPlotMeasurement::ShapeMode) : plotMode;
+    return forcesShapeMode(store->getMeasurements(), candidate) ? int(KessaPlotMeasurement::ShapeMode) : plotMode;
 }
 
 void KessaMeasurementPlotModeSwitcher::refuse(const QList<QSharedPointer<KessaPlotMeasurement>> &lacking)

@@ -22,9 +22,10 @@ public:
     ~KessaMeasurementPlotModeSwitcher() override;
 
     int getPlotMode() const;
-    // The mode a measurement added now is drawn in: shape mode while a slip ring
-    // with shape samples leads a list that has them all, else the current mode.
-    int getPlotModeForAdding() const;
+    // The mode the candidate is drawn in once added: shape mode while a slip ring
+    // with shape samples leads a list that, the candidate included, has them all,
+    // else the current mode.
+    int getPlotModeForAdding(const QSharedPointer<KessaPCMeasurement> &candidate) const;
     bool isModePossible(int plotMode, QSharedPointer<KessaPCMeasurement> measurement) const;
     QList<QSharedPointer<KessaPlotMeasurement>>
     getMeasurementsWithoutMode(int plotMode, QList<QSharedPointer<KessaPlotMeasurement>> measurements) const;
@@ -43,7 +44,8 @@ public Q_SLOTS:
 
 private:
     void refuse(const QList<QSharedPointer<KessaPlotMeasurement>> &lacking);
-    bool forcesShapeMode(const QList<QSharedPointer<KessaPlotMeasurement>> &measurements) const;
+    bool forcesShapeMode(const QList<QSharedPointer<KessaPlotMeasurement>> &measurements,
+                         const QSharedPointer<KessaPCMeasurement> &candidate = {}) const;
     int modeToApply(int plotMode, const QList<QSharedPointer<KessaPlotMeasurement>> &measurements);
 
     QObject *selectionSource;               // not owned

@@ -1600,16 +1600,16 @@ Jetzt neu starten?</translation>
 <context>
     <name>KessaPcLineThicknessDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Graph style</source>
         <translation>Kurvendarstellung</translation>
     </message>
     <message>
         <source>Graph line thickness:</source>
         <translation>Linienstärke der Kurven:</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linienstärke</translation>
     </message>
 </context>
 <context>

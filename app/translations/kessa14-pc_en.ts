@@ -1600,16 +1600,16 @@ Restart now?</translation>
 <context>
     <name>KessaPcLineThicknessDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Graph style</source>
         <translation>Graph style</translation>
     </message>
     <message>
         <source>Graph line thickness:</source>
         <translation>Graph line thickness:</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Line Thickness</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,9 @@ KessaLanguageManager::KessaLanguageManager(QObject *parent)
     : QObject(parent)
     , m_dir(QDir::current())
 {
+    // Started from another folder, the program still finds the files installed beside it.
+    if (QCoreApplication::instance())
+        m_programDir = QCoreApplication::applicationDirPath();
     m_dir.setNameFilters({QStringLiteral("*.qm")});
     // Readable is enough: a translation installed from a read-only folder works as well.
     m_dir.setFilter(QDir::Files | QDir::Readable);
@@ -53,15 +56,31 @@ QStringList KessaLanguageManager::languages()
 
 void KessaLanguageManager::scan()
 {
-    m_dir.refresh();
     m_languages.clear();
+    m_folderOf.clear();
     const QRegularExpression pattern(QStringLiteral("%1_(.*)\\.").arg(m_prefix));
-    const QStringList files = m_dir.entryList();
-    for (const QString &file : files) {
-        const QRegularExpressionMatch match = pattern.match(file);
-        if (match.hasMatch())
+    for (QDir folder : folders()) {
+        folder.refresh();
+        const QStringList files = folder.entryList();
+        for (const QString &file : files) {
+            const QRegularExpressionMatch match = pattern.match(file);
+            if (!match.hasMatch() || m_folderOf.contains(match.captured(1)))
+                continue;
             m_languages.append(match.captured(1));
+            m_folderOf.insert(match.captured(1), folder.absolutePath());
+        }
     }
+}
+
+QList<QDir> KessaLanguageManager::folders() const
+{
+    QList<QDir> found{m_dir};
+    if (!m_programDir.isEmpty() && QDir(m_programDir) != QDir(m_dir.absolutePath())) {
+        QDir beside(m_dir);
+        beside.setPath(m_programDir);
+        found.append(beside);
+    }
+    return found;
 }
 
 void KessaLanguageManager::selectLanguage(const QString &locale)
@@ -71,7 +90,7 @@ void KessaLanguageManager::selectLanguage(const QString &locale)
         return;
     }
     const QString file = QStringLiteral("%1_%2").arg(m_prefix, locale);
-    if (!m_translator.load(file, m_dir.absolutePath())) {
+    if (!m_translator.load(file, m_folderOf.value(locale))) {
         qCDebug(lcPc).noquote() << QStringLiteral("Installing translation \"%1\" failed").arg(locale);
         return;
     }
@@ -105,6 +124,7 @@ QString KessaLanguageManager::runningLanguage()
 void KessaLanguageManager::setTranslationDirectory(const QString &path)
 {
     m_dir.setPath(path);
+    m_programDir.clear();
 }
 
 QString KessaLanguageManager::translationDirectory() const

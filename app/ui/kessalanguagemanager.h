@@ -2,14 +2,17 @@
 #define KESSALANGUAGEMANAGER_H
 
 #include <QDir>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTranslator>
 
 class FNSettingObject;
 
-// Finds the program's translation files (<prefix>_<locale>.qm) in one folder, the
-// working directory unless told otherwise, and installs the translation of one locale,
+// Finds the program's translation files (<prefix>_<locale>.qm) in the working
+// directory and then beside the program, a locale of the working directory winning,
+// or in the one folder it is told, and installs the translation of one locale,
 // together with Qt's own ("qtbase_<locale>" from Qt's translations folder) for the
 // texts of Qt's boxes and dialogs, and the locale of the measurement dates.
 class KessaLanguageManager : public QObject
@@ -29,7 +32,9 @@ public:
     // The locale a manager installed, empty while the program shows its own English.
     static QString runningLanguage();
 
+    // Searches this folder alone from then on.
     void setTranslationDirectory(const QString &path);
+    // The folder searched first.
     QString translationDirectory() const;
 
 Q_SIGNALS:
@@ -40,11 +45,14 @@ private Q_SLOTS:
 
 private:
     void scan();
+    QList<QDir> folders() const;
     void installQtTranslation(const QString &locale);
 
     QDir m_dir;
+    QString m_programDir; // empty once a folder was set
     QString m_prefix;
     QStringList m_languages;
+    QHash<QString, QString> m_folderOf; // locale -> the folder its file was found in
     QTranslator m_translator;
     QTranslator m_qtTranslator;
     bool m_installed = false;

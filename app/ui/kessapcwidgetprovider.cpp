@@ -59,6 +59,23 @@ void wrapIconText(QAction *action, const QFontMetrics &metrics)
     action->setToolTip(action->toolTip());
     action->setIconText(text.left(best) + QLatin1Char('\n') + text.mid(best + 1));
 }
+// Every button as tall as the tallest, shown or not: an action shown only on one tab
+// (the values' "Remove row") with a text on two lines would make the toolbar grow
+// there, and the window's content jump at each change of tab.
+void keepHeightOfTallestButton(QToolBar *toolBar)
+{
+    QList<QWidget *> buttons;
+    int height = 0;
+    for (QAction *action : toolBar->actions()) {
+        QWidget *button = action->isSeparator() ? nullptr : toolBar->widgetForAction(action);
+        if (!button)
+            continue;
+        buttons << button;
+        height = qMax(height, button->sizeHint().height());
+    }
+    for (QWidget *button : buttons)
+        button->setMinimumHeight(height);
+}
 } // namespace
 
 KessaPCWidgetProvider::KessaPCWidgetProvider(KessaPCDataProvider *dataProvider,
@@ -209,6 +226,7 @@ QToolBar *KessaPCWidgetProvider::createToolBar()
     toolBar->setIconSize(kToolBarIconSize);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar->setStyleSheet(kToolBarStyleSheet);
+    keepHeightOfTallestButton(toolBar);
     return toolBar;
 }
 

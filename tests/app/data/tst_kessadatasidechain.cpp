@@ -257,7 +257,8 @@ void tst_KessaDataSideChain::sameNameElsewhereWarns()
     QDir().mkpath(other);
     fixture::write(fixture::commutator({1, 2}, "M1"), other + "/z.tvr");
 
-    QStringList texts;
+    QStringList texts, titles;
+    bool ownBox = false;
     {
         ModalDialogAnswerer answerer([&](QWidget *d) {
             if (auto *dialog = qobject_cast<QFileDialog *>(d)) {
@@ -265,6 +266,9 @@ void tst_KessaDataSideChain::sameNameElsewhereWarns()
                 QMetaObject::invokeMethod(dialog, "accept");
             } else if (auto *box = qobject_cast<QMessageBox *>(d)) {
                 texts << box->text();
+                titles << box->windowTitle();
+                ownBox = box->isWindow() && box->windowFlags().testFlag(Qt::FramelessWindowHint)
+                         && box->icon() == QMessageBox::Warning;
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -274,6 +278,8 @@ void tst_KessaDataSideChain::sameNameElsewhereWarns()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().contains(QDir::toNativeSeparators(first)) && texts.first().contains(other),
              qPrintable(texts.first()));
+    QCOMPARE(titles, QStringList{"Dataset already open"});
+    QVERIFY2(ownBox, "the program's own box: a frameless warning, a window of its own");
     QCOMPARE(f->treeModel.rowCount(), 1);
     QCOMPARE(f->treeModel.rowCount(f->treeModel.index(0, 0)), 3);
     QVERIFY(!f->dataSetStore.findMeasurement("M1", "z.tvr"));
@@ -489,7 +495,8 @@ void tst_KessaDataSideChain::movedFolderEmptiesItsDataSet()
 }
 
 // A slip ring with shape samples first in the plot list draws it in shape mode;
-// a peak-only slip ring cannot join it and is refused as in shape mode.
+// a peak-only slip ring joining it keeps the list in peak mode, judged with the
+// newcomer in the list, not on the list it joins.
 void tst_KessaDataSideChain::peakOnlySlipRingNeverForcedIntoShapeMode()
 {
     const QString folder = m_dir->filePath("R1");
@@ -504,10 +511,9 @@ void tst_KessaDataSideChain::peakOnlySlipRingNeverForcedIntoShapeMode()
     addFolderThroughDialog(folder);
     const auto measurement = [&](const char *name) { return f->dataSetStore.findMeasurement("R1", name); };
 
-    QStringList titles, texts;
+    QStringList texts;
     ModalDialogAnswerer answerer([&](QWidget *d) {
         if (auto *box = qobject_cast<QMessageBox *>(d)) {
-            titles << box->windowTitle();
             texts << box->text();
             box->button(QMessageBox::Ok)->click();
         }
@@ -516,18 +522,17 @@ void tst_KessaDataSideChain::peakOnlySlipRingNeverForcedIntoShapeMode()
     f->measurementAdder->onActionAddMeasurement(measurement("shape.tvr"));
     QCOMPARE(f->plotStore.getMeasurements().size(), 2);
     f->measurementAdder->onActionRemoveMeasurement(measurement("peak1.tvr"));
+    QCOMPARE(f->modeSwitcher->getPlotMode(), int(KessaPlotMeasurement::PeakMode));
     f->measurementAdder->onActionAddMeasurement(measurement("peak2.tvr"));
 
-    QCOMPARE(titles, QStringList{"Adding measurement not possible"});
-    QVERIFY(texts.first().startsWith("The following measurements do not contain high resolution data:"));
-    QVERIFY(texts.first().contains(" -peak2.tvr"));
-    const QList<PlotPtr> plotted = f->plotStore.getMeasurements();
-    QCOMPARE(plotted.size(), 1);
-    QCOMPARE(plotted.first()->getMeasurement()->fileName, QString("shape.tvr"));
-    for (const PlotPtr &m : plotted) {
-        QVERIFY(m->getPlotMode() != KessaPlotMeasurement::ShapeMode
-                || !m->getMeasurement()->getShapeData()->data.isEmpty());
+    QCOMPARE(texts, QStringList());
+    QStringList names;
+    for (const PlotPtr &m : f->plotStore.getMeasurements()) {
+        names << m->getMeasurement()->fileName;
+        QCOMPARE(m->getPlotMode(), int(KessaPlotMeasurement::PeakMode));
     }
+    QCOMPARE(names, (QStringList{"shape.tvr", "peak2.tvr"}));
+    QCOMPARE(f->modeSwitcher->getPlotMode(), int(KessaPlotMeasurement::PeakMode));
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSideChain)

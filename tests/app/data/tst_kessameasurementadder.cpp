@@ -207,11 +207,13 @@ void tst_KessaMeasurementAdder::checks()
             QCOMPARE(box->buttonRole(ok), QMessageBox::NoRole);
             QCOMPARE(box->buttonRole(add), QMessageBox::YesRole);
             QCOMPARE(add->text(), QStringLiteral("Add these measurements anyway"));
-            QVERIFY(!(box->windowFlags() & Qt::FramelessWindowHint));
         } else {
             box->button(QMessageBox::Ok)->click();
-            QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
         }
+        // Every box is the program's own and a window of its own; the
+        // other-length question keeps its frame, so that its title shows.
+        QCOMPARE(bool(box->windowFlags() & Qt::FramelessWindowHint), box->buttons().size() != 2);
+        QVERIFY(box->isWindow());
     });
     m_adder->onActionAddSelection();
     QCOMPARE(shown, boxes);

@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolBar>
@@ -88,6 +89,16 @@ QStringList clippedTexts(QWidget *form)
     return clipped;
 }
 
+// A shown label with a text but no room yet: its layout has not run since the text came.
+bool hasLabelAwaitingLayout(QWidget *form)
+{
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(form) && !label->text().isEmpty() && label->width() == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // Makes a form; the case deletes it unless the window or a provider owns it.
@@ -108,6 +119,8 @@ private Q_SLOTS:
     void formShowsItsTexts();
     void toolBarShowsEveryAction_data();
     void toolBarShowsEveryAction();
+    void toolBarKeepsItsHeightOnEveryTab_data();
+    void toolBarKeepsItsHeightOnEveryTab();
     void importDialogSaysSavedOnOnce_data();
     void importDialogSaysSavedOnOnce();
 
@@ -159,6 +172,10 @@ QString tst_KessaFormLayout::grab(QWidget *form, const QString &name)
     if (!QTest::qWaitForWindowExposed(form))
         return QStringLiteral("%1 not exposed").arg(name);
     QApplication::processEvents();
+    // A text set while the form opens (the About form's update state) is laid out by
+    // a posted request: on a busy machine the label is still 0 px wide at first.
+    // A label that never gets its room is left to the clipping check.
+    (void)QTest::qWaitFor([form] { return !hasLabelAwaitingLayout(form); });
     const QString file = QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png");
     kessaSaveScreenshot(form->grab().toImage(), file);
     return QString();
@@ -262,6 +279,39 @@ void tst_KessaFormLayout::toolBarShowsEveryAction()
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
     auto *extension = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(!extension || !extension->isVisible());
+}
+
+void tst_KessaFormLayout::toolBarKeepsItsHeightOnEveryTab_data()
+{
+    toolBarShowsEveryAction_data();
+}
+
+// The values tab shows one more action ("Remove row", in German on two lines): the
+// toolbar keeps its height, so the window's content stays where it is.
+void tst_KessaFormLayout::toolBarKeepsItsHeightOnEveryTab()
+{
+    QFETCH(QString, language);
+    install(language);
+    m_window = std::make_unique<KessaMainWindow>();
+    m_window->resize(1600, 1000);
+    QVERIFY(grab(m_window.get(), QStringLiteral("toolbar height ") + language).isEmpty());
+    auto *toolBar = m_window->findChild<QToolBar *>();
+    QVERIFY(toolBar);
+    QAction *removeRow = m_window->actionProvider()->getRemoveValuesRowAction();
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    QVERIFY(!removeRow->isVisible());
+    const QSize first = toolBar->sizeHint();
+    bool shownOnOneTab = false;
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        // The toolbar's layout has taken the action in or out.
+        QTRY_COMPARE(toolBar->sizeHint().width() > first.width(), removeRow->isVisible());
+        shownOnOneTab = shownOnOneTab || removeRow->isVisible();
+        QVERIFY2(toolBar->sizeHint().height() == first.height(),
+                 qPrintable(QStringLiteral("%1: %2 px, %3 px on the first tab")
+                                .arg(tabs->tabText(i)).arg(toolBar->sizeHint().height()).arg(first.height())));
+    }
+    QVERIFY(shownOnOneTab);
 }
 
 void tst_KessaFormLayout::importDialogSaysSavedOnOnce_data()

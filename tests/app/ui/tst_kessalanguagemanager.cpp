@@ -7,6 +7,7 @@
 #include "unprivilegedrun.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void unreadableFileIsSkipped();
     void seesNewFilesOnNextScan();
     void searchesWorkingDirectoryByDefault();
+    void findsTranslationsBesideTheProgram();
     void unknownLocaleInstallsNothing_data();
     void unknownLocaleInstallsNothing();
     void installsListedLocale();
@@ -102,6 +104,39 @@ void tst_KessaLanguageManager::searchesWorkingDirectoryByDefault()
 {
     const KessaLanguageManager fresh;
     QCOMPARE(QDir(fresh.translationDirectory()).absolutePath(), QDir::currentPath());
+}
+
+// Started from another folder, the program finds the files beside it; a locale of
+// the working directory wins over the same locale there. The test program is built
+// into a folder of its own, so the files put beside it meet no other test.
+void tst_KessaLanguageManager::findsTranslationsBesideTheProgram()
+{
+    const QDir beside(QCoreApplication::applicationDirPath());
+    const QString german = translationsDir() + QStringLiteral("/kessa14-pc_de.qm");
+    const QStringList besideFiles{beside.filePath(QStringLiteral("kessa14-pc_de.qm")),
+                                  beside.filePath(QStringLiteral("kessa14-pc_zz.qm"))};
+    const QString previousDir = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        for (const QString &file : besideFiles)
+            QFile::remove(file);
+        QDir::setCurrent(previousDir);
+    });
+    QVERIFY(touch(besideFiles.at(0), "not a translation"));
+    QVERIFY(QFile::copy(german, besideFiles.at(1)));
+    QVERIFY(QFile::copy(german, m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"))));
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+
+    for (const QString &locale : {QStringLiteral("de"), QStringLiteral("zz")}) {
+        KessaLanguageManager fresh;
+        fresh.setFilePrefix(QStringLiteral("kessa14-pc"));
+        QCOMPARE(fresh.languages(), (QStringList{QStringLiteral("de"), QStringLiteral("zz")}));
+        MessageCapture messages;
+        fresh.selectLanguage(locale);
+        QVERIFY2(!messages.contains(QStringLiteral("Installing translation \"%1\" failed").arg(locale)),
+                 qPrintable(messages.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(QCoreApplication::translate("QObject", "Chart"), QStringLiteral("Diagramm"));
+        QCOMPARE(KessaLanguageManager::runningLanguage(), locale);
+    }
 }
 
 void tst_KessaLanguageManager::unknownLocaleInstallsNothing_data()

@@ -59,7 +59,7 @@ void tst_KessaPCLineThicknessDialog::cleanup()
 void tst_KessaPCLineThicknessDialog::formNamesAndRange()
 {
     QCOMPARE(m_dialog->objectName(), QStringLiteral("KessaPcLineThicknessDialog"));
-    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Line Thickness"));
     QCOMPARE(spin()->minimum(), 1);
     QCOMPARE(spin()->maximum(), 10);
 }
