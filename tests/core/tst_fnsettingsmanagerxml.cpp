@@ -30,6 +30,13 @@ bool read(const QByteArray &document, SettingsMap &map)
     return FNSettingsManagerXML::readXmlFile(buffer, map);
 }
 
+// Reads the file itself: a second manager in this process would get Qt's cached map.
+bool readFile(const QString &path, SettingsMap &map)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && FNSettingsManagerXML::readXmlFile(file, map);
+}
+
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 } // namespace
@@ -210,7 +217,7 @@ void tst_FNSettingsManagerXML::valuesReadBackEqual_data()
 }
 
 // A value that XML text cannot hold used to break the file or lose characters;
-// read back through a second manager, each is the same.
+// read back from the file, each is the same.
 void tst_FNSettingsManagerXML::valuesReadBackEqual()
 {
     QFETCH(QString, value);
@@ -221,9 +228,9 @@ void tst_FNSettingsManagerXML::valuesReadBackEqual()
         manager.setValue("other", "kept");
         manager.setValue("group/value", value);
     }
-    FNSettingsManagerXML manager(path, false);
-    QCOMPARE(manager.value("group/value").toString(), value);
-    QCOMPARE(manager.value("other").toString(), QString("kept"));
+    SettingsMap map;
+    QVERIFY(readFile(path, map));
+    QCOMPARE(map, (SettingsMap{{"group/value", value}, {"other", "kept"}}));
 }
 
 void tst_FNSettingsManagerXML::writableValuesKeepTheirForm_data()
