@@ -37,6 +37,14 @@ bool readFile(const QString &path, SettingsMap &map)
     return file.open(QIODevice::ReadOnly) && FNSettingsManagerXML::readXmlFile(file, map);
 }
 
+QString keyOfParts(int count)
+{
+    QStringList parts;
+    for (int i = 0; i < count; ++i)
+        parts << "p";
+    return parts.join('/');
+}
+
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 } // namespace
@@ -56,9 +64,12 @@ private Q_SLOTS:
     void valuesReadBackEqual();
     void writableValuesKeepTheirForm_data();
     void writableValuesKeepTheirForm();
+    void backslashKeysWithEscapedValues_data();
+    void backslashKeysWithEscapedValues();
     void deepNestingIsRefused_data();
     void deepNestingIsRefused();
-    void tooDeepKeyIsNotWritten();
+    void depthLimitOfWriterAndReader_data();
+    void depthLimitOfWriterAndReader();
     void firstReadSynchronises();
     void manyManagersInOneProcess();
 };
@@ -257,6 +268,41 @@ void tst_FNSettingsManagerXML::writableValuesKeepTheirForm()
     QCOMPARE(document, QByteArray(kDeclaration + "<settings>\n\t" + text + "\n</settings>\n"));
 }
 
+void tst_FNSettingsManagerXML::backslashKeysWithEscapedValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("text");
+    // The mark that an escaped value needs covers the key attribute too.
+    QTest::newRow("escape lookalike") << QString("path\\u0041 x") << QString(" ")
+                                      << QByteArray("<_ key=\"path\\\\u0041 x\" escaped=\"true\">\\u0020</_>");
+    QTest::newRow("doubled backslash") << QString("a\\\\b") << QString("v") + QChar(0x1)
+                                       << QByteArray("<_ key=\"a\\\\\\\\b\" escaped=\"true\">v\\u0001</_>");
+    // Keys that the mark leaves as they are keep the form they always had.
+    QTest::newRow("lone backslash") << QString("a\\b c") << QString(" ")
+                                    << QByteArray("<_ key=\"a\\b c\" escaped=\"true\">\\u0020</_>");
+    QTest::newRow("trailing backslash") << QString("dir\\") << QString("\t")
+                                        << QByteArray("<_ key=\"dir\\\" escaped=\"true\">\\u0009</_>");
+    QTest::newRow("no backslash") << QString("a b") << QString(" ")
+                                  << QByteArray("<_ key=\"a b\" escaped=\"true\">\\u0020</_>");
+    QTest::newRow("plain value") << QString("path\\u0041 x") << QString("1")
+                                 << QByteArray("<_ key=\"path\\u0041 x\">1</_>");
+}
+
+// A key part with a backslash used to read back unescaped when its value was escaped.
+void tst_FNSettingsManagerXML::backslashKeysWithEscapedValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, text);
+    const SettingsMap map{{key, value}, {"group/" + key, value}};
+    const QByteArray document = written(map);
+    QVERIFY2(document.contains("\t" + text + "\n"), document.constData());
+    SettingsMap readBack;
+    QVERIFY2(read(document, readBack), document.constData());
+    QCOMPARE(readBack, map);
+}
+
 void tst_FNSettingsManagerXML::deepNestingIsRefused_data()
 {
     QTest::addColumn<QByteArray>("document");
@@ -288,19 +334,41 @@ void tst_FNSettingsManagerXML::deepNestingIsRefused()
     QVERIFY(manager.allKeys().isEmpty());
 }
 
-void tst_FNSettingsManagerXML::tooDeepKeyIsNotWritten()
+void tst_FNSettingsManagerXML::depthLimitOfWriterAndReader_data()
 {
-    QStringList parts;
-    for (int i = 0; i < 999; ++i)
-        parts << "p";
-    const QString deepest = parts.join('/');
-    const QString tooDeep = deepest + "/p";
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("999 parts") << 999 << true;
+    QTest::newRow("1000 parts") << 1000 << true;
+    QTest::newRow("1001 parts") << 1001 << false;
+}
+
+// The reader took one level more than the writer wrote: such a key read well and
+// was dropped without a word at the next save.
+void tst_FNSettingsManagerXML::depthLimitOfWriterAndReader()
+{
+    QFETCH(int, parts);
+    QFETCH(bool, kept);
+    const QString key = keyOfParts(parts);
     MessageCapture capture;
-    const QByteArray document = written(SettingsMap{{deepest, "1"}, {"flat", "2"}, {tooDeep + "/q", "3"}});
+    const QByteArray document = written(SettingsMap{{key, "1"}, {"flat", "2"}});
+    QCOMPARE(capture.texts().join('\n').contains("key too deep"), !kept);
     SettingsMap map;
     QVERIFY(read(document, map));
-    QCOMPARE(map, (SettingsMap{{deepest, "1"}, {"flat", "2"}}));
-    QVERIFY(capture.texts().join('\n').contains("key too deep"));
+    const SettingsMap both{{key, "1"}, {"flat", "2"}};
+    const SettingsMap flat{{"flat", "2"}};
+    QCOMPARE(map, kept ? both : flat);
+
+    QByteArray nested = "<settings><flat>2</flat>";
+    for (int i = 0; i < parts; ++i)
+        nested += "<p>";
+    nested += "1";
+    for (int i = 0; i < parts; ++i)
+        nested += "</p>";
+    nested += "</settings>";
+    map.clear();
+    QCOMPARE(read(nested, map), kept);
+    QCOMPARE(map, kept ? both : SettingsMap());
 }
 
 void tst_FNSettingsManagerXML::firstReadSynchronises()
