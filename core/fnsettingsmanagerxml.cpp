@@ -3,6 +3,7 @@
 #include "fncorelogging_p.h"
 #include "xmlnode.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QVector>
 #include <QXmlStreamReader>
@@ -21,6 +22,9 @@ const QString kEscapedMark = QStringLiteral("true");
 // Keys of more parts are not written, files nested deeper not read: the key
 // paths of such a file would fill the memory.
 const int kMaxDepth = 1000;
+// A refused file is kept as "<name>.refused", "<name>.refused.2" and so on.
+const QString kRefusedSuffix = QStringLiteral(".refused");
+const int kMaxRefusedCopies = 100;
 
 bool isAsciiDigit(QChar c)
 {
@@ -246,6 +250,43 @@ void writeTree(QXmlStreamWriter &writer, const XmlNode *root)
     }
 }
 
+// Keeps a copy of a settings file that the reader refused, before the next save
+// replaces it; never over an earlier copy, and a copy of the same content once.
+void keepRefusedFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    file.close();
+    for (int i = 1; i <= kMaxRefusedCopies; ++i) {
+        const QString copy = path + kRefusedSuffix + (i > 1 ? QStringLiteral(".%1").arg(i) : QString());
+        QFile earlier(copy);
+        if (earlier.exists()) {
+            if (earlier.open(QIODevice::ReadOnly) && earlier.readAll() == content)
+                return;
+            continue;
+        }
+        // QFile::copy never replaces a file, and takes the permissions along.
+        if (QFile::copy(path, copy)) {
+            qCWarning(lcCore) << "FNSettingsManagerXML: settings file refused, kept as" << copy;
+            return;
+        }
+        break;
+    }
+    qCWarning(lcCore) << "FNSettingsManagerXML: settings file refused, no copy kept:" << path;
+}
+
+// The read callback that QSettings is given: the file it passes is the settings file.
+bool readSettingsFile(QIODevice &device, QSettings::SettingsMap &map)
+{
+    if (FNSettingsManagerXML::readXmlFile(device, map))
+        return true;
+    if (const auto *file = qobject_cast<const QFileDevice *>(&device))
+        keepRefusedFile(file->fileName());
+    return false;
+}
+
 } // namespace
 
 FNSettingsManagerXML::FNSettingsManagerXML(const QString &fileName, bool global, QObject *parent)
@@ -261,7 +302,7 @@ QSettings::Format FNSettingsManagerXML::format()
 {
     // Registered once per process: Qt allows only a few custom formats.
     static const QSettings::Format s_format =
-        QSettings::registerFormat(QStringLiteral("xml"), &readXmlFile, &writeXmlFile, Qt::CaseSensitive);
+        QSettings::registerFormat(QStringLiteral("xml"), &readSettingsFile, &writeXmlFile, Qt::CaseSensitive);
     return s_format;
 }
 

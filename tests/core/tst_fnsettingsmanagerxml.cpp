@@ -37,6 +37,19 @@ bool readFile(const QString &path, SettingsMap &map)
     return file.open(QIODevice::ReadOnly) && FNSettingsManagerXML::readXmlFile(file, map);
 }
 
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(contents), qint64(contents.size()));
+}
+
 QString keyOfParts(int count)
 {
     QStringList parts;
@@ -70,6 +83,8 @@ private Q_SLOTS:
     void deepNestingIsRefused();
     void depthLimitOfWriterAndReader_data();
     void depthLimitOfWriterAndReader();
+    void refusedFileIsKept_data();
+    void refusedFileIsKept();
     void firstReadSynchronises();
     void manyManagersInOneProcess();
 };
@@ -369,6 +384,43 @@ void tst_FNSettingsManagerXML::depthLimitOfWriterAndReader()
     map.clear();
     QCOMPARE(read(nested, map), kept);
     QCOMPARE(map, kept ? both : SettingsMap());
+}
+
+void tst_FNSettingsManagerXML::refusedFileIsKept_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::newRow("not well-formed") << QByteArray("<settings><a>1</b></settings>");
+    QTest::newRow("other root") << QByteArray("<config><a>1</a></config>");
+    QByteArray deep = "<settings>";
+    for (int i = 0; i < 1001; ++i)
+        deep += "<a>";
+    QTest::newRow("too deep") << deep;
+}
+
+// A refused file used to be replaced by the next save: it stays beside the new one,
+// each refused content once, and no copy replaces an earlier one.
+void tst_FNSettingsManagerXML::refusedFileIsKept()
+{
+    QFETCH(QByteArray, document);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.xml");
+    const QByteArray second = document + "<!-- later -->";
+    const QList<QByteArray> planted{document, second, second};
+    for (int round = 0; round < planted.size(); ++round) {
+        writeFile(path, planted.at(round));
+        MessageCapture capture;
+        FNSettingsManagerXML manager(path, false);
+        manager.setValue("round", round);
+        manager.sync();
+        QCOMPARE(manager.lastSyncStatus(), QSettings::NoError);
+        SettingsMap map;
+        QVERIFY(readFile(path, map));
+        QCOMPARE(map, (SettingsMap{{"round", QString::number(round)}}));
+        QCOMPARE(capture.texts(QtWarningMsg).join('\n').contains("refused, kept as"), round < 2);
+    }
+    QCOMPARE(fileContents(path + ".refused"), document);
+    QCOMPARE(fileContents(path + ".refused.2"), second);
+    QVERIFY(!QFile::exists(path + ".refused.3"));
 }
 
 void tst_FNSettingsManagerXML::firstReadSynchronises()
