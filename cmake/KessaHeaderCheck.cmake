@@ -18,8 +18,11 @@ function(kessa_check_headers)
                 set(source ${source_dir}/${source})
             endif()
             get_filename_component(source ${source} ABSOLUTE)
+            # The GENERATED flag is seen only in the folder that made the file: a
+            # header in the build tree is generated wherever it is listed.
             get_source_file_property(generated ${source} GENERATED)
-            if(generated)
+            string(FIND "${source}" "${PROJECT_BINARY_DIR}/" in_build_tree)
+            if(generated OR in_build_tree EQUAL 0)
                 continue()
             endif()
             file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})

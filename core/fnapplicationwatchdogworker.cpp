@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -39,11 +40,18 @@ void FNApplicationWatchdogWorker::slotCheckWatchdog()
     }
     if (++m_missCount <= kMaxMisses)
         return;
-    // Never through a planted link: the working folder may be shared.
+    // Never through a planted link, and never blocked by a planted FIFO or device:
+    // the working folder may be shared. O_TRUNC only empties a regular file.
     const int fd = ::open(QFile::encodeName(kMarkerFile).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0)
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        struct stat status;
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+            static_cast<void>(::ftruncate(fd, 0));
+        else
+            qCDebug(lcCore) << "Watchdog marker is no regular file:" << kMarkerFile;
         ::close(fd);
+    }
     qCDebug(lcCore) << "Missed Watchdog trigger";
     // The C library's exit, so that the process's exit handlers still run.
     std::exit(1);

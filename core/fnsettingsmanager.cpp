@@ -1,5 +1,6 @@
 #include "fnsettingsmanager.h"
 
+#include "fncorelogging_p.h"
 #include "fnsettingobject.h"
 #include "fnsettingvalue_p.h"
 
@@ -29,7 +30,10 @@ FNSettingsManager::FNSettingsManager(bool global, QObject *parent)
 
 FNSettingsManager::~FNSettingsManager()
 {
-    // The settings object writes what is unsaved; the objects go with the children.
+    // What is unsaved is written here rather than by the settings object, so that a
+    // failure is logged; the objects go with the children.
+    if (m_syncTimer.isActive() || m_syncStatus == QSettings::AccessError)
+        sync();
     m_settings.reset();
 }
 
@@ -76,8 +80,27 @@ void FNSettingsManager::registerSettings()
 void FNSettingsManager::sync() const
 {
     m_syncTimer.stop();
+    const QSettings::Status before = m_settings->status();
     m_settings->sync();
+    m_syncStatus = m_settings->status();
+    if (m_syncStatus != QSettings::NoError) {
+        // QSettings keeps its first error for good, and a refused read hides a failed
+        // write. A second settings object on the file shares the unsaved changes, and
+        // its own first sync tries them again.
+        const QSettings::Status now = QSettings(m_settings->fileName(), m_settings->format()).status();
+        if (before != QSettings::NoError || m_syncStatus == QSettings::AccessError || now == QSettings::AccessError)
+            m_syncStatus = now;
+    }
+    if (m_syncStatus == QSettings::AccessError)
+        qCWarning(lcCore) << "FNSettingsManager: settings not saved to" << m_settings->fileName();
+    else if (m_syncStatus == QSettings::FormatError)
+        qCWarning(lcCore) << "FNSettingsManager: settings file refused:" << m_settings->fileName();
     m_lastSync.start();
+}
+
+QSettings::Status FNSettingsManager::lastSyncStatus() const
+{
+    return m_syncStatus;
 }
 
 void FNSettingsManager::syncBeforeRead() const

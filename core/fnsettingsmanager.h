@@ -61,6 +61,11 @@ public:
     void setValue(const QString &key, const QVariant &value);
     void setDefaultValue(const QString &key, const QVariant &value);
 
+    // The result of the last sync: QSettings::AccessError while changes could not be
+    // written (they stay unsaved and go with the next sync), QSettings::FormatError
+    // when the file was read and refused. NoError before the first sync.
+    QSettings::Status lastSyncStatus() const;
+
 public Q_SLOTS:
     void sync() const;
 
@@ -85,6 +90,7 @@ private:
     QHash<QString, FNSettingObject *> m_objects;
     mutable QElapsedTimer m_lastSync;
     mutable QTimer m_syncTimer;
+    mutable QSettings::Status m_syncStatus = QSettings::NoError;
 };
 
 #endif // FNSETTINGSMANAGER_H

@@ -3,6 +3,7 @@
 #include "fncorelogging_p.h"
 #include "xmlnode.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QVector>
 #include <QXmlStreamReader>
@@ -18,9 +19,12 @@ const QString kEncodedElement = QStringLiteral("_");
 // A value that XML text cannot hold is written escaped, marked by this attribute.
 const QString kEscapedAttribute = QStringLiteral("escaped");
 const QString kEscapedMark = QStringLiteral("true");
-// Deeper keys are not written, deeper files not read: the key paths of such a
-// file would fill the memory.
+// Keys of more parts are not written, files nested deeper not read: the key
+// paths of such a file would fill the memory.
 const int kMaxDepth = 1000;
+// A refused file is kept as "<name>.refused", "<name>.refused.2" and so on.
+const QString kRefusedSuffix = QStringLiteral(".refused");
+const int kMaxRefusedCopies = 100;
 
 bool isAsciiDigit(QChar c)
 {
@@ -192,7 +196,7 @@ void addKey(XmlNode *root, const QString &key, const QVariant &value)
     const QStringList parts = key.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return;
-    if (parts.size() >= kMaxDepth) {
+    if (parts.size() > kMaxDepth) {
         qCDebug(lcCore) << "FNSettingsManagerXML: key too deep, not written:" << parts.size() << "parts";
         return;
     }
@@ -205,21 +209,25 @@ void addKey(XmlNode *root, const QString &key, const QVariant &value)
 }
 
 // True when the element is marked escaped: its key attribute and its text.
-bool writeStartElement(QXmlStreamWriter &writer, const XmlNode *node)
+bool writeStartElement(QXmlStreamWriter &writer, const XmlNode *node, bool leaf)
 {
-    const QString name = escapedPart(node->name());
+    const QString &part = node->name();
+    bool escaped = leaf && !isWritableText(node->value());
+    const QString name = escapedPart(part);
     if (isElementName(name)) {
         writer.writeStartElement(name);
-        return false;
+    } else {
+        writer.writeStartElement(kEncodedElement);
+        const bool keyWritable = holdsOnlyXmlChars(part, true);
+        // The mark holds for the key too: a key that it would change goes out escaped,
+        // any other as it stands, as it always did.
+        const bool escapeKey = !keyWritable || (escaped && unescapedValue(part) != part);
+        writer.writeAttribute(kKeyAttribute, escapeKey ? escapedValue(part) : part);
+        escaped = escaped || !keyWritable;
     }
-    writer.writeStartElement(kEncodedElement);
-    if (holdsOnlyXmlChars(node->name(), true)) {
-        writer.writeAttribute(kKeyAttribute, node->name());
-        return false;
-    }
-    writer.writeAttribute(kKeyAttribute, escapedValue(node->name()));
-    writer.writeAttribute(kEscapedAttribute, kEscapedMark);
-    return true;
+    if (escaped)
+        writer.writeAttribute(kEscapedAttribute, kEscapedMark);
+    return escaped;
 }
 
 // Children go on the stack in creation order and come off in reverse.
@@ -232,22 +240,51 @@ void writeTree(QXmlStreamWriter &writer, const XmlNode *root)
             writer.writeEndElement();
             continue;
         }
-        const bool escaped = writeStartElement(writer, node);
-        stack.append(nullptr);
         const QObjectList children = node->children();
+        const bool escaped = writeStartElement(writer, node, children.isEmpty());
+        stack.append(nullptr);
         for (QObject *child : children)
             stack.append(static_cast<const XmlNode *>(child));
-        if (!children.isEmpty())
-            continue;
-        if (escaped) {
-            writer.writeCharacters(escapedValue(node->value()));
-        } else if (isWritableText(node->value())) {
-            writer.writeCharacters(node->value());
-        } else {
-            writer.writeAttribute(kEscapedAttribute, kEscapedMark);
-            writer.writeCharacters(escapedValue(node->value()));
-        }
+        if (children.isEmpty())
+            writer.writeCharacters(escaped ? escapedValue(node->value()) : node->value());
     }
+}
+
+// Keeps a copy of a settings file that the reader refused, before the next save
+// replaces it; never over an earlier copy, and a copy of the same content once.
+void keepRefusedFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    file.close();
+    for (int i = 1; i <= kMaxRefusedCopies; ++i) {
+        const QString copy = path + kRefusedSuffix + (i > 1 ? QStringLiteral(".%1").arg(i) : QString());
+        QFile earlier(copy);
+        if (earlier.exists()) {
+            if (earlier.open(QIODevice::ReadOnly) && earlier.readAll() == content)
+                return;
+            continue;
+        }
+        // QFile::copy never replaces a file, and takes the permissions along.
+        if (QFile::copy(path, copy)) {
+            qCWarning(lcCore) << "FNSettingsManagerXML: settings file refused, kept as" << copy;
+            return;
+        }
+        break;
+    }
+    qCWarning(lcCore) << "FNSettingsManagerXML: settings file refused, no copy kept:" << path;
+}
+
+// The read callback that QSettings is given: the file it passes is the settings file.
+bool readSettingsFile(QIODevice &device, QSettings::SettingsMap &map)
+{
+    if (FNSettingsManagerXML::readXmlFile(device, map))
+        return true;
+    if (const auto *file = qobject_cast<const QFileDevice *>(&device))
+        keepRefusedFile(file->fileName());
+    return false;
 }
 
 } // namespace
@@ -265,7 +302,7 @@ QSettings::Format FNSettingsManagerXML::format()
 {
     // Registered once per process: Qt allows only a few custom formats.
     static const QSettings::Format s_format =
-        QSettings::registerFormat(QStringLiteral("xml"), &readXmlFile, &writeXmlFile, Qt::CaseSensitive);
+        QSettings::registerFormat(QStringLiteral("xml"), &readSettingsFile, &writeXmlFile, Qt::CaseSensitive);
     return s_format;
 }
 

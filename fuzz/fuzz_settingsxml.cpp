@@ -1,5 +1,6 @@
 // XML settings reader: any file opens, and every key it gives, written again
-// through a second manager, reads back with the same value.
+// through a manager, reads back from the written file with the same value. Both
+// reads take the file itself: a manager in this process would get Qt's cached map.
 #include "kessafuzzinput.h"
 
 #include "fnsettingsmanagerxml.h"
@@ -33,6 +34,16 @@ bool writable(const QString &key, const QStringList &keys)
     return true;
 }
 
+// QSettings takes a map only from a read that succeeded.
+QSettings::SettingsMap readFile(const QString &path)
+{
+    QFile file(path);
+    QSettings::SettingsMap map;
+    if (!file.open(QIODevice::ReadOnly) || !FNSettingsManagerXML::readXmlFile(file, map))
+        map.clear();
+    return map;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -55,28 +66,25 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     s_input->set(data, size);
+    const QSettings::SettingsMap input = readFile(s_input->path());
+    const QStringList all = input.keys();
     QStringList keys;
     QList<QVariant> values;
-    {
-        FNSettingsManagerXML first(s_input->path(), false);
-        const QStringList all = first.allKeys();
-        for (const QString &key : all) {
-            const QVariant value = first.value(key);
-            if (!value.isValid() || !writable(key, all))
-                continue;
-            keys << key;
-            values << value;
-        }
+    for (auto it = input.constBegin(); it != input.constEnd(); ++it) {
+        if (!it.value().isValid() || !writable(it.key(), all))
+            continue;
+        keys << it.key();
+        values << it.value();
     }
     QFile::remove(s_copy);
     {
-        FNSettingsManagerXML second(s_copy, false);
+        FNSettingsManagerXML manager(s_copy, false);
         for (int i = 0; i < keys.size(); ++i)
-            second.setValue(keys.at(i), values.at(i));
+            manager.setValue(keys.at(i), values.at(i));
     }
-    FNSettingsManagerXML third(s_copy, false);
+    const QSettings::SettingsMap copy = readFile(s_copy);
     for (int i = 0; i < keys.size(); ++i) {
-        if (third.value(keys.at(i)) != values.at(i))
+        if (copy.value(keys.at(i)) != values.at(i))
             fail("value changed by a write and a read", keys.at(i));
     }
     return 0;

@@ -1559,6 +1559,14 @@ Jetzt neu starten?</translation>
         <source>Do you want to save the changes you made?</source>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPCUnitSettings</name>

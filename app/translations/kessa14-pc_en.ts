@@ -1559,6 +1559,14 @@ Restart now?</translation>
         <source>Do you want to save the changes you made?</source>
         <translation>Do you want to save the changes you made?</translation>
     </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Settings not saved</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;.</source>
+        <translation>The settings could not be saved to &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPCUnitSettings</name>

@@ -6,10 +6,12 @@
 
 #include <kessapcmessagebox.h>
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -117,7 +119,18 @@ void KessaPCSettings::doClose()
 
 void KessaPCSettings::doSave()
 {
+    // Held over the pages' saves, so that what they could not write stays unsaved in
+    // it (the pages' own settings objects come and go), and its sync tries it again.
+    QSettings settings;
     Q_EMIT save();
+    settings.sync();
+    if (settings.status() == QSettings::AccessError) {
+        kessaMessageBox(QMessageBox::Warning, tr("Settings not saved"),
+                        tr("The settings could not be saved to \"%1\".")
+                            .arg(QDir::toNativeSeparators(settings.fileName())),
+                        QMessageBox::Ok, this);
+        return;
+    }
     m_changed = false;
     m_saveButton->setEnabled(false);
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class tst_FNApplicationWatchdog : public QObject
 {
     Q_OBJECT
@@ -139,26 +141,31 @@ void tst_FNApplicationWatchdog::blockedOwner_data()
 {
     QTest::addColumn<int>("blockMs");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<bool>("plantLink");
+    QTest::addColumn<QString>("planted");
     // Checks every 400 ms: a block of 2.5 periods leaves at most three misses.
-    QTest::newRow("short block survives") << 1000 << 0 << false;
-    QTest::newRow("long block ends the process") << 60000 << 1 << false;
-    QTest::newRow("marker planted as a link") << 60000 << 1 << true;
+    QTest::newRow("short block survives") << 1000 << 0 << QString();
+    QTest::newRow("long block ends the process") << 60000 << 1 << QString();
+    QTest::newRow("marker planted as a link") << 60000 << 1 << QStringLiteral("link");
+    // Opening it for writing used to wait for a reader, with the mutex held.
+    QTest::newRow("marker planted as a FIFO") << 60000 << 1 << QStringLiteral("fifo");
 }
 
 void tst_FNApplicationWatchdog::blockedOwner()
 {
     QFETCH(int, blockMs);
     QFETCH(int, exitCode);
-    QFETCH(bool, plantLink);
+    QFETCH(QString, planted);
     QTemporaryDir work;
     const QString victim = work.filePath(QStringLiteral("victim"));
-    if (plantLink) {
+    const QString markerPath = work.filePath(QStringLiteral("we.gotit"));
+    if (planted == QLatin1String("link")) {
         QFile file(victim);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("precious");
         file.close();
-        QVERIFY(QFile::link(victim, work.filePath(QStringLiteral("we.gotit"))));
+        QVERIFY(QFile::link(victim, markerPath));
+    } else if (planted == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(markerPath).constData(), 0600), 0);
     }
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -175,8 +182,14 @@ void tst_FNApplicationWatchdog::blockedOwner()
     const QByteArray output = helper.readAll();
     QVERIFY2(helper.exitCode() == exitCode, output.constData());
     QCOMPARE(output.contains("Missed Watchdog trigger"), exitCode == 1);
-    const QFileInfo marker(work.filePath(QStringLiteral("we.gotit")));
-    if (plantLink) {
+    const QFileInfo marker(markerPath);
+    if (planted == QLatin1String("fifo")) {
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(markerPath).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        return;
+    }
+    if (planted == QLatin1String("link")) {
         // The link is left alone and its target keeps its content.
         QVERIFY(marker.isSymLink());
         QFile file(victim);

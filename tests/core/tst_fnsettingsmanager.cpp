@@ -1,6 +1,9 @@
 #include "fnsettingobject.h"
 #include "fnsettingsmanager.h"
+#include "fnsettingsmanagerxml.h"
+#include "messagecapture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -50,6 +53,8 @@ private Q_SLOTS:
     void typedReads();
     void objectFromWorkerThread();
     void delayedWriteAndReRead();
+    void failedSaveIsLoggedAndKept_data();
+    void failedSaveIsLoggedAndKept();
 
 private:
     QString filePath(const QString &name) const { return m_dir->filePath(name); }
@@ -265,6 +270,50 @@ void tst_FNSettingsManager::delayedWriteAndReRead()
 
     // Over 5000 ms since the reader's last sync: the next read re-reads the file.
     QCOMPARE(readerManager.value("external").toInt(), 22);
+}
+
+void tst_FNSettingsManager::failedSaveIsLoggedAndKept_data()
+{
+    QTest::addColumn<bool>("xml");
+    QTest::newRow("INI") << false;
+    QTest::newRow("XML") << true;
+}
+
+// A save that failed used to say nothing, and the change was gone at the next start.
+void tst_FNSettingsManager::failedSaveIsLoggedAndKept()
+{
+    QFETCH(bool, xml);
+    // A file where the folder should be: nobody, root neither, writes below it.
+    const QString blocker = filePath("blocker");
+    writeFile(blocker, "no folder");
+    const QString path = blocker + (xml ? "/settings.xml" : "/settings.ini");
+    const QByteArray stored = xml ? "<k>1</k>" : "k=1";
+    MessageCapture capture;
+    const auto failures = [&capture] {
+        return capture.texts(QtWarningMsg).filter("settings not saved to").size();
+    };
+    std::unique_ptr<FNSettingsManager> manager(xml ? new FNSettingsManagerXML(path, false)
+                                                   : new FNSettingsManager(path, false));
+    manager->setValue("k", 1);
+    QCOMPARE(manager->lastSyncStatus(), QSettings::NoError);
+    manager->sync();
+    QCOMPARE(manager->lastSyncStatus(), QSettings::AccessError);
+    QCOMPARE(failures(), 1);
+
+    // The change stays unsaved and goes with the next sync once the folder is there.
+    QVERIFY(QFile::remove(blocker));
+    QVERIFY(QDir().mkpath(blocker));
+    manager->sync();
+    QCOMPARE(manager->lastSyncStatus(), QSettings::NoError);
+    QVERIFY2(fileContents(path).contains(stored), fileContents(path).constData());
+    QCOMPARE(failures(), 1);
+
+    // What the manager still holds at its end is saved or logged as well.
+    QVERIFY(QDir(blocker).removeRecursively());
+    writeFile(blocker, "no folder");
+    manager->setValue("k", 2);
+    manager.reset();
+    QCOMPARE(failures(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_FNSettingsManager)

@@ -30,6 +30,34 @@ bool read(const QByteArray &document, SettingsMap &map)
     return FNSettingsManagerXML::readXmlFile(buffer, map);
 }
 
+// Reads the file itself: a second manager in this process would get Qt's cached map.
+bool readFile(const QString &path, SettingsMap &map)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && FNSettingsManagerXML::readXmlFile(file, map);
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(contents), qint64(contents.size()));
+}
+
+QString keyOfParts(int count)
+{
+    QStringList parts;
+    for (int i = 0; i < count; ++i)
+        parts << "p";
+    return parts.join('/');
+}
+
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 } // namespace
@@ -49,9 +77,14 @@ private Q_SLOTS:
     void valuesReadBackEqual();
     void writableValuesKeepTheirForm_data();
     void writableValuesKeepTheirForm();
+    void backslashKeysWithEscapedValues_data();
+    void backslashKeysWithEscapedValues();
     void deepNestingIsRefused_data();
     void deepNestingIsRefused();
-    void tooDeepKeyIsNotWritten();
+    void depthLimitOfWriterAndReader_data();
+    void depthLimitOfWriterAndReader();
+    void refusedFileIsKept_data();
+    void refusedFileIsKept();
     void firstReadSynchronises();
     void manyManagersInOneProcess();
 };
@@ -210,7 +243,7 @@ void tst_FNSettingsManagerXML::valuesReadBackEqual_data()
 }
 
 // A value that XML text cannot hold used to break the file or lose characters;
-// read back through a second manager, each is the same.
+// read back from the file, each is the same.
 void tst_FNSettingsManagerXML::valuesReadBackEqual()
 {
     QFETCH(QString, value);
@@ -221,9 +254,9 @@ void tst_FNSettingsManagerXML::valuesReadBackEqual()
         manager.setValue("other", "kept");
         manager.setValue("group/value", value);
     }
-    FNSettingsManagerXML manager(path, false);
-    QCOMPARE(manager.value("group/value").toString(), value);
-    QCOMPARE(manager.value("other").toString(), QString("kept"));
+    SettingsMap map;
+    QVERIFY(readFile(path, map));
+    QCOMPARE(map, (SettingsMap{{"group/value", value}, {"other", "kept"}}));
 }
 
 void tst_FNSettingsManagerXML::writableValuesKeepTheirForm_data()
@@ -248,6 +281,41 @@ void tst_FNSettingsManagerXML::writableValuesKeepTheirForm()
     QFETCH(QByteArray, text);
     const QByteArray document = written(SettingsMap{{"k", value}});
     QCOMPARE(document, QByteArray(kDeclaration + "<settings>\n\t" + text + "\n</settings>\n"));
+}
+
+void tst_FNSettingsManagerXML::backslashKeysWithEscapedValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("text");
+    // The mark that an escaped value needs covers the key attribute too.
+    QTest::newRow("escape lookalike") << QString("path\\u0041 x") << QString(" ")
+                                      << QByteArray("<_ key=\"path\\\\u0041 x\" escaped=\"true\">\\u0020</_>");
+    QTest::newRow("doubled backslash") << QString("a\\\\b") << QString("v") + QChar(0x1)
+                                       << QByteArray("<_ key=\"a\\\\\\\\b\" escaped=\"true\">v\\u0001</_>");
+    // Keys that the mark leaves as they are keep the form they always had.
+    QTest::newRow("lone backslash") << QString("a\\b c") << QString(" ")
+                                    << QByteArray("<_ key=\"a\\b c\" escaped=\"true\">\\u0020</_>");
+    QTest::newRow("trailing backslash") << QString("dir\\") << QString("\t")
+                                        << QByteArray("<_ key=\"dir\\\" escaped=\"true\">\\u0009</_>");
+    QTest::newRow("no backslash") << QString("a b") << QString(" ")
+                                  << QByteArray("<_ key=\"a b\" escaped=\"true\">\\u0020</_>");
+    QTest::newRow("plain value") << QString("path\\u0041 x") << QString("1")
+                                 << QByteArray("<_ key=\"path\\u0041 x\">1</_>");
+}
+
+// A key part with a backslash used to read back unescaped when its value was escaped.
+void tst_FNSettingsManagerXML::backslashKeysWithEscapedValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, text);
+    const SettingsMap map{{key, value}, {"group/" + key, value}};
+    const QByteArray document = written(map);
+    QVERIFY2(document.contains("\t" + text + "\n"), document.constData());
+    SettingsMap readBack;
+    QVERIFY2(read(document, readBack), document.constData());
+    QCOMPARE(readBack, map);
 }
 
 void tst_FNSettingsManagerXML::deepNestingIsRefused_data()
@@ -281,19 +349,78 @@ void tst_FNSettingsManagerXML::deepNestingIsRefused()
     QVERIFY(manager.allKeys().isEmpty());
 }
 
-void tst_FNSettingsManagerXML::tooDeepKeyIsNotWritten()
+void tst_FNSettingsManagerXML::depthLimitOfWriterAndReader_data()
 {
-    QStringList parts;
-    for (int i = 0; i < 999; ++i)
-        parts << "p";
-    const QString deepest = parts.join('/');
-    const QString tooDeep = deepest + "/p";
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("999 parts") << 999 << true;
+    QTest::newRow("1000 parts") << 1000 << true;
+    QTest::newRow("1001 parts") << 1001 << false;
+}
+
+// The reader took one level more than the writer wrote: such a key read well and
+// was dropped without a word at the next save.
+void tst_FNSettingsManagerXML::depthLimitOfWriterAndReader()
+{
+    QFETCH(int, parts);
+    QFETCH(bool, kept);
+    const QString key = keyOfParts(parts);
     MessageCapture capture;
-    const QByteArray document = written(SettingsMap{{deepest, "1"}, {"flat", "2"}, {tooDeep + "/q", "3"}});
+    const QByteArray document = written(SettingsMap{{key, "1"}, {"flat", "2"}});
+    QCOMPARE(capture.texts().join('\n').contains("key too deep"), !kept);
     SettingsMap map;
     QVERIFY(read(document, map));
-    QCOMPARE(map, (SettingsMap{{deepest, "1"}, {"flat", "2"}}));
-    QVERIFY(capture.texts().join('\n').contains("key too deep"));
+    const SettingsMap both{{key, "1"}, {"flat", "2"}};
+    const SettingsMap flat{{"flat", "2"}};
+    QCOMPARE(map, kept ? both : flat);
+
+    QByteArray nested = "<settings><flat>2</flat>";
+    for (int i = 0; i < parts; ++i)
+        nested += "<p>";
+    nested += "1";
+    for (int i = 0; i < parts; ++i)
+        nested += "</p>";
+    nested += "</settings>";
+    map.clear();
+    QCOMPARE(read(nested, map), kept);
+    QCOMPARE(map, kept ? both : SettingsMap());
+}
+
+void tst_FNSettingsManagerXML::refusedFileIsKept_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::newRow("not well-formed") << QByteArray("<settings><a>1</b></settings>");
+    QTest::newRow("other root") << QByteArray("<config><a>1</a></config>");
+    QByteArray deep = "<settings>";
+    for (int i = 0; i < 1001; ++i)
+        deep += "<a>";
+    QTest::newRow("too deep") << deep;
+}
+
+// A refused file used to be replaced by the next save: it stays beside the new one,
+// each refused content once, and no copy replaces an earlier one.
+void tst_FNSettingsManagerXML::refusedFileIsKept()
+{
+    QFETCH(QByteArray, document);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.xml");
+    const QByteArray second = document + "<!-- later -->";
+    const QList<QByteArray> planted{document, second, second};
+    for (int round = 0; round < planted.size(); ++round) {
+        writeFile(path, planted.at(round));
+        MessageCapture capture;
+        FNSettingsManagerXML manager(path, false);
+        manager.setValue("round", round);
+        manager.sync();
+        QCOMPARE(manager.lastSyncStatus(), QSettings::NoError);
+        SettingsMap map;
+        QVERIFY(readFile(path, map));
+        QCOMPARE(map, (SettingsMap{{"round", QString::number(round)}}));
+        QCOMPARE(capture.texts(QtWarningMsg).join('\n').contains("refused, kept as"), round < 2);
+    }
+    QCOMPARE(fileContents(path + ".refused"), document);
+    QCOMPARE(fileContents(path + ".refused.2"), second);
+    QVERIFY(!QFile::exists(path + ".refused.3"));
 }
 
 void tst_FNSettingsManagerXML::firstReadSynchronises()

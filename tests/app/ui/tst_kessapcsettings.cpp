@@ -11,6 +11,8 @@
 #include "temporarysettings.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void selectPageKeepsListRow();
     void leavingPageKeepsSaveEnabled();
     void escapeClosesWithoutAsking();
+    void failedSaveIsTold();
 
 private:
     QPushButton *button(const QString &text) const
@@ -73,6 +76,8 @@ private:
 // are after a first change: a page that saves its defaults shows.
 void tst_KessaPCSettings::init()
 {
+    // As the program names it: without a name every default QSettings reports an access error.
+    QCoreApplication::setOrganizationName(QStringLiteral("Ulmar"));
     m_settings.reset(new TemporarySettings);
     m_questions.clear();
     m_questionTexts.clear();
@@ -120,7 +125,8 @@ ModalDialogAnswerer *tst_KessaPCSettings::answerQuestions(QMessageBox::StandardB
             m_questions.append(box->windowTitle());
             m_questionTexts.append(box->text());
             m_frameless = box->windowFlags().testFlag(Qt::FramelessWindowHint);
-            box->button(button)->click();
+            // A box without that button has only one to press.
+            (box->button(button) ? box->button(button) : box->buttons().constFirst())->click();
         }
     });
     return answerer;
@@ -227,7 +233,7 @@ void tst_KessaPCSettings::savingOneChangeKeepsTheOtherPagesStored()
     QCOMPARE(stored(kLanguageKey).toString(), QStringLiteral("de"));
     QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Imperial);
     QCOMPARE(systemChanges.count(), 0);
-    QVERIFY(m_questions.isEmpty());
+    QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join(", ") + m_questionTexts.join(", ")));
     auto *languages = stack()->widget(2)->findChild<QComboBox *>(QStringLiteral("cmbLanguages"));
     QCOMPARE(languages->currentText(), QStringLiteral("Deutsch"));
 }
@@ -266,6 +272,41 @@ void tst_KessaPCSettings::escapeClosesWithoutAsking()
     QVERIFY(!m_dialog->isVisible());
     QVERIFY(m_questions.isEmpty());
     QCOMPARE(stored(kImportDirKey).toString(), m_stored->path());
+}
+
+// A save that failed used to look like one that worked, and the changes were gone at
+// the next start.
+void tst_KessaPCSettings::failedSaveIsTold()
+{
+    m_dialog->show();
+    chooseOtherFolder();
+    // A file where the settings folder should be: nobody, root neither, writes there.
+    const QString blocker = m_settings->path() + QStringLiteral("/blocker");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + QStringLiteral("/user"));
+    const QString unwritable = QSettings().fileName();
+
+    std::unique_ptr<ModalDialogAnswerer> answerer(answerQuestions(QMessageBox::No));
+    button(QStringLiteral("Save"))->click();
+    const int told = m_questions.indexOf(QStringLiteral("Settings not saved"));
+    QVERIFY2(told >= 0, qPrintable(m_questions.join(", ")));
+    QCOMPARE(m_questionTexts.at(told),
+             QStringLiteral("The settings could not be saved to \"%1\".").arg(QDir::toNativeSeparators(unwritable)));
+    QVERIFY(m_frameless);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(button(QStringLiteral("Save"))->isEnabled());
+
+    // The folder back: Save stores the changes, and says nothing.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path() + QStringLiteral("/user"));
+    m_questions.clear();
+    button(QStringLiteral("Save"))->click();
+    QVERIFY2(!m_questions.contains(QStringLiteral("Settings not saved")), qPrintable(m_questions.join(", ")));
+    QVERIFY(!button(QStringLiteral("Save"))->isEnabled());
+    QFile written(QSettings().fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains(m_other->path().toUtf8()));
 }
 
 KESSA_TEST_MAIN(tst_KessaPCSettings)
