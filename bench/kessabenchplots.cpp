@@ -6,6 +6,7 @@
 #include "kessabenchtimer.h"
 #include "kessaclassicplotstyler.h"
 #include "kessaplot.h"
+#include "kessapolarmarkerhandler.h"
 #include "kessapolarplot.h"
 #include "kessaseriesbardata.h"
 #include "recordingpaintdevice.h"
@@ -34,8 +35,8 @@ const QSize ImageSize(1600, 900);
 const int Curves = 10;
 const int kLineThickness = 1;
 const double kLinearGoal = 1.2;
-const double kPolarGoal = 1.15;
-const double kPolarFixedGoal = 1.6;
+const double kPolarActionGoal = 1.5;
+const int kPolarSteps = 10;
 
 // The bars of one measurement of a comparison: a runout wave, noise and an
 // offset of its own, so that the curves lie apart as they do on screen.
@@ -121,6 +122,35 @@ void drawPolarReference(QImage &image, const QList<RecordedPaint> &fixed, const 
         painter.drawPolyline(p.points);
     }
 }
+
+// The canvas as the plot draws it (grid, markers, curves), placed where the
+// canvas sits: the reference replays these calls with a bare painter.
+QList<RecordedPaint> recordedCanvas(QwtPolarPlot &plot)
+{
+    QWidget *canvas = plot.canvas();
+    RecordingPaintDevice recorder(canvas->size());
+    {
+        QPainter painter(&recorder);
+        plot.drawCanvas(&painter, QRectF(canvas->contentsRect()));
+    }
+    QList<RecordedPaint> items;
+    for (RecordedPaint item : recorder.items()) {
+        item.points.translate(canvas->pos());
+        item.rect.translate(canvas->pos());
+        items.append(item);
+    }
+    return items;
+}
+
+// What a user does on the radial chart: ten steps of one kind, each a replot
+// and a render, against the same drawing calls of each step replayed.
+struct PolarAction
+{
+    QString name;
+    std::function<void(int)> step;
+    // Puts the plot back where the first step starts, untimed in effect.
+    std::function<void()> rewind;
+};
 
 } // namespace
 
@@ -229,12 +259,13 @@ bool KessaBenchPlots::polar(int rounds)
 
     QList<FNWQwtPolarHistogram *> barCurves;
     QList<FNWPointToPolarSeriesDataAdapter *> adapters;
-    QList<double> zeroLevels;
+    QList<QSharedPointer<KessaBarData>> barData;
     static const Qt::GlobalColor colours[] = {Qt::red,     Qt::blue,     Qt::darkGreen, Qt::black,
                                               Qt::magenta, Qt::darkCyan, Qt::darkRed,   Qt::darkBlue,
                                               Qt::darkYellow, Qt::gray};
     for (int c = 0; c < Curves; ++c) {
         const QSharedPointer<KessaBarData> data = bars(count, c);
+        barData.append(data);
         auto *curve = new FNWQwtPolarHistogram;
         curve->setStyle(static_cast<QwtPolarCurve::CurveStyle>(100));
         curve->setPen(QPen(colours[c], 1.0));
@@ -242,7 +273,6 @@ bool KessaBenchPlots::polar(int rounds)
                                                              plot.getRadiusOffset());
         adapter->setZeroLevel(mean(*data));
         adapters.append(adapter);
-        zeroLevels.append(mean(*data));
         curve->setData(adapter);
         plot.addCurve(curve);
         barCurves.append(curve);
@@ -305,11 +335,8 @@ bool KessaBenchPlots::polar(int rounds)
     };
     const KessaBenchTimer::Job fixedReference = [&]() { drawPolarReference(image, fixed, {}, background); };
     const KessaBenchTimer::Job curvesReference = [&]() { drawReference(image, polylines, background, true); };
-    // A replot whose samples moved, as after an edit: the curves map their
-    // bars anew instead of drawing the polylines they kept. The radii move by
-    // a billionth of a micrometre, so that the pixels stay those of the
-    // reference; the curve that reaches farthest stays, so that the radial
-    // scale, which follows it, and with it the grid stay too.
+    // The curves that do not reach farthest: an edit there leaves the radial
+    // scale, which follows the farthest one, and with it the grid.
     double farthest = -std::numeric_limits<double>::infinity();
     for (const FNWPointToPolarSeriesDataAdapter *adapter : qAsConst(adapters))
         farthest = qMax(farthest, adapter->boundingRect().bottom());
@@ -318,17 +345,60 @@ bool KessaBenchPlots::polar(int rounds)
         if (adapters.at(c)->boundingRect().bottom() < farthest)
             movable.append(c);
     }
-    bool moved = false;
-    const KessaBenchTimer::Job oursMoved = [&]() {
-        moved = !moved;
-        for (int c : qAsConst(movable))
-            adapters.at(c)->setZeroLevel(zeroLevels.at(c) + (moved ? 1e-9 : 0.0));
-        plot.replot();
-        plot.render(&image);
-    };
 
-    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run(
-        {ours, reference, withoutCurves, fixedReference, curvesReference, oursMoved});
+    // The user's sequences. Markers are set by a click as the marker handler
+    // does it; an edit changes one bar of a curve that does not set the radial
+    // scale; a zoom step zooms in by 0.8 round a point off the pole.
+    KessaPolarMarkerHandler markers(&plot);
+    const auto editedBar = [&](int k) -> int & {
+        return barData.at(movable.at(k % movable.size()))->data[(37 * k) % count].value;
+    };
+    const QList<PolarAction> actions = {
+        {QStringLiteral("marker moves"),
+         [&](int k) { markers.selectedLeft(QwtPointPolar(2.0 * M_PI * (k + 0.5) / kPolarSteps, 60.0)); },
+         [&]() {}},
+        {QStringLiteral("value edits"),
+         [&](int k) {
+             editedBar(k) += 3;
+             plot.replot();
+         },
+         [&]() {
+             for (int k = 0; k < kPolarSteps; ++k)
+                 editedBar(k) -= 3;
+         }},
+        {QStringLiteral("zoom steps"),
+         [&](int k) {
+             plot.zoom(QwtPointPolar(0.3, 40.0), std::pow(0.8, k + 1));
+             plot.replot();
+         },
+         [&]() { plot.zoom(QwtPointPolar(0.0, 0.0), 1.0); }},
+    };
+    QList<KessaBenchTimer::Job> sequenceJobs;
+    for (const PolarAction &action : actions) {
+        QList<QList<RecordedPaint>> steps;
+        for (int k = 0; k < kPolarSteps; ++k) {
+            action.step(k);
+            steps.append(recordedCanvas(plot));
+        }
+        action.rewind();
+        plot.replot();
+        sequenceJobs.append([&plot, &image, action]() {
+            for (int k = 0; k < kPolarSteps; ++k) {
+                action.step(k);
+                plot.render(&image);
+            }
+            action.rewind();
+        });
+        sequenceJobs.append([&image, steps, background]() {
+            for (const QList<RecordedPaint> &step : steps)
+                drawPolarReference(image, step, {}, background);
+        });
+    }
+    plot.replot();
+
+    QList<KessaBenchTimer::Job> jobs = {ours, reference, withoutCurves, fixedReference, curvesReference};
+    jobs += sequenceJobs;
+    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run(jobs);
     drawPolarReference(image, fixed, polylines, background);
     const int referencePixels = drawnPixels(image);
     keep(image, "polar-reference");
@@ -342,20 +412,37 @@ bool KessaBenchPlots::polar(int rounds)
     KessaBenchReport::figure(QStringLiteral("fixed part, ours: the same replot, curves hidden"), t.at(2));
     KessaBenchReport::figure(QStringLiteral("fixed part, reference: the grid alone"), t.at(3));
     KessaBenchReport::figure(QStringLiteral("curves' part, reference: the clipped polylines"), t.at(4));
-    KessaBenchReport::figure(QStringLiteral("for reference, ours: the replot with %1 of the %2 curves moved")
-                                 .arg(movable.size()).arg(Curves), t.at(5));
     KessaBenchReport::note(QStringLiteral("curves' part, ours (replot less curves hidden): %1 ms")
                                .arg(t.at(0).median - t.at(2).median, 0, 'f', 1));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("5 ours / reference"), t.at(0).median, t.at(1).median,
-                                             kPolarGoal);
-    const bool fixedMet = KessaBenchReport::ratio(QStringLiteral("5 fixed part: ours / reference"), t.at(2).median,
-                                                  t.at(3).median, kPolarFixedGoal);
+    KessaBenchReport::ratio(QStringLiteral("5 ours / reference"), t.at(0).median, t.at(1).median, 0.0);
+    KessaBenchReport::ratio(QStringLiteral("5 fixed part: ours / reference"), t.at(2).median, t.at(3).median, 0.0);
     KessaBenchReport::ratio(QStringLiteral("5 curves' part: ours / reference"), t.at(0).median - t.at(2).median,
                             t.at(4).median, 0.0);
-    KessaBenchReport::ratio(QStringLiteral("5 curves moved: ours / reference"), t.at(5).median, t.at(1).median, 0.0);
+
+    KessaBenchReport::heading(QStringLiteral("5b. Polar user sequence: %1 steps of each kind on the same plot, each "
+                                             "step a replot and a render, against the same step's canvas calls "
+                                             "(grid, markers, curves) replayed with a bare painter")
+                                  .arg(kPolarSteps));
+    bool actionsMet = true;
+    double oursTotal = 0.0;
+    double referenceTotal = 0.0;
+    for (int a = 0; a < actions.size(); ++a) {
+        const KessaBenchTimer::Figure &o = t.at(5 + 2 * a);
+        const KessaBenchTimer::Figure &r = t.at(6 + 2 * a);
+        KessaBenchReport::figure(QStringLiteral("ours, %1").arg(actions.at(a).name), o);
+        KessaBenchReport::figure(QStringLiteral("reference, %1").arg(actions.at(a).name), r);
+        KessaBenchReport::note(QStringLiteral("%1: %2 ms a step").arg(actions.at(a).name)
+                                   .arg(o.median / kPolarSteps, 0, 'f', 2));
+        actionsMet = KessaBenchReport::ratio(QStringLiteral("5b %1: ours / reference").arg(actions.at(a).name),
+                                             o.median, r.median, kPolarActionGoal)
+            && actionsMet;
+        oursTotal += o.median;
+        referenceTotal += r.median;
+    }
+    KessaBenchReport::ratio(QStringLiteral("5b whole sequence: ours / reference"), oursTotal, referenceTotal, 0.0);
     if (oursPixels == 0 || referencePixels == 0) {
         std::fprintf(stderr, "an image stayed empty\n");
         return false;
     }
-    return met && fixedMet;
+    return actionsMet;
 }

@@ -1,20 +1,15 @@
 #include "fnwqwtpolarhistogram.h"
 
-#include "fnwmapnumbers_p.h"
 #include "fnwpolygonclip_p.h"
 
 #include <qwt_clipper.h>
 #include <qwt_scale_map.h>
-#include <qwt_symbol.h>
 
 #include <QPainter>
 #include <QPolygonF>
 #include <QtMath>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <typeinfo>
 
 namespace {
 
@@ -44,7 +39,6 @@ public:
         if (onPole(point.radius()))
             return m_pole;
         const double r = m_radialMap.transform(point.radius());
-        reachTo(r);
         turnTo(m_azimuthMap.transform(point.azimuth()));
         return QPointF(m_pole.x() + r * m_cos, m_pole.y() - r * m_sin);
     }
@@ -63,7 +57,6 @@ public:
             return;
         }
         const double r = m_radialMap.transform(points[0].radius());
-        reachTo(r);
         turnTo(m_azimuthMap.transform(points[0].azimuth()));
         if (!m_hasStep || step != m_step) {
             m_step = step;
@@ -92,13 +85,7 @@ public:
         out[3] = (*this)(points[3]);
     }
 
-    // How far from the pole the points mapped so far lie, at most (a point
-    // that is not a number is left out: Qt draws no line to it).
-    double reach() const { return m_reach; }
-
 private:
-    void reachTo(double r) { m_reach = qMax(m_reach, std::fabs(r)); }
-
     bool onPole(double radius) const
     {
         const double s1 = m_radialMap.s1();
@@ -133,7 +120,6 @@ private:
     double m_step = 0.0;
     double m_stepCos = 1.0;
     double m_stepSin = 0.0;
-    double m_reach = 0.0;
 };
 
 double roundHalfUp(double value)
@@ -156,46 +142,6 @@ double fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *
     return azimuthStep;
 }
 
-// How far from the pole a polyline through points no farther than `reach`
-// paints with the pen: half its width on either side, caps and miters beyond
-// that, and two pixels for antialiasing and rounding.
-double strokeReach(double reach, const QPen &pen)
-{
-    const double width = qMax(1.0, pen.widthF());
-    const bool miter = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
-    return reach + width * (1.0 + (miter ? qMax(1.0, pen.miterLimit()) : 1.0)) + 2.0;
-}
-
-} // namespace
-
-// What the last bar drawing was made from and what it drew. A replot that
-// changes none of it (a tracker or a marker moving above the curves) draws
-// the kept polyline instead of mapping every bar again.
-struct FNWQwtPolarHistogram::MappedBars
-{
-    bool valid = false;
-    QVector<QwtPointPolar> samples;
-    double maps[8] = {};
-    QPointF pole;
-    bool clipped = false;
-    QRectF clip;
-    double startStep = 0.0;
-    // Results: the polyline as drawn (clipped where it had to be), how far
-    // from the pole its points lie, and the remembered step after it.
-    QPolygonF polyline;
-    double reach = 0.0;
-    double endStep = 0.0;
-};
-
-namespace {
-
-// Bit for bit, so that a NaN matches itself and 0 does not match -0.
-template <typename T>
-bool sameBits(const T *a, const T *b, int count)
-{
-    return std::memcmp(a, b, sizeof(T) * size_t(count)) == 0;
-}
-
 } // namespace
 
 FNWQwtPolarHistogram::FNWQwtPolarHistogram() = default;
@@ -206,7 +152,6 @@ void FNWQwtPolarHistogram::drawCurve(QPainter *painter, int style, const QwtScal
                                      const QwtScaleMap &radialMap, const QPointF &pole,
                                      int from, int to) const
 {
-    m_paintedRadius = -1.0;
     if (style >= QwtPolarCurve::UserCurve)
         drawBarCurve(painter, style, azimuthMap, radialMap, pole, from, to);
     else
@@ -217,18 +162,9 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
                                         const QwtScaleMap &radialMap, const QPointF &pole,
                                         int from, int to) const
 {
-    m_paintedRadius = 0.0;
     const int count = to - from + 1;
     if (count <= 0)
         return;
-
-    // Every input of the mapping below: the samples (the last bar closes the
-    // ring at the first one of the series), both maps, the pole, the clip
-    // and the remembered step.
-    QVector<QwtPointPolar> samples(count + 1);
-    for (int i = from; i <= to; ++i)
-        samples[i - from] = sample(i);
-    samples[count] = sample(0);
 
     QRectF clipRect;
     if (painter->hasClipping()) {
@@ -238,85 +174,42 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         if (!window.isEmpty())
             clipRect = painter->transform().inverted().mapRect(QRectF(window));
     }
-    const bool clipping = clipRect.width() > 0.0 && clipRect.height() > 0.0;
-    QRectF clip;
-    if (clipping) {
+
+    QPolygonF polygon(5 * count);
+    QPointF *polygonData = polygon.data();
+    const double dipDepth = radialMap.s2() / 30.0;
+    double halfWidth = 0.0;
+
+    // The arc's four points and the dip, filled anew for every bar; the last
+    // bar closes the ring at the first sample of the series.
+    WidgetMapper toWidget(azimuthMap, radialMap, pole);
+    QwtPointPolar points[5];
+    QwtPointPolar s = sample(from);
+    for (int i = from; i <= to; ++i) {
+        const QwtPointPolar t = sample(i < to ? i + 1 : 0);
+        if (i < to)
+            halfWidth = (t.azimuth() - s.azimuth()) * 0.5;
+
+        const double left = s.azimuth() - halfWidth;
+        const double right = t.azimuth() - halfWidth;
+        const double step = fitPoints(QwtPointPolar(left, s.radius()),
+                                      QwtPointPolar(right, s.radius()), points);
+        points[4] = QwtPointPolar(right, s.radius() - dipDepth);
+
+        QPointF *out = polygonData + 5 * (i - from);
+        toWidget.mapArc(points, step, out);
+        out[4] = toWidget(points[4]);
+        s = t;
+    }
+    if (clipRect.width() > 0.0 && clipRect.height() > 0.0) {
         const double margin = qMax(1, qCeil(painter->pen().widthF()));
         const QRectF rounded(roundHalfUp(clipRect.left()), roundHalfUp(clipRect.top()),
                              roundHalfUp(clipRect.width()), roundHalfUp(clipRect.height()));
-        clip = rounded.adjusted(-margin, -margin, margin, margin);
-    }
-    double maps[8];
-    const bool azimuthLinear = fnwLinearMapNumbers(azimuthMap, maps);
-    const bool keepable = fnwLinearMapNumbers(radialMap, maps + 4) && azimuthLinear;
-    const double startStep = s_azimuthStep;
-
-    if (!m_mapped)
-        m_mapped.reset(new MappedBars);
-    MappedBars &kept = *m_mapped;
-    const bool same = keepable && kept.valid && kept.clipped == clipping
-        && sameBits(&kept.clip, &clip, 1) && sameBits(kept.maps, maps, 8) && sameBits(&kept.pole, &pole, 1)
-        && sameBits(&kept.startStep, &startStep, 1) && kept.samples.size() == samples.size()
-        && sameBits(kept.samples.constData(), samples.constData(), samples.size());
-
-    if (same) {
-        s_azimuthStep = kept.endStep;
-    } else {
-        QPolygonF polygon(5 * count);
-        QPointF *polygonData = polygon.data();
-        const double dipDepth = radialMap.s2() / 30.0;
-        double halfWidth = 0.0;
-
-        // The arc's four points and the dip, filled anew for every bar.
-        WidgetMapper toWidget(azimuthMap, radialMap, pole);
-        QwtPointPolar points[5];
-        QwtPointPolar s = samples.at(0);
-        for (int i = from; i <= to; ++i) {
-            const QwtPointPolar t = samples.at(i - from + 1);
-            if (i < to)
-                halfWidth = (t.azimuth() - s.azimuth()) * 0.5;
-
-            const double left = s.azimuth() - halfWidth;
-            const double right = t.azimuth() - halfWidth;
-            const double step = fitPoints(QwtPointPolar(left, s.radius()),
-                                          QwtPointPolar(right, s.radius()), points);
-            points[4] = QwtPointPolar(right, s.radius() - dipDepth);
-
-            QPointF *out = polygonData + 5 * (i - from);
-            toWidget.mapArc(points, step, out);
-            out[4] = toWidget(points[4]);
-            s = t;
-        }
-        if (clipping && !fnwLiesInside(polygon, clip))
+        const QRectF clip = rounded.adjusted(-margin, -margin, margin, margin);
+        if (!fnwLiesInside(polygon, clip))
             polygon = QwtClipper::clipPolygonF(clip, polygon, false);
-
-        kept.valid = keepable;
-        kept.samples = samples;
-        std::copy(maps, maps + 8, kept.maps);
-        kept.pole = pole;
-        kept.clipped = clipping;
-        kept.clip = clip;
-        kept.startStep = startStep;
-        kept.polyline = polygon;
-        // Clipping keeps every point within the reach of the mapped ones.
-        kept.reach = toWidget.reach();
-        kept.endStep = s_azimuthStep;
     }
-
-    painter->drawPolyline(kept.polyline);
-    if (painter->deviceTransform().isIdentity())
-        m_paintedRadius = strokeReach(kept.reach, painter->pen());
-    else
-        m_paintedRadius = -1.0;
-}
-
-double FNWQwtPolarHistogram::paintedRadius() const
-{
-    if (typeid(*this) != typeid(FNWQwtPolarHistogram))
-        return -1.0;
-    if (symbol() && symbol()->style() != QwtSymbol::NoSymbol)
-        return -1.0;
-    return m_paintedRadius;
+    painter->drawPolyline(polygon);
 }
 
 QList<QwtPointPolar> FNWQwtPolarHistogram::fitCurve(QwtPointPolar p, QwtPointPolar q) const

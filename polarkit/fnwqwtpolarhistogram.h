@@ -7,8 +7,6 @@
 
 #include <QList>
 
-#include <memory>
-
 // A polar curve that, with a style of QwtPolarCurve::UserCurve or above,
 // draws its samples as a ring of bars: an arc at each sample's radius, as
 // wide as the azimuth step to the next sample and centred on its azimuth,
@@ -17,10 +15,6 @@
 //
 // The azimuth step that closes the ring at the last bar is remembered from
 // one arc to the next across all bar curves of the process.
-//
-// The polyline is kept: a drawing whose samples, linear maps, pole, clip and
-// remembered step are bit for bit those of the last one (a replot for a
-// tracker or a marker) draws it again without mapping the bars.
 class QD_FENWAPOLARWIDGETS_EXPORT FNWQwtPolarHistogram : public QwtPolarCurve
 {
 public:
@@ -42,16 +36,6 @@ public:
     // can begin from a known state.
     static double rememberedAzimuthStep();
     static void resetRememberedAzimuthStep();
-
-    // Known after a bar curve without symbols, drawn untransformed by this
-    // class itself (a subclass may paint more than it knows of).
-    double paintedRadius() const override;
-
-private:
-    struct MappedBars;
-
-    mutable double m_paintedRadius = -1.0;
-    mutable std::unique_ptr<MappedBars> m_mapped;
 };
 
 #endif // FNWQWTPOLARHISTOGRAM_H

@@ -4,6 +4,8 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
+
 namespace {
 const char kThrobberMarker[] = "<throbber>";
 } // namespace
@@ -21,7 +23,7 @@ FNWDialogPopup::FNWDialogPopup(QWidget *parent)
 // through its guarded pointer that the popup is gone.
 FNWDialogPopup::~FNWDialogPopup()
 {
-    while (!m_loops.isEmpty())
+    while (!m_waits.isEmpty())
         leaveLoop();
 }
 
@@ -68,7 +70,7 @@ void FNWDialogPopup::info(bool disableAcceptButton)
     m_ui->btnAccepted->setEnabled(!disableAcceptButton);
     QPointer<FNWDialogPopup> self(this);
     showModalAndWait();
-    if (self)
+    if (self && m_waits.isEmpty())
         m_ui->btnRejected->setEnabled(true);
 }
 
@@ -88,23 +90,33 @@ bool FNWDialogPopup::exec()
 }
 
 // May return after the popup was deleted: touches no member after the loop.
+// An inner wait hides the popup when it ends; a wait still open around it
+// shows it again with its own buttons, or the user would have nothing to answer.
 void FNWDialogPopup::showModalAndWait()
 {
     setAttribute(Qt::WA_ShowModal, true);
     show();
     QPointer<FNWDialogPopup> self(this);
     QEventLoop loop;
-    m_loops.append(&loop);
+    m_waits.append({&loop, m_ui->btnAccepted->isEnabled(), m_ui->btnRejected->isEnabled()});
     loop.exec(QEventLoop::DialogExec);
-    if (self)
-        m_loops.removeAll(&loop);
+    if (!self)
+        return;
+    m_waits.erase(std::remove_if(m_waits.begin(), m_waits.end(),
+                                 [&loop](const Wait &wait) { return wait.loop == &loop; }),
+                  m_waits.end());
+    if (m_waits.isEmpty())
+        return;
+    m_ui->btnAccepted->setEnabled(m_waits.last().acceptEnabled);
+    m_ui->btnRejected->setEnabled(m_waits.last().rejectEnabled);
+    show();
 }
 
 // Ends the innermost wait; an outer one goes on until it is ended in turn.
 void FNWDialogPopup::leaveLoop()
 {
-    while (!m_loops.isEmpty()) {
-        const QPointer<QEventLoop> loop = m_loops.takeLast();
+    while (!m_waits.isEmpty()) {
+        const QPointer<QEventLoop> loop = m_waits.takeLast().loop;
         if (loop) {
             loop->exit(0);
             return;

@@ -40,14 +40,22 @@ private Q_SLOTS:
     void btn_rejected_clicked();
 
 private:
+    struct Wait
+    {
+        QPointer<QEventLoop> loop;
+        bool acceptEnabled;
+        bool rejectEnabled;
+    };
+
     void showThrobber(bool show);
     void showModalAndWait();
     void leaveLoop();
 
     std::unique_ptr<Ui::FNWDialogPopup> m_ui;
     // One loop per wait, innermost last: a wait started inside another must not
-    // take the outer one's loop away.
-    QList<QPointer<QEventLoop>> m_loops;
+    // take the outer one's loop away. Each keeps its buttons, which the outer
+    // wait gets back when the inner one ends.
+    QList<Wait> m_waits;
     bool m_result = false;
 };
 

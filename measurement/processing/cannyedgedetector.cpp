@@ -10,7 +10,7 @@ CannyEdgeDetector::~CannyEdgeDetector() = default;
 void CannyEdgeDetector::addScale(int scale, double threshold)
 {
     // The scales added before stay as they are.
-    if (scale < 1) {
+    if (!EdgeDetector::isUsableScale(scale)) {
         qCDebug(lcKessaWidgets) << "CannyEdgeDetector: scale refused:" << scale;
         return;
     }

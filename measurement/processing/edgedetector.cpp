@@ -10,6 +10,7 @@ namespace {
 const int kKernelExtent = 3;
 const double kMaximumStart = -2147483648.0;
 const double kMinimumStart = 2147483647.0;
+const int kMaximumScale = 100000;
 
 // No strength in the window i - sigma .. i + sigma is greater, and v[i] reaches the threshold.
 bool isPeak(const QVector<double> &strengths, int i, int sigma, double threshold)
@@ -52,22 +53,27 @@ public:
     EdgeList edges;
 };
 
-// A scale below 1 has no kernel and no search window: such a detector finds nothing.
+// A refused scale gets no kernel and no search window: such a detector finds nothing.
 EdgeDetector::EdgeDetector(int scale, double threshold)
     : d(new PrivateData(scale, threshold))
-    , m_kernel(qMax(scale, 1), kKernelExtent)
+    , m_kernel(isUsableScale(scale) ? scale : 1, kKernelExtent)
     , m_minimum(kMinimumStart)
     , m_maximum(kMaximumStart)
 {
-    if (scale < 1)
+    if (!isUsableScale(scale))
         qCDebug(lcKessaWidgets) << "EdgeDetector: scale refused:" << scale;
+}
+
+bool EdgeDetector::isUsableScale(int scale)
+{
+    return scale >= 1 && scale <= kMaximumScale;
 }
 
 EdgeDetector::~EdgeDetector() = default;
 
 void EdgeDetector::process(QSharedPointer<KessaRawData> rawData, const EdgeList *hint)
 {
-    if (d->scale < 1)
+    if (!isUsableScale(d->scale))
         return;
     const auto &samples = rawData->data;
     if (samples.size() - m_position >= m_kernel.size())
@@ -77,7 +83,7 @@ void EdgeDetector::process(QSharedPointer<KessaRawData> rawData, const EdgeList 
 
 void EdgeDetector::processEnd(QSharedPointer<KessaRawData> rawData, const EdgeList *hint)
 {
-    if (d->scale < 1)
+    if (!isUsableScale(d->scale))
         return;
     const auto &samples = rawData->data;
     // A profile shorter than the kernel cannot be convolved: it has no edges.

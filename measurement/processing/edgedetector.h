@@ -18,7 +18,7 @@ class KessaRawData;
 class KESSAWIDGETS_EXPORT EdgeDetector
 {
 public:
-    // A scale below 1 is refused: the detector then finds no edges.
+    // A scale that is not usable is refused: the detector then finds no edges.
     EdgeDetector(int scale, double threshold);
     ~EdgeDetector();
     EdgeDetector(const EdgeDetector &) = delete;
@@ -29,6 +29,10 @@ public:
     // The last call on a profile: also convolves the rest and the end values.
     void processEnd(QSharedPointer<KessaRawData> rawData, const EdgeList *hint);
     void reset();
+
+    // From 1 up to a scale whose kernel (six scales wide) is still a few
+    // megabytes; a larger one would not fit in memory or overflow its size.
+    static bool isUsableScale(int scale);
 
     int getScale() const;
     double getThreshold() const;

@@ -9,10 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
-#include <QVector>
 #include <QtMath>
 
 #include <cmath>
@@ -43,14 +41,6 @@ public:
     QPixmap layer;
     bool layerValid = false;
     QByteArray layerKey;
-    // Grows each time the layer is drawn anew.
-    quint64 layerGeneration = 0;
-    // Outside the disc round storePole of storeRadius itemStore holds the
-    // layer of storeLayerGeneration unchanged; a radius below zero stands for
-    // the whole pixmap. The next replot then copies the layer only into that disc.
-    quint64 storeLayerGeneration = 0;
-    QPointF storePole;
-    double storeRadius = -1.0;
 };
 
 namespace {
@@ -84,38 +74,6 @@ void paintWidgetBackground(QPainter *painter, QWidget *widget)
         option.initFrom(widget);
         widget->style()->drawPrimitive(QStyle::PE_Widget, &option, painter, widget);
     }
-}
-
-// The pixels of a size x size pixmap that a disc round pole touches, one
-// rectangle a row; empty when that is the whole pixmap, or nearly so.
-QRegion discRegion(const QSize &size, const QPointF &pole, double radius)
-{
-    const QRectF bounds(pole.x() - radius, pole.y() - radius, 2.0 * radius, 2.0 * radius);
-    if (bounds.contains(QRectF(QPointF(0.0, 0.0), QSizeF(size))))
-        return QRegion();
-    const int top = qMax(0, int(std::floor(bounds.top())));
-    const int bottom = qMin(size.height(), int(std::ceil(bounds.bottom())));
-    QVector<QRect> rows;
-    rows.reserve(qMax(0, bottom - top));
-    for (int y = top; y < bottom; ++y) {
-        // The row's nearest edge to the pole sets its widest span.
-        const double dy = qMax(0.0, qMax(y - pole.y(), pole.y() - (y + 1)));
-        if (dy > radius)
-            continue;
-        const double half = std::sqrt(radius * radius - dy * dy);
-        const int left = qMax(0, int(std::floor(pole.x() - half)));
-        const int right = qMin(size.width(), int(std::ceil(pole.x() + half)));
-        if (right > left)
-            rows.append(QRect(left, y, right - left, 1));
-    }
-    QRegion region;
-    // A disc beside the pixmap leaves nothing to copy back; one pixel keeps
-    // the region from standing for the whole pixmap.
-    if (rows.isEmpty())
-        region = QRect(0, 0, 1, 1);
-    else
-        region.setRects(rows.constData(), rows.size());
-    return region;
 }
 
 } // namespace
@@ -315,19 +273,6 @@ void QwtPolarCanvas::updateLayer(const QSize &pixmapSize, qreal ratio, bool opaq
     plt->drawCanvasLayer(&layerPainter, canvasRect);
     d.layerKey = key;
     d.layerValid = true;
-    ++d.layerGeneration;
-}
-
-// The pixels in which itemStore differs from the layer, as far as the items
-// told; empty when that is not known, or the whole pixmap.
-QRegion QwtPolarCanvas::itemsRegion() const
-{
-    const PrivateData &d = *d_data;
-    if (d.storeRadius < 0.0 || !d.layerValid || d.storeLayerGeneration != d.layerGeneration
-        || d.itemStore.devicePixelRatio() != 1.0 || d.itemStore.size() != d.layer.size()) {
-        return QRegion();
-    }
-    return discRegion(d.itemStore.size(), d.storePole, d.storeRadius);
 }
 
 void QwtPolarCanvas::paintEvent(QPaintEvent *event)
@@ -359,27 +304,14 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
                         // The layer's format: copied, not converted.
                         store = QPixmap::fromImage(QImage(pixmapSize, opaque ? QImage::Format_RGB32
                                                                              : QImage::Format_ARGB32_Premultiplied));
-                        d.storeRadius = -1.0;
                     }
                     store.setDevicePixelRatio(ratio);
                     QPainter storePainter(&store);
                     storePainter.setCompositionMode(QPainter::CompositionMode_Source);
-                    // Where the store still holds this layer, only what the
-                    // last items painted over is copied back.
-                    const QRegion stale = itemsRegion();
-                    if (!stale.isEmpty())
-                        storePainter.setClipRegion(stale);
                     storePainter.drawPixmap(0, 0, d.layer);
                     storePainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
                     prepare(&storePainter);
-                    d.storeRadius = -1.0;
-                    const double painted = plt->drawAboveLayer(&storePainter, canvasRect);
-                    // Items painting in pixels of their own are only followed unscaled.
-                    if (ratio == 1.0 && painted >= 0.0 && std::isfinite(painted)) {
-                        d.storeRadius = painted;
-                        d.storePole = plt->plotRect(canvasRect).center();
-                        d.storeLayerGeneration = d.layerGeneration;
-                    }
+                    plt->drawAboveLayer(&storePainter, canvasRect);
                     storePainter.end();
                     d.backingStore = store;
                 }

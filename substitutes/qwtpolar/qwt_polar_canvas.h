@@ -27,10 +27,7 @@ public:
         // starts from it and the canvas counts as opaque, so Qt does not paint
         // the plot beneath it first. The plot background and the grids beneath
         // every other item are kept in a layer of their own while they stay
-        // as they are, so that a replot draws only the items above them; where
-        // each of those tells how far from the pole it painted
-        // (QwtPolarItem::paintedRadius()), the replot copies the layer back
-        // only into that disc before drawing them again.
+        // as they are, so that a replot draws only the items above them.
         BackingStore = 0x01
     };
     typedef QFlags<PaintAttribute> PaintAttributes;
@@ -63,7 +60,6 @@ private:
     void paintBackground(QPainter *painter) const;
     void prepare(QPainter *painter) const;
     void updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect);
-    QRegion itemsRegion() const;
 
     class PrivateData;
     PrivateData *d_data;

@@ -152,8 +152,3 @@ int QwtPolarItem::marginHint() const
 {
     return 0;
 }
-
-double QwtPolarItem::paintedRadius() const
-{
-    return -1.0;
-}

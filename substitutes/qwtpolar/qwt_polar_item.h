@@ -82,12 +82,6 @@ public:
     // Space in pixels the item needs outside the plot circle.
     virtual int marginHint() const;
 
-    // How far from the pole, in the painter's pixels and pen included, the
-    // item's last draw() painted, so that the canvas can wipe no more than
-    // that before the next replot; below zero (the default) where the item
-    // cannot tell.
-    virtual double paintedRadius() const;
-
 private:
     Q_DISABLE_COPY(QwtPolarItem)
 

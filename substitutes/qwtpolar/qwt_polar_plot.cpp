@@ -541,16 +541,15 @@ void QwtPolarPlot::drawCanvasLayer(QPainter *painter, const QRectF &canvasRect) 
     }
 }
 
-double QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const
+void QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const
 {
     const QRectF rect = plotRect(canvasRect);
     const double radius = 0.5 * rect.width();
     if (radius <= 0.0)
-        return 0.0;
+        return;
 
     const QwtScaleMap azimuthMap = scaleMap(QwtPolar::Azimuth, radius);
     const QwtScaleMap radialMap = scaleMap(QwtPolar::Radius, radius);
-    double painted = 0.0;
     for (int i = layerItemCount(d_data->items); i < d_data->items.size(); ++i) {
         const QwtPolarItem *item = d_data->items.at(i);
         if (!item->isVisible())
@@ -558,14 +557,7 @@ double QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect)
         painter->save();
         item->draw(painter, azimuthMap, radialMap, rect.center(), radius, canvasRect);
         painter->restore();
-        const double itemPainted = item->paintedRadius();
-        // Once one item cannot tell, none can change that.
-        if (!(itemPainted >= 0.0) || painted < 0.0)
-            painted = -1.0;
-        else
-            painted = qMax(painted, itemPainted);
     }
-    return painted;
 }
 
 bool QwtPolarPlot::hasItemsAboveLayer() const

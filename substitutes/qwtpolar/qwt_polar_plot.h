@@ -103,11 +103,9 @@ public:
     // depend on that the plot knows of (scales, zoom, origin, plot rectangle,
     // background, the grids and their revisions); the layer is drawn again
     // when it changes. The canvas's store draws through these and not through
-    // drawCanvas() or drawItems(). drawAboveLayer() returns how far from the
-    // pole (the centre of plotRect()) the items painted, or below zero when one
-    // of them cannot tell (see QwtPolarItem::paintedRadius()).
+    // drawCanvas() or drawItems().
     void drawCanvasLayer(QPainter *painter, const QRectF &canvasRect) const;
-    double drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const;
+    void drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const;
     bool hasItemsAboveLayer() const;
     QByteArray layerKey(const QRectF &canvasRect) const;
 

@@ -91,24 +91,6 @@ PolarList swingingRing()
     return samples;
 }
 
-// The farthest painted pixel from the pole, measured to the pixel's far corner.
-double farthestPixel(const QImage &image, const QPointF &pole)
-{
-    double farthest = 0.0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) == 0)
-                continue;
-            const double dx = qMax(std::fabs(x - pole.x()), std::fabs(x + 1 - pole.x()));
-            const double dy = qMax(std::fabs(y - pole.y()), std::fabs(y + 1 - pole.y()));
-            farthest = qMax(farthest, std::sqrt(dx * dx + dy * dy));
-        }
-    }
-    return farthest;
-}
-
-using CurveSetup = std::function<void(FNWQwtPolarHistogram &, QPainter &, QwtScaleMap &)>;
-
 // Samples that can change in place, behind the curve's back, as a
 // measurement's bars do when they are edited.
 class EditableSeries : public QwtSeriesData<QwtPointPolar>
@@ -158,7 +140,6 @@ using SceneChange = std::function<void(BarScene &, double &)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(CurveSetup)
 Q_DECLARE_METATYPE(SceneChange)
 
 class tst_FNWQwtPolarHistogram : public QObject
@@ -179,13 +160,9 @@ private slots:
     void emptyRangeDrawsNothing();
     void styleChoosesTheDrawing_data();
     void styleChoosesTheDrawing();
-    void paintedRadiusHoldsEveryPixel_data();
-    void paintedRadiusHoldsEveryPixel();
-    void paintedRadiusUnknown_data();
-    void paintedRadiusUnknown();
     void replotsLookLikePaintingAfresh();
-    void keptPolylineFollowsEveryInput_data();
-    void keptPolylineFollowsEveryInput();
+    void drawingFollowsEveryInput_data();
+    void drawingFollowsEveryInput();
 };
 
 void tst_FNWQwtPolarHistogram::init()
@@ -424,98 +401,8 @@ void tst_FNWQwtPolarHistogram::styleChoosesTheDrawing()
     }
 }
 
-void tst_FNWQwtPolarHistogram::paintedRadiusHoldsEveryPixel_data()
-{
-    QTest::addColumn<QPen>("pen");
-    QTest::addColumn<bool>("antialiased");
-    QTest::addColumn<double>("outerPixels");
-    QTest::addColumn<double>("radialStart");
-
-    QTest::newRow("pen 1") << QPen(Qt::red, 1.0) << false << 100.0 << 0.0;
-    QTest::newRow("cosmetic pen") << QPen(Qt::red, 0.0) << false << 100.0 << 0.0;
-    QTest::newRow("wide pen, square caps, miter joins")
-        << QPen(QBrush(Qt::red), 7.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) << false << 100.0 << 0.0;
-    QTest::newRow("antialiased round pen")
-        << QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) << true << 100.0 << 0.0;
-    QTest::newRow("bars beyond the image") << QPen(Qt::red, 2.0) << false << 300.0 << 0.0;
-    QTest::newRow("dips on the pole") << QPen(Qt::red, 1.0) << false << 100.0 << 4.0;
-}
-
-// The radius a bar curve tells holds every pixel it painted, and stays close
-// to the farthest of them, so that the canvas wipes little more than the curve.
-void tst_FNWQwtPolarHistogram::paintedRadiusHoldsEveryPixel()
-{
-    QFETCH(QPen, pen);
-    QFETCH(bool, antialiased);
-    QFETCH(double, outerPixels);
-    QFETCH(double, radialStart);
-
-    FNWQwtPolarHistogram curve;
-    curve.setSamples(swingingRing());
-    curve.setStyle(QwtPolarCurve::UserCurve);
-    curve.setPen(pen);
-    QwtScaleMap radial = radialMap(radialStart);
-    radial.setPaintInterval(0.0, outerPixels);
-
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setClipRect(image.rect());
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
-    curve.draw(&painter, azimuthMap(), radial, kPole, outerPixels, QRectF(image.rect()));
-    painter.end();
-
-    const double painted = curve.paintedRadius();
-    const double farthest = farthestPixel(image, kPole);
-    QVERIFY(farthest > 0.0);
-    QVERIFY2(farthest <= painted, qPrintable(QStringLiteral("%1 > %2").arg(farthest).arg(painted)));
-    QVERIFY2(painted <= 0.9 * outerPixels + 4.0 * qMax(1.0, pen.widthF()) + 4.0, qPrintable(QString::number(painted)));
-}
-
-void tst_FNWQwtPolarHistogram::paintedRadiusUnknown_data()
-{
-    QTest::addColumn<CurveSetup>("setup");
-    QTest::newRow("lines") << CurveSetup([](FNWQwtPolarHistogram &curve, QPainter &, QwtScaleMap &) {
-        curve.setStyle(QwtPolarCurve::Lines);
-    });
-    QTest::newRow("symbols") << CurveSetup([](FNWQwtPolarHistogram &curve, QPainter &, QwtScaleMap &) {
-        curve.setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::blue), QPen(Qt::blue), QSize(30, 30)));
-    });
-    QTest::newRow("moved painter") << CurveSetup([](FNWQwtPolarHistogram &, QPainter &painter, QwtScaleMap &) {
-        painter.translate(40.0, 0.0);
-    });
-}
-
-// Where more than the bars is painted, or not in the painter's own pixels,
-// the curve cannot tell how far it painted.
-void tst_FNWQwtPolarHistogram::paintedRadiusUnknown()
-{
-    QFETCH(CurveSetup, setup);
-
-    FNWQwtPolarHistogram curve;
-    curve.setSamples(swingingRing());
-    curve.setStyle(QwtPolarCurve::UserCurve);
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QwtScaleMap radial = radialMap();
-    curve.draw(&painter, azimuthMap(), radial, kPole, 100.0, QRectF(image.rect()));
-    QVERIFY(curve.paintedRadius() >= 0.0);
-
-    setup(curve, painter, radial);
-    curve.draw(&painter, azimuthMap(), radial, kPole, 100.0, QRectF(image.rect()));
-    QVERIFY(curve.paintedRadius() < 0.0);
-    painter.end();
-
-    // A class of its own may paint more than the bars.
-    const Histogram derived(swingingRing());
-    QPainter plain(&image);
-    derived.draw(&plain, azimuthMap(), radialMap(), kPole, 100.0, QRectF(image.rect()));
-    QVERIFY(derived.paintedRadius() < 0.0);
-}
-
 // A plot of bar curves whose radii change from replot to replot paints as it
-// does without its store, though the store now wipes only what the curves told.
+// does without its store.
 void tst_FNWQwtPolarHistogram::replotsLookLikePaintingAfresh()
 {
     QwtPolarPlot plot;
@@ -565,7 +452,7 @@ void tst_FNWQwtPolarHistogram::replotsLookLikePaintingAfresh()
     }
 }
 
-void tst_FNWQwtPolarHistogram::keptPolylineFollowsEveryInput_data()
+void tst_FNWQwtPolarHistogram::drawingFollowsEveryInput_data()
 {
     QTest::addColumn<SceneChange>("setup");
     QTest::addColumn<SceneChange>("change");
@@ -628,24 +515,24 @@ void tst_FNWQwtPolarHistogram::keptPolylineFollowsEveryInput_data()
     QTest::newRow("remembered step") << oneBar << SceneChange([](BarScene &, double &step) { step = 25.0; });
 }
 
-// A curve that keeps its mapped polyline draws what a new curve draws of the
-// same samples, maps, pole and clip, whatever changed since its last drawing;
-// and leaves the same step remembered.
-void tst_FNWQwtPolarHistogram::keptPolylineFollowsEveryInput()
+// A curve drawn before draws what a new curve draws of the same samples,
+// maps, pole and clip, whatever changed since its last drawing; and leaves
+// the same step remembered.
+void tst_FNWQwtPolarHistogram::drawingFollowsEveryInput()
 {
     QFETCH(SceneChange, setup);
     QFETCH(SceneChange, change);
     BarScene scene;
     double step = 0.0;
     setup(scene, step);
-    FNWQwtPolarHistogram kept;
-    kept.setStyle(QwtPolarCurve::UserCurve);
-    kept.setData(new EditableSeries(&scene.samples));
-    barPolyline(kept, scene, step);
-    barPolyline(kept, scene, step);
+    FNWQwtPolarHistogram drawnBefore;
+    drawnBefore.setStyle(QwtPolarCurve::UserCurve);
+    drawnBefore.setData(new EditableSeries(&scene.samples));
+    barPolyline(drawnBefore, scene, step);
+    barPolyline(drawnBefore, scene, step);
 
     change(scene, step);
-    const QPolygonF drawn = barPolyline(kept, scene, step);
+    const QPolygonF drawn = barPolyline(drawnBefore, scene, step);
     const double stepAfter = FNWQwtPolarHistogram::rememberedAzimuthStep();
     FNWQwtPolarHistogram fresh;
     fresh.setStyle(QwtPolarCurve::UserCurve);
@@ -653,8 +540,7 @@ void tst_FNWQwtPolarHistogram::keptPolylineFollowsEveryInput()
     QCOMPARE(drawn, barPolyline(fresh, scene, step));
     QCOMPARE(stepAfter, FNWQwtPolarHistogram::rememberedAzimuthStep());
     QVERIFY(!drawn.isEmpty());
-    // Drawn again unchanged, from the kept polyline.
-    QCOMPARE(barPolyline(kept, scene, step), drawn);
+    QCOMPARE(barPolyline(drawnBefore, scene, step), drawn);
 }
 
 KESSA_TEST_MAIN(tst_FNWQwtPolarHistogram)

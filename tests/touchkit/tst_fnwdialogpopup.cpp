@@ -136,15 +136,20 @@ void tst_FNWDialogPopup::resetWithoutLoopOnlyHides()
 void tst_FNWDialogPopup::nestedWaits_data()
 {
     QTest::addColumn<bool>("acceptOuter");
-    QTest::newRow("outer accepted") << true;
-    QTest::newRow("outer reset") << false;
+    QTest::addColumn<bool>("innerInfo");
+    QTest::newRow("outer accepted") << true << false;
+    QTest::newRow("outer reset") << false << false;
+    QTest::newRow("info inside, outer accepted") << true << true;
 }
 
 // A wait started inside another used to take the outer wait's loop: the outer
 // exec() then never ended. Each wait ends by its own answer, innermost first.
+// The inner answer hid the popup while the outer wait went on, leaving the user
+// nothing to answer: it shows again, with the outer wait's buttons.
 void tst_FNWDialogPopup::nestedWaits()
 {
     QFETCH(bool, acceptOuter);
+    QFETCH(bool, innerInfo);
     FNWDialogPopup popup;
     bool hung = false;
     QTimer guard;
@@ -155,9 +160,18 @@ void tst_FNWDialogPopup::nestedWaits()
     });
     guard.start(10000);
     bool inner = false;
+    bool shownForOuter = false;
+    bool outerButtons = false;
     QTimer::singleShot(0, &popup, [&] {
         QTimer::singleShot(0, &popup, [&] { accepted(popup)->click(); });
-        inner = popup.exec();
+        if (innerInfo) {
+            popup.info();
+            inner = true;
+        } else {
+            inner = popup.exec();
+        }
+        shownForOuter = popup.isVisible();
+        outerButtons = accepted(popup)->isEnabled() && rejected(popup)->isEnabled();
         QTimer::singleShot(0, &popup, [&] {
             if (acceptOuter)
                 accepted(popup)->click();
@@ -168,6 +182,8 @@ void tst_FNWDialogPopup::nestedWaits()
     const bool outer = popup.exec();
     QVERIFY(!hung);
     QVERIFY(inner);
+    QVERIFY(shownForOuter);
+    QVERIFY(outerButtons);
     QCOMPARE(outer, acceptOuter);
     QVERIFY(popup.isHidden());
 }

@@ -22,10 +22,11 @@ FNWDialogShowText::FNWDialogShowText(QWidget *parent)
     m_ui->lblTitle->hide();
 }
 
-// A deleted dialog must not leave its caller waiting in exec().
+// A deleted dialog must not leave its callers waiting in exec().
 FNWDialogShowText::~FNWDialogShowText()
 {
-    leaveLoop();
+    while (!m_loops.isEmpty())
+        leaveLoop();
 }
 
 void FNWDialogShowText::setText(const QString &text)
@@ -73,17 +74,30 @@ bool FNWDialogShowText::exec()
 }
 
 // May return after the dialog was deleted: touches no member after the loop.
+// A wait still open around this one shows the dialog again when this one ends.
 void FNWDialogShowText::showModalAndWait()
 {
+    QPointer<FNWDialogShowText> self(this);
     QEventLoop loop;
-    m_loop = &loop;
+    m_loops.append(&loop);
     loop.exec(QEventLoop::DialogExec);
+    if (!self)
+        return;
+    m_loops.removeAll(&loop);
+    if (!m_loops.isEmpty())
+        show();
 }
 
+// Ends the innermost wait; an outer one goes on until it is ended in turn.
 void FNWDialogShowText::leaveLoop()
 {
-    if (m_loop)
-        m_loop->exit(0);
+    while (!m_loops.isEmpty()) {
+        const QPointer<QEventLoop> loop = m_loops.takeLast();
+        if (loop) {
+            loop->exit(0);
+            return;
+        }
+    }
 }
 
 void FNWDialogShowText::reset()

@@ -4,6 +4,7 @@
 #include "fnwpagebackground.h"
 #include "qdfenwawidgets_export.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <memory>
@@ -45,7 +46,8 @@ private:
     void updatePagingButtons();
 
     std::unique_ptr<Ui::FNWDialogShowText> m_ui;
-    QPointer<QEventLoop> m_loop;
+    // One loop per wait, innermost last, as in FNWDialogPopup.
+    QList<QPointer<QEventLoop>> m_loops;
     bool m_accepted = false;
 };
 

@@ -102,6 +102,10 @@ void FNWBarIndicator::paintEvent(QPaintEvent *event)
 int FNWBarIndicator::position(double value, int width) const
 {
     // Scaled over the range, so a value at the maximum fills the bar; the
-    // setters keep the range above 0.
-    return qFloor((value - m_minValue) / (m_maxValue - m_minValue) * width + 0.5);
+    // setters keep the range above 0. Two finite bounds far apart can span more
+    // than a double holds: their halves then give the same fraction.
+    const double fraction = std::isfinite(m_maxValue - m_minValue)
+        ? (value - m_minValue) / (m_maxValue - m_minValue)
+        : (value / 2 - m_minValue / 2) / (m_maxValue / 2 - m_minValue / 2);
+    return qFloor(fraction * width + 0.5);
 }

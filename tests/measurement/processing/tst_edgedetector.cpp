@@ -60,8 +60,8 @@ private Q_SLOTS:
     void quality();
     void cannyRefinesCoarseEdges();
     void cannyWithoutScales();
-    void scaleBelowOneIsRefused_data();
-    void scaleBelowOneIsRefused();
+    void unusableScaleIsRefused_data();
+    void unusableScaleIsRefused();
 };
 
 void tst_EdgeDetector::kernel()
@@ -285,17 +285,21 @@ void tst_EdgeDetector::cannyWithoutScales()
     QVERIFY(!canny.getEdgeList());
 }
 
-void tst_EdgeDetector::scaleBelowOneIsRefused_data()
+void tst_EdgeDetector::unusableScaleIsRefused_data()
 {
     QTest::addColumn<int>("scale");
     QTest::newRow("0") << 0;
     QTest::newRow("-1") << -1;
     QTest::newRow("most negative") << std::numeric_limits<int>::min();
+    QTest::newRow("kernel out of memory") << 100000000;
+    QTest::newRow("kernel size overflows") << (1 << 30);
+    QTest::newRow("largest int") << std::numeric_limits<int>::max();
 }
 
-// A scale below 1 used to read outside the strength vectors; it finds nothing,
-// and a multi-scale detector keeps the scales it had.
-void tst_EdgeDetector::scaleBelowOneIsRefused()
+// A scale below 1 used to read outside the strength vectors, one whose kernel
+// cannot be held threw bad_alloc or overflowed its size; it finds nothing, and
+// a multi-scale detector keeps the scales it had.
+void tst_EdgeDetector::unusableScaleIsRefused()
 {
     QFETCH(int, scale);
     const QSharedPointer<KessaRawData> raw = profile(300, {{50, 100}, {150, 200}});

@@ -40,8 +40,7 @@ public:
     QRectF boundingRect() const override { return QRectF(0.0, 30.0, 360.0, 50.0); }
 };
 
-// A ring round the pole, `reach` pixels out, that tells how far it painted
-// (or `told`, where set), unless it is told not to tell.
+// A ring round the pole, `reach` pixels out.
 class RingItem : public QwtPolarItem
 {
 public:
@@ -54,15 +53,7 @@ public:
         painter->setRenderHint(QPainter::Antialiasing, antialiased);
         painter->drawEllipse(pole, reach, reach);
     }
-    double paintedRadius() const override
-    {
-        if (!tells)
-            return -1.0;
-        return told >= 0.0 ? told : reach + 3.0;
-    }
     double reach = 150.0;
-    double told = -1.0;
-    bool tells = true;
     bool antialiased = false;
 };
 
@@ -112,7 +103,7 @@ QImage paintedAfresh(QwtPolarPlot *plot)
 
 using Change = std::function<void(Scene &)>;
 
-// The grid and a ring that tells how far it painted, the scene's curve hidden.
+// The grid and a ring, the scene's curve hidden.
 RingItem *addRing(Scene &scene)
 {
     scene.curve->setVisible(false);
@@ -136,9 +127,8 @@ private slots:
     void keptWhileTheGridStays();
     void changeDrawsTheGridAgain_data();
     void changeDrawsTheGridAgain();
-    void itemsThatTellAreWipedFromTheirDisc_data();
-    void itemsThatTellAreWipedFromTheirDisc();
-    void onlyTheToldDiscIsWiped();
+    void itemsAreWipedBeforeTheyDrawAgain_data();
+    void itemsAreWipedBeforeTheyDrawAgain();
 };
 
 void tst_QwtPolarLayer::keptWhileTheGridStays()
@@ -212,7 +202,7 @@ void tst_QwtPolarLayer::changeDrawsTheGridAgain()
     QCOMPARE(after, paintedAfresh(scene.plot.get()));
 }
 
-void tst_QwtPolarLayer::itemsThatTellAreWipedFromTheirDisc_data()
+void tst_QwtPolarLayer::itemsAreWipedBeforeTheyDrawAgain_data()
 {
     QTest::addColumn<RingChange>("change");
     QTest::newRow("ring shrinks") << RingChange([](Scene &, RingItem *ring) { ring->reach = 60.0; });
@@ -223,13 +213,8 @@ void tst_QwtPolarLayer::itemsThatTellAreWipedFromTheirDisc_data()
         ring->antialiased = true;
         ring->reach = 149.5;
     });
-    QTest::newRow("ring stops telling") << RingChange([](Scene &, RingItem *ring) {
-        ring->tells = false;
-        ring->reach = 90.0;
-    });
-    QTest::newRow("a second ring that cannot tell") << RingChange([](Scene &s, RingItem *ring) {
+    QTest::newRow("a second ring") << RingChange([](Scene &s, RingItem *ring) {
         auto *other = new RingItem;
-        other->tells = false;
         other->reach = 40.0;
         other->attach(s.plot.get());
         ring->reach = 100.0;
@@ -244,10 +229,9 @@ void tst_QwtPolarLayer::itemsThatTellAreWipedFromTheirDisc_data()
     });
 }
 
-// Where every item above the grid tells how far from the pole it painted, a
-// replot copies the layer back only into that disc; the pixels stay those of
-// painting everything afresh, replot after replot.
-void tst_QwtPolarLayer::itemsThatTellAreWipedFromTheirDisc()
+// A replot copies the layer back beneath the items before they draw again:
+// the pixels stay those of painting everything afresh, replot after replot.
+void tst_QwtPolarLayer::itemsAreWipedBeforeTheyDrawAgain()
 {
     QFETCH(RingChange, change);
     Scene scene = makeScene();
@@ -259,24 +243,11 @@ void tst_QwtPolarLayer::itemsThatTellAreWipedFromTheirDisc()
     const QImage after = replotted(scene.plot.get());
     QVERIFY(after != before);
     QCOMPARE(after, paintedAfresh(scene.plot.get()));
-    // And once more from what the changed items told.
+    // And once more after the changed drawing.
     replotted(scene.plot.get());
     ring->reach = 30.0;
     const QImage again = replotted(scene.plot.get());
     QCOMPARE(again, paintedAfresh(scene.plot.get()));
-}
-
-// A ring that tells less than it painted leaves its pixels behind: the copy
-// really stays within the told disc.
-void tst_QwtPolarLayer::onlyTheToldDiscIsWiped()
-{
-    Scene scene = makeScene();
-    RingItem *ring = addRing(scene);
-    ring->told = 20.0;
-    replotted(scene.plot.get());
-    ring->reach = 60.0;
-    const QImage stored = replotted(scene.plot.get());
-    QVERIFY(stored != paintedAfresh(scene.plot.get()));
 }
 
 KESSA_TEST_MAIN(tst_QwtPolarLayer)

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void execResult_data();
     void execResult();
     void deletedWhileWaiting();
+    void nestedWaits();
     void pagingLongText();
     void titleVisibility();
 
@@ -74,6 +75,34 @@ void tst_FNWDialogShowText::deletedWhileWaiting()
     FNWDialogShowText *dialog = m_dialog.get();
     QVERIFY(!dialog->exec());
     QVERIFY(!m_dialog);
+}
+
+// The dialog kept one loop: a wait inside another took the outer one's loop, so
+// the outer exec() never ended, and the inner answer left the outer wait hidden.
+void tst_FNWDialogShowText::nestedWaits()
+{
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&] {
+        hung = true;
+        QCoreApplication::exit(1); // leaves every loop of the thread
+    });
+    guard.start(10000);
+    bool inner = false;
+    bool shownForOuter = false;
+    QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(0, this, [&] { button("btnAccepted")->click(); });
+        inner = m_dialog->exec();
+        shownForOuter = m_dialog->isVisible();
+        QTimer::singleShot(0, this, [&] { button("btnAccepted")->click(); });
+    });
+    const bool outer = m_dialog->exec();
+    QVERIFY(!hung);
+    QVERIFY(inner);
+    QVERIFY(shownForOuter);
+    QVERIFY(outer);
+    QVERIFY(m_dialog->isHidden());
 }
 
 void tst_FNWDialogShowText::pagingLongText()

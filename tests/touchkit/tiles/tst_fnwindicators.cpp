@@ -62,6 +62,7 @@ private Q_SLOTS:
     void barSetterLimits();
     void barIgnoresNonFiniteBounds_data();
     void barIgnoresNonFiniteBounds();
+    void barBoundsSpanningMoreThanADouble();
     void barPenWidthZero();
     void barMidMark();
     void barPartialRepaintMatchesFull();
@@ -203,6 +204,30 @@ void tst_FNWIndicators::barIgnoresNonFiniteBounds()
     RecordingPaintDevice device(QSize(100, 10));
     bar.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
     QCOMPARE(strokes(device, Qt::white), range(0, 8, 2));
+}
+
+// Bounds whose difference overflows used to reach an undefined conversion of
+// an infinite position to int.
+void tst_FNWIndicators::barBoundsSpanningMoreThanADouble()
+{
+    FNWBarIndicator bar;
+    bar.resize(100, 10);
+    bar.setMaxValue(1e308);
+    bar.setMinValue(-1e308);
+    QCOMPARE(bar.getMinValue(), -1e308);
+    bar.setValue(1e308);
+    bar.setMidValue(0);
+    bar.setEnableMidValue(true);
+    RecordingPaintDevice device(QSize(100, 10));
+    bar.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(strokes(device, Qt::white), range(0, 98, 2));
+    QCOMPARE(strokes(device, Qt::red), QList<int>({50}));
+
+    bar.setValue(-1e308);
+    device.clear();
+    bar.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    QVERIFY(strokes(device, Qt::white).isEmpty());
+    QCOMPARE(strokes(device, Qt::black), range(0, 98, 2));
 }
 
 void tst_FNWIndicators::barPenWidthZero()
