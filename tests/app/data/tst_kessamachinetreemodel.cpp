@@ -177,8 +177,10 @@ void tst_KessaMachineTreeModel::updateChangesOnlyChangedRows_data()
     QTest::newRow("file deleted") << Deleted << QStringList{"a.tvr", "b.tvr", "d.tvr"} << 1 << 0 << 0;
     QTest::newRow("file written over by the program")
         << SavedByProgram << QStringList{"a.tvr", "b.tvr", "c.tvr", "d.tvr"} << 1 << 1 << 0;
-    QTest::newRow("file saved newer moves up")
-        << TouchedNewer << QStringList{"c.tvr", "a.tvr", "b.tvr", "d.tvr"} << 0 << 0 << 1;
+    // Another program's save is a change on disk: the file is read again and
+    // its row, moved to the top by the listing, is made anew.
+    QTest::newRow("file saved newer by another program")
+        << TouchedNewer << QStringList{"c.tvr", "a.tvr", "b.tvr", "d.tvr"} << 1 << 1 << 1;
 }
 
 // A re-read folder of thousands of files changes one row, not all: the rows
@@ -237,10 +239,10 @@ void tst_KessaMachineTreeModel::updateChangesOnlyChangedRows()
     QCOMPARE(rowsIn(insertions), inserted);
     QCOMPARE(moves.count(), moved);
     // Every row of a file kept is still the row it was; c's row went when its
-    // measurement did.
+    // measurement did (it was deleted or read again).
     const QStringList names{"a.tvr", "b.tvr", "c.tvr", "d.tvr"};
     for (int i = 0; i < before.size(); ++i) {
-        if (names.at(i) == QLatin1String("c.tvr") && (change == Deleted || change == SavedByProgram)) {
+        if (names.at(i) == QLatin1String("c.tvr") && change != Added) {
             QVERIFY(!before.at(i).isValid());
             continue;
         }
