@@ -43,8 +43,13 @@ QTransform KessaPolarRadiusScaleDraw::ringLabelTransform(double value, const QSi
 
 QList<double> KessaPolarRadiusScaleDraw::labelledTicks(const QFont &font) const
 {
+    // Each draw to give way to places its labels clear of those before it in the
+    // list, as it does when it is drawn itself.
+    QList<QRectF> taken;
+    for (const KessaPolarRadiusScaleDraw *other : m_giveWayTo)
+        other->placeLabels(font, &taken, nullptr);
     QList<double> labelled;
-    labelRects(font, &labelled);
+    placeLabels(font, &taken, &labelled);
     return labelled;
 }
 
@@ -53,15 +58,11 @@ void KessaPolarRadiusScaleDraw::setGiveWayTo(const QList<const KessaPolarRadiusS
     m_giveWayTo = draws;
 }
 
-// The rectangles of the drawn labels, each widened by a pixel on every side so
-// that kept labels never touch.
-QList<QRectF> KessaPolarRadiusScaleDraw::labelRects(const QFont &font, QList<double> *labelled) const
+// Appends the rectangles of this draw's labels that meet none already taken, each
+// widened by a pixel on every side so that kept labels never touch.
+void KessaPolarRadiusScaleDraw::placeLabels(const QFont &font, QList<QRectF> *taken,
+                                            QList<double> *labelled) const
 {
-    QList<QRectF> taken;
-    for (const KessaPolarRadiusScaleDraw *other : m_giveWayTo)
-        taken += other->labelRects(font, nullptr);
-    const int given = taken.size();
-
     QList<double> ticks;
     for (double value : scaleDiv().ticks(QwtScaleDiv::MajorTick)) {
         if (scaleDiv().contains(value))
@@ -78,15 +79,14 @@ QList<QRectF> KessaPolarRadiusScaleDraw::labelRects(const QFont &font, QList<dou
         if (label.isEmpty())
             continue;
         const QRectF rect = label.adjusted(-kGap, -kGap, kGap, kGap);
-        const bool meets = std::any_of(taken.cbegin(), taken.cend(),
+        const bool meets = std::any_of(taken->cbegin(), taken->cend(),
                                        [&rect](const QRectF &other) { return other.intersects(rect); });
         if (meets)
             continue;
-        taken.append(rect);
+        taken->append(rect);
         if (labelled)
             labelled->append(value);
     }
-    return taken.mid(given);
 }
 
 void KessaPolarRadiusScaleDraw::drawLabel(QPainter *painter, double value) const

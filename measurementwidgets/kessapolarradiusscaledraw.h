@@ -30,7 +30,8 @@ public:
     // keep only some labels.
     QList<double> labelledTicks(const QFont &font) const;
     // The other axes' draws whose labels this one keeps clear of (near the pole
-    // the axes' labels come close). They must not give way to this one in turn.
+    // the axes' labels come close), in the order they are drawn; each of them
+    // gives way to those before it in the list, and none to this one.
     void setGiveWayTo(const QList<const KessaPolarRadiusScaleDraw *> &draws);
 
 protected:
@@ -39,7 +40,7 @@ protected:
 private:
     QTransform ringLabelTransform(double value, const QSizeF &size) const;
 
-    QList<QRectF> labelRects(const QFont &font, QList<double> *labelled) const;
+    void placeLabels(const QFont &font, QList<QRectF> *taken, QList<double> *labelled) const;
 
     double m_radiusOffset;
     QList<const KessaPolarRadiusScaleDraw *> m_giveWayTo;
