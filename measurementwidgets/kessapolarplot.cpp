@@ -81,9 +81,13 @@ void KessaPolarPlot::init()
                          {QwtPolar::AxisRight, QwtScaleDraw::BottomScale},
                          {QwtPolar::AxisTop, QwtScaleDraw::LeftScale},
                          {QwtPolar::AxisBottom, QwtScaleDraw::LeftScale}};
+    QList<const KessaPolarRadiusScaleDraw *> earlier;
     for (const Axis &axis : axes) {
         KessaPolarRadiusScaleDraw *draw = new KessaPolarRadiusScaleDraw(getRadiusOffset());
         draw->setAlignment(axis.alignment);
+        // Near the pole the axes' labels meet: each keeps clear of those drawn before.
+        draw->setGiveWayTo(earlier);
+        earlier.append(draw);
         radiusScaleDraws.append(draw);
         grid->setScaleDraw(axis.axisId, draw);
     }

@@ -1,9 +1,18 @@
 #include "kessapolarradiusscaledraw.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QtMath>
 
+#include <qwt_scale_div.h>
 #include <qwt_text.h>
+
+#include <algorithm>
+
+namespace {
+// Pixels kept free around a label.
+const qreal kGap = 1.0;
+}
 
 KessaPolarRadiusScaleDraw::KessaPolarRadiusScaleDraw(double radiusOffset)
     : m_radiusOffset(radiusOffset)
@@ -17,17 +26,78 @@ void KessaPolarRadiusScaleDraw::setRadiusOffset(double radiusOffset)
     m_radiusOffset = radiusOffset;
 }
 
+QRectF KessaPolarRadiusScaleDraw::ringLabelRect(const QFont &font, double value) const
+{
+    const QwtText &label = tickLabel(font, value - m_radiusOffset);
+    if (label.isEmpty())
+        return QRectF();
+    const QSizeF size = label.textSize(font);
+    return ringLabelTransform(value, size).mapRect(QRectF(QPointF(0, 0), size));
+}
+
+// Placed where the tick's own radius would be labelled.
+QTransform KessaPolarRadiusScaleDraw::ringLabelTransform(double value, const QSizeF &size) const
+{
+    return labelTransformation(labelPosition(qAbs(value)), size);
+}
+
+QList<double> KessaPolarRadiusScaleDraw::labelledTicks(const QFont &font) const
+{
+    // Each draw to give way to places its labels clear of those before it in the
+    // list, as it does when it is drawn itself.
+    QList<QRectF> taken;
+    for (const KessaPolarRadiusScaleDraw *other : m_giveWayTo)
+        other->placeLabels(font, &taken, nullptr);
+    QList<double> labelled;
+    placeLabels(font, &taken, &labelled);
+    return labelled;
+}
+
+void KessaPolarRadiusScaleDraw::setGiveWayTo(const QList<const KessaPolarRadiusScaleDraw *> &draws)
+{
+    m_giveWayTo = draws;
+}
+
+// Appends the rectangles of this draw's labels that meet none already taken, each
+// widened by a pixel on every side so that kept labels never touch.
+void KessaPolarRadiusScaleDraw::placeLabels(const QFont &font, QList<QRectF> *taken,
+                                            QList<double> *labelled) const
+{
+    QList<double> ticks;
+    for (double value : scaleDiv().ticks(QwtScaleDiv::MajorTick)) {
+        if (scaleDiv().contains(value))
+            ticks.append(value);
+    }
+    // The engine finds the circles outwards from the zero circle, but a division
+    // may come inverted.
+    std::stable_sort(ticks.begin(), ticks.end(), [this](double a, double b) {
+        return qAbs(a - m_radiusOffset) < qAbs(b - m_radiusOffset);
+    });
+
+    for (double value : qAsConst(ticks)) {
+        const QRectF label = ringLabelRect(font, value);
+        if (label.isEmpty())
+            continue;
+        const QRectF rect = label.adjusted(-kGap, -kGap, kGap, kGap);
+        const bool meets = std::any_of(taken->cbegin(), taken->cend(),
+                                       [&rect](const QRectF &other) { return other.intersects(rect); });
+        if (meets)
+            continue;
+        taken->append(rect);
+        if (labelled)
+            labelled->append(value);
+    }
+}
+
 void KessaPolarRadiusScaleDraw::drawLabel(QPainter *painter, double value) const
 {
-    // A reference into the label cache, so that the label keeps its laid-out size.
-    const QwtText &label = tickLabel(painter->font(), value - m_radiusOffset);
-    if (label.isEmpty())
+    if (!labelledTicks(painter->font()).contains(value))
         return;
 
-    // Placed where the tick's own radius would be labelled.
-    const QPointF pos = labelPosition(qAbs(value));
+    // A reference into the label cache, so that the label keeps its laid-out size.
+    const QwtText &label = tickLabel(painter->font(), value - m_radiusOffset);
     const QSizeF labelSize = label.textSize(painter->font());
-    const QTransform transform = labelTransformation(pos, labelSize);
+    const QTransform transform = ringLabelTransform(value, labelSize);
 
     painter->save();
     painter->setWorldTransform(transform, true);

@@ -3,7 +3,13 @@
 
 #include "kessawidgets_export.h"
 
+#include <QList>
+#include <QRectF>
+#include <QTransform>
+
 #include <qwt_scale_draw.h>
+
+class QFont;
 
 // Radial axis of the polar measurement plot: labels each scale circle with its
 // distance from the zero circle (the radius offset), not with its radius.
@@ -15,11 +21,29 @@ public:
 
     void setRadiusOffset(double radiusOffset);
 
+    // Where the label of the circle at this radius goes, in the painter's
+    // coordinates of the last layout; empty for an empty label.
+    QRectF ringLabelRect(const QFont &font, double value) const;
+    // The circles whose labels are drawn: the zero circle first, then outwards
+    // from it, leaving out a label that would meet one nearer the zero circle or
+    // one of the draws to give way to. On a small plot the circles close together
+    // keep only some labels.
+    QList<double> labelledTicks(const QFont &font) const;
+    // The other axes' draws whose labels this one keeps clear of (near the pole
+    // the axes' labels come close), in the order they are drawn; each of them
+    // gives way to those before it in the list, and none to this one.
+    void setGiveWayTo(const QList<const KessaPolarRadiusScaleDraw *> &draws);
+
 protected:
     void drawLabel(QPainter *painter, double value) const override;
 
 private:
+    QTransform ringLabelTransform(double value, const QSizeF &size) const;
+
+    void placeLabels(const QFont &font, QList<QRectF> *taken, QList<double> *labelled) const;
+
     double m_radiusOffset;
+    QList<const KessaPolarRadiusScaleDraw *> m_giveWayTo;
 };
 
 #endif // KESSAPOLARRADIUSSCALEDRAW_H

@@ -10,6 +10,8 @@
 
 #include "fnwpolarzoomer.h"
 
+#include <QScopeGuard>
+
 #include <qwt_polar_grid.h>
 #include <qwt_scale_div.h>
 
@@ -56,6 +58,8 @@ private slots:
 
     void afterInit();
     void scaleCirclesAndLabels();
+    void ringLabelsKeepApart_data();
+    void ringLabelsKeepApart();
     void azimuthScale_data();
     void azimuthScale();
     void autoScaledStep_data();
@@ -141,6 +145,117 @@ void tst_KessaPolarPlot::scaleCirclesAndLabels()
     QCOMPARE(texts.count(QLocale().toString(50.0)) >= 4, true);
     QCOMPARE(texts.count(QLocale().toString(-50.0)), 4);
     QVERIFY(!texts.contains(QLocale().toString(400.0)));
+}
+
+void tst_KessaPolarPlot::ringLabelsKeepApart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("rings");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("everyRing");
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    // The report's radial chart: the page's width by 0.6 (landscape) or 0.7
+    // (portrait) of its height; the radius scales of the unit systems and one
+    // an autoscale found.
+    const QSize landscape(1097, 460);
+    const QSize portrait(767, 767);
+    QTest::newRow("landscape, metric") << landscape << 50.0 << 3 << english << false;
+    QTest::newRow("landscape, imperial") << landscape << 2.0 << 3 << english << false;
+    QTest::newRow("landscape, decimal") << landscape << 147.8 << 3 << english << false;
+    QTest::newRow("landscape, decimal, German") << landscape << 147.8 << 3 << german << false;
+    QTest::newRow("landscape, small decimal, German") << landscape << 0.25 << 3 << german << false;
+    QTest::newRow("landscape, ten rings") << landscape << 50.0 << 10 << english << false;
+    QTest::newRow("portrait, decimal") << portrait << 147.8 << 3 << english << false;
+    QTest::newRow("portrait, ten rings") << portrait << 2.0 << 10 << english << false;
+    // Where the rings lie far enough apart every label stays.
+    QTest::newRow("screen, metric") << QSize(1400, 1000) << 50.0 << 3 << english << true;
+    QTest::newRow("screen, imperial, German") << QSize(1400, 1000) << 2.0 << 3 << german << true;
+}
+
+// No two ring labels meet, on one axis or across axes, at any size; every ring
+// keeps a label on some axis, and the zero circle on each.
+void tst_KessaPolarPlot::ringLabelsKeepApart()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(int, rings);
+    QFETCH(QLocale, locale);
+    QFETCH(bool, everyRing);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    // A fresh plot, so that no label of the previous locale is cached.
+    cleanup();
+    init();
+
+    m_plot->resize(size);
+    m_plot->setAzimuthScale(0, 10);
+    QVector<double> values;
+    for (double v : {40, -30, 20, 0, 10, -10, 25, 5, -40, 0})
+        values.append(v * scale / 50.0);
+    m_plot->addCurve(kessaPolarBarCurve(*m_plot, values));
+    m_plot->setNumberOfScaleLines(rings);
+    m_plot->setRadiusScale(scale);
+    QTRY_COMPARE(m_plot->size(), size);
+
+    RecordingPaintDevice device(size);
+    m_plot->render(&device);
+    const QFont font = m_plot->canvas()->font();
+    const QPoint canvas = m_plot->canvas()->pos();
+    const Ticks ticks = m_plot->scaleDiv(QwtPolar::ScaleRadius)->ticks(QwtScaleDiv::MajorTick);
+    QCOMPARE(ticks.size(), rings);
+
+    // The ring labels as drawn: each recorded text that lies where a draw puts
+    // the label of one of its circles, with that circle's text. The draw's label
+    // rectangle bounds the glyphs; the recorded box holds the font's whole ascent.
+    QList<QRectF> drawn;
+    QSet<double> labelled;
+    for (const RecordedPaint &text : device.items(RecordedPaint::Text)) {
+        const auto place = [&]() -> QRectF {
+            for (KessaPolarRadiusScaleDraw *draw : m_plot->draws()) {
+                for (double tick : ticks) {
+                    const QRectF rect = draw->ringLabelRect(font, tick).translated(canvas);
+                    if (rect.contains(text.rect.center())
+                        && text.text == QLocale().toString(tick - m_plot->getRadiusOffset())) {
+                        labelled << tick;
+                        return rect;
+                    }
+                }
+            }
+            return QRectF();
+        }();
+        if (!place.isEmpty())
+            drawn.append(place);
+    }
+    for (int i = 0; i < drawn.size(); ++i) {
+        for (int j = i + 1; j < drawn.size(); ++j) {
+            QVERIFY2(!drawn.at(i).intersects(drawn.at(j)),
+                     qPrintable(QStringLiteral("(%1, %2 %3 x %4) meets (%5, %6 %7 x %8)")
+                                    .arg(drawn.at(i).x()).arg(drawn.at(i).y())
+                                    .arg(drawn.at(i).width()).arg(drawn.at(i).height())
+                                    .arg(drawn.at(j).x()).arg(drawn.at(j).y())
+                                    .arg(drawn.at(j).width()).arg(drawn.at(j).height())));
+        }
+    }
+
+    const double zero = m_plot->getRadiusOffset();
+    for (KessaPolarRadiusScaleDraw *draw : m_plot->draws())
+        QVERIFY(draw->labelledTicks(font).contains(zero));
+    // With three rings each keeps a label; with ten the rings close to the pole may not.
+    if (rings == 3)
+        QCOMPARE(labelled.size(), 3);
+    if (everyRing) {
+        for (KessaPolarRadiusScaleDraw *draw : m_plot->draws())
+            QCOMPARE(draw->labelledTicks(font).size(), rings);
+    }
+    QCOMPARE(drawn.size(), [&] {
+        int all = 0;
+        for (KessaPolarRadiusScaleDraw *draw : m_plot->draws())
+            all += draw->labelledTicks(font).size();
+        return all;
+    }());
 }
 
 void tst_KessaPolarPlot::azimuthScale_data()
