@@ -268,16 +268,21 @@ QString KessaDataSet::keyOf(const QSharedPointer<KessaPCMeasurement> &measuremen
     return resolvedPath(clean);
 }
 
-// Kept while the list does not change: asking for a listing and applying it
-// then cost one pass over the measurements.
+// Kept while the list does not change, and made anew by each listing taken:
+// the GUI thread's part of a listing is then one pass over the files.
 const QHash<QString, QSharedPointer<KessaPCMeasurement>> &KessaDataSet::byPath() const
 {
     if (cachedGeneration != generation) {
         const QString prefix = folderPrefix();
         cachedByPath.clear();
+        cachedStamps.clear();
         cachedByPath.reserve(measurements.size());
-        for (auto it = measurements.crbegin(); it != measurements.crend(); ++it)
-            cachedByPath.insert(keyOf(*it, prefix), *it);
+        cachedStamps.reserve(measurements.size());
+        for (auto it = measurements.crbegin(); it != measurements.crend(); ++it) {
+            const QString key = keyOf(*it, prefix);
+            cachedByPath.insert(key, *it);
+            cachedStamps.insert(key, (*it)->fileStamp);
+        }
         cachedGeneration = generation;
     }
     return cachedByPath;
@@ -287,11 +292,9 @@ KessaDataSet::Listing KessaDataSet::listingRequest() const
 {
     Listing listing;
     listing.folder = path;
+    byPath();
     listing.generation = generation;
-    const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known = byPath();
-    listing.known.reserve(known.size());
-    for (auto it = known.cbegin(); it != known.cend(); ++it)
-        listing.known.insert(it.key(), it.value()->fileStamp);
+    listing.known = cachedStamps;
     return listing;
 }
 
@@ -304,8 +307,11 @@ bool KessaDataSet::isCurrent(const Listing &listing) const
         return false;
     for (auto it = known.cbegin(); it != known.cend(); ++it) {
         const auto stamp = listing.known.constFind(it.key());
-        if (stamp == listing.known.cend() || *stamp != it.value()->fileStamp)
+        if (stamp == listing.known.cend() || *stamp != it.value()->fileStamp) {
+            // A stamp recorded since: the next listing asks with the new ones.
+            cachedGeneration = 0;
             return false;
+        }
     }
     return true;
 }
@@ -340,7 +346,8 @@ bool KessaDataSet::apply(const Listing &listing, const MayReplace &mayReplace, Q
 {
     if (!listing.complete || !isCurrent(listing))
         return false;
-    take(listing, byPath(), mayReplace, replacements);
+    const QHash<QString, QSharedPointer<KessaPCMeasurement>> known = byPath();
+    take(listing, known, mayReplace, replacements);
     return true;
 }
 
@@ -349,6 +356,10 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
 {
     const QList<QSharedPointer<KessaPCMeasurement>> previous = measurements;
     QList<QSharedPointer<KessaPCMeasurement>> loaded;
+    QHash<QString, QSharedPointer<KessaPCMeasurement>> listed;
+    QHash<QString, KessaFileStamp> listedStamps;
+    listed.reserve(listing.paths.size());
+    listedStamps.reserve(listing.paths.size());
     QSet<KessaPCMeasurement *> replaced;
     refused.clear();
     changed.clear();
@@ -373,13 +384,19 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
                 changed.append(measurement);
             }
         }
-        if (measurement)
+        if (measurement) {
             loaded.append(measurement);
-        else
+            listed.insert(filePath, measurement);
+            listedStamps.insert(filePath, measurement->fileStamp);
+        } else {
             refused.insert(filePath, stamp);
+        }
     }
     measurements = loaded;
     listChanged();
+    cachedByPath = listed;
+    cachedStamps = listedStamps;
+    cachedGeneration = generation;
     QList<QSharedPointer<KessaPCMeasurement>> gone = previous;
     if (!replaced.isEmpty()) {
         gone.erase(std::remove_if(gone.begin(), gone.end(),

@@ -154,8 +154,10 @@ private:
     // Counts the changes of the list and of its measurements: a listing asked
     // for before one of them is stale.
     quint64 generation = 1;
-    // The first measurement of each listed path, as of cachedGeneration.
+    // The first measurement of each listed path and its stamp, as of
+    // cachedGeneration: a listing is asked for without a pass over them.
     mutable QHash<QString, QSharedPointer<KessaPCMeasurement>> cachedByPath;
+    mutable QHash<QString, KessaFileStamp> cachedStamps;
     mutable quint64 cachedGeneration = 0;
 };
 
