@@ -69,8 +69,8 @@ struct Change
     // From the change to the tree updated, the debounce left out.
     double ours() const { return notice + (done - fired); }
     double debounce() const { return fired - lastNotice; }
-    // The one event of the store's timer: the folder read again and the model
-    // updated.
+    // From the store's timer to the model updated: the folder listed and the
+    // file read on the store's thread, then taken on the GUI thread.
     double reread() const { return updated - fired; }
 };
 
@@ -291,7 +291,7 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
     KessaBenchReport::figure(QStringLiteral("ours: a file saved, to the tree updated"), figureOf(saved));
     KessaBenchReport::figure(QStringLiteral("reference: listing the folder, reading the file"), figureOf(refSaved));
     KessaBenchReport::figure(QStringLiteral("apart: the store's debounce after the last notice"), figureOf(debounce));
-    KessaBenchReport::figure(QStringLiteral("of ours: the store's timer event (re-read, model)"), figureOf(rereads));
+    KessaBenchReport::figure(QStringLiteral("of ours: the store's timer to the model updated"), figureOf(rereads));
     const KessaBenchTimer::Figure stall = figureOf(stalls);
     KessaBenchReport::figure(QStringLiteral("longest stall of the event loop, each change"), stall);
     bool met = KessaBenchReport::ratio(QStringLiteral("added / reference"), figureOf(added).median,

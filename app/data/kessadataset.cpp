@@ -90,7 +90,7 @@ KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
     , path(resolvedFolder(path))
 {
     qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
-    load(this->path, progress);
+    load(progress);
 }
 
 KessaDataSet::~KessaDataSet() = default;
@@ -158,7 +158,7 @@ QHash<QString, KessaFileStamp> KessaDataSet::getRefusedFiles() const
 bool KessaDataSet::reload(const LoadProgress &progress)
 {
     const QList<QSharedPointer<KessaPCMeasurement>> before = measurements;
-    load(path, progress);
+    load(progress);
     return before != measurements;
 }
 
@@ -173,6 +173,12 @@ void KessaDataSet::drop(const QSharedPointer<KessaPCMeasurement> &measurement)
 {
     measurements.removeAll(measurement);
     disconnect(measurement.data(), nullptr, this, nullptr);
+    listChanged();
+}
+
+void KessaDataSet::listChanged()
+{
+    ++generation;
 }
 
 // Dropped before the reading, the old measurements are not announced deleted:
@@ -191,7 +197,7 @@ QList<KessaDataSet::Replacement> KessaDataSet::rereadFiles(const QSet<QString> &
     }
     if (replacements.isEmpty())
         return replacements;
-    load(path, progress);
+    load(progress);
     for (Replacement &replacement : replacements) {
         const QString filePath = keyOf(replacement.replaced, prefix);
         for (const QSharedPointer<KessaPCMeasurement> &measurement : qAsConst(measurements)) {
@@ -221,27 +227,30 @@ bool KessaDataSet::adoptMeasurement(QSharedPointer<KessaPCMeasurement> measureme
     }
     if (!measurements.contains(measurement)) {
         measurements.append(measurement);
+        listChanged();
         connect(measurement.data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged,
                 Qt::UniqueConnection);
     }
-    load(path, progress);
+    load(progress);
     return true;
 }
 
+// A measurement renamed has another path: a listing asked for before is stale.
 void KessaDataSet::slotMeasurementChanged()
 {
+    listChanged();
     Q_EMIT sigDatasetChanged();
 }
 
-void KessaDataSet::load(const QString &folder, const LoadProgress &progress)
+// The old list stays visible until the new one is complete: a progress listener
+// may let the event loop run while files are read. The list is taken whatever
+// happened meanwhile, against the measurements known when the reading began.
+void KessaDataSet::load(const LoadProgress &progress)
 {
-    const QList<QSharedPointer<KessaPCMeasurement>> previous = measurements;
-    // The old list stays visible until the new one is complete: a progress
-    // listener may let the event loop run while files are read.
-    measurements = readFolder(folder, previous, progress);
-    announceDeleted(previous);
-    if (!measurements.isEmpty())
-        rebuildMachineNames();
+    const QHash<QString, QSharedPointer<KessaPCMeasurement>> known = byPath();
+    Listing listing = listingRequest();
+    list(listing, progress);
+    take(listing, known, MayReplace(), nullptr);
 }
 
 QString KessaDataSet::folderPrefix() const
@@ -259,50 +268,149 @@ QString KessaDataSet::keyOf(const QSharedPointer<KessaPCMeasurement> &measuremen
     return resolvedPath(clean);
 }
 
-QList<QSharedPointer<KessaPCMeasurement>>
-KessaDataSet::readFolder(const QString &folder, const QList<QSharedPointer<KessaPCMeasurement>> &previous,
-                         const LoadProgress &progress)
+// Kept while the list does not change, and made anew by each listing taken:
+// the GUI thread's part of a listing is then one pass over the files.
+const QHash<QString, QSharedPointer<KessaPCMeasurement>> &KessaDataSet::byPath() const
 {
-    // The first measurement of each path, so a reload costs one lookup per file.
-    const QString prefix = folderPrefix();
-    QHash<QString, QSharedPointer<KessaPCMeasurement>> byPath;
-    for (auto it = previous.crbegin(); it != previous.crend(); ++it)
-        byPath.insert(keyOf(*it, prefix), *it);
+    if (cachedGeneration != generation) {
+        const QString prefix = folderPrefix();
+        cachedByPath.clear();
+        cachedStamps.clear();
+        cachedByPath.reserve(measurements.size());
+        cachedStamps.reserve(measurements.size());
+        for (auto it = measurements.crbegin(); it != measurements.crend(); ++it) {
+            const QString key = keyOf(*it, prefix);
+            cachedByPath.insert(key, *it);
+            cachedStamps.insert(key, (*it)->fileStamp);
+        }
+        cachedGeneration = generation;
+    }
+    return cachedByPath;
+}
 
+KessaDataSet::Listing KessaDataSet::listingRequest() const
+{
+    Listing listing;
+    listing.folder = path;
+    byPath();
+    listing.generation = generation;
+    listing.known = cachedStamps;
+    return listing;
+}
+
+bool KessaDataSet::isCurrent(const Listing &listing) const
+{
+    if (listing.generation != generation || listing.folder != path)
+        return false;
+    const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known = byPath();
+    if (known.size() != listing.known.size())
+        return false;
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        const auto stamp = listing.known.constFind(it.key());
+        if (stamp == listing.known.cend() || *stamp != it.value()->fileStamp) {
+            // A stamp recorded since: the next listing asks with the new ones.
+            cachedGeneration = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads only files, through a reader of its own, into values: safe on any thread.
+void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const std::atomic<bool> *stop)
+{
     KessaMeasurementProtoBufReader reader{QString()};
-    const QVector<ListedFile> files = listFiles(folder);
-    QList<QSharedPointer<KessaPCMeasurement>> loaded;
-    refused.clear();
-    changed.clear();
+    const QVector<ListedFile> files = listFiles(listing.folder);
+    listing.paths.reserve(files.size());
+    listing.stamps.reserve(files.size());
     for (int i = 0; i < files.size(); ++i) {
+        if (stop && stop->load())
+            return;
         if (progress)
             progress(i, files.size());
         const ListedFile &file = files.at(i);
         const QString filePath = file.info.filePath();
-        QSharedPointer<KessaPCMeasurement> measurement = byPath.value(filePath);
-        if (measurement) {
-            // Kept as it is: whether it is read again is the store's call.
-            if (!measurement->fileStamp.isKnown())
-                measurement->fileStamp = file.stamp;
-            else if (measurement->fileStamp != file.stamp)
-                changed.append(measurement);
-        } else {
-            measurement = readMeasurement(reader, filePath);
-            if (measurement)
-                measurement->fileStamp = file.stamp;
-            else
-                refused.insert(filePath, file.stamp);
-        }
-        if (measurement)
-            loaded.append(measurement);
+        listing.paths.append(filePath);
+        listing.stamps.append(file.stamp);
+        const auto known = listing.known.constFind(filePath);
+        const bool unknown = known == listing.known.cend();
+        if (unknown || (listing.readChanged && known->isKnown() && *known != file.stamp))
+            listing.read.insert(filePath, readFile(reader, filePath));
     }
     if (progress)
         progress(files.size(), files.size());
-    return loaded;
+    listing.complete = true;
 }
 
-QSharedPointer<KessaPCMeasurement> KessaDataSet::readMeasurement(KessaMeasurementProtoBufReader &reader,
-                                                                 const QString &filePath)
+bool KessaDataSet::apply(const Listing &listing, const MayReplace &mayReplace, QList<Replacement> *replacements)
+{
+    if (!listing.complete || !isCurrent(listing))
+        return false;
+    const QHash<QString, QSharedPointer<KessaPCMeasurement>> known = byPath();
+    take(listing, known, mayReplace, replacements);
+    return true;
+}
+
+void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known,
+                        const MayReplace &mayReplace, QList<Replacement> *replacements)
+{
+    const QList<QSharedPointer<KessaPCMeasurement>> previous = measurements;
+    QList<QSharedPointer<KessaPCMeasurement>> loaded;
+    QHash<QString, QSharedPointer<KessaPCMeasurement>> listed;
+    QHash<QString, KessaFileStamp> listedStamps;
+    listed.reserve(listing.paths.size());
+    listedStamps.reserve(listing.paths.size());
+    QSet<KessaPCMeasurement *> replaced;
+    refused.clear();
+    changed.clear();
+    for (int i = 0; i < listing.paths.size(); ++i) {
+        const QString &filePath = listing.paths.at(i);
+        const KessaFileStamp &stamp = listing.stamps.at(i);
+        QSharedPointer<KessaPCMeasurement> measurement = known.value(filePath);
+        if (!measurement) {
+            measurement = measurementOf(listing.read.value(filePath), stamp);
+        } else if (!measurement->fileStamp.isKnown()) {
+            measurement->fileStamp = stamp;
+        } else if (measurement->fileStamp != stamp) {
+            // Kept as it is unless the caller lets the file's new content in.
+            const auto read = listing.read.constFind(filePath);
+            if (replacements && read != listing.read.cend() && mayReplace && mayReplace(measurement)) {
+                replaced.insert(measurement.data());
+                disconnect(measurement.data(), nullptr, this, nullptr);
+                const QSharedPointer<KessaPCMeasurement> replacement = measurementOf(*read, stamp);
+                replacements->append({measurement, replacement});
+                measurement = replacement;
+            } else {
+                changed.append(measurement);
+            }
+        }
+        if (measurement) {
+            loaded.append(measurement);
+            listed.insert(filePath, measurement);
+            listedStamps.insert(filePath, measurement->fileStamp);
+        } else {
+            refused.insert(filePath, stamp);
+        }
+    }
+    measurements = loaded;
+    listChanged();
+    cachedByPath = listed;
+    cachedStamps = listedStamps;
+    cachedGeneration = generation;
+    QList<QSharedPointer<KessaPCMeasurement>> gone = previous;
+    if (!replaced.isEmpty()) {
+        gone.erase(std::remove_if(gone.begin(), gone.end(),
+                                  [&](const QSharedPointer<KessaPCMeasurement> &m) {
+                                      return replaced.contains(m.data());
+                                  }),
+                   gone.end());
+    }
+    announceDeleted(gone);
+    if (!measurements.isEmpty())
+        rebuildMachineNames();
+}
+
+QSharedPointer<KessaFile> KessaDataSet::readFile(KessaMeasurementProtoBufReader &reader, const QString &filePath)
 {
     reader.setFilepath(filePath);
     const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
@@ -314,7 +422,16 @@ QSharedPointer<KessaPCMeasurement> KessaDataSet::readMeasurement(KessaMeasuremen
     qCDebug(lcPc) << "Loaded new measurement" << filePath;
     qCDebug(lcPc).nospace() << "\tBox version: " << version.major << " " << version.minor << " "
                             << version.buildNr;
+    return file;
+}
+
+QSharedPointer<KessaPCMeasurement> KessaDataSet::measurementOf(const QSharedPointer<KessaFile> &file,
+                                                              const KessaFileStamp &stamp)
+{
+    if (!file)
+        return {};
     auto measurement = QSharedPointer<KessaPCMeasurement>::create(file->measurement);
+    measurement->fileStamp = stamp;
     connect(measurement.data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged);
     return measurement;
 }

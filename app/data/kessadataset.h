@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 #include "kessafilestamp.h"
 
+class KessaFile;
 class KessaMeasurementProtoBufReader;
 class KessaPCMeasurement;
 
@@ -81,6 +83,40 @@ public:
                           QList<QSharedPointer<KessaPCMeasurement>> &displaced,
                           const LoadProgress &progress = LoadProgress());
 
+    // A reading of the folder in three steps, so that the listing and the reading
+    // of files may run on another thread: asked for here, filled by list()
+    // anywhere (it touches no measurement), applied here. Only values cross.
+    struct Listing {
+        QString folder;
+        // What the data set held when it was asked: its list's generation and the
+        // stamps of its files, by path.
+        quint64 generation = 0;
+        QHash<QString, KessaFileStamp> known;
+        // Also read the known files whose stamps differ, to replace their
+        // measurements; otherwise those are only noted as changed on disk.
+        bool readChanged = false;
+        // The folder's files in the data set's order.
+        QStringList paths;
+        QVector<KessaFileStamp> stamps;
+        // The files read, by path; null for a file that could not be read.
+        QHash<QString, QSharedPointer<KessaFile>> read;
+        bool complete = false;
+    };
+    Listing listingRequest() const;
+    static void list(Listing &listing, const LoadProgress &progress = LoadProgress(),
+                     const std::atomic<bool> *stop = nullptr);
+    // Whether the data set is as it was when the listing was asked for: only
+    // then may the listing be applied.
+    bool isCurrent(const Listing &listing) const;
+    // Whether a measurement whose file another program changed may be replaced
+    // by what the file holds now.
+    using MayReplace = std::function<bool(const QSharedPointer<KessaPCMeasurement> &)>;
+    // Takes a complete, current listing as the data set's content; measurements
+    // replaced go to replacements (their replacement null when the file could
+    // not be read). False, and nothing changed, for a stale listing.
+    bool apply(const Listing &listing, const MayReplace &mayReplace = MayReplace(),
+               QList<Replacement> *replacements = nullptr);
+
 Q_SIGNALS:
     void sigDatasetChanged();
     void sigMeasurementDeleted(QSharedPointer<KessaPCMeasurement> deletedMeasurement);
@@ -96,15 +132,17 @@ private:
     static QVector<ListedFile> listFiles(const QString &folder);
     QString folderPrefix() const;
     static QString keyOf(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &prefix);
-    void load(const QString &folder, const LoadProgress &progress);
-    QList<QSharedPointer<KessaPCMeasurement>>
-    readFolder(const QString &folder, const QList<QSharedPointer<KessaPCMeasurement>> &previous,
-               const LoadProgress &progress);
-    QSharedPointer<KessaPCMeasurement> readMeasurement(KessaMeasurementProtoBufReader &reader,
-                                                       const QString &filePath);
+    const QHash<QString, QSharedPointer<KessaPCMeasurement>> &byPath() const;
+    void load(const LoadProgress &progress);
+    void take(const Listing &listing, const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known,
+              const MayReplace &mayReplace, QList<Replacement> *replacements);
+    static QSharedPointer<KessaFile> readFile(KessaMeasurementProtoBufReader &reader, const QString &filePath);
+    QSharedPointer<KessaPCMeasurement> measurementOf(const QSharedPointer<KessaFile> &file,
+                                                     const KessaFileStamp &stamp);
     void announceDeleted(const QList<QSharedPointer<KessaPCMeasurement>> &previous);
     void rebuildMachineNames();
     void drop(const QSharedPointer<KessaPCMeasurement> &measurement);
+    void listChanged();
 
     QString name;
     QString path;
@@ -113,6 +151,14 @@ private:
     QStringList machineNames;
     QList<QSharedPointer<KessaPCMeasurement>> changed;
     QHash<QString, KessaFileStamp> refused;
+    // Counts the changes of the list and of its measurements: a listing asked
+    // for before one of them is stale.
+    quint64 generation = 1;
+    // The first measurement of each listed path and its stamp, as of
+    // cachedGeneration: a listing is asked for without a pass over them.
+    mutable QHash<QString, QSharedPointer<KessaPCMeasurement>> cachedByPath;
+    mutable QHash<QString, KessaFileStamp> cachedStamps;
+    mutable quint64 cachedGeneration = 0;
 };
 
 #endif // KESSADATASET_H

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 #include <optional>
@@ -52,17 +53,30 @@ private:
 KessaDataSetStore::KessaDataSetStore()
     : m_refreshTimer(new QTimer(this))
     , m_watcher(new QFileSystemWatcher(this))
+    , m_listingThread(new QThread(this))
+    , m_listingContext(new QObject)
 {
+    m_listingThread->setObjectName(QStringLiteral("folder listing"));
+    m_listingContext->moveToThread(m_listingThread);
+    m_listingThread->start();
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(kRefreshDelayMs);
-    connect(m_refreshTimer, &QTimer::timeout, this, &KessaDataSetStore::refresh);
+    connect(m_refreshTimer, &QTimer::timeout, this, &KessaDataSetStore::refreshInBackground);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_refreshTimer,
             QOverload<>::of(&QTimer::start));
     connect(m_watcher, &QFileSystemWatcher::fileChanged, m_refreshTimer,
             QOverload<>::of(&QTimer::start));
 }
 
-KessaDataSetStore::~KessaDataSetStore() = default;
+// A listing running ends at its next file; what it found is dropped with the
+// store's queued events.
+KessaDataSetStore::~KessaDataSetStore()
+{
+    m_stopListing = true;
+    m_listingThread->quit();
+    m_listingThread->wait();
+    delete m_listingContext;
+}
 
 QSharedPointer<KessaDataSet> KessaDataSetStore::findDataSet(const QString &dataSetName) const
 {
@@ -122,6 +136,7 @@ void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
     disconnect(dataSet.data(), nullptr, this, nullptr);
     unwatch(dataSet->getPath());
     unwatch(QFileInfo(dataSet->getPath()).absolutePath());
+    m_running.remove(dataSet.data());
     const int row = m_dataSets.indexOf(dataSet);
     if (row >= 0) {
         m_dataSets.removeAt(row);
@@ -144,7 +159,103 @@ void KessaDataSetStore::refresh()
         reloadAll();
         watchRefusedFiles();
     } while (m_refreshPending);
+    endRefreshing();
+}
+
+void KessaDataSetStore::endRefreshing()
+{
     m_refreshing = false;
+    if (m_refreshPending)
+        refresh();
+    if (m_backgroundPending) {
+        m_backgroundPending = false;
+        refreshInBackground();
+    }
+}
+
+void KessaDataSetStore::refreshInBackground()
+{
+    if (m_refreshing) {
+        m_backgroundPending = true;
+        return;
+    }
+    watchAgain();
+    const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets)
+        startListing(dataSet);
+}
+
+// The listing carries values only, and the store waits for the thread before it
+// goes: the thread never meets a measurement or a deleted store.
+void KessaDataSetStore::startListing(const QSharedPointer<KessaDataSet> &dataSet)
+{
+    Running &running = m_running[dataSet.data()];
+    if (running.ticket != 0) {
+        running.again = true;
+        return;
+    }
+    running.ticket = ++m_lastTicket;
+    KessaDataSet::Listing listing = dataSet->listingRequest();
+    listing.readChanged = true;
+    KessaDataSet *key = dataSet.data();
+    const quint64 ticket = running.ticket;
+    QMetaObject::invokeMethod(
+        m_listingContext,
+        [this, key, ticket, listing]() mutable {
+            KessaDataSet::list(listing, KessaDataSet::LoadProgress(), &m_stopListing);
+            QMetaObject::invokeMethod(
+                this, [this, key, ticket, listing]() { listed(key, ticket, listing); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+// Only the newest listing of a folder is taken, and only while the data set is
+// as it was when it was asked for; otherwise the folder is listed again.
+void KessaDataSetStore::listed(KessaDataSet *key, quint64 ticket, const KessaDataSet::Listing &listing)
+{
+    const auto running = m_running.find(key);
+    if (running == m_running.end() || running->ticket != ticket)
+        return; // the data set was closed
+    const bool again = running->again;
+    m_running.erase(running);
+    QSharedPointer<KessaDataSet> dataSet;
+    for (const QSharedPointer<KessaDataSet> &open : qAsConst(m_dataSets)) {
+        if (open.data() == key)
+            dataSet = open;
+    }
+    if (!dataSet)
+        return;
+    if (m_refreshing) {
+        m_backgroundPending = true;
+        return;
+    }
+    if (again || !dataSet->isCurrent(listing)) {
+        startListing(dataSet);
+        return;
+    }
+    takeListing(dataSet, listing);
+}
+
+void KessaDataSetStore::takeListing(const QSharedPointer<KessaDataSet> &dataSet,
+                                    const KessaDataSet::Listing &listing)
+{
+    m_refreshing = true;
+    const QList<QSharedPointer<KessaPCMeasurement>> before = dataSet->getMeasurements();
+    QList<KessaDataSet::Replacement> replacements;
+    dataSet->apply(
+        listing, [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); }, &replacements);
+    if (before != dataSet->getMeasurements())
+        Q_EMIT storeChanged(dataSet);
+    announceReplacements(replacements);
+    watchRefusedFiles();
+    endRefreshing();
+}
+
+// Edits not yet saved keep the measurement as it is; its save asks before it
+// writes over the other program's file.
+bool KessaDataSetStore::mayReplace(const QSharedPointer<KessaPCMeasurement> &measurement) const
+{
+    return !m_unsavedChanges || !m_unsavedChanges(measurement);
 }
 
 void KessaDataSetStore::reloadAll()
@@ -160,13 +271,11 @@ void KessaDataSetStore::reloadAll()
     }
 }
 
-// Edits not yet saved keep the measurement as it is; its save asks before it
-// writes over the other program's file.
 void KessaDataSetStore::rereadChanged(const QSharedPointer<KessaDataSet> &dataSet)
 {
     QSet<QString> paths;
     for (const QSharedPointer<KessaPCMeasurement> &measurement : dataSet->getChangedOnDisk()) {
-        if (!m_unsavedChanges || !m_unsavedChanges(measurement))
+        if (mayReplace(measurement))
             paths.insert(KessaDataSet::resolvedPath(measurement->filePath));
     }
     if (!paths.isEmpty())
@@ -285,7 +394,12 @@ void KessaDataSetStore::reread(const QSharedPointer<KessaDataSet> &dataSet, cons
     if (replacements.isEmpty())
         return;
     Q_EMIT storeChanged(dataSet);
-    for (const KessaDataSet::Replacement &replacement : qAsConst(replacements)) {
+    announceReplacements(replacements);
+}
+
+void KessaDataSetStore::announceReplacements(const QList<KessaDataSet::Replacement> &replacements)
+{
+    for (const KessaDataSet::Replacement &replacement : replacements) {
         if (replacement.replacement)
             Q_EMIT sigMeasurementReplaced(replacement.replaced, replacement.replacement);
         else

@@ -10,15 +10,21 @@
 
 #include <functional>
 
+#include <atomic>
+
+#include "kessadataset.h"
+
 class QFileSystemWatcher;
+class QThread;
 class QTimer;
-class KessaDataSet;
 class KessaPCMeasurement;
 
 // Every open data set, identified by its name and by its resolved folder; watches
 // their folders, and the files that could not be read yet, and re-reads them
 // 500 ms after the last change of a burst. A listed file that another program
-// changed is read again unless its measurement has unsaved changes.
+// changed is read again unless its measurement has unsaved changes. The watch's
+// re-reads list the folders and read their files on a thread of their own: a
+// folder of thousands of files takes longer than the event loop may stop.
 class KessaDataSetStore : public QObject
 {
     Q_OBJECT
@@ -41,7 +47,11 @@ public:
 public Q_SLOTS:
     void addDataSet(QSharedPointer<KessaDataSet> dataSet);
     void removeDataSet(QSharedPointer<KessaDataSet> dataSet);
+    // Reads every folder again now.
     void refresh();
+    // Lists every folder off the GUI thread and takes what it holds once listed;
+    // a listing asked for while one of the folder runs replaces it.
+    void refreshInBackground();
     // Files the program has just written over: every data set listing one reads
     // it again, and the measurement read before gives way to the new one.
     void reloadFiles(const QStringList &filePaths);
@@ -62,6 +72,12 @@ Q_SIGNALS:
 
 private:
     void reloadAll();
+    void startListing(const QSharedPointer<KessaDataSet> &dataSet);
+    void listed(KessaDataSet *dataSet, quint64 ticket, const KessaDataSet::Listing &listing);
+    void takeListing(const QSharedPointer<KessaDataSet> &dataSet, const KessaDataSet::Listing &listing);
+    void endRefreshing();
+    bool mayReplace(const QSharedPointer<KessaPCMeasurement> &measurement) const;
+    void announceReplacements(const QList<KessaDataSet::Replacement> &replacements);
     void rereadChanged(const QSharedPointer<KessaDataSet> &dataSet);
     void reread(const QSharedPointer<KessaDataSet> &dataSet, const QSet<QString> &paths);
     QSharedPointer<KessaDataSet> openDataSetLike(const QSharedPointer<KessaDataSet> &dataSet) const;
@@ -86,6 +102,20 @@ private:
     // waits and runs once when the running one ends.
     bool m_refreshing = false;
     bool m_refreshPending = false;
+    bool m_backgroundPending = false;
+
+    // The listings running, one a data set at most: its ticket, and whether it
+    // was asked for again meanwhile (its result is then dropped for a new one).
+    struct Running {
+        quint64 ticket = 0;
+        bool again = false;
+    };
+    QHash<KessaDataSet *, Running> m_running;
+    quint64 m_lastTicket = 0;
+    QThread *m_listingThread;
+    // Lives in the listing thread; its queued calls are the listings.
+    QObject *m_listingContext;
+    std::atomic<bool> m_stopListing{false};
 };
 
 #endif // KESSADATASETSTORE_H

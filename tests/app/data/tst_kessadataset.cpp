@@ -35,6 +35,10 @@ private slots:
     void machineNames();
     void progressCountsEveryListedFile();
     void progressEndsBeforeDeletions();
+    void staleListingIsNotApplied_data();
+    void staleListingIsNotApplied();
+    void changedFileReplacedWhenAllowed_data();
+    void changedFileReplacedWhenAllowed();
 
 private:
     QString add(const QString &name, const QDateTime &time, const QString &machine = {});
@@ -269,6 +273,101 @@ void tst_KessaDataSet::progressEndsBeforeDeletions()
     QVERIFY(set.reload([&](int done, int total) { events << QStringLiteral("%1/%2").arg(done).arg(total); }));
     QCOMPARE(events, (QStringList{"0/2", "1/2", "2/2", "deleted"}));
     QCOMPARE(names(set.getMeasurements()), (QStringList{"b.tvr", "c.tvr"}));
+}
+
+void tst_KessaDataSet::staleListingIsNotApplied_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing: applied") << QString();
+    QTest::newRow("measurement removed") << QStringLiteral("remove");
+    QTest::newRow("measurement renamed") << QStringLiteral("rename");
+    QTest::newRow("file written by the program") << QStringLiteral("write");
+}
+
+// A listing runs while the data set may change; one asked for before a change
+// would undo it, and is refused whole.
+void tst_KessaDataSet::staleListingIsNotApplied()
+{
+    QFETCH(QString, meanwhile);
+    const QString a = add(QStringLiteral("a.tvr"), m_base);
+    add(QStringLiteral("b.tvr"), m_base.addSecs(-5));
+    KessaDataSet set(m_dir->path());
+    add(QStringLiteral("c.tvr"), m_base.addSecs(-10));
+    KessaDataSet::Listing listing = set.listingRequest();
+    KessaDataSet::list(listing);
+    const auto measurement = set.findMeasurement(QStringLiteral("a.tvr"));
+    if (meanwhile == QLatin1String("remove")) {
+        set.removeMeasurement(measurement);
+    } else if (meanwhile == QLatin1String("rename")) {
+        measurement->rename(QStringLiteral("d"));
+    } else if (meanwhile == QLatin1String("write")) {
+        QVERIFY(fixture::write(fixture::commutator({7}), a));
+        measurement->recordFileStamp();
+    }
+    const QStringList before = names(set.getMeasurements());
+    const bool stale = !meanwhile.isEmpty();
+    QCOMPARE(set.isCurrent(listing), !stale);
+    QCOMPARE(set.apply(listing), !stale);
+    QCOMPARE(names(set.getMeasurements()),
+             stale ? before : QStringList({"a.tvr", "b.tvr", "c.tvr"}));
+}
+
+void tst_KessaDataSet::changedFileReplacedWhenAllowed_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("allowed: the new content") << true << true;
+    QTest::newRow("allowed, unreadable: gone") << true << false;
+    QTest::newRow("not allowed: kept, noted") << false << true;
+}
+
+// The file of a listed measurement rewritten by another program: a listing that
+// reads changed files replaces the measurement where the caller allows it, and
+// the data set announces no deletion of it (the caller announces the replacement).
+void tst_KessaDataSet::changedFileReplacedWhenAllowed()
+{
+    QFETCH(bool, allowed);
+    QFETCH(bool, readable);
+    const QString a = add(QStringLiteral("a.tvr"), m_base);
+    add(QStringLiteral("b.tvr"), m_base.addSecs(-5));
+    KessaDataSet set(m_dir->path());
+    const auto old = set.findMeasurement(QStringLiteral("a.tvr"));
+    QSignalSpy deleted(&set, &KessaDataSet::sigMeasurementDeleted);
+    if (readable) {
+        QVERIFY(fixture::write(fixture::commutator({7}), a));
+    } else {
+        QFile broken(a);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\xff\xff\xff\xff not a measurement");
+    }
+    QVERIFY(fixture::setModified(a, m_base.addSecs(1)));
+    KessaDataSet::Listing listing = set.listingRequest();
+    listing.readChanged = true;
+    KessaDataSet::list(listing);
+    QList<KessaDataSet::Replacement> replacements;
+    QVERIFY(set.apply(listing, [&](const QSharedPointer<KessaPCMeasurement> &m) { return allowed && m == old; },
+                      &replacements));
+    QCOMPARE(deleted.count(), 0);
+    if (!allowed) {
+        QVERIFY(replacements.isEmpty());
+        QCOMPARE(set.findMeasurement(QStringLiteral("a.tvr")), old);
+        QCOMPARE(set.getChangedOnDisk(), MeasurementList{old});
+        return;
+    }
+    QCOMPARE(replacements.size(), 1);
+    QCOMPARE(replacements.first().replaced, old);
+    QCOMPARE(set.getChangedOnDisk(), MeasurementList());
+    const auto now = set.findMeasurement(QStringLiteral("a.tvr"));
+    QCOMPARE(replacements.first().replacement, now);
+    if (readable) {
+        QVERIFY(now && now != old);
+        QCOMPARE(now->getBarData()->data.first().value, 7);
+        QCOMPARE(now->fileStamp, KessaFileStamp::of(a));
+    } else {
+        QVERIFY(!now);
+        QVERIFY(set.getRefusedFiles().contains(a));
+    }
+    QCOMPARE(names(set.getMeasurements()), (readable ? QStringList{"a.tvr", "b.tvr"} : QStringList{"b.tvr"}));
 }
 
 QTEST_GUILESS_MAIN(tst_KessaDataSet)

@@ -4,8 +4,10 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <kessatest.h>
@@ -33,6 +35,83 @@ QStringList fileNames(const QSharedPointer<KessaDataSet> &dataSet)
         names.append(measurement->fileName);
     return names;
 }
+
+QStringList sortedFileNames(const QSharedPointer<KessaDataSet> &dataSet)
+{
+    QStringList names = fileNames(dataSet);
+    names.sort();
+    return names;
+}
+
+// Reaches into the thread the store lists its folders on, in the order of what
+// the store asked of it, without a hook in the store.
+class ListingThread
+{
+public:
+    explicit ListingThread(KessaDataSetStore &store)
+    {
+        if (auto *thread = store.findChild<QThread *>()) {
+            m_context.reset(new QObject);
+            m_context->moveToThread(thread);
+        }
+    }
+    // Back to this thread to be deleted here, whether or not the store's thread
+    // still runs its event loop then.
+    ~ListingThread()
+    {
+        if (!m_context)
+            return;
+        QThread *here = QThread::currentThread();
+        QObject *context = m_context.get();
+        QSemaphore moved;
+        QMetaObject::invokeMethod(
+            context, [&]() { context->moveToThread(here); moved.release(); }, Qt::QueuedConnection);
+        moved.acquire();
+    }
+
+    bool valid() const { return bool(m_context); }
+
+    // Keeps the listings asked for from now on from starting until release().
+    void hold()
+    {
+        QMetaObject::invokeMethod(m_context.get(), [this]() { m_held.acquire(); }, Qt::QueuedConnection);
+    }
+    void release() { m_held.release(); }
+
+    // Returns once the listings asked for so far have ended; what they found
+    // waits in the event queue.
+    void waitForListings()
+    {
+        QSemaphore done;
+        QMetaObject::invokeMethod(m_context.get(), [&done]() { done.release(); }, Qt::QueuedConnection);
+        done.acquire();
+    }
+
+    // Runs the event loop until the listings asked for so far, and those they
+    // set off, have been taken by the store.
+    void settle()
+    {
+        bool settled = false;
+        QObject *context = m_context.get();
+        QObject here;
+        // Queued behind what the listings found, then behind the listings a
+        // stale one asks for again, then behind what those found.
+        QMetaObject::invokeMethod(
+            &here,
+            [&]() {
+                QMetaObject::invokeMethod(
+                    context,
+                    [&]() { QMetaObject::invokeMethod(&here, [&]() { settled = true; }, Qt::QueuedConnection); },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(settled, 10000);
+    }
+
+private:
+    std::unique_ptr<QObject> m_context;
+    QSemaphore m_held;
+};
 
 // The data set writes a debug line for each file it reads: the cursor in force
 // then is the one the user sees while the file is read.
@@ -126,6 +205,12 @@ private slots:
     void folderMadeAgainIsWatched();
     void folderThroughLinkIsOneDataSet_data();
     void folderThroughLinkIsOneDataSet();
+    void watchReadsOffTheGuiThread();
+    void renameDuringListingKeepsMeasurement();
+    void changeDuringListingGivesNewestState_data();
+    void changeDuringListingGivesNewestState();
+    void closingDuringListingIsSafe_data();
+    void closingDuringListingIsSafe();
 
 private:
     QString folder(const QString &relative, const QStringList &files);
@@ -532,6 +617,132 @@ void tst_KessaDataSetStore::folderThroughLinkIsOneDataSet()
     const auto now = store.findMeasurement(name, QStringLiteral("a.tvr"));
     QVERIFY(now && now != old);
     QCOMPARE(now->getBarData()->data.first().value, 7);
+}
+
+// A folder of thousands of files takes longer to list than the event loop may
+// stop: what the watch sets off is read on another thread, into measurements
+// that belong to the GUI thread as before.
+void tst_KessaDataSetStore::watchReadsOffTheGuiThread()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    KessaDataSetStore store;
+    store.addDataSet(QSharedPointer<KessaDataSet>::create(path));
+    QSignalSpy changed(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged));
+    MessageCapture log;
+    QVERIFY(writeFile(path + QStringLiteral("/b.tvr")));
+    QVERIFY(changed.wait(5000));
+    const auto added = store.findMeasurement(QStringLiteral("set"), QStringLiteral("b.tvr"));
+    QVERIFY(added);
+    QCOMPARE(added->thread(), QThread::currentThread());
+    QList<QThread *> readers;
+    for (const MessageCapture::Message &message : log.messages()) {
+        if (message.text.startsWith(QLatin1String("Loaded new measurement")))
+            readers.append(message.thread);
+    }
+    QCOMPARE(readers.size(), 1);
+    QVERIFY(readers.first() != QThread::currentThread());
+}
+
+// A measurement renamed after its folder's listing was asked for is not taken
+// for deleted by it.
+void tst_KessaDataSetStore::renameDuringListingKeepsMeasurement()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr"), QStringLiteral("b.tvr")});
+    KessaDataSetStore store;
+    store.addDataSet(QSharedPointer<KessaDataSet>::create(path));
+    const QSharedPointer<KessaDataSet> dataSet = store.findDataSet(QStringLiteral("set"));
+    const auto renamed = dataSet->findMeasurement(QStringLiteral("b.tvr"));
+    QSignalSpy deleted(&store, &KessaDataSetStore::sigMeasurementDeleted);
+    ListingThread listing(store);
+    QVERIFY(listing.valid());
+    listing.hold();
+    store.refreshInBackground();
+    renamed->rename(QStringLiteral("c"));
+    listing.release();
+    listing.settle();
+    QCOMPARE(deleted.count(), 0);
+    QCOMPARE(dataSet->findMeasurement(QStringLiteral("c.tvr")), renamed);
+    QCOMPARE(dataSet->getMeasurementCount(), 2);
+}
+
+void tst_KessaDataSetStore::changeDuringListingGivesNewestState_data()
+{
+    QTest::addColumn<bool>("readByHand");
+    QTest::newRow("listed again meanwhile") << false;
+    QTest::newRow("read by hand meanwhile") << true;
+}
+
+// A listing that ended before a newer change, or before the data set was read
+// by hand, is never taken over the newer state: each state the listeners see
+// is the folder's newest.
+void tst_KessaDataSetStore::changeDuringListingGivesNewestState()
+{
+    QFETCH(bool, readByHand);
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr"), QStringLiteral("b.tvr")});
+    KessaDataSetStore store;
+    store.addDataSet(QSharedPointer<KessaDataSet>::create(path));
+    const QSharedPointer<KessaDataSet> dataSet = store.findDataSet(QStringLiteral("set"));
+    ListingThread listing(store);
+    QVERIFY(listing.valid());
+    QList<QStringList> seen;
+    connect(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged), this,
+            [&](QSharedPointer<KessaDataSet> d) { seen.append(sortedFileNames(d)); });
+
+    QVERIFY(writeFile(path + QStringLiteral("/x.tvr")));
+    store.refreshInBackground();
+    listing.waitForListings(); // it found a, b and x; the store has not taken it yet
+    QVERIFY(QFile::remove(path + QStringLiteral("/a.tvr")));
+    QVERIFY(writeFile(path + QStringLiteral("/c.tvr")));
+    const QStringList newest{"b.tvr", "c.tvr", "x.tvr"};
+    if (readByHand) {
+        store.refresh();
+        QCOMPARE(seen, QList<QStringList>{newest});
+    } else {
+        store.refreshInBackground();
+    }
+    listing.settle();
+    QCOMPARE(seen, QList<QStringList>{newest});
+    QCOMPARE(sortedFileNames(dataSet), newest);
+}
+
+void tst_KessaDataSetStore::closingDuringListingIsSafe_data()
+{
+    QTest::addColumn<bool>("destroyStore");
+    QTest::newRow("data set closed") << false;
+    QTest::newRow("store destroyed") << true;
+}
+
+// What a listing found for a data set closed since, or for a store gone, is
+// dropped; the data set keeps what it held.
+void tst_KessaDataSetStore::closingDuringListingIsSafe()
+{
+    QFETCH(bool, destroyStore);
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names.append(QStringLiteral("m%1.tvr").arg(i, 2, 10, QLatin1Char('0')));
+    const QString path = folder(QStringLiteral("set"), names);
+    QVERIFY(!path.isEmpty());
+    auto store = std::make_unique<KessaDataSetStore>();
+    const auto dataSet = QSharedPointer<KessaDataSet>::create(path);
+    store->addDataSet(dataSet);
+    QSignalSpy deleted(dataSet.data(), &KessaDataSet::sigMeasurementDeleted);
+    QVERIFY(QFile::remove(path + QStringLiteral("/m00.tvr")));
+    QVERIFY(writeFile(path + QStringLiteral("/new.tvr")));
+    const QStringList before = fileNames(dataSet);
+    store->refreshInBackground();
+    if (destroyStore) {
+        store.reset();
+        QCoreApplication::processEvents();
+    } else {
+        ListingThread listing(*store);
+        QSignalSpy changed(store.get(), QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged));
+        listing.waitForListings();
+        store->removeDataSet(dataSet);
+        listing.settle();
+        QCOMPARE(changed.count(), 0);
+    }
+    QCOMPARE(fileNames(dataSet), before);
+    QCOMPARE(deleted.count(), 0);
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSetStore)
