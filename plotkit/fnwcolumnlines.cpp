@@ -113,7 +113,9 @@ QPolygonF FNWColumnLines::clipped(const QPolygonF &polyline, const QRectF &clip)
     const double right = clip.right();
     const double top = clip.top();
     const double bottom = clip.bottom();
-    const auto inside = [&](const QPointF &p) { return p.x() > left && p.x() < right && p.y() > top && p.y() < bottom; };
+    const auto inside = [&](const QPointF &p) {
+        return p.x() > left && p.x() < right && p.y() > top && p.y() < bottom;
+    };
     const int n = polyline.size();
     const QPointF *points = polyline.constData();
     int first = 0;

@@ -59,8 +59,8 @@ struct MapKey
     // Exactly: QRectF's comparison is fuzzy.
     bool operator==(const MapKey &o) const
     {
-        return stamp == o.stamp && from == o.from && to == o.to && clipping == o.clipping && std::equal(x, x + 4, o.x)
-            && std::equal(y, y + 4, o.y) && std::equal(clip, clip + 4, o.clip);
+        return stamp == o.stamp && from == o.from && to == o.to && clipping == o.clipping
+            && std::equal(x, x + 4, o.x) && std::equal(y, y + 4, o.y) && std::equal(clip, clip + 4, o.clip);
     }
 };
 
@@ -69,8 +69,7 @@ struct MapKey
 struct FNWQwtPlotHistogram::MappedLines
 {
     MapKey key;
-    // Clipped where the clip asked for it: a replot and the render after it
-    // clip once.
+    // Clipped where the curve clips: a replot that changed nothing clips no more.
     QPolygonF polyline;
     // Whether the points of that stamp ascend in x; stamp 0 asks every time.
     quint64 ascendingStamp = 0;

@@ -63,15 +63,12 @@ const QPointF *KessaSeriesPCRaw::points() const
 
 const QPointF *KessaSeriesPCRaw::pointRange(int from, int to) const
 {
+    // Every point made already (the plot scaled itself to them) serves the zooms after.
     update();
     if (allStamp == stamp)
         return all.constData() + from;
-    if (rangeStamp != stamp || rangeFrom != from || range.size() != to - from + 1) {
-        range.resize(qMax(0, to - from + 1));
-        placePoints(from, to, range.data());
-        rangeFrom = from;
-        rangeStamp = stamp;
-    }
+    range.resize(qMax(0, to - from + 1));
+    placePoints(from, to, range.data());
     return range.constData();
 }
 

@@ -55,8 +55,6 @@ private:
     mutable quint64 stamp = 0;
     // The range made last, and every point when asked for all.
     mutable QVector<QPointF> range;
-    mutable int rangeFrom = 0;
-    mutable quint64 rangeStamp = 0;
     mutable QVector<QPointF> all;
     mutable quint64 allStamp = 0;
     mutable quint64 boundsStamp = 0;

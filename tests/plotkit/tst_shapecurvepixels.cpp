@@ -544,7 +544,8 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper_data()
     QTest::newRow("one point outside") << polygon({{-5, 10}});
     QTest::newRow("wholly inside") << inner;
     QTest::newRow("ends beyond left and right") << QPolygonF(polygon({{-7.5, 3}}) + inner + polygon({{130, 17}}));
-    QTest::newRow("ends beyond corners") << QPolygonF(polygon({{-40, -30}, {-3, 50}}) + inner + polygon({{150, 90}, {140, -70}}));
+    QTest::newRow("ends beyond corners")
+        << QPolygonF(polygon({{-40, -30}, {-3, 50}}) + inner + polygon({{150, 90}, {140, -70}}));
     QTest::newRow("on the edges") << QPolygonF(polygon({{0, 10}}) + inner + polygon({{100, 12}, {100, 0}}));
     QTest::newRow("a point outside between") << QPolygonF(inner + polygon({{50, 120}}) + inner);
     QTest::newRow("one point inside") << polygon({{-3, 4}, {20, 20}, {120, 30}});
