@@ -216,27 +216,40 @@ void KessaPlot::setAxisSettings(KessaPlot::AxesSettings xSettings, KessaPlot::Ax
     applyAxisSettings();
 }
 
+// Both axes set up first, then one replot: each axis replotting on its own
+// drew the curves up to four times for one change.
 void KessaPlot::applyAxisSettings()
 {
+    const bool autoReplotting = autoReplot();
+    setAutoReplot(false);
     if (yAxisSettings.autoscale)
-        autoScale(QwtPlot::yLeft);
+        setAutoScaleEngine(QwtPlot::yLeft);
     else
-        resetZoomBase(QwtPlot::yLeft, yAxisSettings.minimum, yAxisSettings.maximum);
+        setFixedScale(QwtPlot::yLeft, yAxisSettings.minimum, yAxisSettings.maximum);
 
     if (xAxisSettings.autoscale)
-        autoScale(QwtPlot::xBottom);
+        setAutoScaleEngine(QwtPlot::xBottom);
     else
-        resetZoomBase(QwtPlot::xBottom, xAxisSettings.minimum, xAxisSettings.maximum);
+        setFixedScale(QwtPlot::xBottom, xAxisSettings.minimum, xAxisSettings.maximum);
+    setAutoReplot(autoReplotting);
 
+    replot();
+    zoomer->setZoomBase(false);
     slotScaleChanged();
 }
 
 void KessaPlot::autoScale(int axisId)
 {
+    setAutoScaleEngine(axisId);
+    replot();
+    zoomer->setZoomBase(true);
+}
+
+void KessaPlot::setAutoScaleEngine(int axisId)
+{
     QwtLinearScaleEngine *engine = new QwtLinearScaleEngine;
     setAxisScaleEngine(axisId, engine);
     if (axisId == QwtPlot::yLeft) {
-        // Symmetric about 0.
         engine->setAttribute(QwtScaleEngine::Symmetric);
     } else if (axisId == QwtPlot::xBottom) {
         // From the first bar to one past the last, not aligned to the steps.
@@ -244,15 +257,17 @@ void KessaPlot::autoScale(int axisId)
         engine->setAttribute(QwtScaleEngine::Floating);
     }
     setAxisAutoScale(axisId, true);
-    replot();
-    zoomer->setZoomBase(true);
 }
 
 void KessaPlot::resetZoomBase(int axisId, double minimum, double maximum)
 {
-    setAxisScale(axisId, minimum, maximum, 0.0);
+    setFixedScale(axisId, minimum, maximum);
     zoomer->setZoomBase(true);
+}
 
+void KessaPlot::setFixedScale(int axisId, double minimum, double maximum)
+{
+    setAxisScale(axisId, minimum, maximum, 0.0);
     QwtLinearScaleEngine *yEngine = new QwtLinearScaleEngine;
     yEngine->setAttribute(QwtScaleEngine::Symmetric);
     setAxisScaleEngine(QwtPlot::yLeft, yEngine);

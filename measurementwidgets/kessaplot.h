@@ -88,6 +88,9 @@ protected:
 
 private:
     void setUp(bool autoScaleAtZoomBase);
+    // An axis' engine and scale as the settings ask, without a replot.
+    void setAutoScaleEngine(int axisId);
+    void setFixedScale(int axisId, double minimum, double maximum);
     void placeMarkerStatistic();
 
     KessaPlotOwnStyler *m_ownStyler;

@@ -1,5 +1,6 @@
 #include "fnwcolumnlines_p.h"
 
+#include <qwt_clipper.h>
 #include <qwt_painter.h>
 #include <qwt_scale_map.h>
 
@@ -106,6 +107,40 @@ bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScal
     return inside != 0;
 }
 
+QPolygonF FNWColumnLines::clipped(const QPolygonF &polyline, const QRectF &clip)
+{
+    const double left = clip.left();
+    const double right = clip.right();
+    const double top = clip.top();
+    const double bottom = clip.bottom();
+    const auto inside = [&](const QPointF &p) {
+        return p.x() > left && p.x() < right && p.y() > top && p.y() < bottom;
+    };
+    const int n = polyline.size();
+    const QPointF *points = polyline.constData();
+    int first = 0;
+    while (first < n && !inside(points[first]))
+        ++first;
+    int last = n - 1;
+    while (last > first && !inside(points[last]))
+        --last;
+    for (int i = first + 1; i < last; ++i) {
+        if (!inside(points[i]))
+            return QwtClipper::clipPolygonF(clip, polyline, false);
+    }
+    if (first >= last)
+        return QwtClipper::clipPolygonF(clip, polyline, false);
+    // The head ends with the first point inside, the tail starts with the last.
+    const QPolygonF head = QwtClipper::clipPolygonF(clip, polyline.mid(0, first + 1), false);
+    const QPolygonF tail = QwtClipper::clipPolygonF(clip, polyline.mid(last), false);
+    QPolygonF result;
+    result.reserve(head.size() + (last - first - 1) + tail.size());
+    result += head;
+    result.append(QVector<QPointF>(points + first + 1, points + last));
+    result += tail;
+    return result;
+}
+
 bool FNWColumnLines::ascending(const QPointF *samples, int from, int to)
 {
     for (int i = from; i < to; ++i) {
@@ -116,12 +151,12 @@ bool FNWColumnLines::ascending(const QPointF *samples, int from, int to)
     return true;
 }
 
-void FNWColumnLines::viewRange(const QPointF *samples, int &from, int &to, const QwtScaleMap &xMap,
-                               const QRectF &clip)
+void FNWColumnLines::viewRange(const std::function<double(int)> &x, int &from, int &to,
+                               const QwtScaleMap &xMap, const QRectF &clip)
 {
     if (from >= to)
         return;
-    const auto column = [&](int i) { return roundMapped(xMap.transform(samples[i].x())); };
+    const auto column = [&](int i) { return roundMapped(xMap.transform(x(i))); };
     // Where the samples enter the clip and where they leave it, in the
     // direction the map runs.
     const bool rising = column(from) <= column(to);

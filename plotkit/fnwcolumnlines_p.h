@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QRectF>
 
+#include <functional>
+
 class QPainter;
 class QwtScaleMap;
 
@@ -44,6 +46,12 @@ public:
     static bool map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
                     const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline);
 
+    // The polyline as QwtClipper::clipPolygonF(clip, polyline, false) gives it.
+    // Its clipper cuts each segment on its own, edge by edge: where the points
+    // between the first and the last one strictly inside all are so, only the
+    // ends before and after them go through it, not four copies of the whole.
+    static QPolygonF clipped(const QPolygonF &polyline, const QRectF &clip);
+
     // Whether the samples' x never falls (and none is NaN).
     static bool ascending(const QPointF *samples, int from, int to);
 
@@ -52,7 +60,8 @@ public:
     // whose rounded column lies before clip to the first that lies beyond it.
     // Qwt's clipper cuts the left and right edges before the top and bottom,
     // and drops every point outside an edge but the crossing ones.
-    static void viewRange(const QPointF *samples, int &from, int &to, const QwtScaleMap &xMap,
+    // x(i) is sample i's x: the search reads some twenty of them.
+    static void viewRange(const std::function<double(int)> &x, int &from, int &to, const QwtScaleMap &xMap,
                           const QRectF &clip);
 
     // The stroker's rule for one piece in a single column of ys.

@@ -6,6 +6,21 @@
 // cast its series to it.
 FNWPointArray::~FNWPointArray() = default;
 
+const QPointF *FNWPointArray::pointRange(int from, int) const
+{
+    return points() + from;
+}
+
+double FNWPointArray::pointX(int i) const
+{
+    return points()[i].x();
+}
+
+bool FNWPointArray::ascendsInX() const
+{
+    return false;
+}
+
 quint64 FNWPointArray::newStamp()
 {
     static std::atomic<quint64> last{0};

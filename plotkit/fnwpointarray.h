@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <QtGlobal>
 
-// A series that hands its curve every sample at once: a replot of many points
+// A series that hands its curve its samples as arrays: a replot of many points
 // then maps them in one pass instead of asking for each point on its own.
 class QD_FENWAWIDGETS_EXPORT FNWPointArray
 {
@@ -20,6 +20,16 @@ public:
     // any two series: a curve may keep what it made of the points while the
     // stamp stays.
     virtual quint64 pointsStamp() const = 0;
+
+    // Element k is what sample(from + k) answers, for from <= from + k <= to.
+    // Valid until the next call or a change. A series that makes its points
+    // makes only these; by default a part of points().
+    virtual const QPointF *pointRange(int from, int to) const;
+    // What sample(i).x() answers, for a search among the points.
+    virtual double pointX(int i) const;
+    // Whether no point's x is below the one before it by the way the series
+    // makes them, so that a curve need not look at every point to know.
+    virtual bool ascendsInX() const;
 
     // A stamp that no series had before.
     static quint64 newStamp();

@@ -19,27 +19,33 @@
 
 namespace {
 
-// The samples as one array where the series has them so, else null; stamp
-// is the points' stamp where the series has one, else 0. An array of Qwt's
-// own series is held in shared while it is read.
-const QPointF *sampleArray(const QwtSeriesData<QPointF> *series, QVector<QPointF> &held, quint64 &stamp)
+// The series' points where it hands them out as arrays: through array, or
+// all at once in samples for an array of Qwt's own series (held while it is
+// read); neither for any other series.
+struct SeriesPoints
 {
-    stamp = 0;
-    if (const auto *array = dynamic_cast<const FNWPointArray *>(series)) {
-        const QPointF *points = array->points();
-        stamp = array->pointsStamp();
-        return points;
-    }
-    // Exactly Qwt's array series: a subclass might answer sample() otherwise.
-    if (series && typeid(*series) == typeid(QwtPointSeriesData)) {
-        held = static_cast<const QwtPointSeriesData *>(series)->samples();
-        return held.constData();
-    }
-    return nullptr;
-}
+    const FNWPointArray *array = nullptr;
+    const QPointF *samples = nullptr;
+    QVector<QPointF> held;
 
-// What a mapped polyline depends on: the points (by their stamp), the range
-// drawn, both scale maps and the clip rectangle.
+    explicit SeriesPoints(const QwtSeriesData<QPointF> *series)
+    {
+        array = dynamic_cast<const FNWPointArray *>(series);
+        // Exactly Qwt's array series: a subclass might answer sample() otherwise.
+        if (!array && series && typeid(*series) == typeid(QwtPointSeriesData)) {
+            held = static_cast<const QwtPointSeriesData *>(series)->samples();
+            samples = held.constData();
+        }
+    }
+    bool any() const { return array || samples; }
+    // Every point, made where the series makes them.
+    const QPointF *all() const { return array ? array->points() : samples; }
+    double x(int i) const { return array ? array->pointX(i) : samples[i].x(); }
+    const QPointF *range(int from, int to) const { return array ? array->pointRange(from, to) : samples + from; }
+};
+
+// What a mapped and clipped polyline depends on: the points (by their stamp),
+// the range drawn, both scale maps and the clip rectangle.
 struct MapKey
 {
     quint64 stamp = 0; // 0: nothing to keep
@@ -48,12 +54,13 @@ struct MapKey
     double x[4] = {};
     double y[4] = {};
     double clip[4] = {};
+    bool clipping = true;
 
     // Exactly: QRectF's comparison is fuzzy.
     bool operator==(const MapKey &o) const
     {
-        return stamp == o.stamp && from == o.from && to == o.to && std::equal(x, x + 4, o.x)
-            && std::equal(y, y + 4, o.y) && std::equal(clip, clip + 4, o.clip);
+        return stamp == o.stamp && from == o.from && to == o.to && clipping == o.clipping
+            && std::equal(x, x + 4, o.x) && std::equal(y, y + 4, o.y) && std::equal(clip, clip + 4, o.clip);
     }
 };
 
@@ -62,8 +69,8 @@ struct MapKey
 struct FNWQwtPlotHistogram::MappedLines
 {
     MapKey key;
+    // Clipped where the curve clips: a replot that changed nothing clips no more.
     QPolygonF polyline;
-    bool inside = true;
     // Whether the points of that stamp ascend in x; stamp 0 asks every time.
     quint64 ascendingStamp = 0;
     bool ascending = false;
@@ -105,31 +112,37 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
     const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
     const QRectF clipRect = canvasRect.adjusted(-pw, -pw, pw, pw);
 
-    QVector<QPointF> held;
     MapKey key;
     clipRect.getCoords(&key.clip[0], &key.clip[1], &key.clip[2], &key.clip[3]);
-    const QPointF *samples = sampleArray(data(), held, key.stamp);
-    if (!samples && !filled)
+    key.clipping = clipping;
+    const SeriesPoints points(data());
+    if (!points.any() && !filled)
         return false;
+    key.stamp = points.array ? points.array->pointsStamp() : 0;
     if (!fnwLinearMapNumbers(xMap, key.x) || !fnwLinearMapNumbers(yMap, key.y))
         key.stamp = 0;
 
     MappedLines &kept = *mappedLines;
-    if (samples) {
+    if (points.any()) {
         // Samples ordered along x: only those of the view and one on either
-        // side make the clipped polyline.
-        if (clipping && (key.stamp == 0 || key.stamp != kept.ascendingStamp)) {
-            kept.ascending = FNWColumnLines::ascending(samples, from, to);
+        // side make the clipped polyline. A series that makes its points in
+        // order is not read through for the check.
+        const bool known = points.array && points.array->ascendsInX();
+        if (clipping && !known && (key.stamp == 0 || key.stamp != kept.ascendingStamp)) {
+            kept.ascending = FNWColumnLines::ascending(points.all(), from, to);
             kept.ascendingStamp = key.stamp;
         }
-        if (clipping && kept.ascending && !xMap.transformation())
-            FNWColumnLines::viewRange(samples, from, to, xMap, clipRect);
+        if (clipping && (known || kept.ascending) && !xMap.transformation())
+            FNWColumnLines::viewRange([&](int i) { return points.x(i); }, from, to, xMap, clipRect);
         key.from = from;
         key.to = to;
         // A replot that changed nothing the points depend on (another curve,
         // a pen, a marker) draws the polyline made before.
         if (key.stamp == 0 || !(kept.key == key)) {
-            kept.inside = FNWColumnLines::map(samples, from, to, xMap, yMap, clipRect, kept.polyline);
+            const bool inside = FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap,
+                                                    clipRect, kept.polyline);
+            if (clipping && !inside)
+                kept.polyline = FNWColumnLines::clipped(kept.polyline, clipRect);
             kept.key = key;
         }
     } else {
@@ -139,15 +152,14 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
         mapper.setBoundingRect(canvasRect);
         kept.polyline = mapper.toPolygonF(xMap, yMap, data(), from, to);
-        kept.inside = fnwLiesInside(kept.polyline, clipRect);
+        if (clipping && !fnwLiesInside(kept.polyline, clipRect))
+            kept.polyline = QwtClipper::clipPolygonF(clipRect, kept.polyline, false);
         kept.key = MapKey();
     }
-    const QPolygonF &polyline =
-        clipping && !kept.inside ? QwtClipper::clipPolygonF(clipRect, kept.polyline, false) : kept.polyline;
     if (filled)
-        FNWColumnLines::draw(painter, polyline);
+        FNWColumnLines::draw(painter, kept.polyline);
     else
-        QwtPainter::drawPolyline(painter, polyline);
+        QwtPainter::drawPolyline(painter, kept.polyline);
     return true;
 }
 

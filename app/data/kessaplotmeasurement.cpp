@@ -224,10 +224,12 @@ void KessaPlotMeasurement::updateCurves(int changeType, bool notify)
         for (KessaPolarPlot *plot : polar)
             addToPolarPlot(plot);
     } else {
+        // At the zoom base the axes follow the curves, in one replot.
         for (KessaPlot *plot : qAsConst(linearPlots)) {
-            plot->replot();
             if (atZoomBase(plot))
                 plot->applyAxisSettings();
+            else
+                plot->replot();
         }
         for (KessaPolarPlot *plot : qAsConst(polarPlots)) {
             plot->replot();

@@ -70,9 +70,17 @@ quint64 KessaPlotMeasurementData::getRevision() const
     return *revision;
 }
 
-bool KessaPlotMeasurementData::onlyRotatedSince(quint64 since) const
+bool KessaPlotMeasurementData::onlyMovedSince(quint64 since) const
 {
-    return *revision == rotatedTo && rotatedFrom <= since && since <= rotatedTo;
+    return *revision == movedTo && movedFrom <= since && since <= movedTo;
+}
+
+// Joins the revisions from before on to a run of moves, or starts one.
+void KessaPlotMeasurementData::moved(quint64 before)
+{
+    if (before != movedTo)
+        movedFrom = before;
+    movedTo = *revision;
 }
 
 int KessaPlotMeasurementData::wrap(int index) const
@@ -102,9 +110,7 @@ void KessaPlotMeasurementData::setRotationOffset(int offset)
     const quint64 before = *revision;
     rotationOffset = wrap(offset);
     rebuildRawSamples();
-    if (before != rotatedTo)
-        rotatedFrom = before;
-    rotatedTo = *revision;
+    moved(before);
 }
 
 void KessaPlotMeasurementData::rotate(int steps)
@@ -114,8 +120,10 @@ void KessaPlotMeasurementData::rotate(int steps)
 
 void KessaPlotMeasurementData::flip()
 {
+    const quint64 before = *revision;
     direction = -direction;
     reverseView();
+    moved(before);
 }
 
 void KessaPlotMeasurementData::reverseView()
@@ -267,13 +275,32 @@ KessaPlotRawSample KessaPlotMeasurementData::rawSampleAt(int index) const
 {
     if (index < 0 || index >= getRawSampleCount())
         return KessaPlotRawSample();
-    const int position = int(std::upper_bound(rawStarts.cbegin(), rawStarts.cend(), index) - rawStarts.cbegin()) - 1;
+    const int position = rawSampleBar(index);
     return KessaPlotRawSample(sensorUtils, KessaPlotBar(this, position), position, index - rawStarts.at(position));
 }
 
 int KessaPlotMeasurementData::rawSampleStart(int position) const
 {
     return rawStarts.value(position, getRawSampleCount());
+}
+
+int KessaPlotMeasurementData::rawSampleBar(int index) const
+{
+    return int(std::upper_bound(rawStarts.cbegin(), rawStarts.cend(), index) - rawStarts.cbegin()) - 1;
+}
+
+int KessaPlotMeasurementData::rawSampleOrigin() const
+{
+    const int n = bars.size();
+    if (n == 0)
+        return 0;
+    // The list holds the measurement's bars, reversed (each bar's samples too) when flipped.
+    const auto original = [&](int b) { return isFlipped() ? n - 1 - b : b; };
+    const int first = toStoredIndex(0);
+    int start = 0;
+    for (int b = 0; b < original(first); ++b)
+        start += bars.at(original(b)).getSampleCount();
+    return isFlipped() ? start + bars.at(first).getSampleCount() - 1 : start;
 }
 
 QSharedPointer<KessaSensorUtilsBase> KessaPlotMeasurementData::getSensorUtils() const

@@ -34,9 +34,9 @@ public:
     bool isFlipped() const;
     // Grows with every change of the view or of the samples.
     quint64 getRevision() const;
-    // Whether every change since revision was a rotation: the samples are
-    // those of then, shown from another bar on.
-    bool onlyRotatedSince(quint64 revision) const;
+    // Whether every change since revision was a rotation or a flip: the
+    // samples are those of then, shown from another bar on or the other way round.
+    bool onlyMovedSince(quint64 revision) const;
     int toStoredIndex(int position) const;
     int toDisplayIndex(int barDataIndex) const;
 
@@ -66,6 +66,12 @@ public:
     // The index of the first raw sample of the bar shown at position; the
     // sample count at the bar count.
     int rawSampleStart(int position) const;
+    // The position of the bar whose samples hold index (a sample index).
+    int rawSampleBar(int index) const;
+    // Where the first raw sample shown lies among all samples in the order of
+    // the measurement's bars, each read forwards: the samples shown run on
+    // from there, backwards when flipped, and round at the end.
+    int rawSampleOrigin() const;
     QSharedPointer<KessaSensorUtilsBase> getSensorUtils() const;
     KessaPCMeasurement *getMeasurement() const;
 
@@ -81,6 +87,7 @@ private:
     void conditionBar(const KessaPlotBar &bar, int d5, int d6);
     double scanRawOffsetValue() const;
     void viewChanged();
+    void moved(quint64 before);
 
     QList<KessaPlotBar> bars;
     // Where each shown bar's samples start, and the count at the end: a
@@ -97,9 +104,9 @@ private:
     // Every change of the view or of the samples counts up, so the reference
     // level that each relative raw point needs is scanned once per state.
     QSharedPointer<quint64> revision = QSharedPointer<quint64>::create(0);
-    // The revisions that only rotations made: from start to end.
-    quint64 rotatedFrom = 0;
-    quint64 rotatedTo = ~quint64(0);
+    // The revisions that only rotations and flips made: from start to end.
+    quint64 movedFrom = 0;
+    quint64 movedTo = ~quint64(0);
     mutable quint64 offsetRevision = ~quint64(0);
     mutable int offsetSystem = -1;
     mutable double offsetValue = 0.0;

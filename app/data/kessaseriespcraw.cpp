@@ -7,8 +7,6 @@
 
 #include <kessalocaleunits.h>
 
-#include <algorithm>
-
 KessaSeriesPCRaw::KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool relative)
     : data(data)
     , relative(relative)
@@ -41,9 +39,12 @@ QPointF KessaSeriesPCRaw::sample(size_t i) const
 
 QRectF KessaSeriesPCRaw::boundingRect() const
 {
-    // Over the kept points, which are sample(i) for every i.
-    if (d_boundingRect.width() < 0.0 || boundsStamp != pointsStamp()) {
-        d_boundingRect = qwtBoundingRect(QwtPointSeriesData(pointCache));
+    // Over every point, as Qwt bounds them; asked for only while the plot
+    // scales itself to the curve.
+    update();
+    if (d_boundingRect.width() < 0.0 || boundsStamp != stamp) {
+        const QPointF *p = points();
+        d_boundingRect = qwtBoundingRect(QwtPointSeriesData(QVector<QPointF>(p, p + values.size())));
         boundsStamp = stamp;
     }
     return d_boundingRect;
@@ -51,20 +52,60 @@ QRectF KessaSeriesPCRaw::boundingRect() const
 
 const QPointF *KessaSeriesPCRaw::points() const
 {
-    // The same key as the reference level's: what each point depends on.
-    const int system = KessaLocaleUnits::instance()->unitSystem();
-    const int count = data->getRawSampleCount();
-    if (pointRevision != data->getRevision() || pointSystem != system || pointCache.size() != count) {
-        if (pointSystem == system && values.size() == count && data->onlyRotatedSince(pointRevision))
-            rotateValues();
-        else
-            readValues();
-        placePoints();
-        pointRevision = data->getRevision();
-        pointSystem = system;
-        stamp = newStamp();
+    update();
+    if (allStamp != stamp) {
+        all.resize(values.size());
+        placePoints(0, values.size() - 1, all.data());
+        allStamp = stamp;
     }
-    return pointCache.constData();
+    return all.constData();
+}
+
+const QPointF *KessaSeriesPCRaw::pointRange(int from, int to) const
+{
+    // Every point made already (the plot scaled itself to them) serves the zooms after.
+    update();
+    if (allStamp == stamp)
+        return all.constData() + from;
+    range.resize(qMax(0, to - from + 1));
+    placePoints(from, to, range.data());
+    return range.constData();
+}
+
+double KessaSeriesPCRaw::pointX(int i) const
+{
+    const int b = data->rawSampleBar(i);
+    const int start = data->rawSampleStart(b);
+    const int count = data->rawSampleStart(b + 1) - start;
+    return data->toDisplayPosition(b + (i - start) * (1.0 / count));
+}
+
+bool KessaSeriesPCRaw::ascendsInX() const
+{
+    return true;
+}
+
+quint64 KessaSeriesPCRaw::pointsStamp() const
+{
+    update();
+    return stamp;
+}
+
+// The same key as the reference level's: what each point depends on.
+void KessaSeriesPCRaw::update() const
+{
+    const int system = KessaLocaleUnits::instance()->unitSystem();
+    const quint64 revision = data->getRevision();
+    if (pointRevision == revision && pointSystem == system)
+        return;
+    if (pointSystem == system && values.size() == data->getRawSampleCount() && data->onlyMovedSince(valuesRevision))
+        moveValues();
+    else
+        readValues();
+    offset = relative ? rawOffsetValue() : 0.0;
+    pointRevision = revision;
+    pointSystem = system;
+    stamp = newStamp();
 }
 
 void KessaSeriesPCRaw::readValues() const
@@ -73,41 +114,62 @@ void KessaSeriesPCRaw::readValues() const
     values.resize(count);
     for (int i = 0; i < count; ++i)
         values[i] = data->rawSampleAt(i).getDisplayValue();
-    valuesRotation = data->getRotationOffset();
+    readOrigin = data->rawSampleOrigin();
+    readStep = data->isFlipped() ? -1 : 1;
+    valuesRevision = data->getRevision();
+    valueStart = 0;
+    valueStep = 1;
 }
 
-// The bars shown from position delta on now start the view.
-void KessaSeriesPCRaw::rotateValues() const
+// The samples shown run from another one on, or the other way round: the
+// values stay, and only where the view starts among them and which way it
+// runs change.
+void KessaSeriesPCRaw::moveValues() const
 {
-    const int bars = data->getBarCount();
-    const int direction = data->isFlipped() ? -1 : 1;
-    const int delta = bars > 0 ? ((direction * (data->getRotationOffset() - valuesRotation)) % bars + bars) % bars : 0;
-    if (delta != 0) {
-        const int moved = values.size() - data->rawSampleStart(bars - delta);
-        std::rotate(values.begin(), values.begin() + moved, values.end());
+    const int n = values.size();
+    const int step = data->isFlipped() ? -1 : 1;
+    const qint64 start = qint64(readStep) * (data->rawSampleOrigin() - readOrigin);
+    valueStart = n > 0 ? int((start % n + n) % n) : 0;
+    valueStep = readStep * step;
+}
+
+// The plot data's reference level (the highest sample of the bar shown first),
+// from the values read: the same numbers compared in the same order.
+double KessaSeriesPCRaw::rawOffsetValue() const
+{
+    const int n = values.size();
+    if (n == 0)
+        return data->getRawOffsetValue();
+    const int end = data->rawSampleStart(1);
+    int index = valueStart;
+    double value = values.at(index);
+    for (int r = 1; r < end; ++r) {
+        index += valueStep;
+        index = index == n ? 0 : index < 0 ? n - 1 : index;
+        value = qMax(value, values.at(index));
     }
-    valuesRotation = data->getRotationOffset();
+    return value;
 }
 
 // As sample() places each point.
-void KessaSeriesPCRaw::placePoints() const
+void KessaSeriesPCRaw::placePoints(int from, int to, QPointF *out) const
 {
-    const int bars = data->getBarCount();
-    const double offset = relative ? data->getRawOffsetValue() : 0.0;
-    pointCache.resize(values.size());
-    QPointF *p = pointCache.data();
-    for (int b = 0; b < bars; ++b) {
+    const int n = values.size();
+    if (from > to || n == 0)
+        return;
+    int index = int((valueStart + qint64(valueStep) * from) % n + n) % n;
+    int i = from;
+    for (int b = data->rawSampleBar(from); i <= to; ++b) {
         const int start = data->rawSampleStart(b);
-        const int count = data->rawSampleStart(b + 1) - start;
-        for (int k = 0; k < count; ++k) {
-            const double x = b + k * (1.0 / count);
-            p[start + k] = QPointF(data->toDisplayPosition(x), relative ? values.at(start + k) - offset : values.at(start + k));
+        const int next = data->rawSampleStart(b + 1);
+        const int count = next - start;
+        const int end = qMin(next, to + 1);
+        for (; i < end; ++i) {
+            const double x = b + (i - start) * (1.0 / count);
+            const double value = values.at(index);
+            *out++ = QPointF(data->toDisplayPosition(x), relative ? value - offset : value);
+            index += valueStep;
+            index = index == n ? 0 : index < 0 ? n - 1 : index;
         }
     }
-}
-
-quint64 KessaSeriesPCRaw::pointsStamp() const
-{
-    points();
-    return stamp;
 }

@@ -21,25 +21,42 @@ public:
     QPointF sample(size_t i) const override;
     // Of the points as they are now.
     QRectF boundingRect() const override;
-    // Every sample, made again when the view, the samples or the unit system
-    // changed since the last call; a rotation moves the values read before.
+    // Every sample.
     const QPointF *points() const override;
     quint64 pointsStamp() const override;
+    // Only the samples asked for: a curve maps those its view shows, and a
+    // rotation or flip made none.
+    const QPointF *pointRange(int from, int to) const override;
+    double pointX(int i) const override;
+    // Positions only grow along the circumference.
+    bool ascendsInX() const override;
 
 private:
+    void update() const;
     void readValues() const;
-    void rotateValues() const;
-    void placePoints() const;
+    void moveValues() const;
+    double rawOffsetValue() const;
+    void placePoints(int from, int to, QPointF *out) const;
 
     const KessaPlotMeasurementData *data;  // not owned; outlives the curve
     bool relative;
-    // Each sample's display value, in display order, and the rotation they were read at.
+    // Each sample's display value, in the display order of the view they were
+    // read in: the sample shown at i is values[(valueStart + valueStep * i) mod size].
     mutable QVector<double> values;
-    mutable int valuesRotation = 0;
-    mutable QVector<QPointF> pointCache;
+    mutable int readOrigin = 0;
+    mutable int readStep = 1;
+    mutable quint64 valuesRevision = ~quint64(0);
+    mutable int valueStart = 0;
+    mutable int valueStep = 1;
+    mutable double offset = 0.0;
+    // What the points are made for, and the stamp of that.
     mutable quint64 pointRevision = ~quint64(0);
     mutable int pointSystem = -1;
     mutable quint64 stamp = 0;
+    // The range made last, and every point when asked for all.
+    mutable QVector<QPointF> range;
+    mutable QVector<QPointF> all;
+    mutable quint64 allStamp = 0;
     mutable quint64 boundsStamp = 0;
 };
 

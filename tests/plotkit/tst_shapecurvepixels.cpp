@@ -96,6 +96,46 @@ private:
     quint64 stamp = 0;
 };
 
+QPolygonF polygon(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(QVector<QPointF>(points));
+}
+
+// A series that makes its points only as asked, in order along x by the way
+// it makes them: counts what the curve asks of it.
+class MadeAsAsked : public QwtSeriesData<QPointF>, public FNWPointArray
+{
+public:
+    explicit MadeAsAsked(const QVector<QPointF> &points)
+        : array(points)
+    {
+    }
+    size_t size() const override { return size_t(array.size()); }
+    QPointF sample(size_t i) const override { return array.at(int(i)); }
+    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
+    const QPointF *points() const override
+    {
+        ++allAsked;
+        return array.constData();
+    }
+    quint64 pointsStamp() const override { return 1; }
+    const QPointF *pointRange(int from, int to) const override
+    {
+        made += to - from + 1;
+        range = array.mid(from, to - from + 1);
+        return range.constData();
+    }
+    double pointX(int i) const override { return array.at(i).x(); }
+    bool ascendsInX() const override { return true; }
+
+    mutable int allAsked = 0;
+    mutable int made = 0;
+
+private:
+    QVector<QPointF> array;
+    mutable QVector<QPointF> range;
+};
+
 QImage render(QwtPlotCurve *curve, const QVector<QPointF> &points, const View &view, const QPen &pen,
               Series kind = Array)
 {
@@ -159,6 +199,10 @@ private slots:
     void sameImageAtEveryPen_data();
     void sameImageAtEveryPen();
     void keptPolylineFollowsEveryChange();
+    void makesOnlyTheViewsPoints_data();
+    void makesOnlyTheViewsPoints();
+    void clipsAsQwtsClipper_data();
+    void clipsAsQwtsClipper();
     void columnPiecesAsTheStroker_data();
     void columnPiecesAsTheStroker();
     void appliesToThinOpaquePens_data();
@@ -444,6 +488,89 @@ void tst_ShapeCurvePixels::keptPolylineFollowsEveryChange()
         if (change.first != QLatin1String("nothing"))
             QVERIFY2(kept != before, qPrintable(change.first));
         before = kept;
+    }
+}
+
+void tst_ShapeCurvePixels::makesOnlyTheViewsPoints_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QwtInterval>("x");
+    QTest::addColumn<QwtInterval>("y");
+    QTest::newRow("zoomed in") << int(AsRecorded) << QwtInterval(3.1, 9.7) << QwtInterval(-25, 15);
+    QTest::newRow("zoomed in deep, rotated") << int(Rotated) << QwtInterval(5.0, 5.05) << QwtInterval(-25, 15);
+    QTest::newRow("panned, flipped, cut at the top")
+        << int(Flipped) << QwtInterval(14.2, 20.9) << QwtInterval(3, 11);
+}
+
+// A series whose points ascend by the way it makes them is asked only for
+// the view's samples (and one on either side), never for all of them or to
+// be checked for order: a rotation of a million samples makes only those.
+void tst_ShapeCurvePixels::makesOnlyTheViewsPoints()
+{
+    QFETCH(int, order);
+    QFETCH(QwtInterval, x);
+    QFETCH(QwtInterval, y);
+    const int count = 1000000;
+    const QVector<QPointF> points = shape(count, Order(order));
+    const View view{x, y};
+    auto *series = new MadeAsAsked(points);
+    auto *ours = new FNWQwtPlotHistogram;
+    ours->setData(series);
+    const QImage full = render(new QwtPlotCurve, points, view, programPen());
+    QwtPlot plot;
+    plot.resize(kPlotSize);
+    plot.setAxisScale(QwtPlot::xBottom, x.minValue(), x.maxValue());
+    plot.setAxisScale(QwtPlot::yLeft, y.minValue(), y.maxValue());
+    ours->setStyle(QwtPlotCurve::Lines);
+    ours->setPen(programPen());
+    ours->attach(&plot);
+    plot.replot();
+    QImage image(kPlotSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    plot.render(&image);
+    QCOMPARE(differingPixels(full, image), 0);
+    QCOMPARE(series->allAsked, 0);
+    // The view's share of the samples, and a few pixel columns more: the clip
+    // reaches a pixel beyond the canvas.
+    const double shown = (x.width() / kBars) * count;
+    QVERIFY2(series->made > 0 && series->made <= 1.02 * shown + 4, qPrintable(QString::number(series->made)));
+}
+
+void tst_ShapeCurvePixels::clipsAsQwtsClipper_data()
+{
+    QTest::addColumn<QPolygonF>("polyline");
+    const QPolygonF inner = polygon({{10, 10}, {11, 12}, {12, 9}, {13, 13}});
+    QTest::newRow("empty") << QPolygonF();
+    QTest::newRow("one point outside") << polygon({{-5, 10}});
+    QTest::newRow("wholly inside") << inner;
+    QTest::newRow("ends beyond left and right") << QPolygonF(polygon({{-7.5, 3}}) + inner + polygon({{130, 17}}));
+    QTest::newRow("ends beyond corners")
+        << QPolygonF(polygon({{-40, -30}, {-3, 50}}) + inner + polygon({{150, 90}, {140, -70}}));
+    QTest::newRow("on the edges") << QPolygonF(polygon({{0, 10}}) + inner + polygon({{100, 12}, {100, 0}}));
+    QTest::newRow("a point outside between") << QPolygonF(inner + polygon({{50, 120}}) + inner);
+    QTest::newRow("one point inside") << polygon({{-3, 4}, {20, 20}, {120, 30}});
+    QTest::newRow("none inside") << polygon({{-3, 4}, {-20, 20}, {120, -30}});
+    QPolygonF random;
+    std::mt19937 generator(3u);
+    std::uniform_real_distribution<double> inside(1, 99);
+    std::uniform_real_distribution<double> anywhere(-300, 400);
+    for (int i = 0; i < 2000; ++i)
+        random << QPointF(i < 3 || i > 1996 ? anywhere(generator) : inside(generator), inside(generator));
+    QTest::newRow("random ends") << random;
+}
+
+// Only the ends go through Qwt's clipper, with the same outcome.
+void tst_ShapeCurvePixels::clipsAsQwtsClipper()
+{
+    QFETCH(QPolygonF, polyline);
+    const QRectF clip(0, 0, 100, 100);
+    const QPolygonF expected = QwtClipper::clipPolygonF(clip, polyline, false);
+    const QPolygonF clipped = FNWColumnLines::clipped(polyline, clip);
+    QCOMPARE(clipped.size(), expected.size());
+    for (int i = 0; i < clipped.size(); ++i) {
+        // Exactly, not as QPointF's fuzzy comparison.
+        QVERIFY2(clipped.at(i).x() == expected.at(i).x() && clipped.at(i).y() == expected.at(i).y(),
+                 qPrintable(QString::number(i)));
     }
 }
 

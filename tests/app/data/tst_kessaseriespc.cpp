@@ -182,6 +182,7 @@ static KessaMeasurement unevenShape()
 
 void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh_data()
 {
+    // Steps in bars; 0 flips.
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<bool>("flipped");
     QTest::addColumn<bool>("relative");
@@ -189,11 +190,15 @@ void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh_data()
     QTest::newRow("on and back, absolute") << QList<int>{2, -3, 4} << false << false;
     QTest::newRow("flipped, on and back") << QList<int>{1, -2, 6} << true << true;
     QTest::newRow("a whole turn") << QList<int>{5} << false << true;
+    QTest::newRow("flipped after reading") << QList<int>{0} << false << true;
+    QTest::newRow("on, flipped, on, back") << QList<int>{2, 0, 1, 0} << false << true;
+    QTest::newRow("flipped back, absolute") << QList<int>{3, 0, -1} << true << false;
 }
 
-// A rotation moves the values the series read before instead of reading every
-// sample again: its points, bounds included, are those of a series that reads
-// the rotated view afresh, as every reader of the samples sees them.
+// A rotation or a flip moves where the series reads the values it read before
+// instead of reading every sample again: its points, bounds included, and any
+// range of them are those of a series that reads the moved view afresh, as
+// every reader of the samples sees them.
 void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh()
 {
     QFETCH(QList<int>, steps);
@@ -203,20 +208,31 @@ void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh()
     MAKE_DATA(data, measurement);
     data.setFlipped(flipped);
     KessaSeriesPCRaw series(&data, relative);
-    series.points();
+    series.pointRange(0, 0);
     const quint64 read = data.getRevision();
     for (int step : steps) {
-        data.rotate(step);
-        QVERIFY(data.onlyRotatedSince(read));
+        if (step == 0)
+            data.flip();
+        else
+            data.rotate(step);
+        QVERIFY(data.onlyMovedSince(read));
+        // A range first: the series makes only that.
+        const Points expected = pointsOf(series);
+        const int from = int(series.size()) / 3;
+        const int to = int(series.size()) - 2;
+        const QPointF *range = series.pointRange(from, to);
+        QCOMPARE(Points(range, range + to - from + 1), expected.mid(from, to - from + 1));
+        for (int i : {0, from, to})
+            QCOMPARE(series.pointX(i), expected.at(i).x());
         const Points array(series.points(), series.points() + series.size());
         KessaSeriesPCRaw fresh(&data, relative);
         QCOMPARE(array, Points(fresh.points(), fresh.points() + fresh.size()));
-        QCOMPARE(array, pointsOf(series));
+        QCOMPARE(array, expected);
         QCOMPARE(series.boundingRect(), qwtBoundingRect(fresh));
     }
-    // An edit after the rotations reads the samples again.
+    // An edit after the moves reads the samples again.
     KessaPlotBar(&data, 0).setBarValue(measurement.getSensorUtils(), -50.0);
-    QVERIFY(!data.onlyRotatedSince(read));
+    QVERIFY(!data.onlyMovedSince(read));
     const Points array(series.points(), series.points() + series.size());
     QCOMPARE(array, pointsOf(series));
 }

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void unitSwitchRetitles();
     void curvesFromMeasurements();
     void lineThickness();
+    void rotationWhileZoomedReplotsOnce_data();
     void rotationWhileZoomedReplotsOnce();
     void lineThicknessNeedsOwnStyler();
     void hiddenPlotOpensNoDialog();
@@ -225,10 +226,23 @@ void tst_KessaPCLinearPlot::lineThickness()
     QVERIFY(m_plot->replots > before);
 }
 
-// A rotation keeps the curve and moves its samples: one replot, where the
-// curve used to be removed, made again and added, each with replots of its own.
+void tst_KessaPCLinearPlot::rotationWhileZoomedReplotsOnce_data()
+{
+    QTest::addColumn<bool>("flip");
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("rotation, zoomed") << false << true;
+    QTest::newRow("flip, zoomed") << true << true;
+    QTest::newRow("rotation at the zoom base") << false << false;
+    QTest::newRow("flip at the zoom base") << true << false;
+}
+
+// A rotation or flip keeps the curve and moves its samples: one replot, where the
+// curve used to be removed, made again and added, each with replots of its own,
+// and the axes at the zoom base replotted once for each axis.
 void tst_KessaPCLinearPlot::rotationWhileZoomedReplotsOnce()
 {
+    QFETCH(bool, flip);
+    QFETCH(bool, zoomed);
     KessaMeasurement shaped = fixture::commutator({10, 20, 30, 40});
     fixture::setShape(shaped, 30, 5, 3000);
     shaped.getShapeData()->data[7] = 2500;
@@ -237,13 +251,20 @@ void tst_KessaPCLinearPlot::rotationWhileZoomedReplotsOnce()
     const Plotted plotted = add(pc);
     plotted->setPlotMode(KessaPlotMeasurement::ShapeMode);
     QwtPlotCurve *curve = m_plot->curves.at(0);
-    m_plot->zoomer->zoom(QRectF(0.5, -100.0, 2.0, 200.0));
+    if (zoomed)
+        m_plot->zoomer->zoom(QRectF(0.5, -100.0, 2.0, 200.0));
+    const QwtInterval x = m_plot->axisInterval(QwtPlot::xBottom);
     const int before = m_plot->replots;
-    plotted->rotate(1);
+    if (flip)
+        plotted->flip();
+    else
+        plotted->rotate(1);
     QCOMPARE(m_plot->replots, before + 1);
+    QCOMPARE(m_plot->zoomer->zoomRectIndex(), zoomed ? 1u : 0u);
+    QCOMPARE(m_plot->axisInterval(QwtPlot::xBottom), x);
     QCOMPARE(m_plot->curves.size(), 1);
     QCOMPARE(m_plot->curves.at(0), curve);
-    // The points it draws are those of the rotated view read afresh.
+    // The points it draws are those of the moved view read afresh.
     const auto *array = dynamic_cast<const FNWPointArray *>(curve->data());
     QVERIFY(array);
     KessaSeriesPCRaw fresh(plotted->getPlotData(), true);
