@@ -41,12 +41,11 @@ public:
     QPixmap layer;
     bool layerValid = false;
     QByteArray layerKey;
-    // The layer's key when the store was last drawn, and whether it differed
-    // from the one before: while it changes replot after replot (zoom steps,
-    // a pan, a resize), the grid goes straight into the store and no layer is
-    // made that the next replot would not use.
+    // The layer's key when the store was last drawn. A replot that changes
+    // it (a zoom step, a pan) draws the grid straight into the store and
+    // leaves the layer as it is, for a replot that comes back to it; the
+    // layer is drawn anew when a replot keeps the new key.
     QByteArray storeKey;
-    bool storeKeyChanged = false;
 };
 
 namespace {
@@ -349,7 +348,6 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
                 const QByteArray key = currentLayerKey(opaque, canvasRect);
                 const bool layerFits = d.layerValid && d.layer.size() == pixmapSize
                     && d.layer.devicePixelRatio() == ratio && d.layerKey == key;
-                const bool keyChanged = key != d.storeKey;
                 if (!plt->hasItemsAboveLayer()) {
                     updateLayer(pixmapSize, ratio, opaque, canvasRect, key);
                     // Shared, not copied.
@@ -358,8 +356,8 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
                     QPixmap &store = d.itemStore;
                     makeLikeLayer(store, pixmapSize, ratio, opaque);
                     QPainter storePainter;
-                    if (!layerFits && keyChanged && d.storeKeyChanged) {
-                        // The second change in a row: one drawing of the grid, no copy.
+                    if (!layerFits && d.layerValid && key != d.storeKey) {
+                        // One drawing of the grid, no copy.
                         drawBeneathItems(store, storePainter, opaque, canvasRect);
                     } else {
                         updateLayer(pixmapSize, ratio, opaque, canvasRect, key);
@@ -373,7 +371,6 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
                     storePainter.end();
                     d.backingStore = store;
                 }
-                d.storeKeyChanged = keyChanged;
                 d.storeKey = key;
                 d.backingStoreValid = true;
             }

@@ -28,11 +28,11 @@ public:
         // starts from it and the canvas counts as opaque, so Qt does not paint
         // the plot beneath it first. The plot background and the grids beneath
         // every other item are kept in a layer of their own while they stay
-        // as they are, so that a replot draws only the items above them;
-        // while they change replot after replot (zoom steps, a pan), they
-        // are drawn straight into the pixmap and the layer waits for a
-        // replot that keeps them. A zoomed-in opaque plot background that
-        // covers the canvas is drawn without the background beneath it.
+        // as they are, so that a replot draws only the items above them; a
+        // replot that changes them (a zoom step, a pan) draws them straight
+        // into the pixmap, and the layer is drawn anew only by a replot that
+        // keeps them. A zoomed-in opaque plot background that covers the
+        // canvas is drawn without the background beneath it.
         BackingStore = 0x01
     };
     typedef QFlags<PaintAttribute> PaintAttributes;

@@ -273,10 +273,10 @@ void tst_QwtPolarLayer::zoomStepsLookLikeAFreshPlot_data()
     QTest::newRow("texture disc") << QBrush(stripes());
 }
 
-// Zoom steps change the grid replot after replot, so from the second on it
-// is drawn straight beneath the items, and deep in the disc covers the whole
-// canvas; a replot that then keeps the grid draws it once more for the layer.
-// Every step looks as a fresh plot at that zoom painted without the store.
+// Zoom steps change the grid replot after replot, so it is drawn straight
+// beneath the items, and deep in the disc covers the whole canvas; a replot
+// that then keeps the grid draws it once more for the layer. Every step
+// looks as a fresh plot at that zoom painted without the store.
 void tst_QwtPolarLayer::zoomStepsLookLikeAFreshPlot()
 {
     QFETCH(QBrush, disc);
