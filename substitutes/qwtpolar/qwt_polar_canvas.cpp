@@ -41,6 +41,11 @@ public:
     QPixmap layer;
     bool layerValid = false;
     QByteArray layerKey;
+    // The layer's key when the store was last drawn. A replot that changes
+    // it (a zoom step, a pan) draws the grid straight into the store and
+    // leaves the layer as it is, for a replot that comes back to it; the
+    // layer is drawn anew when a replot keeps the new key.
+    QByteArray storeKey;
 };
 
 namespace {
@@ -240,37 +245,83 @@ void QwtPolarCanvas::prepare(QPainter *painter) const
     painter->setPen(palette().color(foregroundRole()));
 }
 
-// Where the plot and the canvas paint an opaque background, the layer starts
-// from it and has no alpha channel, so that it is copied, not blended;
-// otherwise it starts transparent.
-void QwtPolarCanvas::updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect)
+// What the layer holds for the canvas as it is now: the plot's key and what
+// the canvas hands the grids (its font, its pen, the application's palette).
+QByteArray QwtPolarCanvas::currentLayerKey(bool opaque, const QRectF &canvasRect) const
+{
+    QByteArray key = plot()->layerKey(canvasRect);
+    QDataStream stream(&key, QIODevice::Append);
+    stream << font() << palette().color(foregroundRole()) << QPalette().cacheKey() << opaque;
+    return key;
+}
+
+// Whether the plot's background disc paints every pixel of the canvas over
+// whatever lies there: an opaque brush, and the canvas's corners well inside
+// the circle (the filled outline keeps within a pixel of it). Discs far
+// larger than a zoom makes them are left alone.
+bool QwtPolarCanvas::discCoversCanvas(const QRectF &canvasRect) const
+{
+    const QwtPolarPlot *plt = plot();
+    if (!plt->plotBackground().isOpaque())
+        return false;
+    const QRectF disc = plt->plotRect(canvasRect);
+    const double inner = 0.5 * disc.width() - 2.0;
+    if (!(inner > 0.0 && inner < 16384.0))
+        return false;
+    const QPointF pole = disc.center();
+    const QRectF all(rect());
+    for (const QPointF &corner : { all.topLeft(), all.topRight(), all.bottomLeft(), all.bottomRight() }) {
+        const QPointF d = corner - pole;
+        if (d.x() * d.x() + d.y() * d.y() > inner * inner)
+            return false;
+    }
+    return true;
+}
+
+// Draws the background, the plot background and the grids into target, a
+// pixmap of the layer's format that no other pixmap shares.
+void QwtPolarCanvas::drawBeneathItems(QPixmap &target, QPainter &painter, bool opaque, const QRectF &canvasRect) const
+{
+    // A zoomed-in disc hides all of it.
+    const bool covered = discCoversCanvas(canvasRect);
+    if (!covered) {
+        if (!opaque)
+            target.fill(Qt::transparent);
+        else if (d_data->backgroundColor.isValid())
+            target.fill(d_data->backgroundColor);
+    }
+
+    painter.begin(&target);
+    if (!covered && opaque && !d_data->backgroundColor.isValid())
+        painter.drawPixmap(0, 0, d_data->background);
+    prepare(&painter);
+    plot()->drawCanvasLayer(&painter, canvasRect);
+}
+
+// Where the plot and the canvas paint an opaque background, the layer and
+// the store start from it and have no alpha channel, so that they are copied,
+// not blended; otherwise they start transparent.
+void QwtPolarCanvas::makeLikeLayer(QPixmap &pixmap, const QSize &pixmapSize, qreal ratio, bool opaque)
+{
+    if (pixmap.size() != pixmapSize || pixmap.hasAlphaChannel() == opaque) {
+        // Not yet painted: its pixels say nothing about the alpha channel.
+        pixmap = QPixmap::fromImage(
+            QImage(pixmapSize, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
+            Qt::NoOpaqueDetection);
+    }
+    pixmap.setDevicePixelRatio(ratio);
+}
+
+void QwtPolarCanvas::updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect,
+                                 const QByteArray &key)
 {
     PrivateData &d = *d_data;
-    const QwtPolarPlot *plt = plot();
-    QByteArray key = plt->layerKey(canvasRect);
-    {
-        // What the canvas hands the grids: its font, its pen, the application's palette.
-        QDataStream stream(&key, QIODevice::Append);
-        stream << font() << palette().color(foregroundRole()) << QPalette().cacheKey() << opaque;
-    }
     if (d.layerValid && d.layer.size() == pixmapSize && d.layer.devicePixelRatio() == ratio && d.layerKey == key)
         return;
 
-    QPixmap &layer = d.layer;
-    if (layer.size() != pixmapSize || (opaque && layer.hasAlphaChannel()) || (!opaque && !layer.hasAlphaChannel())) {
-        layer = opaque ? QPixmap::fromImage(QImage(pixmapSize, QImage::Format_RGB32)) : QPixmap(pixmapSize);
-    }
-    layer.setDevicePixelRatio(ratio);
-    if (!opaque)
-        layer.fill(Qt::transparent);
-    else if (d.backgroundColor.isValid())
-        layer.fill(d.backgroundColor);
-
-    QPainter layerPainter(&layer);
-    if (opaque && !d.backgroundColor.isValid())
-        layerPainter.drawPixmap(0, 0, d.background);
-    prepare(&layerPainter);
-    plt->drawCanvasLayer(&layerPainter, canvasRect);
+    makeLikeLayer(d.layer, pixmapSize, ratio, opaque);
+    QPainter layerPainter;
+    drawBeneathItems(d.layer, layerPainter, opaque, canvasRect);
     d.layerKey = key;
     d.layerValid = true;
 }
@@ -294,27 +345,33 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
                 d.backingStore = QPixmap();
                 const QRectF canvasRect(contentsRect());
                 const bool opaque = updateBackground(pixmapSize, ratio);
-                updateLayer(pixmapSize, ratio, opaque, canvasRect);
+                const QByteArray key = currentLayerKey(opaque, canvasRect);
+                const bool layerFits = d.layerValid && d.layer.size() == pixmapSize
+                    && d.layer.devicePixelRatio() == ratio && d.layerKey == key;
                 if (!plt->hasItemsAboveLayer()) {
+                    updateLayer(pixmapSize, ratio, opaque, canvasRect, key);
                     // Shared, not copied.
                     d.backingStore = d.layer;
                 } else {
                     QPixmap &store = d.itemStore;
-                    if (store.size() != pixmapSize || store.hasAlphaChannel() != d.layer.hasAlphaChannel()) {
-                        // The layer's format: copied, not converted.
-                        store = QPixmap::fromImage(QImage(pixmapSize, opaque ? QImage::Format_RGB32
-                                                                             : QImage::Format_ARGB32_Premultiplied));
+                    makeLikeLayer(store, pixmapSize, ratio, opaque);
+                    QPainter storePainter;
+                    if (!layerFits && d.layerValid && key != d.storeKey) {
+                        // One drawing of the grid, no copy.
+                        drawBeneathItems(store, storePainter, opaque, canvasRect);
+                    } else {
+                        updateLayer(pixmapSize, ratio, opaque, canvasRect, key);
+                        storePainter.begin(&store);
+                        storePainter.setCompositionMode(QPainter::CompositionMode_Source);
+                        storePainter.drawPixmap(0, 0, d.layer);
+                        storePainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                        prepare(&storePainter);
                     }
-                    store.setDevicePixelRatio(ratio);
-                    QPainter storePainter(&store);
-                    storePainter.setCompositionMode(QPainter::CompositionMode_Source);
-                    storePainter.drawPixmap(0, 0, d.layer);
-                    storePainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                    prepare(&storePainter);
                     plt->drawAboveLayer(&storePainter, canvasRect);
                     storePainter.end();
                     d.backingStore = store;
                 }
+                d.storeKey = key;
                 d.backingStoreValid = true;
             }
             painter.drawPixmap(0, 0, d.backingStore);

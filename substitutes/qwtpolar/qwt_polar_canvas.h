@@ -8,6 +8,7 @@
 #include <QFlags>
 #include <QFrame>
 
+class QPainter;
 class QPixmap;
 class QRegion;
 class QwtPolarPlot;
@@ -27,7 +28,11 @@ public:
         // starts from it and the canvas counts as opaque, so Qt does not paint
         // the plot beneath it first. The plot background and the grids beneath
         // every other item are kept in a layer of their own while they stay
-        // as they are, so that a replot draws only the items above them.
+        // as they are, so that a replot draws only the items above them; a
+        // replot that changes them (a zoom step, a pan) draws them straight
+        // into the pixmap, and the layer is drawn anew only by a replot that
+        // keeps them. A zoomed-in opaque plot background that covers the
+        // canvas is drawn without the background beneath it.
         BackingStore = 0x01
     };
     typedef QFlags<PaintAttribute> PaintAttributes;
@@ -59,7 +64,12 @@ private:
     bool updateBackground(const QSize &pixmapSize, qreal ratio);
     void paintBackground(QPainter *painter) const;
     void prepare(QPainter *painter) const;
-    void updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect);
+    QByteArray currentLayerKey(bool opaque, const QRectF &canvasRect) const;
+    bool discCoversCanvas(const QRectF &canvasRect) const;
+    void drawBeneathItems(QPixmap &target, QPainter &painter, bool opaque, const QRectF &canvasRect) const;
+    static void makeLikeLayer(QPixmap &pixmap, const QSize &pixmapSize, qreal ratio, bool opaque);
+    void updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect,
+                     const QByteArray &key);
 
     class PrivateData;
     PrivateData *d_data;

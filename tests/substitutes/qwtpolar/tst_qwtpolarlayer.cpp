@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -114,6 +115,17 @@ RingItem *addRing(Scene &scene)
 
 using RingChange = std::function<void(Scene &, RingItem *)>;
 
+// A small opaque texture of many colours, so that a shifted tiling shows.
+QPixmap stripes()
+{
+    QImage texture(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < texture.height(); ++y) {
+        for (int x = 0; x < texture.width(); ++x)
+            texture.setPixel(x, y, qRgb(36 * x, 50 * y, 200 - 20 * x));
+    }
+    return QPixmap::fromImage(texture);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -129,6 +141,8 @@ private slots:
     void changeDrawsTheGridAgain();
     void itemsAreWipedBeforeTheyDrawAgain_data();
     void itemsAreWipedBeforeTheyDrawAgain();
+    void zoomStepsLookLikeAFreshPlot_data();
+    void zoomStepsLookLikeAFreshPlot();
 };
 
 void tst_QwtPolarLayer::keptWhileTheGridStays()
@@ -248,6 +262,54 @@ void tst_QwtPolarLayer::itemsAreWipedBeforeTheyDrawAgain()
     ring->reach = 30.0;
     const QImage again = replotted(scene.plot.get());
     QCOMPARE(again, paintedAfresh(scene.plot.get()));
+}
+
+void tst_QwtPolarLayer::zoomStepsLookLikeAFreshPlot_data()
+{
+    QTest::addColumn<QBrush>("disc");
+    QTest::newRow("white disc") << QBrush(Qt::white);
+    QTest::newRow("no disc") << QBrush(Qt::NoBrush);
+    QTest::newRow("see-through disc") << QBrush(QColor(0, 0, 255, 80));
+    QTest::newRow("texture disc") << QBrush(stripes());
+}
+
+// Zoom steps change the grid replot after replot, so it is drawn straight
+// beneath the items, and deep in the disc covers the whole canvas; a replot
+// that then keeps the grid draws it once more for the layer. Every step
+// looks as a fresh plot at that zoom painted without the store.
+void tst_QwtPolarLayer::zoomStepsLookLikeAFreshPlot()
+{
+    QFETCH(QBrush, disc);
+    Scene scene = makeScene();
+    scene.plot->setPlotBackground(disc);
+    replotted(scene.plot.get());
+    const QwtPointPolar zoomPos(0.7, 40.0);
+
+    for (int step = 1; step <= 6; ++step) {
+        const double factor = std::pow(0.6, step);
+        scene.plot->zoom(zoomPos, factor);
+        const int draws = scene.grid->draws;
+        const QImage zoomed = replotted(scene.plot.get());
+        QCOMPARE(scene.grid->draws, draws + 1);
+
+        Scene fresh = makeScene();
+        fresh.plot->setPlotBackground(disc);
+        fresh.plot->zoom(zoomPos, factor);
+        QVERIFY2(zoomed == paintedAfresh(fresh.plot.get()), qPrintable(QStringLiteral("step %1").arg(step)));
+    }
+
+    const int draws = scene.grid->draws;
+    const QImage zoomed = replotted(scene.plot.get());
+    QCOMPARE(scene.grid->draws, draws + 1);
+    scene.curve->setPen(QPen(Qt::blue, 1.0));
+    const QImage blue = replotted(scene.plot.get());
+    QVERIFY(blue != zoomed);
+    scene.curve->setPen(QPen(Qt::red, 1.0));
+    QCOMPARE(replotted(scene.plot.get()), zoomed);
+    QCOMPARE(scene.grid->draws, draws + 1);
+    scene.curve->setPen(QPen(Qt::blue, 1.0));
+    QCOMPARE(replotted(scene.plot.get()), blue);
+    QCOMPARE(blue, paintedAfresh(scene.plot.get()));
 }
 
 KESSA_TEST_MAIN(tst_QwtPolarLayer)
