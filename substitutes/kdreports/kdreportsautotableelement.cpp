@@ -186,9 +186,11 @@ bool isSeparator(QChar c)
 class CellText
 {
 public:
-    CellText(const QFontMetricsF &metrics, qreal widest)
+    // A value and its unit join where the joined text is no wider than joinedWidest.
+    CellText(const QFontMetricsF &metrics, qreal widest, qreal joinedWidest = 0)
         : m_metrics(metrics)
         , m_widest(widest)
+        , m_joinedWidest(qMin(widest, joinedWidest))
     {
     }
 
@@ -227,14 +229,14 @@ private:
             int end = wordEnd(text, i);
             QString word = text.mid(i, end - i);
             bool letters = hasLetter(word);
-            // A value and the unit after it ("700 mm/sec") stay on one line where the
-            // column can hold them.
-            if (isNumber(word) && end + 1 < text.size() && text.at(end) == QLatin1Char(' ')
+            // A value and the unit after it ("0.000 inch") stay on one line where the
+            // column is wide enough for them.
+            if (m_joinedWidest > 0 && isNumber(word) && end + 1 < text.size() && text.at(end) == QLatin1Char(' ')
                 && !isSeparator(text.at(end + 1))) {
                 const int unitEnd = wordEnd(text, end + 1);
                 const QString unit = text.mid(end + 1, unitEnd - end - 1);
                 const QString joined = word + QChar(kNoBreakSpace) + unit;
-                if (isUnit(unit) && m_metrics.horizontalAdvance(joined) <= m_widest) {
+                if (isUnit(unit) && m_metrics.horizontalAdvance(joined) <= m_joinedWidest) {
                     word = joined;
                     end = unitEnd;
                     letters = false; // "27.56 inch" breaks nowhere
@@ -307,6 +309,7 @@ private:
 
     QFontMetricsF m_metrics;
     qreal m_widest;
+    qreal m_joinedWidest;
 };
 
 } // namespace
@@ -366,24 +369,31 @@ void AutoTableElement::build(Builder &builder) const
     }
     QVector<CellLines> horizontal(contents.columns);
     QVector<CellLines> texts(contents.cells.size());
+    // Values join their units only within the width the column's words need anyway:
+    // a legend that fits must not split for them.
     const auto prepareColumn = [&](int column, qreal limit) {
-        const CellText headerText(headerMetrics, limit);
-        const CellText bodyText(bodyMetrics, limit);
         qreal &columnNeed = need[size_t(column + headerColumns)];
-        horizontal[column] = headerText.prepare(contents.horizontalHeader.at(column), &piece);
-        columnNeed = headerRows ? piece : 0;
-        for (int row = 0; row < contents.rows; ++row) {
-            const int at = row * contents.columns + column;
-            const Contents::Cell &cell = contents.cells.at(at);
-            if (cell.hasFont) {
-                const CellText own(QFontMetricsF(cell.font, device), limit);
-                texts[at] = own.prepare(cell.text, &piece);
-            } else {
-                texts[at] = bodyText.prepare(cell.text, &piece);
+        for (const bool join : {false, true}) {
+            const qreal joined = join ? columnNeed : 0;
+            if (join && joined <= 0)
+                break;
+            const CellText headerText(headerMetrics, limit);
+            const CellText bodyText(bodyMetrics, limit, joined);
+            horizontal[column] = headerText.prepare(contents.horizontalHeader.at(column), &piece);
+            columnNeed = headerRows ? piece : 0;
+            for (int row = 0; row < contents.rows; ++row) {
+                const int at = row * contents.columns + column;
+                const Contents::Cell &cell = contents.cells.at(at);
+                if (cell.hasFont) {
+                    const CellText own(QFontMetricsF(cell.font, device), limit, joined);
+                    texts[at] = own.prepare(cell.text, &piece);
+                } else {
+                    texts[at] = bodyText.prepare(cell.text, &piece);
+                }
+                if (!cell.decoration.isNull())
+                    piece = qMax(piece, builder.fromScreenPixels(cell.decoration.width()));
+                columnNeed = qMax(columnNeed, piece);
             }
-            if (!cell.decoration.isNull())
-                piece = qMax(piece, builder.fromScreenPixels(cell.decoration.width()));
-            columnNeed = qMax(columnNeed, piece);
         }
     };
     const int names = qMin(m_rowNameColumns, contents.columns);
