@@ -53,6 +53,7 @@ private Q_SLOTS:
     void readableReport_data();
     void readableReport();
     void germanLegendPartsNameTheMeasurements();
+    void unitsDoNotWidenTheLegend();
     void unitsStayWhole_data();
     void unitsStayWhole();
 
@@ -709,6 +710,23 @@ void tst_KessaPcReport::germanLegendPartsNameTheMeasurements()
     // In the first part and in the one with the remarks.
     for (int i = 0; i < 3; ++i)
         QVERIFY2(legend.count(QStringLiteral("gen0%1_").arg(i)) >= 2, qPrintable(legend));
+}
+
+// A value and its unit ("0.00 mils") keep together only within the width their
+// column needs anyway: the portrait legend keeps every column up to the alarms
+// beside the measurement's name.
+void tst_KessaPcReport::unitsDoNotWidenTheLegend()
+{
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    plot(1);
+    choose({"Chart"});
+    m_dialog->findChild<QRadioButton *>("portraitButton")->setChecked(true);
+    const PdfProbe pdf(print());
+    const QStringList lines = pageLines(pdf, pdf.pageCount());
+    const auto header = std::find_if(lines.cbegin(), lines.cend(),
+                                     [](const QString &l) { return l.startsWith(QLatin1String("Measurement Color")); });
+    QVERIFY2(header != lines.cend(), qPrintable(lines.join('\n')));
+    QVERIFY2(header->split(QLatin1Char(' ')).contains(QLatin1String("Alarms")), qPrintable(*header));
 }
 
 void tst_KessaPcReport::unitsStayWhole_data()
