@@ -197,10 +197,11 @@ public:
     // Returns the text to write and sets the width of its widest unbreakable piece.
     // The line breaker takes the "/" in a unit ("mm/sec") for a break point: a text
     // holding one keeps its lines whole where the column can hold them.
-    CellLines prepare(const QString &text, qreal *widestPiece) const
+    // Sets joinable where a value is followed by a unit.
+    CellLines prepare(const QString &text, qreal *widestPiece, bool *joinable = nullptr) const
     {
         CellLines lines;
-        lines.text = breakable(text, widestPiece);
+        lines.text = breakable(text, widestPiece, joinable);
         static const QRegularExpression unit(QStringLiteral("\\p{L}/\\p{L}"));
         if (!text.contains(unit))
             return lines;
@@ -215,7 +216,7 @@ public:
     }
 
 private:
-    QString breakable(const QString &text, qreal *widestPiece) const
+    QString breakable(const QString &text, qreal *widestPiece, bool *joinable) const
     {
         QString out;
         out.reserve(text.size() + 8);
@@ -231,12 +232,15 @@ private:
             bool letters = hasLetter(word);
             // A value and the unit after it ("0.000 inch") stay on one line where the
             // column is wide enough for them.
-            if (m_joinedWidest > 0 && isNumber(word) && end + 1 < text.size() && text.at(end) == QLatin1Char(' ')
+            if (isNumber(word) && end + 1 < text.size() && text.at(end) == QLatin1Char(' ')
                 && !isSeparator(text.at(end + 1))) {
                 const int unitEnd = wordEnd(text, end + 1);
                 const QString unit = text.mid(end + 1, unitEnd - end - 1);
                 const QString joined = word + QChar(kNoBreakSpace) + unit;
-                if (isUnit(unit) && m_metrics.horizontalAdvance(joined) <= m_joinedWidest) {
+                const bool isValueUnit = isUnit(unit);
+                if (joinable)
+                    *joinable = *joinable || isValueUnit;
+                if (isValueUnit && m_metrics.horizontalAdvance(joined) <= m_joinedWidest) {
                     word = joined;
                     end = unitEnd;
                     letters = false; // "27.56 inch" breaks nowhere
@@ -373,10 +377,11 @@ void AutoTableElement::build(Builder &builder) const
     // a legend that fits must not split for them.
     const auto prepareColumn = [&](int column, qreal limit) {
         qreal &columnNeed = need[size_t(column + headerColumns)];
+        bool joinable = false;
         for (const bool join : {false, true}) {
-            const qreal joined = join ? columnNeed : 0;
-            if (join && joined <= 0)
+            if (join && (!joinable || columnNeed <= 0))
                 break;
+            const qreal joined = join ? columnNeed : 0;
             const CellText headerText(headerMetrics, limit);
             const CellText bodyText(bodyMetrics, limit, joined);
             horizontal[column] = headerText.prepare(contents.horizontalHeader.at(column), &piece);
@@ -386,9 +391,9 @@ void AutoTableElement::build(Builder &builder) const
                 const Contents::Cell &cell = contents.cells.at(at);
                 if (cell.hasFont) {
                     const CellText own(QFontMetricsF(cell.font, device), limit, joined);
-                    texts[at] = own.prepare(cell.text, &piece);
+                    texts[at] = own.prepare(cell.text, &piece, &joinable);
                 } else {
-                    texts[at] = bodyText.prepare(cell.text, &piece);
+                    texts[at] = bodyText.prepare(cell.text, &piece, &joinable);
                 }
                 if (!cell.decoration.isNull())
                     piece = qMax(piece, builder.fromScreenPixels(cell.decoration.width()));
