@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTextTableFormat>
@@ -140,17 +141,28 @@ namespace {
 
 // Where a line may break inside a word without showing a character.
 constexpr char16_t kBreakOpportunity = 0x200B;
+// Where it may not, though the line breaker would.
+constexpr char16_t kNoBreakSpace = 0x00A0;
+constexpr int kLongestUnit = 8;
 // Between the parts of a table too wide for the page.
 constexpr qreal kPartSpacingMm = 3;
 
-void writeCellText(QTextCursor cursor, const QString &text, const QTextCharFormat &format,
+// A cell's text as it is written, and whether its lines are kept unbroken.
+struct CellLines
+{
+    QString text;
+    bool unbroken = false;
+};
+
+void writeCellText(QTextCursor cursor, const CellLines &lines, const QTextCharFormat &format,
                    Qt::Alignment alignment)
 {
     QTextBlockFormat block = cursor.blockFormat();
     block.setAlignment(alignment & Qt::AlignHorizontal_Mask);
+    block.setNonBreakableLines(lines.unbroken);
     cursor.setBlockFormat(block);
     // Line breaks become paragraphs of the cell, each with the cell's alignment.
-    cursor.insertText(text, format);
+    cursor.insertText(lines.text, format);
 }
 
 QTextCharFormat::VerticalAlignment verticalAlignment(Qt::Alignment alignment)
@@ -164,23 +176,47 @@ QTextCharFormat::VerticalAlignment verticalAlignment(Qt::Alignment alignment)
 
 bool isSeparator(QChar c)
 {
-    return c.isSpace() || c == QChar(kBreakOpportunity);
+    return (c.isSpace() && c != QChar(kNoBreakSpace)) || c == QChar(kBreakOpportunity);
 }
 
 // A cell's text as it is written: file names ("gen00_comm.tvr") may break after
-// "_", "-" and "."; numbers, ranges and dates, which hold no letter, never do.
-// A word wider than any column can be breaks anywhere, as the last resort.
+// "_", "-" and "."; numbers, ranges and dates, which hold no letter, never do,
+// nor units ("mm/sec"), which stay beside their values. A word wider than any
+// column can be breaks anywhere, as the last resort.
 class CellText
 {
 public:
-    CellText(const QFontMetricsF &metrics, qreal widest)
+    // A value and its unit join where the joined text is no wider than joinedWidest.
+    CellText(const QFontMetricsF &metrics, qreal widest, qreal joinedWidest = 0)
         : m_metrics(metrics)
         , m_widest(widest)
+        , m_joinedWidest(qMin(widest, joinedWidest))
     {
     }
 
     // Returns the text to write and sets the width of its widest unbreakable piece.
-    QString prepare(const QString &text, qreal *widestPiece) const
+    // The line breaker takes the "/" in a unit ("mm/sec") for a break point: a text
+    // holding one keeps its lines whole where the column can hold them.
+    // Sets joinable where a value is followed by a unit.
+    CellLines prepare(const QString &text, qreal *widestPiece, bool *joinable = nullptr) const
+    {
+        CellLines lines;
+        lines.text = breakable(text, widestPiece, joinable);
+        static const QRegularExpression unit(QStringLiteral("\\p{L}/\\p{L}"));
+        if (!text.contains(unit))
+            return lines;
+        qreal widestLine = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widestLine = qMax(widestLine, m_metrics.horizontalAdvance(line));
+        if (widestLine <= m_widest) {
+            lines.unbroken = true;
+            *widestPiece = qMax(*widestPiece, widestLine);
+        }
+        return lines;
+    }
+
+private:
+    QString breakable(const QString &text, qreal *widestPiece, bool *joinable) const
     {
         QString out;
         out.reserve(text.size() + 8);
@@ -191,19 +227,57 @@ public:
                 out += text.at(i++);
                 continue;
             }
-            int end = i;
-            bool letters = false;
-            while (end < text.size() && !isSeparator(text.at(end))) {
-                letters = letters || text.at(end).isLetter();
-                ++end;
+            int end = wordEnd(text, i);
+            QString word = text.mid(i, end - i);
+            bool letters = hasLetter(word);
+            // A value and the unit after it ("0.000 inch") stay on one line where the
+            // column is wide enough for them.
+            if (isNumber(word) && end + 1 < text.size() && text.at(end) == QLatin1Char(' ')
+                && !isSeparator(text.at(end + 1))) {
+                const int unitEnd = wordEnd(text, end + 1);
+                const QString unit = text.mid(end + 1, unitEnd - end - 1);
+                const QString joined = word + QChar(kNoBreakSpace) + unit;
+                const bool isValueUnit = isUnit(unit);
+                if (joinable)
+                    *joinable = *joinable || isValueUnit;
+                if (isValueUnit && m_metrics.horizontalAdvance(joined) <= m_joinedWidest) {
+                    word = joined;
+                    end = unitEnd;
+                    letters = false; // "27.56 inch" breaks nowhere
+                }
             }
-            appendWord(text.mid(i, end - i), letters, &out, widestPiece);
+            appendWord(word, letters, &out, widestPiece);
             i = end;
         }
         return out;
     }
 
-private:
+    static int wordEnd(const QString &text, int from)
+    {
+        while (from < text.size() && !isSeparator(text.at(from)))
+            ++from;
+        return from;
+    }
+
+    static bool hasLetter(const QString &word)
+    {
+        return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter(); });
+    }
+
+    static bool isNumber(const QString &word)
+    {
+        static const QRegularExpression number(QStringLiteral("^[-+]?\\d+([.,]\\d+)?$"));
+        return number.match(word).hasMatch();
+    }
+
+    // A short word of letters, perhaps per another ("mm/sec", "µm", "inch").
+    static bool isUnit(const QString &word)
+    {
+        return word.size() <= kLongestUnit && (word.at(0).isLetter() || word.at(0) == QChar(0x00B0))
+            && std::all_of(word.cbegin(), word.cend(),
+                           [](QChar c) { return c.isLetter() || c == QLatin1Char('/') || c == QChar(0x00B2); });
+    }
+
     void appendWord(const QString &word, bool letters, QString *out, qreal *widestPiece) const
     {
         QStringList pieces;
@@ -239,6 +313,7 @@ private:
 
     QFontMetricsF m_metrics;
     qreal m_widest;
+    qreal m_joinedWidest;
 };
 
 } // namespace
@@ -290,32 +365,40 @@ void AutoTableElement::build(Builder &builder) const
     // the other columns what is left.
     const qreal half = qMax(qreal(1), tableWidth / 2 - cellExtra);
     const CellText rowHeaderText(headerMetrics, half);
-    QStringList vertical;
+    QVector<CellLines> vertical;
     for (int row = 0; row < contents.rows; ++row) {
         vertical << rowHeaderText.prepare(contents.verticalHeader.at(row), &piece);
         if (headerColumns)
             need[0] = qMax(need[0], piece);
     }
-    QVector<QString> horizontal(contents.columns);
-    QVector<QString> texts(contents.cells.size());
+    QVector<CellLines> horizontal(contents.columns);
+    QVector<CellLines> texts(contents.cells.size());
+    // Values join their units only within the width the column's words need anyway:
+    // a legend that fits must not split for them.
     const auto prepareColumn = [&](int column, qreal limit) {
-        const CellText headerText(headerMetrics, limit);
-        const CellText bodyText(bodyMetrics, limit);
         qreal &columnNeed = need[size_t(column + headerColumns)];
-        horizontal[column] = headerText.prepare(contents.horizontalHeader.at(column), &piece);
-        columnNeed = headerRows ? piece : 0;
-        for (int row = 0; row < contents.rows; ++row) {
-            const int at = row * contents.columns + column;
-            const Contents::Cell &cell = contents.cells.at(at);
-            if (cell.hasFont) {
-                const CellText own(QFontMetricsF(cell.font, device), limit);
-                texts[at] = own.prepare(cell.text, &piece);
-            } else {
-                texts[at] = bodyText.prepare(cell.text, &piece);
+        bool joinable = false;
+        for (const bool join : {false, true}) {
+            if (join && (!joinable || columnNeed <= 0))
+                break;
+            const qreal joined = join ? columnNeed : 0;
+            const CellText headerText(headerMetrics, limit);
+            const CellText bodyText(bodyMetrics, limit, joined);
+            horizontal[column] = headerText.prepare(contents.horizontalHeader.at(column), &piece);
+            columnNeed = headerRows ? piece : 0;
+            for (int row = 0; row < contents.rows; ++row) {
+                const int at = row * contents.columns + column;
+                const Contents::Cell &cell = contents.cells.at(at);
+                if (cell.hasFont) {
+                    const CellText own(QFontMetricsF(cell.font, device), limit, joined);
+                    texts[at] = own.prepare(cell.text, &piece, &joinable);
+                } else {
+                    texts[at] = bodyText.prepare(cell.text, &piece, &joinable);
+                }
+                if (!cell.decoration.isNull())
+                    piece = qMax(piece, builder.fromScreenPixels(cell.decoration.width()));
+                columnNeed = qMax(columnNeed, piece);
             }
-            if (!cell.decoration.isNull())
-                piece = qMax(piece, builder.fromScreenPixels(cell.decoration.width()));
-            columnNeed = qMax(columnNeed, piece);
         }
     };
     const int names = qMin(m_rowNameColumns, contents.columns);
@@ -383,7 +466,7 @@ void AutoTableElement::build(Builder &builder) const
                 tableCell.setFormat(cellFormat);
 
                 QTextCursor cursor = tableCell.firstCursorPosition();
-                const QString &text = texts.at(row * contents.columns + column);
+                const CellLines &text = texts.at(row * contents.columns + column);
                 if (!cell.decoration.isNull()) {
                     QTextImageFormat image;
                     image.setName(builder.addImage(cell.decoration));
@@ -391,7 +474,7 @@ void AutoTableElement::build(Builder &builder) const
                     image.setHeight(builder.fromScreenPixels(cell.decoration.height()));
                     image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
                     cursor.insertImage(image);
-                    if (!text.isEmpty())
+                    if (!text.text.isEmpty())
                         cursor.insertText(QStringLiteral(" "));
                 }
                 QTextCharFormat textFormat;

@@ -53,6 +53,9 @@ private Q_SLOTS:
     void readableReport_data();
     void readableReport();
     void germanLegendPartsNameTheMeasurements();
+    void unitsDoNotWidenTheLegend();
+    void unitsStayWhole_data();
+    void unitsStayWhole();
 
 private:
     void plot(int count, bool withAlarms = true, const QString &names = QStringLiteral("m%1.tvr"),
@@ -240,7 +243,10 @@ QString tst_KessaPcReport::printEveryItem(bool landscape)
         ModalDialogAnswerer closer([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); });
         m_dialog->exec(); // offers the VTIR item
     }
-    choose({"Info", "Alarms", "Chart", "Radial", "Values", "VTIR"});
+    QStringList items;
+    for (const char *item : {"Info", "Alarms", "Chart", "Radial", "Values", "VTIR"})
+        items << QCoreApplication::translate("KessaPcPrinterDialog", item);
+    choose(items);
     m_dialog->findChild<QRadioButton *>(landscape ? "landscapeButton" : "portraitButton")->setChecked(true);
     return print();
 }
@@ -704,6 +710,81 @@ void tst_KessaPcReport::germanLegendPartsNameTheMeasurements()
     // In the first part and in the one with the remarks.
     for (int i = 0; i < 3; ++i)
         QVERIFY2(legend.count(QStringLiteral("gen0%1_").arg(i)) >= 2, qPrintable(legend));
+}
+
+// A value and its unit ("0.00 mils") keep together only within the width their
+// column needs anyway: the portrait legend keeps every column up to the alarms
+// beside the measurement's name.
+void tst_KessaPcReport::unitsDoNotWidenTheLegend()
+{
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    plot(1);
+    choose({"Chart"});
+    m_dialog->findChild<QRadioButton *>("portraitButton")->setChecked(true);
+    const PdfProbe pdf(print());
+    const QStringList lines = pageLines(pdf, pdf.pageCount());
+    const auto header = std::find_if(lines.cbegin(), lines.cend(),
+                                     [](const QString &l) { return l.startsWith(QLatin1String("Measurement Color")); });
+    QVERIFY2(header != lines.cend(), qPrintable(lines.join('\n')));
+    QVERIFY2(header->split(QLatin1Char(' ')).contains(QLatin1String("Alarms")), qPrintable(*header));
+}
+
+void tst_KessaPcReport::unitsStayWhole_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<bool>("imperial");
+    for (const int count : {1, 3, 10}) {
+        for (const bool landscape : {false, true}) {
+            for (const bool german : {false, true}) {
+                QTest::addRow("%d, %s, %s", count, landscape ? "landscape" : "portrait", german ? "German" : "English")
+                    << count << landscape << german << (german == landscape);
+            }
+        }
+    }
+}
+
+// A unit is one word and stays with its value: no printed word ends in "/", and
+// every value of the alarm table reads on one line with its unit.
+void tst_KessaPcReport::unitsStayWhole()
+{
+    QFETCH(int, count);
+    QFETCH(bool, landscape);
+    QFETCH(bool, german);
+    QFETCH(bool, imperial);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
+    if (german) {
+        QCoreApplication::installTranslator(&translator);
+        KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
+        m_dialog.reset(new KessaPcPrinterDialog(m_data.get(), m_provider.get(), m_data->getPlotListSelectionModel()));
+    }
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (imperial)
+        KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    plot(count, true, QStringLiteral("gen0%1_comm.tvr"), kFirstBars);
+    const PdfProbe pdf(printEveryItem(landscape));
+
+    KessaPCAlarmPrinterModel alarms;
+    for (int row = 0; row < count; ++row)
+        alarms.addMeasurement(m_data->getPlotListModel()->index(row, 0).data(Qt::UserRole).value<QSharedPointer<KessaPlotMeasurement>>());
+    alarms.setModeShowAll();
+    QStringList pairs; // "700 mm/sec", as a reader finds it on one line
+    for (int column = 1; column < alarms.columnCount(); column += 2) {
+        const QString value = alarms.index(0, column).data().toString();
+        pairs << value.left(value.indexOf(QLatin1String(" (")));
+    }
+    QVERIFY2(pairs.first().contains(imperial ? "inch/sec" : "mm/sec"), qPrintable(pairs.first()));
+    QString text;
+    for (int page = 1; page <= pdf.pageCount(); ++page) {
+        for (const PdfProbe::Word &word : pdf.pageWords(page))
+            QVERIFY2(word.text.size() == 1 || !word.text.endsWith('/'),
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(word.text)));
+        text += pageLines(pdf, page).join('\n') + '\n';
+    }
+    for (const QString &pair : pairs)
+        QVERIFY2(text.contains(pair), qPrintable(pair + '\n' + text));
 }
 
 KESSA_TEST_MAIN(tst_KessaPcReport)

@@ -130,6 +130,7 @@ private slots:
     void splitPartsNameTheirRows();
     void pagesEndAtTheirLastWholeRow_data();
     void pagesEndAtTheirLastWholeRow();
+    void unitsStayWithTheirValues();
 
 private:
     PdfProbe print(Report &report);
@@ -616,6 +617,32 @@ void tst_KDReportsAutoTableElement::pagesEndAtTheirLastWholeRow()
         const int ink = lowestInk(image);
         QVERIFY2(ink <= last + 2, qPrintable(where + QStringLiteral(": ink at %1 below the last rule at %2").arg(ink).arg(last)));
     }
+}
+
+// The line breaker takes the "/" of a unit for a break point: in a narrow column a
+// value and its unit still read on one line, and no word ends in "/".
+void tst_KDReportsAutoTableElement::unitsStayWithTheirValues()
+{
+    const int columns = 16;
+    QStandardItemModel model(1, columns);
+    for (int column = 0; column < columns; column += 2) {
+        model.setItem(0, column, new QStandardItem(QStringLiteral("Overspeed")));
+        model.setItem(0, column + 1, new QStandardItem(QStringLiteral("%1 inch/sec (2 - 3)").arg(1210 + column)));
+    }
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    table.setHorizontalHeaderVisible(false);
+    table.setColumnGroupSize(2);
+    table.setWidth(100);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    const QString text = pdf.pageText(1);
+    for (const PdfProbe::Word &word : pdf.pageWords(1))
+        QVERIFY2(!word.text.endsWith('/'), qPrintable(word.text + '\n' + text));
+    for (int column = 0; column < columns; column += 2)
+        QVERIFY2(text.contains(QStringLiteral("%1 inch/sec").arg(1210 + column)), qPrintable(text));
 }
 
 KESSA_TEST_MAIN(tst_KDReportsAutoTableElement)
