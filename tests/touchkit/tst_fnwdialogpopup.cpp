@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "hangguard.h"
 #include "kessatest.h"
 
 class tst_FNWDialogPopup : public QObject
@@ -151,14 +152,7 @@ void tst_FNWDialogPopup::nestedWaits()
     QFETCH(bool, acceptOuter);
     QFETCH(bool, innerInfo);
     FNWDialogPopup popup;
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, this, [&] {
-        hung = true;
-        QCoreApplication::exit(1); // leaves every loop of the thread
-    });
-    guard.start(10000);
+    HangGuard guard;
     bool inner = false;
     bool shownForOuter = false;
     bool outerButtons = false;
@@ -180,7 +174,7 @@ void tst_FNWDialogPopup::nestedWaits()
         });
     });
     const bool outer = popup.exec();
-    QVERIFY(!hung);
+    QVERIFY(!guard.hung());
     QVERIFY(inner);
     QVERIFY(shownForOuter);
     QVERIFY(outerButtons);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "hangguard.h"
 #include "kessatest.h"
 
 class tst_FNWDialogShowText : public QObject
@@ -81,14 +82,7 @@ void tst_FNWDialogShowText::deletedWhileWaiting()
 // the outer exec() never ended, and the inner answer left the outer wait hidden.
 void tst_FNWDialogShowText::nestedWaits()
 {
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, this, [&] {
-        hung = true;
-        QCoreApplication::exit(1); // leaves every loop of the thread
-    });
-    guard.start(10000);
+    HangGuard guard;
     bool inner = false;
     bool shownForOuter = false;
     QTimer::singleShot(0, this, [&] {
@@ -98,7 +92,7 @@ void tst_FNWDialogShowText::nestedWaits()
         QTimer::singleShot(0, this, [&] { button("btnAccepted")->click(); });
     });
     const bool outer = m_dialog->exec();
-    QVERIFY(!hung);
+    QVERIFY(!guard.hung());
     QVERIFY(inner);
     QVERIFY(shownForOuter);
     QVERIFY(outer);
