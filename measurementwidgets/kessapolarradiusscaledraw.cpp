@@ -12,6 +12,8 @@
 namespace {
 // Pixels kept free around a label.
 const qreal kGap = 1.0;
+// Label sizes kept at most; a scale shows a few dozen texts.
+const int kKeptLabelSizes = 256;
 }
 
 KessaPolarRadiusScaleDraw::KessaPolarRadiusScaleDraw(double radiusOffset)
@@ -31,8 +33,22 @@ QRectF KessaPolarRadiusScaleDraw::ringLabelRect(const QFont &font, double value)
     const QwtText &label = tickLabel(font, value - m_radiusOffset);
     if (label.isEmpty())
         return QRectF();
-    const QSizeF size = label.textSize(font);
+    const QSizeF size = labelSize(font, label);
     return ringLabelTransform(value, size).mapRect(QRectF(QPointF(0, 0), size));
+}
+
+// A label's size asks Qwt for the font's margins, which builds the font's key
+// each time: placing the labels of all axes asks for the same few texts often.
+QSizeF KessaPolarRadiusScaleDraw::labelSize(const QFont &font, const QwtText &label) const
+{
+    if (font != m_sizeFont || m_labelSizes.size() >= kKeptLabelSizes) {
+        m_sizeFont = font;
+        m_labelSizes.clear();
+    }
+    auto it = m_labelSizes.find(label.text());
+    if (it == m_labelSizes.end())
+        it = m_labelSizes.insert(label.text(), label.textSize(font));
+    return it.value();
 }
 
 // Placed where the tick's own radius would be labelled.
@@ -89,18 +105,29 @@ void KessaPolarRadiusScaleDraw::placeLabels(const QFont &font, QList<QRectF> *ta
     }
 }
 
+void KessaPolarRadiusScaleDraw::draw(QPainter *painter, const QPalette &palette) const
+{
+    // Placed once: placing them all again for each label cost more than drawing them.
+    m_placedFont = painter->font();
+    m_placedTicks = labelledTicks(m_placedFont);
+    m_placed = true;
+    QwtScaleDraw::draw(painter, palette);
+    m_placed = false;
+}
+
 void KessaPolarRadiusScaleDraw::drawLabel(QPainter *painter, double value) const
 {
-    if (!labelledTicks(painter->font()).contains(value))
+    const bool placed = m_placed && painter->font() == m_placedFont;
+    if (!(placed ? m_placedTicks : labelledTicks(painter->font())).contains(value))
         return;
 
     // A reference into the label cache, so that the label keeps its laid-out size.
     const QwtText &label = tickLabel(painter->font(), value - m_radiusOffset);
-    const QSizeF labelSize = label.textSize(painter->font());
-    const QTransform transform = ringLabelTransform(value, labelSize);
+    const QSizeF size = labelSize(painter->font(), label);
+    const QTransform transform = ringLabelTransform(value, size);
 
     painter->save();
     painter->setWorldTransform(transform, true);
-    label.draw(painter, QRect(QPoint(0, 0), labelSize.toSize()));
+    label.draw(painter, QRect(QPoint(0, 0), size.toSize()));
     painter->restore();
 }

@@ -3,13 +3,13 @@
 
 #include "kessawidgets_export.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QTransform>
 
 #include <qwt_scale_draw.h>
-
-class QFont;
 
 // Radial axis of the polar measurement plot: labels each scale circle with its
 // distance from the zero circle (the radius offset), not with its radius.
@@ -34,16 +34,27 @@ public:
     // gives way to those before it in the list, and none to this one.
     void setGiveWayTo(const QList<const KessaPolarRadiusScaleDraw *> &draws);
 
+    // Places the labels once for all of them, then draws as the base draw does.
+    void draw(QPainter *painter, const QPalette &palette) const override;
+
 protected:
     void drawLabel(QPainter *painter, double value) const override;
 
 private:
     QTransform ringLabelTransform(double value, const QSizeF &size) const;
+    QSizeF labelSize(const QFont &font, const QwtText &label) const;
 
     void placeLabels(const QFont &font, QList<QRectF> *taken, QList<double> *labelled) const;
 
     double m_radiusOffset;
     QList<const KessaPolarRadiusScaleDraw *> m_giveWayTo;
+    // The labels placed by the draw() under way, in the font they were placed in.
+    mutable bool m_placed = false;
+    mutable QFont m_placedFont;
+    mutable QList<double> m_placedTicks;
+    // The laid-out size of each label text in m_sizeFont.
+    mutable QFont m_sizeFont;
+    mutable QHash<QString, QSizeF> m_labelSizes;
 };
 
 #endif // KESSAPOLARRADIUSSCALEDRAW_H

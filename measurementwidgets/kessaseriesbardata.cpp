@@ -32,7 +32,14 @@ QPointF KessaSeriesBarData::rawSample(unsigned int i) const
     if (n == 0)
         return QPointF(i, 0.0);
 
-    const unsigned int k = (static_cast<unsigned int>(m_dataOffset) + i) % n;
+    // The offset lies below n and so does i as a rule: one subtraction instead
+    // of a division, which took most of a sample's time.
+    unsigned int k = static_cast<unsigned int>(m_dataOffset) + i;
+    if (k >= n) {
+        k -= n;
+        if (k >= n)
+            k %= n;
+    }
     const int position = m_dataDirection >= 0 ? static_cast<int>(k) : static_cast<int>(n - 1 - k);
     double y = m_barData->data.at(position).value;
     if (m_subtractYOffset)

@@ -3,6 +3,11 @@
 
 #include <QPolygonF>
 #include <QRectF>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+#include <qwt_clipper.h>
 
 // Shared by the linear and the polar bar curve; not part of the libraries' API.
 
@@ -20,5 +25,125 @@ inline bool fnwLiesInside(const QPolygonF &polygon, const QRectF &rect)
     }
     return true;
 }
+
+// Gathers a polyline into a caller's array and gives what
+// QwtClipper::clipPolygonF(rect, polyline, false) gives for it, point for
+// point, with little of the clipper's work:
+// - Of a run of points that lie beyond one edge and within the edges clipped
+//   before it (left, right, top, bottom), only the first and the last are
+//   kept: the clipper passes such a run unchanged at the earlier edges and
+//   drops the segments within it at its own edge.
+// - A point strictly inside passes every edge unchanged, and the clipper's
+//   output from the segments before it and after it only meets there: only
+//   the pieces between such points that hold other points go through it.
+class FNWClipRuns
+{
+public:
+    // out holds room for every point appended.
+    FNWClipRuns(const QRectF &rect, QPointF *out)
+        : m_out(out)
+        , m_rect(rect)
+        , m_left(rect.left())
+        , m_right(rect.right())
+        , m_top(rect.top())
+        , m_bottom(rect.bottom())
+    {
+    }
+
+    void append(const QPointF &p)
+    {
+        if (p.x() > m_left && p.x() < m_right && p.y() > m_top && p.y() < m_bottom) {
+            if (m_open) {
+                m_pieces.append(Piece{ m_start, m_size });
+                m_open = false;
+            }
+            m_lastInside = m_size;
+            m_out[m_size++] = p;
+            m_side = Unknown;
+            return;
+        }
+        if (!m_open) {
+            m_open = true;
+            m_start = qMax(0, m_lastInside);
+        }
+        const Side side = sideOf(p);
+        if (side == m_side && side != Unknown && m_run >= 2) {
+            m_out[m_size - 1] = p;
+            return;
+        }
+        m_out[m_size++] = p;
+        m_run = side == m_side ? m_run + 1 : 1;
+        m_side = side;
+    }
+
+    // Every point strictly inside: the polyline is its own clipped form.
+    bool allInside() const { return m_pieces.isEmpty() && !m_open; }
+
+    QPolygonF clipped()
+    {
+        if (m_open) {
+            m_pieces.append(Piece{ m_start, m_size - 1 });
+            m_open = false;
+        }
+        QPolygonF result;
+        result.reserve(m_size + 8 * m_pieces.size());
+        int done = 0;
+        for (const Piece &piece : qAsConst(m_pieces)) {
+            for (int i = done; i < piece.first; ++i)
+                result.append(m_out[i]);
+            QPolygonF part(piece.last - piece.first + 1);
+            std::copy(m_out + piece.first, m_out + piece.last + 1, part.begin());
+            const QPolygonF clippedPart = QwtClipper::clipPolygonF(m_rect, part, false);
+            // Two pieces share the point strictly inside between them.
+            for (int i = piece.first < done ? 1 : 0; i < clippedPart.size(); ++i)
+                result.append(clippedPart.at(i));
+            done = piece.last + 1;
+        }
+        for (int i = done; i < m_size; ++i)
+            result.append(m_out[i]);
+        return result;
+    }
+
+    int size() const { return m_size; }
+
+private:
+    // Unknown: inside, on an edge between two others, or not a number.
+    enum Side { Unknown, Left, Right, Top, Bottom };
+    // Points first to last, each end strictly inside or an end of the polyline.
+    struct Piece
+    {
+        int first;
+        int last;
+    };
+
+    Side sideOf(const QPointF &p) const
+    {
+        if (p.x() < m_left)
+            return Left;
+        if (p.x() > m_right)
+            return Right;
+        if (!(p.x() >= m_left && p.x() <= m_right))
+            return Unknown;
+        if (p.y() < m_top)
+            return Top;
+        if (p.y() > m_bottom)
+            return Bottom;
+        return Unknown;
+    }
+
+    QPointF *m_out;
+    int m_size = 0;
+    const QRectF m_rect;
+    const double m_left;
+    const double m_right;
+    const double m_top;
+    const double m_bottom;
+    Side m_side = Unknown;
+    int m_run = 0;
+    int m_lastInside = -1;
+    bool m_open = false;
+    int m_start = 0;
+    QVarLengthArray<Piece, 16> m_pieces;
+};
 
 #endif // FNWPOLYGONCLIP_P_H

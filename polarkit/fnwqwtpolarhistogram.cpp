@@ -2,7 +2,6 @@
 
 #include "fnwpolygonclip_p.h"
 
-#include <qwt_clipper.h>
 #include <qwt_scale_map.h>
 
 #include <QPainter>
@@ -174,9 +173,18 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         if (!window.isEmpty())
             clipRect = painter->transform().inverted().mapRect(QRectF(window));
     }
+    const bool clipping = clipRect.width() > 0.0 && clipRect.height() > 0.0;
+    QRectF clip;
+    if (clipping) {
+        const double margin = qMax(1, qCeil(painter->pen().widthF()));
+        const QRectF rounded(roundHalfUp(clipRect.left()), roundHalfUp(clipRect.top()),
+                             roundHalfUp(clipRect.width()), roundHalfUp(clipRect.height()));
+        clip = rounded.adjusted(-margin, -margin, margin, margin);
+    }
 
     QPolygonF polygon(5 * count);
     QPointF *polygonData = polygon.data();
+    FNWClipRuns runs(clip, polygonData);
     const double dipDepth = radialMap.s2() / 30.0;
     double halfWidth = 0.0;
 
@@ -184,6 +192,7 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
     // bar closes the ring at the first sample of the series.
     WidgetMapper toWidget(azimuthMap, radialMap, pole);
     QwtPointPolar points[5];
+    QPointF bar[5];
     QwtPointPolar s = sample(from);
     for (int i = from; i <= to; ++i) {
         const QwtPointPolar t = sample(i < to ? i + 1 : 0);
@@ -196,19 +205,20 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
                                       QwtPointPolar(right, s.radius()), points);
         points[4] = QwtPointPolar(right, s.radius() - dipDepth);
 
-        QPointF *out = polygonData + 5 * (i - from);
-        toWidget.mapArc(points, step, out);
-        out[4] = toWidget(points[4]);
+        if (clipping) {
+            toWidget.mapArc(points, step, bar);
+            bar[4] = toWidget(points[4]);
+            for (const QPointF &p : bar)
+                runs.append(p);
+        } else {
+            QPointF *out = polygonData + 5 * (i - from);
+            toWidget.mapArc(points, step, out);
+            out[4] = toWidget(points[4]);
+        }
         s = t;
     }
-    if (clipRect.width() > 0.0 && clipRect.height() > 0.0) {
-        const double margin = qMax(1, qCeil(painter->pen().widthF()));
-        const QRectF rounded(roundHalfUp(clipRect.left()), roundHalfUp(clipRect.top()),
-                             roundHalfUp(clipRect.width()), roundHalfUp(clipRect.height()));
-        const QRectF clip = rounded.adjusted(-margin, -margin, margin, margin);
-        if (!fnwLiesInside(polygon, clip))
-            polygon = QwtClipper::clipPolygonF(clip, polygon, false);
-    }
+    if (clipping && !runs.allInside())
+        polygon = runs.clipped();
     painter->drawPolyline(polygon);
 }
 

@@ -28,6 +28,7 @@ private slots:
     void radiusEngineDefaultsAndStep();
     void azimuthEngine();
     void radiusDrawLabelsRelativeToOffset();
+    void radiusLabelFollowsTheFont();
     void roundDrawLabels_data();
     void roundDrawLabels();
     void azimuthDrawHasNoTicks();
@@ -171,6 +172,32 @@ void tst_KessaPolarScales::radiusDrawLabelsRelativeToOffset()
         draw.draw(&painter, QPalette());
     }
     QCOMPARE(device.items(RecordedPaint::Text).first().text, QLocale().toString(350.0));
+}
+
+// The draw keeps its labels' sizes between drawings: another font must give
+// the size a draw that never saw the first font gives.
+void tst_KessaPolarScales::radiusLabelFollowsTheFont()
+{
+    const auto setUp = [](KessaPolarRadiusScaleDraw &draw) {
+        draw.setAlignment(QwtScaleDraw::BottomScale);
+        draw.setLength(500.0);
+        QList<double> ticks[QwtScaleDiv::NTickTypes];
+        ticks[QwtScaleDiv::MajorTick] = Ticks{100.0, 200.0};
+        draw.setScaleDiv(QwtScaleDiv(0.0, 500.0, ticks));
+    };
+    QFont small;
+    small.setPixelSize(8);
+    QFont large;
+    large.setPixelSize(30);
+
+    KessaPolarRadiusScaleDraw draw(0.0);
+    setUp(draw);
+    const QRectF before = draw.ringLabelRect(small, 100.0);
+    const QRectF after = draw.ringLabelRect(large, 100.0);
+    KessaPolarRadiusScaleDraw fresh(0.0);
+    setUp(fresh);
+    QCOMPARE(after, fresh.ringLabelRect(large, 100.0));
+    QVERIFY(after.height() > before.height());
 }
 
 void tst_KessaPolarScales::roundDrawLabels_data()

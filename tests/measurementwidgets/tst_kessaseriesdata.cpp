@@ -45,6 +45,7 @@ class tst_KessaSeriesData : public QObject
 private slots:
     void offsetAndDirection_data();
     void offsetAndDirection();
+    void offsetBeyondRemovedBars();
     void storedOffset_data();
     void storedOffset();
     void emptyBarList();
@@ -90,6 +91,17 @@ void tst_KessaSeriesData::offsetAndDirection()
     // rawSample never mirrors.
     QCOMPARE(series.rawSample(0).x(), 0.0);
     QCOMPARE(series.flipX(1.0), 3.0);
+}
+
+// The shared bars may lose some after the offset was set: the rotation still
+// wraps round the bars that are left.
+void tst_KessaSeriesData::offsetBeyondRemovedBars()
+{
+    const QSharedPointer<KessaBarData> data = bars({0, 1, 2, 3, 4, 5, 6});
+    KessaSeriesBarData series(data, false);
+    series.setDataOffset(6);
+    data->data.erase(data->data.begin() + 2, data->data.end());
+    QCOMPARE(drawn(series), (Values{0, 1}));
 }
 
 void tst_KessaSeriesData::storedOffset_data()

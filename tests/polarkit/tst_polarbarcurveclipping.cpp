@@ -1,10 +1,11 @@
-// The polar bar curve builds its arcs without a list per bar and skips the
-// clipper when the ring lies wholly inside the clip rectangle. What it draws
-// must stay what the clipper gives, for rings inside, across and outside.
+// The polar bar curve builds its arcs without a list per bar and hands the
+// clipper only the points near the clip rectangle's edges. What it draws must
+// stay what the clipper gives, for rings inside, across and outside.
 #include "kessatest.h"
 
 #include "recordingpaintdevice.h"
 
+#include "fnwpolygonclip_p.h"
 #include "fnwqwtpolarhistogram.h"
 
 #include <QPainter>
@@ -50,6 +51,18 @@ QPolygonF drawn(const FNWQwtPolarHistogram &curve, const QSize &size, const QPoi
     return points;
 }
 
+// Coordinates compared bit for bit: QPointF's == is fuzzy.
+bool sameBits(const QPolygonF &a, const QPolygonF &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i).x() != b.at(i).x() || a.at(i).y() != b.at(i).y())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_PolarBarCurveClipping : public QObject
@@ -58,6 +71,8 @@ class tst_PolarBarCurveClipping : public QObject
 
 private slots:
     void sameAsTheClipper();
+    void runsBeyondAnEdgeClipAlike_data();
+    void runsBeyondAnEdgeClipAlike();
 };
 
 void tst_PolarBarCurveClipping::sameAsTheClipper()
@@ -93,6 +108,79 @@ void tst_PolarBarCurveClipping::sameAsTheClipper()
                          && qAbs(clipped.at(i).y() - expected.at(i).y()) < 1e-6,
                      qPrintable(QStringLiteral("point %1 of case %2").arg(i).arg(n)));
         }
+    }
+}
+
+namespace {
+
+const QRectF kRunsRect(10.25, -3.0, 120.0, 80.5);
+
+// Runs of points in each of the nine regions round the rectangle and on its edges.
+QVector<QPolygonF> runsRoundTheRect()
+{
+    std::mt19937 random(4105u);
+    const double xs[] = { kRunsRect.left(), kRunsRect.right() };
+    const double ys[] = { kRunsRect.top(), kRunsRect.bottom() };
+    // Below, on or above a bound, or between the bounds.
+    const auto coordinate = [&](const double (&bounds)[2], int band) {
+        const double low = bounds[0];
+        const double high = bounds[1];
+        switch (band) {
+        case 0: return low - 1.0 - random() % 200;
+        case 1: return low;
+        case 2: return low + (high - low) * (random() % 1000) / 1000.0;
+        case 3: return high;
+        default: return high + 1.0 + random() % 200;
+        }
+    };
+    QVector<QPolygonF> polylines;
+    for (int n = 0; n < 3000; ++n) {
+        QPolygonF polyline;
+        const int runs = 1 + int(random() % 8);
+        for (int r = 0; r < runs; ++r) {
+            const int xBand = int(random() % 5);
+            const int yBand = int(random() % 5);
+            const int length = 1 + int(random() % 6);
+            for (int i = 0; i < length; ++i)
+                polyline.append(QPointF(coordinate(xs, xBand), coordinate(ys, yBand)));
+        }
+        polylines.append(polyline);
+    }
+    return polylines;
+}
+
+} // namespace
+
+void tst_PolarBarCurveClipping::runsBeyondAnEdgeClipAlike_data()
+{
+    QTest::addColumn<QVector<QPolygonF>>("polylines");
+
+    QTest::newRow("runs in the nine regions and on the edges") << runsRoundTheRect();
+    // Beyond the top all along, but out past the left edge, back and out again:
+    // the left edge leaves its own points on the way, so the run is not one to cut.
+    const double left = kRunsRect.left();
+    const double top = kRunsRect.top();
+    QTest::newRow("beyond the top through a corner and back")
+        << QVector<QPolygonF>{ QPolygonF(QVector<QPointF>{ { left + 1, top + 50 }, { left - 1, top - 1 },
+                                                           { left + 30, top - 20 }, { left - 40, top - 10 },
+                                                           { left + 5, top + 40 } }) };
+}
+
+// Built point by point, the polyline must be what the clipper gives for all of it.
+void tst_PolarBarCurveClipping::runsBeyondAnEdgeClipAlike()
+{
+    QFETCH(QVector<QPolygonF>, polylines);
+
+    for (int n = 0; n < polylines.size(); ++n) {
+        const QPolygonF &polyline = polylines.at(n);
+        QPolygonF kept(polyline.size());
+        FNWClipRuns runs(kRunsRect, kept.data());
+        for (const QPointF &p : polyline)
+            runs.append(p);
+        kept.resize(runs.size());
+        const QPolygonF built = runs.allInside() ? kept : runs.clipped();
+        QVERIFY2(sameBits(built, QwtClipper::clipPolygonF(kRunsRect, polyline, false)),
+                 qPrintable(QStringLiteral("polyline %1").arg(n)));
     }
 }
 
