@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -143,6 +144,8 @@ namespace {
 constexpr char16_t kBreakOpportunity = 0x200B;
 // Where it may not, though the line breaker would.
 constexpr char16_t kNoBreakSpace = 0x00A0;
+// Where a long word may break with a hyphen shown, if the table needs it to fit.
+constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr int kLongestUnit = 8;
 // Between the parts of a table too wide for the page.
 constexpr qreal kPartSpacingMm = 3;
@@ -180,17 +183,20 @@ bool isSeparator(QChar c)
 }
 
 // A cell's text as it is written: file names ("gen00_comm.tvr") may break after
-// "_", "-" and "."; numbers, ranges and dates, which hold no letter, never do,
-// nor units ("mm/sec"), which stay beside their values. A word wider than any
-// column can be breaks anywhere, as the last resort.
+// "_", "-" and ".", long words at their soft hyphens where asked to; numbers,
+// ranges and dates, which hold no letter, never do, nor units ("mm/sec"), which
+// stay beside their values. A word wider than any column can be breaks anywhere,
+// as the last resort.
 class CellText
 {
 public:
     // A value and its unit join where the joined text is no wider than joinedWidest.
-    CellText(const QFontMetricsF &metrics, qreal widest, qreal joinedWidest = 0)
+    // Soft hyphens are break points where hyphenate is set, and are left out elsewhere.
+    CellText(const QFontMetricsF &metrics, qreal widest, qreal joinedWidest = 0, bool hyphenate = false)
         : m_metrics(metrics)
         , m_widest(widest)
         , m_joinedWidest(qMin(widest, joinedWidest))
+        , m_hyphenate(hyphenate)
     {
     }
 
@@ -198,8 +204,11 @@ public:
     // The line breaker takes the "/" in a unit ("mm/sec") for a break point: a text
     // holding one keeps its lines whole where the column can hold them.
     // Sets joinable where a value is followed by a unit.
-    CellLines prepare(const QString &text, qreal *widestPiece, bool *joinable = nullptr) const
+    CellLines prepare(const QString &given, qreal *widestPiece, bool *joinable = nullptr) const
     {
+        QString text = given;
+        if (!m_hyphenate)
+            text.remove(QChar(kSoftHyphen));
         CellLines lines;
         lines.text = breakable(text, widestPiece, joinable);
         static const QRegularExpression unit(QStringLiteral("\\p{L}/\\p{L}"));
@@ -284,7 +293,10 @@ private:
         int from = 0;
         for (int i = 0; i + 1 < word.size() && letters; ++i) {
             const QChar c = word.at(i);
-            if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
+            const bool point = c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')
+                || c == QChar(kSoftHyphen);
+            // Not before a closing bracket: "(Tatsächl.)" keeps its ")".
+            if (point && word.at(i + 1).isLetterOrNumber()) {
                 pieces << word.mid(from, i + 1 - from);
                 from = i + 1;
             }
@@ -292,7 +304,7 @@ private:
         pieces << word.mid(from);
         for (int p = 0; p < pieces.size(); ++p) {
             const QString &piece = pieces.at(p);
-            qreal width = m_metrics.horizontalAdvance(piece);
+            qreal width = pieceWidth(piece);
             if (width > m_widest) {
                 QString spread;
                 for (int c = 0; c < piece.size(); ++c) {
@@ -305,16 +317,31 @@ private:
             } else {
                 *out += piece;
             }
-            if (p + 1 < pieces.size())
+            if (p + 1 < pieces.size() && !piece.endsWith(QChar(kSoftHyphen)))
                 *out += QChar(kBreakOpportunity);
             *widestPiece = qMax(*widestPiece, width);
         }
     }
 
+    // A piece ending in a soft hyphen shows a hyphen where the line breaks after it.
+    qreal pieceWidth(QString piece) const
+    {
+        if (!piece.endsWith(QChar(kSoftHyphen)))
+            return m_metrics.horizontalAdvance(piece);
+        piece.chop(1);
+        return m_metrics.horizontalAdvance(piece + QLatin1Char('-'));
+    }
+
     QFontMetricsF m_metrics;
     qreal m_widest;
     qreal m_joinedWidest;
+    bool m_hyphenate;
 };
+
+bool hasSoftHyphen(const QString &text)
+{
+    return text.contains(QChar(kSoftHyphen));
+}
 
 } // namespace
 
@@ -375,22 +402,22 @@ void AutoTableElement::build(Builder &builder) const
     QVector<CellLines> texts(contents.cells.size());
     // Values join their units only within the width the column's words need anyway:
     // a legend that fits must not split for them.
-    const auto prepareColumn = [&](int column, qreal limit) {
+    const auto prepareColumn = [&](int column, qreal limit, bool hyphenate) {
         qreal &columnNeed = need[size_t(column + headerColumns)];
         bool joinable = false;
         for (const bool join : {false, true}) {
             if (join && (!joinable || columnNeed <= 0))
                 break;
             const qreal joined = join ? columnNeed : 0;
-            const CellText headerText(headerMetrics, limit);
-            const CellText bodyText(bodyMetrics, limit, joined);
+            const CellText headerText(headerMetrics, limit, 0, hyphenate);
+            const CellText bodyText(bodyMetrics, limit, joined, hyphenate);
             horizontal[column] = headerText.prepare(contents.horizontalHeader.at(column), &piece);
             columnNeed = headerRows ? piece : 0;
             for (int row = 0; row < contents.rows; ++row) {
                 const int at = row * contents.columns + column;
                 const Contents::Cell &cell = contents.cells.at(at);
                 if (cell.hasFont) {
-                    const CellText own(QFontMetricsF(cell.font, device), limit, joined);
+                    const CellText own(QFontMetricsF(cell.font, device), limit, joined, hyphenate);
                     texts[at] = own.prepare(cell.text, &piece, &joinable);
                 } else {
                     texts[at] = bodyText.prepare(cell.text, &piece, &joinable);
@@ -401,15 +428,54 @@ void AutoTableElement::build(Builder &builder) const
             }
         }
     };
+    const auto columnHasSoftHyphen = [&](int column) {
+        if (hasSoftHyphen(contents.horizontalHeader.at(column)))
+            return true;
+        for (int row = 0; row < contents.rows; ++row) {
+            if (hasSoftHyphen(contents.cells.at(row * contents.columns + column).text))
+                return true;
+        }
+        return false;
+    };
     const int names = qMin(m_rowNameColumns, contents.columns);
-    qreal repeated = headerColumns ? need[0] + cellExtra : 0;
-    for (int column = 0; column < names; ++column) {
-        prepareColumn(column, half);
-        repeated += need[size_t(column + headerColumns)] + cellExtra;
+    const auto limitOf = [&](int column) {
+        if (column < names)
+            return half;
+        qreal repeated = headerColumns ? need[0] + cellExtra : 0;
+        for (int name = 0; name < names; ++name)
+            repeated += need[size_t(name + headerColumns)] + cellExtra;
+        return qMax(qreal(1), tableWidth - repeated - cellExtra);
+    };
+    for (int column = 0; column < contents.columns; ++column)
+        prepareColumn(column, limitOf(column), false);
+    // Too wide with whole words: long words break at their soft hyphens, in the
+    // columns that gain most first, until the table fits. One that still does not
+    // splits with its words whole.
+    const auto total = [&] { return std::accumulate(need.cbegin(), need.cend(), need.size() * cellExtra); };
+    if (total() > tableWidth) {
+        std::vector<std::pair<qreal, int>> gains;
+        for (int column = 0; column < contents.columns; ++column) {
+            if (!columnHasSoftHyphen(column))
+                continue;
+            const qreal whole = need[size_t(column + headerColumns)];
+            prepareColumn(column, limitOf(column), true);
+            gains.emplace_back(whole - need[size_t(column + headerColumns)], column);
+            prepareColumn(column, limitOf(column), false);
+        }
+        std::sort(gains.begin(), gains.end(), std::greater<>());
+        std::vector<int> hyphenated;
+        for (size_t at = 0; at < gains.size() && total() > tableWidth; ++at) {
+            prepareColumn(gains[at].second, limitOf(gains[at].second), true);
+            hyphenated.push_back(gains[at].second);
+        }
+        if (total() > tableWidth) {
+            for (const int column : hyphenated)
+                prepareColumn(column, limitOf(column), false);
+        }
     }
-    const qreal widest = qMax(qreal(1), tableWidth - repeated - cellExtra);
-    for (int column = names; column < contents.columns; ++column)
-        prepareColumn(column, widest);
+    qreal repeated = headerColumns ? need[0] + cellExtra : 0;
+    for (int column = 0; column < names; ++column)
+        repeated += need[size_t(column + headerColumns)] + cellExtra;
 
     // Too wide for the page: consecutive tables of as many column groups as fit,
     // each repeating the row headers and the columns that name the rows.
