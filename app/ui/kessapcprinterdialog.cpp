@@ -24,6 +24,7 @@
 #include <kdreportstextelement.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QPixmap>
 
@@ -279,6 +280,41 @@ public:
     }
 };
 
+// The legend's header as printed: its long words carry the points where a page
+// too narrow for them whole may break them, with a hyphen.
+class ReportLegend : public ReportDates
+{
+public:
+    explicit ReportLegend(QAbstractItemModel *source)
+        : ReportDates(source)
+    {
+        //: The long words of the printed legend's header with the points where a line may
+        //: break them, marked "-" and separated by spaces. Used only where the legend does
+        //: not fit the page with its words whole.
+        const QString marked =
+            QCoreApplication::translate("KessaPcPrinterDialog", "Measure-ment Ma-chine Re-marks");
+        for (const QString &word : marked.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QString plain = word;
+            QString hyphenated = word;
+            m_hyphenated.insert(plain.remove(QLatin1Char('-')), hyphenated.replace(QLatin1Char('-'), QChar(0x00AD)));
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        const QVariant header = ReportDates::headerData(section, orientation, role);
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return header;
+        QStringList words = header.toString().split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = m_hyphenated.value(word, word);
+        return words.join(QLatin1Char(' '));
+    }
+
+private:
+    QHash<QString, QString> m_hyphenated;
+};
+
 Plotted measurementOf(const QModelIndex &row)
 {
     return row.data(Qt::UserRole).value<Plotted>();
@@ -331,8 +367,8 @@ void nameRowsByBar(KDReports::AutoTableElement &table)
 
 void addLegend(KDReports::Report &report, QAbstractItemModel *legend)
 {
-    ReportDates dates(legend);
-    KDReports::AutoTableElement table(&dates);
+    ReportLegend printed(legend);
+    KDReports::AutoTableElement table(&printed);
     table.setVerticalHeaderVisible(false);
     table.setIconSize(QSize(16, 16));
     table.setRowNameColumns(1); // the measurement's name, on every part of a split legend
