@@ -17,7 +17,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -343,6 +342,42 @@ bool hasSoftHyphen(const QString &text)
     return text.contains(QChar(kSoftHyphen));
 }
 
+qreal widestLine(const QString &text, const QFontMetricsF &metrics)
+{
+    qreal widest = 0;
+    for (const QString &line : QString(text).remove(QChar(kSoftHyphen)).split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Column widths that start at what each column needs and share out the rest of
+// the table's width evenly, none past what it could use unbroken. The last column
+// takes what is left, so that the table keeps its width.
+QVector<QTextLength> sharedWidths(std::vector<qreal> widths, const std::vector<qreal> &unbroken, qreal tableWidth)
+{
+    qreal rest = tableWidth - std::accumulate(widths.cbegin(), widths.cend(), qreal(0));
+    for (;;) {
+        std::vector<size_t> open;
+        for (size_t at = 0; at < widths.size(); ++at) {
+            if (widths[at] < unbroken[at])
+                open.push_back(at);
+        }
+        if (open.empty() || rest < 1)
+            break;
+        const qreal share = rest / qreal(open.size());
+        for (const size_t at : open) {
+            const qreal added = qMin(share, unbroken[at] - widths[at]);
+            widths[at] += added;
+            rest -= added;
+        }
+    }
+    QVector<QTextLength> lengths;
+    for (size_t at = 0; at + 1 < widths.size(); ++at)
+        lengths << QTextLength(QTextLength::FixedLength, widths[at]);
+    lengths << QTextLength();
+    return lengths;
+}
+
 } // namespace
 
 void AutoTableElement::setColumnGroupSize(int columns)
@@ -449,8 +484,9 @@ void AutoTableElement::build(Builder &builder) const
     for (int column = 0; column < contents.columns; ++column)
         prepareColumn(column, limitOf(column), false);
     // Too wide with whole words: long words break at their soft hyphens, in the
-    // columns that gain most first, until the table fits. One that still does not
-    // splits with its words whole.
+    // columns that gain most first, until the table fits; the columns that name the
+    // rows come last, as their narrower cells would break the names. One that still
+    // does not fit splits with its words whole.
     const auto total = [&] { return std::accumulate(need.cbegin(), need.cend(), need.size() * cellExtra); };
     if (total() > tableWidth) {
         std::vector<std::pair<qreal, int>> gains;
@@ -462,7 +498,11 @@ void AutoTableElement::build(Builder &builder) const
             gains.emplace_back(whole - need[size_t(column + headerColumns)], column);
             prepareColumn(column, limitOf(column), false);
         }
-        std::sort(gains.begin(), gains.end(), std::greater<>());
+        std::stable_sort(gains.begin(), gains.end(), [names](const auto &a, const auto &b) {
+            const bool aNames = a.second < names;
+            const bool bNames = b.second < names;
+            return aNames != bNames ? bNames : a.first > b.first;
+        });
         std::vector<int> hyphenated;
         for (size_t at = 0; at < gains.size() && total() > tableWidth; ++at) {
             prepareColumn(gains[at].second, limitOf(gains[at].second), true);
@@ -471,6 +511,19 @@ void AutoTableElement::build(Builder &builder) const
         if (total() > tableWidth) {
             for (const int column : hyphenated)
                 prepareColumn(column, limitOf(column), false);
+        } else if (!hyphenated.empty()) {
+            // Qt's line breaker takes a number such as "0.00" for breakable after its
+            // point and may give its column less than it needs: this table, narrow as
+            // it is, gives each column what its words need and shares out the rest.
+            std::vector<qreal> widths(need.size());
+            std::vector<qreal> unbroken = unbrokenWidths(builder, headerMetrics, bodyMetrics, headerColumns);
+            for (size_t at = 0; at < need.size(); ++at) {
+                widths[at] = need[at] + cellExtra;
+                unbroken[at] = qMax(widths[at], unbroken[at] + cellExtra);
+            }
+            // The table's own borders lie outside its columns' widths.
+            const qreal borders = 4 * format.border();
+            format.setColumnWidthConstraints(sharedWidths(widths, unbroken, tableWidth - borders));
         }
     }
     qreal repeated = headerColumns ? need[0] + cellExtra : 0;
@@ -551,6 +604,31 @@ void AutoTableElement::build(Builder &builder) const
         }
     }
     builder.leaveTable();
+}
+
+// What each column of the table (the row headers first, where shown) needs to hold
+// its lines unbroken, cell padding aside.
+std::vector<qreal> AutoTableElement::unbrokenWidths(const Builder &builder, const QFontMetricsF &headerMetrics,
+                                                    const QFontMetricsF &bodyMetrics, int headerColumns) const
+{
+    const Contents &contents = *m_contents;
+    QPaintDevice *device = builder.document()->documentLayout()->paintDevice();
+    std::vector<qreal> widths(size_t(contents.columns + headerColumns), 0);
+    for (int row = 0; row < contents.rows && headerColumns; ++row)
+        widths[0] = qMax(widths[0], widestLine(contents.verticalHeader.at(row), headerMetrics));
+    for (int column = 0; column < contents.columns; ++column) {
+        qreal &width = widths[size_t(column + headerColumns)];
+        if (m_horizontalHeaderVisible)
+            width = widestLine(contents.horizontalHeader.at(column), headerMetrics);
+        for (int row = 0; row < contents.rows; ++row) {
+            const Contents::Cell &cell = contents.cells.at(row * contents.columns + column);
+            qreal line = widestLine(cell.text, cell.hasFont ? QFontMetricsF(cell.font, device) : bodyMetrics);
+            if (!cell.decoration.isNull())
+                line += builder.fromScreenPixels(cell.decoration.width()) + bodyMetrics.horizontalAdvance(QLatin1Char(' '));
+            width = qMax(width, line);
+        }
+    }
+    return widths;
 }
 
 // The rows a part of a split table prints: all of them, or, where empty rows are

@@ -734,7 +734,7 @@ void tst_KessaPcReport::legendTables()
     const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     if (imperial)
         KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
-    plot(count, true, QStringLiteral("gen0%1_comm.tvr"), kBars, machine);
+    plot(count, true, QStringLiteral("gen0%1_comm.tvr"), kFirstBars, machine);
     choose({QCoreApplication::translate("KessaPcPrinterDialog", "Chart")});
     m_dialog->findChild<QRadioButton *>(landscape ? "landscapeButton" : "portraitButton")->setChecked(true);
     const PdfProbe pdf(print());
@@ -772,6 +772,10 @@ void tst_KessaPcReport::legendTables()
         QVERIFY2(readable(word), qPrintable(word + '\n' + legend));
     for (const QString &word : tableWords(*plotList))
         QVERIFY2(readable(word) || foundWhole(word, found), qPrintable(word + '\n' + legend));
+    // A file name may break after "_", "-" or "."; a number ("0.00") nowhere.
+    static const QRegularExpression cutNumber(QStringLiteral("^[-+]?\\d+[.,]$"));
+    for (const QString &word : legend.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        QVERIFY2(!cutNumber.match(word).hasMatch(), qPrintable(word + '\n' + legend));
     // The remarks in the table or part that names the measurements.
     const QString remarks = QCoreApplication::translate("QObject", "Remarks");
     const QString name = QCoreApplication::translate("QObject", "Measurement name").left(4);
