@@ -213,6 +213,8 @@ constexpr double kNarrowTablePercent = 33.3;
 constexpr double kFullPercent = 100.0;
 constexpr qreal kTableBorder = 0.4;
 constexpr qreal kAlarmSpacingMm = 5.0;
+// Where a printed word may break, with a hyphen shown only where it does.
+constexpr char16_t kSoftHyphen = 0x00AD;
 
 // What one build makes and must release on every path: the report's own plots and
 // models, and the measurements added to them.
@@ -296,7 +298,8 @@ public:
         for (const QString &word : marked.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             QString plain = word;
             QString hyphenated = word;
-            m_hyphenated.insert(plain.remove(QLatin1Char('-')), hyphenated.replace(QLatin1Char('-'), QChar(0x00AD)));
+            plain.remove(QLatin1Char('-'));
+            m_hyphenated.insert(plain, hyphenated.replace(QLatin1Char('-'), QChar(kSoftHyphen)));
         }
     }
 

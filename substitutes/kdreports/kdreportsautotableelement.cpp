@@ -622,9 +622,10 @@ std::vector<qreal> AutoTableElement::unbrokenWidths(const Builder &builder, cons
             width = widestLine(contents.horizontalHeader.at(column), headerMetrics);
         for (int row = 0; row < contents.rows; ++row) {
             const Contents::Cell &cell = contents.cells.at(row * contents.columns + column);
-            qreal line = widestLine(cell.text, cell.hasFont ? QFontMetricsF(cell.font, device) : bodyMetrics);
+            const QFontMetricsF metrics = cell.hasFont ? QFontMetricsF(cell.font, device) : bodyMetrics;
+            qreal line = widestLine(cell.text, metrics);
             if (!cell.decoration.isNull())
-                line += builder.fromScreenPixels(cell.decoration.width()) + bodyMetrics.horizontalAdvance(QLatin1Char(' '));
+                line += builder.fromScreenPixels(cell.decoration.width()) + metrics.horizontalAdvance(QLatin1Char(' '));
             width = qMax(width, line);
         }
     }
