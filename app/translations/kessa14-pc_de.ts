@@ -1703,6 +1703,11 @@ Jetzt neu starten?</translation>
         <translation>Bitte wählen Sie eine Messung zum Drucken aus.</translation>
     </message>
     <message>
+        <source>Measure-ment Ma-chine Re-marks</source>
+        <extracomment>The long words of the printed legend&apos;s header with the points where a line may break them, marked &quot;-&quot; and separated by spaces. Used only where the legend does not fit the page with its words whole.</extracomment>
+        <translation>Mes-sung Ma-schine Lamellen-zahl Durch-messer Alar-me Bemer-kungen</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Übersicht</translation>
     </message>

@@ -1703,6 +1703,11 @@ Restart now?</translation>
         <translation>Please select a measurement to print.</translation>
     </message>
     <message>
+        <source>Measure-ment Ma-chine Re-marks</source>
+        <extracomment>The long words of the printed legend&apos;s header with the points where a line may break them, marked &quot;-&quot; and separated by spaces. Used only where the legend does not fit the page with its words whole.</extracomment>
+        <translation>Measure-ment Ma-chine Re-marks</translation>
+    </message>
+    <message>
         <source>Summary</source>
         <translation>Summary</translation>
     </message>

@@ -24,6 +24,7 @@
 #include <kdreportstextelement.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QPixmap>
 
@@ -212,6 +213,8 @@ constexpr double kNarrowTablePercent = 33.3;
 constexpr double kFullPercent = 100.0;
 constexpr qreal kTableBorder = 0.4;
 constexpr qreal kAlarmSpacingMm = 5.0;
+// Where a printed word may break, with a hyphen shown only where it does.
+constexpr char16_t kSoftHyphen = 0x00AD;
 
 // What one build makes and must release on every path: the report's own plots and
 // models, and the measurements added to them.
@@ -279,6 +282,42 @@ public:
     }
 };
 
+// The legend's header as printed: its long words carry the points where a page
+// too narrow for them whole may break them, with a hyphen.
+class ReportLegend : public ReportDates
+{
+public:
+    explicit ReportLegend(QAbstractItemModel *source)
+        : ReportDates(source)
+    {
+        //: The long words of the printed legend's header with the points where a line may
+        //: break them, marked "-" and separated by spaces. Used only where the legend does
+        //: not fit the page with its words whole.
+        const QString marked =
+            QCoreApplication::translate("KessaPcPrinterDialog", "Measure-ment Ma-chine Re-marks");
+        for (const QString &word : marked.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QString plain = word;
+            QString hyphenated = word;
+            plain.remove(QLatin1Char('-'));
+            m_hyphenated.insert(plain, hyphenated.replace(QLatin1Char('-'), QChar(kSoftHyphen)));
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        const QVariant header = ReportDates::headerData(section, orientation, role);
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return header;
+        QStringList words = header.toString().split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = m_hyphenated.value(word, word);
+        return words.join(QLatin1Char(' '));
+    }
+
+private:
+    QHash<QString, QString> m_hyphenated;
+};
+
 Plotted measurementOf(const QModelIndex &row)
 {
     return row.data(Qt::UserRole).value<Plotted>();
@@ -331,8 +370,8 @@ void nameRowsByBar(KDReports::AutoTableElement &table)
 
 void addLegend(KDReports::Report &report, QAbstractItemModel *legend)
 {
-    ReportDates dates(legend);
-    KDReports::AutoTableElement table(&dates);
+    ReportLegend printed(legend);
+    KDReports::AutoTableElement table(&printed);
     table.setVerticalHeaderVisible(false);
     table.setIconSize(QSize(16, 16));
     table.setRowNameColumns(1); // the measurement's name, on every part of a split legend

@@ -143,6 +143,8 @@ namespace {
 constexpr char16_t kBreakOpportunity = 0x200B;
 // Where it may not, though the line breaker would.
 constexpr char16_t kNoBreakSpace = 0x00A0;
+// Where a long word may break with a hyphen shown, if the table needs it to fit.
+constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr int kLongestUnit = 8;
 // Between the parts of a table too wide for the page.
 constexpr qreal kPartSpacingMm = 3;
@@ -180,17 +182,20 @@ bool isSeparator(QChar c)
 }
 
 // A cell's text as it is written: file names ("gen00_comm.tvr") may break after
-// "_", "-" and "."; numbers, ranges and dates, which hold no letter, never do,
-// nor units ("mm/sec"), which stay beside their values. A word wider than any
-// column can be breaks anywhere, as the last resort.
+// "_", "-" and ".", long words at their soft hyphens where asked to; numbers,
+// ranges and dates, which hold no letter, never do, nor units ("mm/sec"), which
+// stay beside their values. A word wider than any column can be breaks anywhere,
+// as the last resort.
 class CellText
 {
 public:
     // A value and its unit join where the joined text is no wider than joinedWidest.
-    CellText(const QFontMetricsF &metrics, qreal widest, qreal joinedWidest = 0)
+    // Soft hyphens are break points where hyphenate is set, and are left out elsewhere.
+    CellText(const QFontMetricsF &metrics, qreal widest, qreal joinedWidest = 0, bool hyphenate = false)
         : m_metrics(metrics)
         , m_widest(widest)
         , m_joinedWidest(qMin(widest, joinedWidest))
+        , m_hyphenate(hyphenate)
     {
     }
 
@@ -198,8 +203,11 @@ public:
     // The line breaker takes the "/" in a unit ("mm/sec") for a break point: a text
     // holding one keeps its lines whole where the column can hold them.
     // Sets joinable where a value is followed by a unit.
-    CellLines prepare(const QString &text, qreal *widestPiece, bool *joinable = nullptr) const
+    CellLines prepare(const QString &given, qreal *widestPiece, bool *joinable = nullptr) const
     {
+        QString text = given;
+        if (!m_hyphenate)
+            text.remove(QChar(kSoftHyphen));
         CellLines lines;
         lines.text = breakable(text, widestPiece, joinable);
         static const QRegularExpression unit(QStringLiteral("\\p{L}/\\p{L}"));
@@ -284,7 +292,10 @@ private:
         int from = 0;
         for (int i = 0; i + 1 < word.size() && letters; ++i) {
             const QChar c = word.at(i);
-            if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
+            const bool point = c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')
+                || c == QChar(kSoftHyphen);
+            // Not before a closing bracket: "(Tatsächl.)" keeps its ")".
+            if (point && word.at(i + 1).isLetterOrNumber()) {
                 pieces << word.mid(from, i + 1 - from);
                 from = i + 1;
             }
@@ -292,7 +303,7 @@ private:
         pieces << word.mid(from);
         for (int p = 0; p < pieces.size(); ++p) {
             const QString &piece = pieces.at(p);
-            qreal width = m_metrics.horizontalAdvance(piece);
+            qreal width = pieceWidth(piece);
             if (width > m_widest) {
                 QString spread;
                 for (int c = 0; c < piece.size(); ++c) {
@@ -305,16 +316,67 @@ private:
             } else {
                 *out += piece;
             }
-            if (p + 1 < pieces.size())
+            if (p + 1 < pieces.size() && !piece.endsWith(QChar(kSoftHyphen)))
                 *out += QChar(kBreakOpportunity);
             *widestPiece = qMax(*widestPiece, width);
         }
     }
 
+    // A piece ending in a soft hyphen shows a hyphen where the line breaks after it.
+    qreal pieceWidth(QString piece) const
+    {
+        if (!piece.endsWith(QChar(kSoftHyphen)))
+            return m_metrics.horizontalAdvance(piece);
+        piece.chop(1);
+        return m_metrics.horizontalAdvance(piece + QLatin1Char('-'));
+    }
+
     QFontMetricsF m_metrics;
     qreal m_widest;
     qreal m_joinedWidest;
+    bool m_hyphenate;
 };
+
+bool hasSoftHyphen(const QString &text)
+{
+    return text.contains(QChar(kSoftHyphen));
+}
+
+qreal widestLine(const QString &text, const QFontMetricsF &metrics)
+{
+    qreal widest = 0;
+    for (const QString &line : QString(text).remove(QChar(kSoftHyphen)).split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Column widths that start at what each column needs and share out the rest of
+// the table's width evenly, none past what it could use unbroken. The last column
+// takes what is left, so that the table keeps its width.
+QVector<QTextLength> sharedWidths(std::vector<qreal> widths, const std::vector<qreal> &unbroken, qreal tableWidth)
+{
+    qreal rest = tableWidth - std::accumulate(widths.cbegin(), widths.cend(), qreal(0));
+    for (;;) {
+        std::vector<size_t> open;
+        for (size_t at = 0; at < widths.size(); ++at) {
+            if (widths[at] < unbroken[at])
+                open.push_back(at);
+        }
+        if (open.empty() || rest < 1)
+            break;
+        const qreal share = rest / qreal(open.size());
+        for (const size_t at : open) {
+            const qreal added = qMin(share, unbroken[at] - widths[at]);
+            widths[at] += added;
+            rest -= added;
+        }
+    }
+    QVector<QTextLength> lengths;
+    for (size_t at = 0; at + 1 < widths.size(); ++at)
+        lengths << QTextLength(QTextLength::FixedLength, widths[at]);
+    lengths << QTextLength();
+    return lengths;
+}
 
 } // namespace
 
@@ -375,22 +437,22 @@ void AutoTableElement::build(Builder &builder) const
     QVector<CellLines> texts(contents.cells.size());
     // Values join their units only within the width the column's words need anyway:
     // a legend that fits must not split for them.
-    const auto prepareColumn = [&](int column, qreal limit) {
+    const auto prepareColumn = [&](int column, qreal limit, bool hyphenate) {
         qreal &columnNeed = need[size_t(column + headerColumns)];
         bool joinable = false;
         for (const bool join : {false, true}) {
             if (join && (!joinable || columnNeed <= 0))
                 break;
             const qreal joined = join ? columnNeed : 0;
-            const CellText headerText(headerMetrics, limit);
-            const CellText bodyText(bodyMetrics, limit, joined);
+            const CellText headerText(headerMetrics, limit, 0, hyphenate);
+            const CellText bodyText(bodyMetrics, limit, joined, hyphenate);
             horizontal[column] = headerText.prepare(contents.horizontalHeader.at(column), &piece);
             columnNeed = headerRows ? piece : 0;
             for (int row = 0; row < contents.rows; ++row) {
                 const int at = row * contents.columns + column;
                 const Contents::Cell &cell = contents.cells.at(at);
                 if (cell.hasFont) {
-                    const CellText own(QFontMetricsF(cell.font, device), limit, joined);
+                    const CellText own(QFontMetricsF(cell.font, device), limit, joined, hyphenate);
                     texts[at] = own.prepare(cell.text, &piece, &joinable);
                 } else {
                     texts[at] = bodyText.prepare(cell.text, &piece, &joinable);
@@ -401,15 +463,72 @@ void AutoTableElement::build(Builder &builder) const
             }
         }
     };
+    const auto columnHasSoftHyphen = [&](int column) {
+        if (hasSoftHyphen(contents.horizontalHeader.at(column)))
+            return true;
+        for (int row = 0; row < contents.rows; ++row) {
+            if (hasSoftHyphen(contents.cells.at(row * contents.columns + column).text))
+                return true;
+        }
+        return false;
+    };
     const int names = qMin(m_rowNameColumns, contents.columns);
-    qreal repeated = headerColumns ? need[0] + cellExtra : 0;
-    for (int column = 0; column < names; ++column) {
-        prepareColumn(column, half);
-        repeated += need[size_t(column + headerColumns)] + cellExtra;
+    const auto limitOf = [&](int column) {
+        if (column < names)
+            return half;
+        qreal repeated = headerColumns ? need[0] + cellExtra : 0;
+        for (int name = 0; name < names; ++name)
+            repeated += need[size_t(name + headerColumns)] + cellExtra;
+        return qMax(qreal(1), tableWidth - repeated - cellExtra);
+    };
+    for (int column = 0; column < contents.columns; ++column)
+        prepareColumn(column, limitOf(column), false);
+    // Too wide with whole words: long words break at their soft hyphens, in the
+    // columns that gain most first, until the table fits; the columns that name the
+    // rows come last, as their narrower cells would break the names. One that still
+    // does not fit splits with its words whole.
+    const auto total = [&] { return std::accumulate(need.cbegin(), need.cend(), need.size() * cellExtra); };
+    if (total() > tableWidth) {
+        std::vector<std::pair<qreal, int>> gains;
+        for (int column = 0; column < contents.columns; ++column) {
+            if (!columnHasSoftHyphen(column))
+                continue;
+            const qreal whole = need[size_t(column + headerColumns)];
+            prepareColumn(column, limitOf(column), true);
+            gains.emplace_back(whole - need[size_t(column + headerColumns)], column);
+            prepareColumn(column, limitOf(column), false);
+        }
+        std::stable_sort(gains.begin(), gains.end(), [names](const auto &a, const auto &b) {
+            const bool aNames = a.second < names;
+            const bool bNames = b.second < names;
+            return aNames != bNames ? bNames : a.first > b.first;
+        });
+        std::vector<int> hyphenated;
+        for (size_t at = 0; at < gains.size() && total() > tableWidth; ++at) {
+            prepareColumn(gains[at].second, limitOf(gains[at].second), true);
+            hyphenated.push_back(gains[at].second);
+        }
+        if (total() > tableWidth) {
+            for (const int column : hyphenated)
+                prepareColumn(column, limitOf(column), false);
+        } else if (!hyphenated.empty()) {
+            // Qt's line breaker takes a number such as "0.00" for breakable after its
+            // point and may give its column less than it needs: this table, narrow as
+            // it is, gives each column what its words need and shares out the rest.
+            std::vector<qreal> widths(need.size());
+            std::vector<qreal> unbroken = unbrokenWidths(builder, headerMetrics, bodyMetrics, headerColumns);
+            for (size_t at = 0; at < need.size(); ++at) {
+                widths[at] = need[at] + cellExtra;
+                unbroken[at] = qMax(widths[at], unbroken[at] + cellExtra);
+            }
+            // The table's own borders lie outside its columns' widths.
+            const qreal borders = 4 * format.border();
+            format.setColumnWidthConstraints(sharedWidths(widths, unbroken, tableWidth - borders));
+        }
     }
-    const qreal widest = qMax(qreal(1), tableWidth - repeated - cellExtra);
-    for (int column = names; column < contents.columns; ++column)
-        prepareColumn(column, widest);
+    qreal repeated = headerColumns ? need[0] + cellExtra : 0;
+    for (int column = 0; column < names; ++column)
+        repeated += need[size_t(column + headerColumns)] + cellExtra;
 
     // Too wide for the page: consecutive tables of as many column groups as fit,
     // each repeating the row headers and the columns that name the rows.
@@ -485,6 +604,32 @@ void AutoTableElement::build(Builder &builder) const
         }
     }
     builder.leaveTable();
+}
+
+// What each column of the table (the row headers first, where shown) needs to hold
+// its lines unbroken, cell padding aside.
+std::vector<qreal> AutoTableElement::unbrokenWidths(const Builder &builder, const QFontMetricsF &headerMetrics,
+                                                    const QFontMetricsF &bodyMetrics, int headerColumns) const
+{
+    const Contents &contents = *m_contents;
+    QPaintDevice *device = builder.document()->documentLayout()->paintDevice();
+    std::vector<qreal> widths(size_t(contents.columns + headerColumns), 0);
+    for (int row = 0; row < contents.rows && headerColumns; ++row)
+        widths[0] = qMax(widths[0], widestLine(contents.verticalHeader.at(row), headerMetrics));
+    for (int column = 0; column < contents.columns; ++column) {
+        qreal &width = widths[size_t(column + headerColumns)];
+        if (m_horizontalHeaderVisible)
+            width = widestLine(contents.horizontalHeader.at(column), headerMetrics);
+        for (int row = 0; row < contents.rows; ++row) {
+            const Contents::Cell &cell = contents.cells.at(row * contents.columns + column);
+            const QFontMetricsF metrics = cell.hasFont ? QFontMetricsF(cell.font, device) : bodyMetrics;
+            qreal line = widestLine(cell.text, metrics);
+            if (!cell.decoration.isNull())
+                line += builder.fromScreenPixels(cell.decoration.width()) + metrics.horizontalAdvance(QLatin1Char(' '));
+            width = qMax(width, line);
+        }
+    }
+    return widths;
 }
 
 // The rows a part of a split table prints: all of them, or, where empty rows are

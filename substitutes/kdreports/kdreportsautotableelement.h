@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QFontMetricsF;
 
 namespace KDReports {
 
@@ -42,6 +43,8 @@ private:
     std::unique_ptr<Element> clone() const override;
     void build(Builder &builder) const override;
     std::vector<int> partRows(const std::vector<int> &ownColumns) const;
+    std::vector<qreal> unbrokenWidths(const Builder &builder, const QFontMetricsF &headerMetrics,
+                                      const QFontMetricsF &bodyMetrics, int headerColumns) const;
 
     QAbstractItemModel *m_model;
     bool m_verticalHeaderVisible = true;

@@ -52,14 +52,15 @@ private Q_SLOTS:
     void previewPrintBuildsAnew();
     void readableReport_data();
     void readableReport();
-    void germanLegendPartsNameTheMeasurements();
+    void legendTables_data();
+    void legendTables();
     void unitsDoNotWidenTheLegend();
     void unitsStayWhole_data();
     void unitsStayWhole();
 
 private:
     void plot(int count, bool withAlarms = true, const QString &names = QStringLiteral("m%1.tvr"),
-              int firstBars = kBars);
+              int firstBars = kBars, const QString &machine = QStringLiteral("Machine"));
     void choose(const QStringList &parts);
     // Prints through the real print dialog, accepted; returns the PDF's path.
     QString print();
@@ -80,13 +81,13 @@ namespace {
 
 // The first commutator may have more bars and VTIR values than the others, so that
 // a split table's later parts hold fewer rows than its first.
-KessaMeasurement commutator(int index, bool withAlarms, int firstBars)
+KessaMeasurement commutator(int index, bool withAlarms, int firstBars, const QString &machine)
 {
     QVector<int> bars;
     const int count = index == 0 ? firstBars : kBars;
     for (int i = 0; i < count; ++i)
         bars.append(1000 + 40 * ((i * (index + 3)) % 7));
-    KessaMeasurement m = fixture::commutator(bars, QStringLiteral("Machine"));
+    KessaMeasurement m = fixture::commutator(bars, machine);
     m.userDetails.company = QStringLiteral("Company Kessawerk");
     m.userDetails.operatorName = QStringLiteral("Operator Lindqvist");
     m.machineDetails.manufacturer = QStringLiteral("Generatorenbau");
@@ -191,14 +192,14 @@ void tst_KessaPcReport::cleanup()
     m_dir.reset();
 }
 
-void tst_KessaPcReport::plot(int count, bool withAlarms, const QString &names, int firstBars)
+void tst_KessaPcReport::plot(int count, bool withAlarms, const QString &names, int firstBars, const QString &machine)
 {
     QAbstractItemModel *model = m_data->getPlotListModel();
     QItemSelectionModel *selection = m_data->getPlotListSelectionModel();
     for (int i = 0; i < count; ++i) {
         const QString name = names.arg(i);
         const QString path = m_dir->filePath(name);
-        QVERIFY(fixture::write(commutator(i, withAlarms, firstBars), path));
+        QVERIFY(fixture::write(commutator(i, withAlarms, firstBars, machine), path));
         KessaMeasurementProtoBufReader reader(path);
         auto pc = QSharedPointer<KessaPCMeasurement>::create(reader.readMeasurementFile()->measurement);
         pc->fileName = name;
@@ -449,6 +450,16 @@ QStringList wordsOf(const QVariant &value)
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
+// The printed legend's marked header words: "Bemerkungen" -> "Bemer-kungen".
+QHash<QString, QString> hyphenationPoints()
+{
+    const QString marked = QCoreApplication::translate("KessaPcPrinterDialog", "Measure-ment Ma-chine Re-marks");
+    QHash<QString, QString> points;
+    for (const QString &word : marked.split(' ', Qt::SkipEmptyParts))
+        points.insert(QString(word).remove('-'), word);
+    return points;
+}
+
 QStringList tableWords(const QAbstractItemModel &model, bool rowTitles = false)
 {
     QStringList words;
@@ -540,9 +551,14 @@ void tst_KessaPcReport::readableReport()
 
     QAbstractItemModel *plotList = m_data->getPlotListModel();
     QSet<QString> legendHeader;
+    const QHash<QString, QString> points = hyphenationPoints();
     for (int column = 0; column < plotList->columnCount(); ++column) {
-        for (const QString &word : wordsOf(plotList->headerData(column, Qt::Horizontal)))
+        for (const QString &word : wordsOf(plotList->headerData(column, Qt::Horizontal))) {
             legendHeader << word;
+            const QString marked = points.value(word); // or broken at its marked point
+            if (!marked.isEmpty())
+                legendHeader << marked.section('-', 0, 0) + '-' << marked.section('-', 1);
+        }
     }
     const QRegularExpression printDate(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
     const QStringList headings = {"Summary", "Alarms", "Values", "VTIR"};
@@ -580,7 +596,7 @@ void tst_KessaPcReport::readableReport()
         }
         // A page the legend continues on: its header row first, every row below it,
         // and no row's swatch or icon inside it.
-        const bool continued = body.first().startsWith(QLatin1String("Measurement"))
+        const bool continued = body.first().startsWith(QLatin1String("Measure"))
             && std::none_of(images.cbegin(), images.cend(),
                             [page](const PdfProbe::Image &image) { return image.page == page; });
         if (!continued)
@@ -676,40 +692,98 @@ void tst_KessaPcReport::readableReport()
     kessaSaveScreenshot(pdf.renderPage(1, 60), QStringLiteral("report-readable-%1-%2.png").arg(count).arg(landscape));
 }
 
-// The German legend of three measurements in portrait is wider than the page: its
-// part that holds the remarks names the measurements again.
-void tst_KessaPcReport::germanLegendPartsNameTheMeasurements()
+void tst_KessaPcReport::legendTables_data()
 {
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
-    QCoreApplication::installTranslator(&german);
-    const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
-    KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
-    m_dialog.reset(new KessaPcPrinterDialog(m_data.get(), m_provider.get(), m_data->getPlotListSelectionModel()));
-    plot(3, true, QStringLiteral("gen0%1_comm.tvr"));
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<bool>("oneTable");
+    QTest::addColumn<bool>("hyphens"); // whether a header word may break at its marked point
+    const QString machine = QStringLiteral("Machine");
+    QTest::newRow("German, three, portrait") << 3 << false << true << false << machine << true << true;
+    QTest::newRow("English, one, portrait") << 1 << false << false << false << machine << true << true;
+    QTest::newRow("English, three, portrait, imperial") << 3 << false << false << true << machine << true << true;
+    QTest::newRow("German, three, landscape") << 3 << true << true << false << machine << true << false;
+    QTest::newRow("English, three, landscape, imperial") << 3 << true << false << true << machine << true << false;
+    // No break point makes room for this name: the legend splits, its words whole.
+    QTest::newRow("German, three, portrait, long machine name")
+        << 3 << false << true << false << QStringLiteral("Schleifringlaeuferpruefstandsmaschine") << false << false;
+}
+
+// The legend below the chart, read back from the PDF: one table where its words fit
+// the page whole or broken at their marked points with a hyphen, else parts that
+// each name the measurements; no word cut anywhere else.
+void tst_KessaPcReport::legendTables()
+{
+    QFETCH(int, count);
+    QFETCH(bool, landscape);
+    QFETCH(bool, german);
+    QFETCH(bool, imperial);
+    QFETCH(QString, machine);
+    QFETCH(bool, oneTable);
+    QFETCH(bool, hyphens);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
+    if (german) {
+        QCoreApplication::installTranslator(&translator);
+        KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
+        m_dialog.reset(new KessaPcPrinterDialog(m_data.get(), m_provider.get(), m_data->getPlotListSelectionModel()));
+    }
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (imperial)
+        KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    plot(count, true, QStringLiteral("gen0%1_comm.tvr"), kFirstBars, machine);
     choose({QCoreApplication::translate("KessaPcPrinterDialog", "Chart")});
-    m_dialog->findChild<QRadioButton *>("portraitButton")->setChecked(true);
+    m_dialog->findChild<QRadioButton *>(landscape ? "landscapeButton" : "portraitButton")->setChecked(true);
     const PdfProbe pdf(print());
 
     const QList<PdfProbe::Image> images = chartImages(pdf);
     QCOMPARE(images.size(), 1);
     QString legend;
-    for (int page = images.first().page; page <= pdf.pageCount(); ++page)
+    QSet<QString> found;
+    for (int page = images.first().page; page <= pdf.pageCount(); ++page) {
         legend += pageLines(pdf, page).join('\n') + '\n';
-    kessaSaveScreenshot(pdf.renderPage(images.first().page, 60), QStringLiteral("report-german-legend.png"));
-    // Each part's header row starts with the name column.
-    const QString name = QCoreApplication::translate("QObject", "Measurement name").split(' ').first();
-    const QString remarks = QCoreApplication::translate("QObject", "Remarks");
-    const QStringList lines = legend.split('\n');
-    const int parts = int(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(name + ' '); }));
-    for (const QString &line : lines) {
-        if (line.contains(remarks))
-            QVERIFY2(line.startsWith(name + ' '), qPrintable(legend));
+        for (const PdfProbe::Word &word : pdf.pageWords(page))
+            found << word.text;
     }
-    QVERIFY2(legend.count(remarks) == 1 && parts >= 1, qPrintable(legend));
-    // In the first part and in the one with the remarks.
-    for (int i = 0; i < 3; ++i)
-        QVERIFY2(legend.count(QStringLiteral("gen0%1_").arg(i)) >= 2, qPrintable(legend));
+    kessaSaveScreenshot(pdf.renderPage(images.first().page, 60),
+                        QStringLiteral("report-legend-%1.png").arg(QTest::currentDataTag()));
+    // Each part lists every measurement by name; one table lists each once.
+    for (int i = 0; i < count; ++i) {
+        const int parts = legend.count(QStringLiteral("gen0%1_").arg(i));
+        QVERIFY2(oneTable ? parts == 1 : parts >= 2, qPrintable(legend));
+    }
+
+    // Every header word whole, or broken only at its marked point, with a hyphen.
+    const QHash<QString, QString> points = hyphenationPoints();
+    const auto readable = [&](const QString &word) {
+        const QString point = points.value(word);
+        const int at = point.indexOf('-');
+        return found.contains(word)
+            || (hyphens && at > 0 && found.contains(point.left(at + 1)) && found.contains(point.mid(at + 1)));
+    };
+    QAbstractItemModel *plotList = m_data->getPlotListModel();
+    QStringList headerWords;
+    for (int column = 0; column < plotList->columnCount(); ++column)
+        headerWords += wordsOf(plotList->headerData(column, Qt::Horizontal));
+    for (const QString &word : headerWords)
+        QVERIFY2(readable(word), qPrintable(word + '\n' + legend));
+    for (const QString &word : tableWords(*plotList))
+        QVERIFY2(readable(word) || foundWhole(word, found), qPrintable(word + '\n' + legend));
+    // A file name may break after "_", "-" or "."; a number ("0.00") nowhere.
+    static const QRegularExpression cutNumber(QStringLiteral("^[-+]?\\d+[.,]$"));
+    for (const QString &word : legend.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        QVERIFY2(!cutNumber.match(word).hasMatch(), qPrintable(word + '\n' + legend));
+    // The remarks in the table or part that names the measurements.
+    const QString remarks = QCoreApplication::translate("QObject", "Remarks");
+    const QString name = QCoreApplication::translate("QObject", "Measurement name").left(4);
+    const QStringList lines = legend.split('\n');
+    const auto remarksLine = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return line.contains(remarks) || line.contains(points.value(remarks).section('-', 0, 0) + '-');
+    });
+    QVERIFY2(remarksLine != lines.cend() && remarksLine->startsWith(name), qPrintable(legend));
 }
 
 // A value and its unit ("0.00 mils") keep together only within the width their
@@ -724,7 +798,7 @@ void tst_KessaPcReport::unitsDoNotWidenTheLegend()
     const PdfProbe pdf(print());
     const QStringList lines = pageLines(pdf, pdf.pageCount());
     const auto header = std::find_if(lines.cbegin(), lines.cend(),
-                                     [](const QString &l) { return l.startsWith(QLatin1String("Measurement Color")); });
+                                     [](const QString &l) { return l.split(' ').contains(QLatin1String("Color")); });
     QVERIFY2(header != lines.cend(), qPrintable(lines.join('\n')));
     QVERIFY2(header->split(QLatin1Char(' ')).contains(QLatin1String("Alarms")), qPrintable(*header));
 }

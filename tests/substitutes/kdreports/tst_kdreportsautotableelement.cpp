@@ -126,6 +126,8 @@ private slots:
     void wordsBreakAtBoundariesOnly();
     void wideTableSplits_data();
     void wideTableSplits();
+    void softHyphensOnlyWhereNeeded_data();
+    void softHyphensOnlyWhereNeeded();
     void splitPartsNameTheirRows_data();
     void splitPartsNameTheirRows();
     void pagesEndAtTheirLastWholeRow_data();
@@ -495,6 +497,54 @@ void tst_KDReportsAutoTableElement::wideTableSplits()
         QVERIFY(text.contains(QStringLiteral("Kessawerk%1").arg(column)));
         QVERIFY(text.contains(QStringLiteral("Engineer%1").arg(column)));
     }
+}
+
+void tst_KDReportsAutoTableElement::softHyphensOnlyWhereNeeded_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("hyphenated");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("fits with words whole") << 3 << false << false;
+    QTest::newRow("fits broken at the soft hyphens") << 4 << true << false;
+    QTest::newRow("too wide either way") << 7 << false << true;
+}
+
+// A header word's soft hyphen is a break point only where the table would not fit
+// the page with its words whole; a table that does not fit even so splits with its
+// words whole.
+void tst_KDReportsAutoTableElement::softHyphensOnlyWhereNeeded()
+{
+    QFETCH(int, columns);
+    QFETCH(bool, hyphenated);
+    QFETCH(bool, split);
+    QStandardItemModel model(1, columns);
+    QStringList headers;
+    for (int column = 0; column < columns; ++column)
+        headers << QStringLiteral("Schleifring\u00ADläufer%1").arg(column);
+    model.setHorizontalHeaderLabels(headers);
+    model.setVerticalHeaderLabels({QStringLiteral("Company")});
+    for (int column = 0; column < columns; ++column)
+        model.setItem(0, column, new QStandardItem(QString::number(column)));
+    AutoTableElement table(&model);
+    Report report;
+    report.addElement(table);
+
+    const PdfProbe pdf = print(report);
+    const QString text = pdf.pageText(1);
+    QCOMPARE(text.count(QStringLiteral("Company")) > 1, split);
+    QVERIFY2(!text.contains(QChar(0x00AD)), qPrintable(text));
+    // Each header whole, or broken at its soft hyphen with a hyphen shown.
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    int broken = 0;
+    for (int column = 0; column < columns; ++column) {
+        const QString end = QStringLiteral("läufer%1").arg(column);
+        if (words.contains(QStringLiteral("Schleifring") + end))
+            continue;
+        QVERIFY2(words.contains(end), qPrintable(text));
+        ++broken;
+    }
+    QCOMPARE(words.count(QStringLiteral("Schleifring-")), broken);
+    QVERIFY2(hyphenated == (broken > 0), qPrintable(text));
 }
 
 void tst_KDReportsAutoTableElement::splitPartsNameTheirRows_data()
