@@ -51,6 +51,8 @@ public:
     // between the first and the last one strictly inside all are so, only the
     // ends before and after them go through it, not four copies of the whole.
     static QPolygonF clipped(const QPolygonF &polyline, const QRectF &clip);
+    // The same into result, which keeps its memory for the next polyline.
+    static void clipInto(const QPolygonF &polyline, const QRectF &clip, QPolygonF &result);
 
     // Whether the samples' x never falls (and none is NaN).
     static bool ascending(const QPointF *samples, int from, int to);

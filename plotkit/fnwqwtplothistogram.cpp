@@ -69,8 +69,13 @@ struct MapKey
 struct FNWQwtPlotHistogram::MappedLines
 {
     MapKey key;
-    // Clipped where the curve clips: a replot that changed nothing clips no more.
-    QPolygonF polyline;
+    // The mapped points, and where they needed clipping the clipped ones; a
+    // replot that changed nothing maps and clips no more. Both keep their
+    // memory from replot to replot.
+    QPolygonF mapped;
+    QPolygonF clipped;
+    bool clips = false;
+    const QPolygonF &polyline() const { return clips ? clipped : mapped; }
     // Whether the points of that stamp ascend in x; stamp 0 asks every time.
     quint64 ascendingStamp = 0;
     bool ascending = false;
@@ -140,9 +145,10 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         // a pen, a marker) draws the polyline made before.
         if (key.stamp == 0 || !(kept.key == key)) {
             const bool inside = FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap,
-                                                    clipRect, kept.polyline);
-            if (clipping && !inside)
-                kept.polyline = FNWColumnLines::clipped(kept.polyline, clipRect);
+                                                    clipRect, kept.mapped);
+            kept.clips = clipping && !inside;
+            if (kept.clips)
+                FNWColumnLines::clipInto(kept.mapped, clipRect, kept.clipped);
             kept.key = key;
         }
     } else {
@@ -151,15 +157,16 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         mapper.setFlag(QwtPointMapper::RoundPoints, true);
         mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
         mapper.setBoundingRect(canvasRect);
-        kept.polyline = mapper.toPolygonF(xMap, yMap, data(), from, to);
-        if (clipping && !fnwLiesInside(kept.polyline, clipRect))
-            kept.polyline = QwtClipper::clipPolygonF(clipRect, kept.polyline, false);
+        kept.mapped = mapper.toPolygonF(xMap, yMap, data(), from, to);
+        kept.clips = clipping && !fnwLiesInside(kept.mapped, clipRect);
+        if (kept.clips)
+            kept.clipped = QwtClipper::clipPolygonF(clipRect, kept.mapped, false);
         kept.key = MapKey();
     }
     if (filled)
-        FNWColumnLines::draw(painter, kept.polyline);
+        FNWColumnLines::draw(painter, kept.polyline());
     else
-        QwtPainter::drawPolyline(painter, kept.polyline);
+        QwtPainter::drawPolyline(painter, kept.polyline());
     return true;
 }
 

@@ -478,6 +478,11 @@ void tst_ShapeCurvePixels::keptPolylineFollowsEveryChange()
         {QStringLiteral("points beyond the canvas"), [&](QwtPlot &plot, QwtPlotCurve *) {
              plot.setAxisScale(QwtPlot::yLeft, -2, 10);
          }},
+        // The clipped polyline of the steps before must not be drawn again.
+        {QStringLiteral("every point inside again"), [&](QwtPlot &plot, QwtPlotCurve *) {
+             plot.setAxisScale(QwtPlot::xBottom, -1, kBars + 1);
+             plot.setAxisScale(QwtPlot::yLeft, -30, 30);
+         }},
     };
     QImage before;
     for (const auto &change : changes) {
@@ -559,18 +564,23 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper_data()
     QTest::newRow("random ends") << random;
 }
 
-// Only the ends go through Qwt's clipper, with the same outcome.
+// Only the ends go through Qwt's clipper, with the same outcome, whatever the
+// polygon written into held before.
 void tst_ShapeCurvePixels::clipsAsQwtsClipper()
 {
     QFETCH(QPolygonF, polyline);
     const QRectF clip(0, 0, 100, 100);
     const QPolygonF expected = QwtClipper::clipPolygonF(clip, polyline, false);
-    const QPolygonF clipped = FNWColumnLines::clipped(polyline, clip);
-    QCOMPARE(clipped.size(), expected.size());
-    for (int i = 0; i < clipped.size(); ++i) {
-        // Exactly, not as QPointF's fuzzy comparison.
-        QVERIFY2(clipped.at(i).x() == expected.at(i).x() && clipped.at(i).y() == expected.at(i).y(),
-                 qPrintable(QString::number(i)));
+    // Into a new polygon, and into one that holds a longer polyline clipped before.
+    QPolygonF reused(QVector<QPointF>(5000, QPointF(-1, -1)));
+    FNWColumnLines::clipInto(polyline, clip, reused);
+    for (const QPolygonF &clipped : {FNWColumnLines::clipped(polyline, clip), reused}) {
+        QCOMPARE(clipped.size(), expected.size());
+        for (int i = 0; i < clipped.size(); ++i) {
+            // Exactly, not as QPointF's fuzzy comparison.
+            QVERIFY2(clipped.at(i).x() == expected.at(i).x() && clipped.at(i).y() == expected.at(i).y(),
+                     qPrintable(QString::number(i)));
+        }
     }
 }
 
