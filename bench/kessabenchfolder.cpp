@@ -116,10 +116,12 @@ public:
     Change follow(const std::function<void()> &change)
     {
         m_change = Change();
+        // The change is another program's write: the clock starts when it is
+        // on disk, so that a slow disk counts neither as our time nor as a stall.
+        change();
         m_clock.start();
         m_lastTick = 0.0;
         m_probe.start();
-        change();
         double lastWork = 0.0;
         while (msSince(m_clock) < 20000.0) {
             m_worked = false;
