@@ -22,7 +22,6 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTranslator>
 
 #include <algorithm>
@@ -62,12 +61,16 @@ private:
     void plot(int count, bool withAlarms = true, const QString &names = QStringLiteral("m%1.tvr"),
               int firstBars = kBars, const QString &machine = QStringLiteral("Machine"));
     void choose(const QStringList &parts);
+    // Installs the German translation (removed at cleanup) and German dates, and
+    // makes the dialog again under them.
+    bool printInGerman();
     // Prints through the real print dialog, accepted; returns the PDF's path.
     QString print();
     QString printEveryItem(bool landscape);
     QSize expectedImageSize(bool landscape) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTranslator> m_german;
     std::unique_ptr<KessaPCActionProvider> m_actions;
     std::unique_ptr<KessaPCDataProvider> m_data;
     std::unique_ptr<KessaPCWidgetProvider> m_provider;
@@ -181,6 +184,10 @@ void tst_KessaPcReport::init()
 
 void tst_KessaPcReport::cleanup()
 {
+    if (m_german) {
+        QCoreApplication::removeTranslator(m_german.get());
+        m_german.reset();
+    }
     KessaPCDateTime::setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     m_dialog.reset();
     m_data->getSelectedMeasurementsStore()->clearAllMeasurements();
@@ -210,6 +217,17 @@ void tst_KessaPcReport::plot(int count, bool withAlarms, const QString &names, i
     for (int row = 0; row < count; ++row)
         selection->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     selection->setCurrentIndex(model->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+bool tst_KessaPcReport::printInGerman()
+{
+    m_german.reset(new QTranslator);
+    if (!m_german->load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")))
+        return false;
+    QCoreApplication::installTranslator(m_german.get());
+    KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_dialog.reset(new KessaPcPrinterDialog(m_data.get(), m_provider.get(), m_data->getPlotListSelectionModel()));
+    return true;
 }
 
 void tst_KessaPcReport::choose(const QStringList &parts)
@@ -724,14 +742,8 @@ void tst_KessaPcReport::legendTables()
     QFETCH(QString, machine);
     QFETCH(bool, oneTable);
     QFETCH(bool, hyphens);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
-    if (german) {
-        QCoreApplication::installTranslator(&translator);
-        KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
-        m_dialog.reset(new KessaPcPrinterDialog(m_data.get(), m_provider.get(), m_data->getPlotListSelectionModel()));
-    }
-    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (german)
+        QVERIFY(printInGerman());
     if (imperial)
         KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
     plot(count, true, QStringLiteral("gen0%1_comm.tvr"), kFirstBars, machine);
@@ -827,14 +839,8 @@ void tst_KessaPcReport::unitsStayWhole()
     QFETCH(bool, landscape);
     QFETCH(bool, german);
     QFETCH(bool, imperial);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
-    if (german) {
-        QCoreApplication::installTranslator(&translator);
-        KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
-        m_dialog.reset(new KessaPcPrinterDialog(m_data.get(), m_provider.get(), m_data->getPlotListSelectionModel()));
-    }
-    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    if (german)
+        QVERIFY(printInGerman());
     if (imperial)
         KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
     plot(count, true, QStringLiteral("gen0%1_comm.tvr"), kFirstBars);
