@@ -42,16 +42,17 @@ public:
         return QPointF(m_pole.x() + r * m_cos, m_pole.y() - r * m_sin);
     }
 
-    // An arc of four points at one radius, `step` apart in azimuth: the inner
-    // two are the first one turned by the step, one sincos per step width
-    // instead of one per point (they differ from their own sincos in the last
-    // bits only). The end, turned once more, is kept for the next bar, which
-    // starts there; a sincos every kTurnsPerSincos bars keeps the turned
-    // values from drifting.
-    void mapArc(const QwtPointPolar *points, double step, QPointF *out)
+    // A bar: fitCurve's arc of four points at one radius, `step` apart in
+    // azimuth, then the dip beneath the arc's end. The inner two are the
+    // first one turned by the step, one sincos per step width instead of one
+    // per point (they differ from their own sincos in the last bits only).
+    // The end, turned once more, is kept for the next bar, which starts
+    // there, and the dip shares its angle; a sincos every kTurnsPerSincos
+    // bars keeps the turned values from drifting.
+    Q_ALWAYS_INLINE void mapBar(const QwtPointPolar *points, double step, QPointF *out)
     {
         if (!m_linearAzimuth || onPole(points[0].radius())) {
-            for (int j = 0; j < 4; ++j)
+            for (int j = 0; j < 5; ++j)
                 out[j] = (*this)(points[j]);
             return;
         }
@@ -81,7 +82,15 @@ public:
             m_sin = sn;
             ++m_turns;
         }
-        out[3] = (*this)(points[3]);
+        // The arc's end and the dip lie on one angle: each scale transform once.
+        turnTo(end);
+        out[3] = QPointF(m_pole.x() + r * m_cos, m_pole.y() - r * m_sin);
+        if (onPole(points[4].radius())) {
+            out[4] = m_pole;
+        } else {
+            const double dip = m_radialMap.transform(points[4].radius());
+            out[4] = QPointF(m_pole.x() + dip * m_cos, m_pole.y() - dip * m_sin);
+        }
     }
 
 private:
@@ -193,9 +202,10 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
     WidgetMapper toWidget(azimuthMap, radialMap, pole);
     QwtPointPolar points[5];
     QPointF bar[5];
-    QwtPointPolar s = sample(from);
+    const QwtSeriesData<QwtPointPolar> &series = *data();
+    QwtPointPolar s = series.sample(size_t(from));
     for (int i = from; i <= to; ++i) {
-        const QwtPointPolar t = sample(i < to ? i + 1 : 0);
+        const QwtPointPolar t = series.sample(i < to ? size_t(i) + 1 : 0);
         if (i < to)
             halfWidth = (t.azimuth() - s.azimuth()) * 0.5;
 
@@ -206,14 +216,10 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         points[4] = QwtPointPolar(right, s.radius() - dipDepth);
 
         if (clipping) {
-            toWidget.mapArc(points, step, bar);
-            bar[4] = toWidget(points[4]);
-            for (const QPointF &p : bar)
-                runs.append(p);
+            toWidget.mapBar(points, step, bar);
+            runs.append(bar);
         } else {
-            QPointF *out = polygonData + 5 * (i - from);
-            toWidget.mapArc(points, step, out);
-            out[4] = toWidget(points[4]);
+            toWidget.mapBar(points, step, polygonData + 5 * (i - from));
         }
         s = t;
     }
