@@ -13,6 +13,10 @@
 namespace {
 
 double s_azimuthStep = 0.0;
+// The third of the step last divided: bars of one width (all of a ring)
+// divide once, not each, and a bar's division stalled its whole mapping.
+double s_thirdOf = 0.0;
+double s_third = 0.0;
 
 // Radii inside the pole (on the far side of the radial scale's start) sit on the pole.
 // Neighbouring points of a bar curve share their angle (an arc's end and the
@@ -141,8 +145,14 @@ double fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *
 {
     if (q.azimuth() > p.azimuth())
         s_azimuthStep = qAbs(q.azimuth() - p.azimuth());
-    const double azimuthStep = s_azimuthStep / 3.0;
-    const double radiusStep = (q.radius() - p.radius()) / 3.0;
+    if (!(s_azimuthStep == s_thirdOf)) {
+        s_thirdOf = s_azimuthStep;
+        s_third = s_azimuthStep / 3.0;
+    }
+    const double azimuthStep = s_third;
+    // An arc at one radius (every bar's) has no radius step to divide.
+    const double radiusRise = q.radius() - p.radius();
+    const double radiusStep = radiusRise == 0.0 ? radiusRise : radiusRise / 3.0;
     points[0] = p;
     points[1] = QwtPointPolar(p.azimuth() + azimuthStep, p.radius() + radiusStep);
     points[2] = QwtPointPolar(p.azimuth() + 2.0 * azimuthStep, p.radius() + 2.0 * radiusStep);
@@ -171,7 +181,8 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
                                         int from, int to) const
 {
     const int count = to - from + 1;
-    if (count <= 0)
+    const QwtSeriesData<QwtPointPolar> *series = data();
+    if (count <= 0 || !series)
         return;
 
     QRectF clipRect;
@@ -202,10 +213,9 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
     WidgetMapper toWidget(azimuthMap, radialMap, pole);
     QwtPointPolar points[5];
     QPointF bar[5];
-    const QwtSeriesData<QwtPointPolar> &series = *data();
-    QwtPointPolar s = series.sample(size_t(from));
+    QwtPointPolar s = series->sample(size_t(from));
     for (int i = from; i <= to; ++i) {
-        const QwtPointPolar t = series.sample(i < to ? size_t(i) + 1 : 0);
+        const QwtPointPolar t = series->sample(i < to ? size_t(i) + 1 : 0);
         if (i < to)
             halfWidth = (t.azimuth() - s.azimuth()) * 0.5;
 
