@@ -125,6 +125,14 @@ void KessaPolarRadiusScaleDraw::drawLabel(QPainter *painter, double value) const
     const QwtText &label = tickLabel(painter->font(), value - m_radiusOffset);
     const QSizeF size = labelSize(painter->font(), label);
     const QTransform transform = ringLabelTransform(value, size);
+    // A zoom leaves most labels beyond the clip, where Qt would still lay
+    // their texts out; a label's height round it holds every glyph.
+    if (painter->hasClipping()) {
+        const qreal m = size.height();
+        const QRectF bounds = transform.mapRect(QRectF(QPointF(0, 0), size)).adjusted(-m, -m, m, m);
+        if (!painter->clipBoundingRect().intersects(bounds))
+            return;
+    }
 
     painter->save();
     painter->setWorldTransform(transform, true);

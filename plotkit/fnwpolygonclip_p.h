@@ -52,7 +52,7 @@ public:
 
     void append(const QPointF &p)
     {
-        if (p.x() > m_left && p.x() < m_right && p.y() > m_top && p.y() < m_bottom) {
+        if (isInside(p)) {
             if (m_open) {
                 m_pieces.append(Piece{ m_start, m_size });
                 m_open = false;
@@ -74,6 +74,41 @@ public:
         m_out[m_size++] = p;
         m_run = side == m_side ? m_run + 1 : 1;
         m_side = side;
+    }
+
+    // As append() for each point, with less work where all lie strictly
+    // inside, or all beyond one edge, where the inner ones would only replace
+    // each other: the first and the last do the same.
+    template <int N>
+    Q_ALWAYS_INLINE void append(const QPointF (&points)[N])
+    {
+        static_assert(N > 1, "a run of points");
+        bool inside = true;
+        for (int i = 0; i < N; ++i)
+            inside = isInside(points[i]) && inside;
+        if (inside) {
+            if (m_open) {
+                m_pieces.append(Piece{ m_start, m_size });
+                m_open = false;
+            }
+            for (int i = 0; i < N; ++i)
+                m_out[m_size + i] = points[i];
+            m_size += N;
+            m_lastInside = m_size - 1;
+            m_side = Unknown;
+            return;
+        }
+        const Side side = sideOf(points[0]);
+        bool oneSide = side != Unknown;
+        for (int i = 1; i < N; ++i)
+            oneSide = sideOf(points[i]) == side && oneSide;
+        if (oneSide) {
+            append(points[0]);
+            append(points[N - 1]);
+            return;
+        }
+        for (int i = 0; i < N; ++i)
+            append(points[i]);
     }
 
     // Every point strictly inside: the polyline is its own clipped form.
@@ -115,6 +150,11 @@ private:
         int first;
         int last;
     };
+
+    bool isInside(const QPointF &p) const
+    {
+        return p.x() > m_left && p.x() < m_right && p.y() > m_top && p.y() < m_bottom;
+    }
 
     Side sideOf(const QPointF &p) const
     {

@@ -13,6 +13,10 @@
 namespace {
 
 double s_azimuthStep = 0.0;
+// The third of the step last divided: bars of one width (all of a ring)
+// divide once, not each, and a bar's division stalled its whole mapping.
+double s_thirdOf = 0.0;
+double s_third = 0.0;
 
 // Radii inside the pole (on the far side of the radial scale's start) sit on the pole.
 // Neighbouring points of a bar curve share their angle (an arc's end and the
@@ -42,16 +46,17 @@ public:
         return QPointF(m_pole.x() + r * m_cos, m_pole.y() - r * m_sin);
     }
 
-    // An arc of four points at one radius, `step` apart in azimuth: the inner
-    // two are the first one turned by the step, one sincos per step width
-    // instead of one per point (they differ from their own sincos in the last
-    // bits only). The end, turned once more, is kept for the next bar, which
-    // starts there; a sincos every kTurnsPerSincos bars keeps the turned
-    // values from drifting.
-    void mapArc(const QwtPointPolar *points, double step, QPointF *out)
+    // A bar: fitCurve's arc of four points at one radius, `step` apart in
+    // azimuth, then the dip beneath the arc's end. The inner two are the
+    // first one turned by the step, one sincos per step width instead of one
+    // per point (they differ from their own sincos in the last bits only).
+    // The end, turned once more, is kept for the next bar, which starts
+    // there, and the dip shares its angle; a sincos every kTurnsPerSincos
+    // bars keeps the turned values from drifting.
+    Q_ALWAYS_INLINE void mapBar(const QwtPointPolar *points, double step, QPointF *out)
     {
         if (!m_linearAzimuth || onPole(points[0].radius())) {
-            for (int j = 0; j < 4; ++j)
+            for (int j = 0; j < 5; ++j)
                 out[j] = (*this)(points[j]);
             return;
         }
@@ -81,7 +86,15 @@ public:
             m_sin = sn;
             ++m_turns;
         }
-        out[3] = (*this)(points[3]);
+        // The arc's end and the dip lie on one angle: each scale transform once.
+        turnTo(end);
+        out[3] = QPointF(m_pole.x() + r * m_cos, m_pole.y() - r * m_sin);
+        if (onPole(points[4].radius())) {
+            out[4] = m_pole;
+        } else {
+            const double dip = m_radialMap.transform(points[4].radius());
+            out[4] = QPointF(m_pole.x() + dip * m_cos, m_pole.y() - dip * m_sin);
+        }
     }
 
 private:
@@ -132,8 +145,14 @@ double fitPoints(const QwtPointPolar &p, const QwtPointPolar &q, QwtPointPolar *
 {
     if (q.azimuth() > p.azimuth())
         s_azimuthStep = qAbs(q.azimuth() - p.azimuth());
-    const double azimuthStep = s_azimuthStep / 3.0;
-    const double radiusStep = (q.radius() - p.radius()) / 3.0;
+    if (!(s_azimuthStep == s_thirdOf)) {
+        s_thirdOf = s_azimuthStep;
+        s_third = s_azimuthStep / 3.0;
+    }
+    const double azimuthStep = s_third;
+    // An arc at one radius (every bar's) has no radius step to divide.
+    const double radiusRise = q.radius() - p.radius();
+    const double radiusStep = radiusRise == 0.0 ? radiusRise : radiusRise / 3.0;
     points[0] = p;
     points[1] = QwtPointPolar(p.azimuth() + azimuthStep, p.radius() + radiusStep);
     points[2] = QwtPointPolar(p.azimuth() + 2.0 * azimuthStep, p.radius() + 2.0 * radiusStep);
@@ -162,7 +181,8 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
                                         int from, int to) const
 {
     const int count = to - from + 1;
-    if (count <= 0)
+    const QwtSeriesData<QwtPointPolar> *series = data();
+    if (count <= 0 || !series)
         return;
 
     QRectF clipRect;
@@ -193,9 +213,9 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
     WidgetMapper toWidget(azimuthMap, radialMap, pole);
     QwtPointPolar points[5];
     QPointF bar[5];
-    QwtPointPolar s = sample(from);
+    QwtPointPolar s = series->sample(size_t(from));
     for (int i = from; i <= to; ++i) {
-        const QwtPointPolar t = sample(i < to ? i + 1 : 0);
+        const QwtPointPolar t = series->sample(i < to ? size_t(i) + 1 : 0);
         if (i < to)
             halfWidth = (t.azimuth() - s.azimuth()) * 0.5;
 
@@ -206,14 +226,10 @@ void FNWQwtPolarHistogram::drawBarCurve(QPainter *painter, int, const QwtScaleMa
         points[4] = QwtPointPolar(right, s.radius() - dipDepth);
 
         if (clipping) {
-            toWidget.mapArc(points, step, bar);
-            bar[4] = toWidget(points[4]);
-            for (const QPointF &p : bar)
-                runs.append(p);
+            toWidget.mapBar(points, step, bar);
+            runs.append(bar);
         } else {
-            QPointF *out = polygonData + 5 * (i - from);
-            toWidget.mapArc(points, step, out);
-            out[4] = toWidget(points[4]);
+            toWidget.mapBar(points, step, polygonData + 5 * (i - from));
         }
         s = t;
     }

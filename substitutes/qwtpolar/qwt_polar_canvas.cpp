@@ -247,9 +247,9 @@ void QwtPolarCanvas::prepare(QPainter *painter) const
 
 // What the layer holds for the canvas as it is now: the plot's key and what
 // the canvas hands the grids (its font, its pen, the application's palette).
-QByteArray QwtPolarCanvas::currentLayerKey(bool opaque, const QRectF &canvasRect) const
+QByteArray QwtPolarCanvas::currentLayerKey(bool opaque, const QRectF &canvasRect, const QRectF &plotRect) const
 {
-    QByteArray key = plot()->layerKey(canvasRect);
+    QByteArray key = plot()->layerKey(canvasRect, plotRect);
     QDataStream stream(&key, QIODevice::Append);
     stream << font() << palette().color(foregroundRole()) << QPalette().cacheKey() << opaque;
     return key;
@@ -259,12 +259,10 @@ QByteArray QwtPolarCanvas::currentLayerKey(bool opaque, const QRectF &canvasRect
 // whatever lies there: an opaque brush, and the canvas's corners well inside
 // the circle (the filled outline keeps within a pixel of it). Discs far
 // larger than a zoom makes them are left alone.
-bool QwtPolarCanvas::discCoversCanvas(const QRectF &canvasRect) const
+bool QwtPolarCanvas::discCoversCanvas(const QRectF &disc) const
 {
-    const QwtPolarPlot *plt = plot();
-    if (!plt->plotBackground().isOpaque())
+    if (!plot()->plotBackground().isOpaque())
         return false;
-    const QRectF disc = plt->plotRect(canvasRect);
     const double inner = 0.5 * disc.width() - 2.0;
     if (!(inner > 0.0 && inner < 16384.0))
         return false;
@@ -280,22 +278,26 @@ bool QwtPolarCanvas::discCoversCanvas(const QRectF &canvasRect) const
 
 // Draws the background, the plot background and the grids into target, a
 // pixmap of the layer's format that no other pixmap shares.
-void QwtPolarCanvas::drawBeneathItems(QPixmap &target, QPainter &painter, bool opaque, const QRectF &canvasRect) const
+void QwtPolarCanvas::drawBeneathItems(QPixmap &target, QPainter &painter, bool opaque, const QRectF &canvasRect,
+                                      const QRectF &plotRect) const
 {
-    // A zoomed-in disc hides all of it.
-    const bool covered = discCoversCanvas(canvasRect);
-    if (!covered) {
-        if (!opaque)
-            target.fill(Qt::transparent);
-        else if (d_data->backgroundColor.isValid())
-            target.fill(d_data->backgroundColor);
-    }
+    // A zoomed-in disc hides all of it; in one colour it is a fill, far
+    // quicker than filling the outline of a circle many times the canvas.
+    const bool covered = discCoversCanvas(plotRect);
+    const QBrush &disc = plot()->plotBackground();
+    const bool discFilled = covered && disc.style() == Qt::SolidPattern;
+    if (discFilled)
+        target.fill(disc.color());
+    else if (!covered && !opaque)
+        target.fill(Qt::transparent);
+    else if (!covered && d_data->backgroundColor.isValid())
+        target.fill(d_data->backgroundColor);
 
     painter.begin(&target);
     if (!covered && opaque && !d_data->backgroundColor.isValid())
         painter.drawPixmap(0, 0, d_data->background);
     prepare(&painter);
-    plot()->drawCanvasLayer(&painter, canvasRect);
+    plot()->drawCanvasLayer(&painter, canvasRect, plotRect, discFilled);
 }
 
 // Where the plot and the canvas paint an opaque background, the layer and
@@ -313,7 +315,7 @@ void QwtPolarCanvas::makeLikeLayer(QPixmap &pixmap, const QSize &pixmapSize, qre
 }
 
 void QwtPolarCanvas::updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect,
-                                 const QByteArray &key)
+                                 const QRectF &plotRect, const QByteArray &key)
 {
     PrivateData &d = *d_data;
     if (d.layerValid && d.layer.size() == pixmapSize && d.layer.devicePixelRatio() == ratio && d.layerKey == key)
@@ -321,7 +323,7 @@ void QwtPolarCanvas::updateLayer(const QSize &pixmapSize, qreal ratio, bool opaq
 
     makeLikeLayer(d.layer, pixmapSize, ratio, opaque);
     QPainter layerPainter;
-    drawBeneathItems(d.layer, layerPainter, opaque, canvasRect);
+    drawBeneathItems(d.layer, layerPainter, opaque, canvasRect, plotRect);
     d.layerKey = key;
     d.layerValid = true;
 }
@@ -344,12 +346,13 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
                 // Painting on a pixmap that another one shares would copy it first.
                 d.backingStore = QPixmap();
                 const QRectF canvasRect(contentsRect());
+                const QRectF plotRect = plt->plotRect(canvasRect);
                 const bool opaque = updateBackground(pixmapSize, ratio);
-                const QByteArray key = currentLayerKey(opaque, canvasRect);
+                const QByteArray key = currentLayerKey(opaque, canvasRect, plotRect);
                 const bool layerFits = d.layerValid && d.layer.size() == pixmapSize
                     && d.layer.devicePixelRatio() == ratio && d.layerKey == key;
                 if (!plt->hasItemsAboveLayer()) {
-                    updateLayer(pixmapSize, ratio, opaque, canvasRect, key);
+                    updateLayer(pixmapSize, ratio, opaque, canvasRect, plotRect, key);
                     // Shared, not copied.
                     d.backingStore = d.layer;
                 } else {
@@ -358,16 +361,16 @@ void QwtPolarCanvas::paintEvent(QPaintEvent *event)
                     QPainter storePainter;
                     if (!layerFits && d.layerValid && key != d.storeKey) {
                         // One drawing of the grid, no copy.
-                        drawBeneathItems(store, storePainter, opaque, canvasRect);
+                        drawBeneathItems(store, storePainter, opaque, canvasRect, plotRect);
                     } else {
-                        updateLayer(pixmapSize, ratio, opaque, canvasRect, key);
+                        updateLayer(pixmapSize, ratio, opaque, canvasRect, plotRect, key);
                         storePainter.begin(&store);
                         storePainter.setCompositionMode(QPainter::CompositionMode_Source);
                         storePainter.drawPixmap(0, 0, d.layer);
                         storePainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
                         prepare(&storePainter);
                     }
-                    plt->drawAboveLayer(&storePainter, canvasRect);
+                    plt->drawAboveLayer(&storePainter, canvasRect, plotRect);
                     storePainter.end();
                     d.backingStore = store;
                 }

@@ -64,12 +64,13 @@ private:
     bool updateBackground(const QSize &pixmapSize, qreal ratio);
     void paintBackground(QPainter *painter) const;
     void prepare(QPainter *painter) const;
-    QByteArray currentLayerKey(bool opaque, const QRectF &canvasRect) const;
-    bool discCoversCanvas(const QRectF &canvasRect) const;
-    void drawBeneathItems(QPixmap &target, QPainter &painter, bool opaque, const QRectF &canvasRect) const;
+    QByteArray currentLayerKey(bool opaque, const QRectF &canvasRect, const QRectF &plotRect) const;
+    bool discCoversCanvas(const QRectF &plotRect) const;
+    void drawBeneathItems(QPixmap &target, QPainter &painter, bool opaque, const QRectF &canvasRect,
+                          const QRectF &plotRect) const;
     static void makeLikeLayer(QPixmap &pixmap, const QSize &pixmapSize, qreal ratio, bool opaque);
     void updateLayer(const QSize &pixmapSize, qreal ratio, bool opaque, const QRectF &canvasRect,
-                     const QByteArray &key);
+                     const QRectF &plotRect, const QByteArray &key);
 
     class PrivateData;
     PrivateData *d_data;

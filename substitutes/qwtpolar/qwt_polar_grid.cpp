@@ -119,6 +119,25 @@ bool hasTick(const QwtScaleDiv &div, double value)
     return false;
 }
 
+// Whether the painter's clip lies inside the circle by more than a pen of
+// width penWidth reaches: the azimuth axis, drawn on and outside the circle,
+// then leaves every pixel as it is (a zoomed-in plot).
+bool clipWithinCircle(const QPainter *painter, const QPointF &pole, double radius, double penWidth)
+{
+    if (!painter->hasClipping())
+        return false;
+    const QRectF clip = painter->clipBoundingRect();
+    const double inner = radius - penWidth - 2.0;
+    if (clip.isEmpty() || !(inner > 0.0))
+        return false;
+    for (const QPointF &corner : { clip.topLeft(), clip.topRight(), clip.bottomLeft(), clip.bottomRight() }) {
+        const QPointF d = corner - pole;
+        if (d.x() * d.x() + d.y() * d.y() > inner * inner)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class QwtPolarGrid::PrivateData
@@ -445,8 +464,11 @@ void QwtPolarGrid::draw(QPainter *painter, const QwtScaleMap &azimuthMap,
 
     painter->restore();
 
+    const AxisData &azimuthAxis = d_data->axisData[QwtPolar::AxisAzimuth];
+    const double azimuthPenWidth = qMax(azimuthAxis.pen.widthF(), double(azimuthAxis.scaleDraw->penWidth()));
+    const bool azimuthHidden = clipWithinCircle(painter, pole, radius, qMax(1.0, azimuthPenWidth));
     for (int axisId = 0; axisId < QwtPolar::AxisCount; ++axisId) {
-        if (d_data->axisData[axisId].isVisible)
+        if (d_data->axisData[axisId].isVisible && !(axisId == QwtPolar::AxisAzimuth && azimuthHidden))
             drawAxis(painter, axisId);
     }
 }

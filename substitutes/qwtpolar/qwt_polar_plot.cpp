@@ -521,12 +521,18 @@ void writeDiv(QDataStream &stream, const QwtScaleDiv &div)
 
 void QwtPolarPlot::drawCanvasLayer(QPainter *painter, const QRectF &canvasRect) const
 {
-    const QRectF rect = plotRect(canvasRect);
+    drawCanvasLayer(painter, canvasRect, plotRect(canvasRect), false);
+}
+
+void QwtPolarPlot::drawCanvasLayer(QPainter *painter, const QRectF &canvasRect, const QRectF &rect,
+                                   bool discPainted) const
+{
     const double radius = 0.5 * rect.width();
     if (radius <= 0.0)
         return;
 
-    fillPlotBackground(painter, d_data->plotBackground, rect);
+    if (!discPainted)
+        fillPlotBackground(painter, d_data->plotBackground, rect);
 
     const QwtScaleMap azimuthMap = scaleMap(QwtPolar::Azimuth, radius);
     const QwtScaleMap radialMap = scaleMap(QwtPolar::Radius, radius);
@@ -543,7 +549,11 @@ void QwtPolarPlot::drawCanvasLayer(QPainter *painter, const QRectF &canvasRect) 
 
 void QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect) const
 {
-    const QRectF rect = plotRect(canvasRect);
+    drawAboveLayer(painter, canvasRect, plotRect(canvasRect));
+}
+
+void QwtPolarPlot::drawAboveLayer(QPainter *painter, const QRectF &canvasRect, const QRectF &rect) const
+{
     const double radius = 0.5 * rect.width();
     if (radius <= 0.0)
         return;
@@ -571,9 +581,14 @@ bool QwtPolarPlot::hasItemsAboveLayer() const
 
 QByteArray QwtPolarPlot::layerKey(const QRectF &canvasRect) const
 {
+    return layerKey(canvasRect, plotRect(canvasRect));
+}
+
+QByteArray QwtPolarPlot::layerKey(const QRectF &canvasRect, const QRectF &rect) const
+{
     QByteArray key;
     QDataStream stream(&key, QIODevice::WriteOnly);
-    stream << canvasRect << plotRect(canvasRect) << d_data->azimuthOrigin << d_data->zoomPos.azimuth()
+    stream << canvasRect << rect << d_data->azimuthOrigin << d_data->zoomPos.azimuth()
            << d_data->zoomPos.radius() << d_data->zoomFactor << d_data->plotBackground;
     for (const ScaleData &scale : d_data->scaleData) {
         stream << quintptr(scale.scaleEngine);

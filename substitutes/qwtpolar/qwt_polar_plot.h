@@ -109,6 +109,14 @@ public:
     bool hasItemsAboveLayer() const;
     QByteArray layerKey(const QRectF &canvasRect) const;
 
+    // The same with plotRect(canvasRect) placed once by the caller: placing it
+    // measures the azimuth labels. A caller that has painted the disc itself
+    // (an opaque colour over the whole canvas) passes discPainted.
+    void drawCanvasLayer(QPainter *painter, const QRectF &canvasRect, const QRectF &plotRect,
+                         bool discPainted) const;
+    void drawAboveLayer(QPainter *painter, const QRectF &canvasRect, const QRectF &plotRect) const;
+    QByteArray layerKey(const QRectF &canvasRect, const QRectF &plotRect) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool event(QEvent *event) override;

@@ -10,6 +10,8 @@
 
 #include "fnwpolarzoomer.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QScopeGuard>
 
 #include <qwt_polar_grid.h>
@@ -71,6 +73,8 @@ private slots:
     void scaleLinesStepAndMargins();
     void numberOfScaleLines();
     void resetZoom();
+    void zoomedLabelsLookTheSameUnderAClip_data();
+    void zoomedLabelsLookTheSameUnderAClip();
     void rightClickPolicy();
     void ownStyler();
 
@@ -436,6 +440,42 @@ void tst_KessaPolarPlot::resetZoom()
     QCOMPARE(m_plot->zoomFactor(), 0.5);
     m_plot->resetZoom();
     QCOMPARE(m_plot->zoomFactor(), 1.0);
+}
+
+void tst_KessaPolarPlot::zoomedLabelsLookTheSameUnderAClip_data()
+{
+    QTest::addColumn<double>("zoomRadius");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("unzoomed") << 0.0 << 1.0;
+    QTest::newRow("near the pole") << 20.0 << 0.5;
+    QTest::newRow("on the rings") << 420.0 << 0.4;
+    QTest::newRow("deep, on the rings") << 420.0 << 0.12;
+}
+
+// Ring labels beyond the clip are left out: what shows must be what the same
+// drawing without a clip shows, with labels across the canvas's edges.
+void tst_KessaPolarPlot::zoomedLabelsLookTheSameUnderAClip()
+{
+    QFETCH(double, zoomRadius);
+    QFETCH(double, factor);
+
+    m_plot->setAzimuthScale(0, 10);
+    m_plot->addCurve(kessaPolarBarCurve(*m_plot, {40, -30, 20, 0, 10, -10, 25, 5, -40, 0}));
+    const QRectF canvas(m_plot->canvas()->contentsRect());
+    const auto drawn = [&](bool clipped) {
+        QImage image(canvas.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(image.rect());
+        m_plot->drawCanvas(&painter, canvas);
+        return image;
+    };
+    for (int k = 0; k < 24; ++k) {
+        m_plot->zoom(QwtPointPolar(2.0 * M_PI * k / 24, zoomRadius), factor);
+        m_plot->replot();
+        QVERIFY2(drawn(true) == drawn(false), qPrintable(QStringLiteral("direction %1").arg(k)));
+    }
 }
 
 void tst_KessaPolarPlot::rightClickPolicy()

@@ -28,7 +28,7 @@ public:
 };
 
 QPolygonF drawn(const FNWQwtPolarHistogram &curve, const QSize &size, const QPointF &pole,
-                double radius)
+                double radius, const QRect &clip = QRect())
 {
     QwtScaleMap azimuthMap;
     azimuthMap.setScaleInterval(0.0, double(curve.dataSize()));
@@ -42,6 +42,8 @@ QPolygonF drawn(const FNWQwtPolarHistogram &curve, const QSize &size, const QPoi
     RecordingPaintDevice device(size);
     {
         QPainter painter(&device);
+        if (clip.isValid())
+            painter.setClipRect(clip);
         painter.setPen(QPen(Qt::black, 1.0));
         curve.drawBarCurve(&painter, 100, azimuthMap, radialMap, pole, 0, int(curve.dataSize()) - 1);
     }
@@ -71,6 +73,8 @@ class tst_PolarBarCurveClipping : public QObject
 
 private slots:
     void sameAsTheClipper();
+    void clippedRingIsTheWholeRingsRuns_data();
+    void clippedRingIsTheWholeRingsRuns();
     void runsBeyondAnEdgeClipAlike_data();
     void runsBeyondAnEdgeClipAlike();
 };
@@ -108,6 +112,52 @@ void tst_PolarBarCurveClipping::sameAsTheClipper()
                          && qAbs(clipped.at(i).y() - expected.at(i).y()) < 1e-6,
                      qPrintable(QStringLiteral("point %1 of case %2").arg(i).arg(n)));
         }
+    }
+}
+
+void tst_PolarBarCurveClipping::clippedRingIsTheWholeRingsRuns_data()
+{
+    QTest::addColumn<QPointF>("pole");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<QRect>("clip");
+
+    const QPointF pole(3000.0, 3000.0);
+    QTest::newRow("ring inside") << pole << 100.0 << QRect(2800, 2850, 500, 300);
+    QTest::newRow("ring across every edge") << pole << 200.0 << QRect(2850, 2900, 300, 200);
+    // As deep in a zoom: most bars lie beyond one edge or a corner.
+    QTest::newRow("zoomed in on the ring") << pole << 2500.0 << QRect(4200, 1400, 320, 180);
+    QTest::newRow("zoomed in, pole beyond a corner") << pole << 2500.0 << QRect(4600, 4500, 300, 200);
+    QTest::newRow("ring beyond the clip") << pole << 300.0 << QRect(4000, 4000, 100, 100);
+}
+
+// Under a clip the ring's points must be, bit for bit, what the clip runs
+// give for the whole ring drawn without one; radii below the scale's start
+// sit on the pole.
+void tst_PolarBarCurveClipping::clippedRingIsTheWholeRingsRuns()
+{
+    QFETCH(QPointF, pole);
+    QFETCH(double, radius);
+    QFETCH(QRect, clip);
+
+    std::mt19937 random(4106u);
+    const QSize device(8000, 8000);
+    for (int n = 0; n < 40; ++n) {
+        QVector<QwtPointPolar> points;
+        const int count = 1 + int(random() % 400);
+        for (int i = 0; i < count; ++i)
+            points.append(QwtPointPolar(i, -10.0 + random() % 100));
+        FNWQwtPolarHistogram curve;
+        curve.setData(new PolarPoints(points));
+
+        const QPolygonF ring = drawn(curve, device, pole, radius);
+        QPolygonF kept(ring.size());
+        FNWClipRuns runs(QRectF(clip).adjusted(-1, -1, 1, 1), kept.data());
+        for (const QPointF &p : ring)
+            runs.append(p);
+        kept.resize(runs.size());
+        const QPolygonF expected = runs.allInside() ? kept : runs.clipped();
+        QVERIFY2(sameBits(drawn(curve, device, pole, radius, clip), expected),
+                 qPrintable(QStringLiteral("curve %1").arg(n)));
     }
 }
 

@@ -8,7 +8,11 @@
 #include <qwt_round_scale_draw.h>
 #include <qwt_scale_draw.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QtMath>
+
+#include <cmath>
 
 #include <memory>
 
@@ -153,6 +157,8 @@ private slots:
     void marginHintFollowsAzimuthAxis();
     void autoScalingFollowsZoom_data();
     void autoScalingFollowsZoom();
+    void clipInsideTheCircleLooksTheSame_data();
+    void clipInsideTheCircleLooksTheSame();
 };
 
 void tst_QwtPolarGrid::circlesAtRadialTicks_data()
@@ -552,6 +558,55 @@ void tst_QwtPolarGrid::autoScalingFollowsZoom()
     QVERIFY(ticks.size() >= 2);
     for (double tick : ticks)
         QVERIFY(tick >= visible.minValue() - 1e-9 && tick <= visible.maxValue() + 1e-9);
+}
+
+void tst_QwtPolarGrid::clipInsideTheCircleLooksTheSame_data()
+{
+    // How far the circle lies beyond the canvas's corners, in pixels.
+    QTest::addColumn<double>("beyondCorners");
+    QTest::newRow("through the corners") << -2.0;
+    QTest::newRow("just beyond the corners") << 0.5;
+    QTest::newRow("a little beyond") << 4.0;
+    QTest::newRow("far beyond") << 60.0;
+}
+
+// Zoomed in until the canvas lies inside the circle, the azimuth axis (on
+// and outside the circle) is left out under a clip: what shows must be what
+// the same drawing without a clip shows.
+void tst_QwtPolarGrid::clipInsideTheCircleLooksTheSame()
+{
+    QFETCH(double, beyondCorners);
+
+    Fixture f = makeFixture();
+    f.grid->showAxis(QwtPolar::AxisAzimuth);
+    f.plot->replot();
+    const double unzoomed = 0.5 * f.plot->plotRect().width();
+    const QRectF canvas(f.plot->canvas()->contentsRect());
+    const double corners = 0.5 * std::hypot(canvas.width(), canvas.height());
+    f.plot->zoom(QwtPointPolar(), unzoomed / (corners + beyondCorners));
+    f.plot->replot();
+
+    const auto drawn = [&](bool clipped) {
+        QImage image(canvas.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(image.rect());
+        f.plot->drawCanvas(&painter, canvas);
+        return image;
+    };
+    const QImage plain = drawn(false);
+    QVERIFY(plain != QImage(plain.size(), plain.format()));
+    QCOMPARE(drawn(true), plain);
+
+    // Far in, the axis is not drawn at all.
+    RecordingPaintDevice device(canvas.size().toSize());
+    {
+        QPainter painter(&device);
+        painter.setClipRect(QRect(QPoint(0, 0), canvas.size().toSize()));
+        f.plot->drawCanvas(&painter, canvas);
+    }
+    QCOMPARE(device.texts().isEmpty(), beyondCorners > 3.5);
 }
 
 KESSA_TEST_MAIN(tst_QwtPolarGrid)
