@@ -107,8 +107,20 @@ bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScal
         const double y = yMap.transform(samples[i].y());
         // NaN fails the test and takes the long way.
         const bool exact = std::fabs(x) < kExact && std::fabs(y) < kExact;
+        if (exact && lastExact) {
+            // Without a branch on whether the point is kept: where many
+            // samples share a pixel, that branch goes either way at random.
+            // A point left out equals the one kept before, so it is written
+            // over and changes neither the last point nor the inside test.
+            const QPointF p(roundExact(x), roundExact(y));
+            points[kept + 1] = p;
+            kept += int(p.x() != last.x()) | int(p.y() != last.y());
+            last = p;
+            inside &= int(p.x() > left) & int(p.x() < right) & int(p.y() > top) & int(p.y() < bottom);
+            continue;
+        }
         const QPointF p = exact ? QPointF(roundExact(x), roundExact(y)) : QPointF(roundFar(x), roundFar(y));
-        const bool keep = kept < 0 || (exact && lastExact ? p.x() != last.x() || p.y() != last.y() : last != p);
+        const bool keep = kept < 0 || last != p;
         if (keep) {
             points[++kept] = p;
             last = p;

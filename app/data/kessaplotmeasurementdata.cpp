@@ -212,9 +212,14 @@ double KessaPlotMeasurementData::getBarXOffset() const
 
 double KessaPlotMeasurementData::toDisplayPosition(double position) const
 {
-    if (!measurement->hasSlipRingDetails)
+    if (!convertsPositions())
         return position;
     return KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Position)->convertInValue(position);
+}
+
+bool KessaPlotMeasurementData::convertsPositions() const
+{
+    return measurement->hasSlipRingDetails;
 }
 
 double KessaPlotMeasurementData::getDisplayLength() const

@@ -52,6 +52,8 @@ public:
     double getRawOffsetValue() const;
     double getBarXOffset() const;
     double toDisplayPosition(double position) const;
+    // Whether toDisplayPosition() changes a position (a slip ring's, into length units).
+    bool convertsPositions() const;
     double getDisplayLength() const;
 
     bool removeBar(int position);

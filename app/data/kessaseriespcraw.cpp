@@ -7,6 +7,9 @@
 
 #include <kessalocaleunits.h>
 
+#include <algorithm>
+#include <cmath>
+
 KessaSeriesPCRaw::KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool relative)
     : data(data)
     , relative(relative)
@@ -111,9 +114,32 @@ void KessaSeriesPCRaw::update() const
 void KessaSeriesPCRaw::readValues() const
 {
     const int count = data->getRawSampleCount();
+    const int bars = data->getBarCount();
     values.resize(count);
-    for (int i = 0; i < count; ++i)
-        values[i] = data->rawSampleAt(i).getDisplayValue();
+    readStarts.resize(bars + 1);
+    readTops.resize(bars);
+    readTopsAnyOrder.resize(bars);
+    for (int b = 0; b < bars; ++b) {
+        const int start = qMin(data->rawSampleStart(b), count);
+        const int end = qMin(data->rawSampleStart(b + 1), count);
+        readStarts[b] = start;
+        // Each bar's top as rawOffsetValue() finds it when that bar is shown first.
+        double top = start < end ? data->rawSampleAt(start).getDisplayValue() : 0.0;
+        bool nan = false;
+        bool zeros[2] = {};
+        for (int i = start; i < end; ++i) {
+            const double value = data->rawSampleAt(i).getDisplayValue();
+            values[i] = value;
+            top = qMax(top, value);
+            nan |= value != value;
+            if (value == 0.0)
+                zeros[std::signbit(value)] = true;
+        }
+        readTops[b] = top;
+        // Only a NaN or zeros of both signs make the top depend on the order it is read in.
+        readTopsAnyOrder[b] = !nan && !(top == 0.0 && zeros[0] && zeros[1]);
+    }
+    readStarts[bars] = count;
     readOrigin = data->rawSampleOrigin();
     readStep = data->isFlipped() ? -1 : 1;
     valuesRevision = data->getRevision();
@@ -134,13 +160,21 @@ void KessaSeriesPCRaw::moveValues() const
 }
 
 // The plot data's reference level (the highest sample of the bar shown first),
-// from the values read: the same numbers compared in the same order.
+// from the values read: the same numbers compared in the same order. After a
+// rotation or a flip the bar shown first is a bar of the reading, read from
+// its first value on or from its last one back: its top was found then, and a
+// rotation of a million samples compares none of them.
 double KessaSeriesPCRaw::rawOffsetValue() const
 {
     const int n = values.size();
     if (n == 0)
         return data->getRawOffsetValue();
     const int end = data->rawSampleStart(1);
+    const bool forwards = valueStep > 0;
+    const int bar = forwards ? readBarStartingAt(valueStart) : readBarStartingAt(valueStart + 1) - 1;
+    if (end > 0 && bar >= 0 && bar < readTops.size() && readStarts.at(bar + 1) - readStarts.at(bar) == end
+        && (forwards || readTopsAnyOrder.at(bar)))
+        return readTops.at(bar);
     int index = valueStart;
     double value = values.at(index);
     for (int r = 1; r < end; ++r) {
@@ -151,24 +185,42 @@ double KessaSeriesPCRaw::rawOffsetValue() const
     return value;
 }
 
-// As sample() places each point.
+// The bar of the reading whose samples start at index, or -1.
+int KessaSeriesPCRaw::readBarStartingAt(int index) const
+{
+    const auto found = std::lower_bound(readStarts.cbegin(), readStarts.cend(), index);
+    return found != readStarts.cend() && *found == index ? int(found - readStarts.cbegin()) : -1;
+}
+
+// As sample() places each point, a run of values up to where the reading
+// wraps round at a time.
 void KessaSeriesPCRaw::placePoints(int from, int to, QPointF *out) const
 {
     const int n = values.size();
     if (from > to || n == 0)
         return;
+    const double *read = values.constData();
+    // Subtracting +0 leaves every value as it is, -0 and NaN included.
+    const double shift = relative ? offset : 0.0;
+    const bool converted = data->convertsPositions();
     int index = int((valueStart + qint64(valueStep) * from) % n + n) % n;
     int i = from;
     for (int b = data->rawSampleBar(from); i <= to; ++b) {
         const int start = data->rawSampleStart(b);
         const int next = data->rawSampleStart(b + 1);
-        const int count = next - start;
+        const double step = 1.0 / (next - start);
+        const double bar = b;
         const int end = qMin(next, to + 1);
-        for (; i < end; ++i) {
-            const double x = b + (i - start) * (1.0 / count);
-            const double value = values.at(index);
-            *out++ = QPointF(data->toDisplayPosition(x), relative ? value - offset : value);
-            index += valueStep;
+        // The sample's place in its bar, counted exactly in a double.
+        double inBar = i - start;
+        while (i < end) {
+            const int run = qMin(end - i, valueStep > 0 ? n - index : index + 1);
+            const int stepBy = valueStep;
+            for (const int stop = i + run; i < stop; ++i, inBar += 1.0) {
+                const double x = bar + inBar * step;
+                *out++ = QPointF(converted ? data->toDisplayPosition(x) : x, read[index] - shift);
+                index += stepBy;
+            }
             index = index == n ? 0 : index < 0 ? n - 1 : index;
         }
     }

@@ -36,6 +36,7 @@ private:
     void readValues() const;
     void moveValues() const;
     double rawOffsetValue() const;
+    int readBarStartingAt(int index) const;
     void placePoints(int from, int to, QPointF *out) const;
 
     const KessaPlotMeasurementData *data;  // not owned; outlives the curve
@@ -43,6 +44,11 @@ private:
     // Each sample's display value, in the display order of the view they were
     // read in: the sample shown at i is values[(valueStart + valueStep * i) mod size].
     mutable QVector<double> values;
+    // Where each bar's values start in the reading (and their count at the
+    // end), each bar's top, and whether that top is the same read backwards.
+    mutable QVector<int> readStarts;
+    mutable QVector<double> readTops;
+    mutable QVector<bool> readTopsAnyOrder;
     mutable int readOrigin = 0;
     mutable int readStep = 1;
     mutable quint64 valuesRevision = ~quint64(0);
