@@ -463,13 +463,8 @@ void tst_KessaPolarPlot::zoomedLabelsLookTheSameUnderAClip()
     m_plot->addCurve(kessaPolarBarCurve(*m_plot, {40, -30, 20, 0, 10, -10, 25, 5, -40, 0}));
     const QRectF canvas(m_plot->canvas()->contentsRect());
     const auto drawn = [&](bool clipped) {
-        QImage image(canvas.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        if (clipped)
-            painter.setClipRect(image.rect());
-        m_plot->drawCanvas(&painter, canvas);
-        return image;
+        return kessaPaintedImage(canvas.size().toSize(), clipped,
+                                 [&](QPainter *painter) { m_plot->drawCanvas(painter, canvas); });
     };
     for (int k = 0; k < 24; ++k) {
         m_plot->zoom(QwtPointPolar(2.0 * M_PI * k / 24, zoomRadius), factor);

@@ -7,6 +7,10 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <functional>
+
+class QPainter;
+
 // QTEST_MAIN with the standard paths in test mode, so nothing lands in the user's folders.
 #define KESSA_TEST_MAIN(TestObject)                                   \
     int main(int argc, char *argv[])                                  \
@@ -34,5 +38,10 @@ inline QString kessaSaveScreenshot(const QImage &image, const QString &fileName)
     const QString path = dir.filePath(fileName);
     return image.save(path) ? path : QString();
 }
+
+// What paint draws into a white image of the given size, with the painter
+// clipped to the image or not: a drawing that skips work under a clip must
+// look the same either way.
+QImage kessaPaintedImage(const QSize &size, bool clipped, const std::function<void(QPainter *)> &paint);
 
 #endif // KESSATEST_H

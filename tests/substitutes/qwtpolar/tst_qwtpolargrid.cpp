@@ -587,13 +587,8 @@ void tst_QwtPolarGrid::clipInsideTheCircleLooksTheSame()
     f.plot->replot();
 
     const auto drawn = [&](bool clipped) {
-        QImage image(canvas.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        if (clipped)
-            painter.setClipRect(image.rect());
-        f.plot->drawCanvas(&painter, canvas);
-        return image;
+        return kessaPaintedImage(canvas.size().toSize(), clipped,
+                                 [&](QPainter *painter) { f.plot->drawCanvas(painter, canvas); });
     };
     const QImage plain = drawn(false);
     QVERIFY(plain != QImage(plain.size(), plain.format()));
