@@ -225,9 +225,10 @@ bool KessaDataSet::adoptMeasurement(QSharedPointer<KessaPCMeasurement> measureme
             drop(other);
         }
     }
+    // Listed already, it is cached under the path it had: the listing must know it by its new one.
+    listChanged();
     if (!measurements.contains(measurement)) {
         measurements.append(measurement);
-        listChanged();
         connect(measurement.data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged,
                 Qt::UniqueConnection);
     }

@@ -12,6 +12,8 @@
 
 #include <qwt_plot_item.h>
 
+#include <kessafile.h>
+#include <kessameasurementprotobufreader.h>
 #include <kessashapedata.h>
 
 #include <exposedwidget.h>
@@ -47,6 +49,8 @@ private slots:
     void refreshDuringSaveQuestionIsDeferred();
     void refusalsAddAnywayAndDelete();
     void savingDisablesSave();
+    void saveAsInSameFolderKeepsNewFile_data();
+    void saveAsInSameFolderKeepsNewFile();
     void uncleanFolderKeepsItsMeasurements_data();
     void uncleanFolderKeepsItsMeasurements();
     void movedFolderEmptiesItsDataSet();
@@ -73,6 +77,12 @@ const QList<Getter> kPlotRowActions{&P::getRemoveMeasurementAction, &P::getRotat
 const QList<Getter> kPlottedActions{&P::getAlignHighestAction, &P::getAlignLowestAction, &P::getPrintReportAction};
 const QList<Getter> kAllButInfo{&P::getCopyToClipboardAction, &P::getPeakModeAction, &P::getShapeModeAction};
 const QList<Getter> kPlotTab{&P::getSetAxisAction, &P::getSetLineThicknessAction};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 void tst_KessaDataSideChain::init()
@@ -433,6 +443,61 @@ void tst_KessaDataSideChain::savingDisablesSave()
     QCOMPARE(ok->answered(), 1);
     QVERIFY(!f->plotStore.getMeasurements().at(1)->isDirty());
     QVERIFY(!save->isEnabled());
+}
+
+void tst_KessaDataSideChain::saveAsInSameFolderKeepsNewFile_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("unchanged") << false;
+    QTest::newRow("changed") << true;
+}
+
+// "Save As" beside the old file: the folder lists both files, and the plotted
+// measurement stays bound to the new one, so a later save never goes to the old.
+void tst_KessaDataSideChain::saveAsInSameFolderKeepsNewFile()
+{
+    QFETCH(bool, changed);
+    const QString folder = writeFolder();
+    addFolderThroughDialog(folder);
+    const QModelIndex set = f->treeModel.index(0, 0);
+    f->treeSelection->select(f->treeModel.index(0, 0, set), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    plotSelectedTreeRows();
+    selectPlotRows({0});
+    const PlotPtr moved = f->plotStore.getMeasurements().at(0);
+    QCOMPARE(moved->getMeasurement()->fileName, QStringLiteral("a.tvr"));
+    if (changed)
+        moved->setDirty(true, true);
+    const QByteArray oldBytes = bytesOf(folder + "/a.tvr");
+
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(d)) {
+            dialog->selectFile(folder + "/new.tvr");
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    f->actions.getSaveAsAction()->trigger();
+    f->dataSetStore.refresh(); // the folder's notice of the new file
+
+    const QSharedPointer<KessaDataSet> dataSet = f->dataSetStore.findDataSet(QStringLiteral("M1"));
+    QStringList names;
+    for (const auto &measurement : dataSet->getMeasurements())
+        names << measurement->fileName;
+    names.sort();
+    QCOMPARE(names, QStringList({"a.tvr", "b.tvr", "c.tvr", "new.tvr"}));
+    QCOMPARE(dataSet->findMeasurement(QStringLiteral("new.tvr")), moved->getMeasurement());
+    QCOMPARE(f->plotStore.getMeasurements(), QList<PlotPtr>{moved});
+    QCOMPARE(moved->getMeasurement()->filePath, folder + "/new.tvr");
+
+    moved->getMeasurement()->userDetails.company = QStringLiteral("Edited");
+    moved->setDirty(true, true);
+    f->actions.getSaveAction()->trigger();
+    QCOMPARE(bytesOf(folder + "/a.tvr"), oldBytes);
+    KessaMeasurementProtoBufReader reader(folder + "/new.tvr");
+    const QSharedPointer<KessaFile> written = reader.readMeasurementFile();
+    QVERIFY(written);
+    QCOMPARE(written->measurement.userDetails.company, QStringLiteral("Edited"));
 }
 
 // Folder paths as users and settings spell them: the data set is the folder M1,
