@@ -15,13 +15,20 @@
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
 
+namespace {
+
+// Matched as QDir matches them, whatever the case.
+const QStringList kMeasurementFiles{QStringLiteral("*.kes"), QStringLiteral("*.tvr")};
+
+} // namespace
+
 // Newest first by whole seconds, ties by lower-cased name. Sorted here because
 // QDir::Time compares milliseconds on some systems. The one stat a file gives
 // the order and the stamp that tells a changed file.
 QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
 {
     QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.kes"), QStringLiteral("*.tvr")});
+    dir.setNameFilters(kMeasurementFiles);
     dir.setFilter(QDir::Files | QDir::Readable | QDir::Writable | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::NoSort);
     const QFileInfoList files = dir.entryInfoList();
@@ -214,9 +221,11 @@ bool KessaDataSet::adoptMeasurement(QSharedPointer<KessaPCMeasurement> measureme
                                     QList<QSharedPointer<KessaPCMeasurement>> &displaced,
                                     const LoadProgress &progress)
 {
-    const QString filePath = resolvedPath(measurement->filePath);
-    if (QFileInfo(filePath).path() != path)
+    // "Save As" takes any name: a file the listing passes over is not the folder's.
+    const QFileInfo file(resolvedPath(measurement->filePath));
+    if (file.path() != path || !QDir::match(kMeasurementFiles, file.fileName()))
         return false;
+    const QString filePath = file.filePath();
     const QList<QSharedPointer<KessaPCMeasurement>> listed = measurements;
     const QString prefix = folderPrefix();
     for (const QSharedPointer<KessaPCMeasurement> &other : listed) {

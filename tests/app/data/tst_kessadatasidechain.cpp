@@ -279,7 +279,8 @@ void tst_KessaDataSideChain::sameNameElsewhereWarns()
                 titles << box->windowTitle();
                 ownBox = box->isWindow() && box->windowFlags().testFlag(Qt::FramelessWindowHint)
                          && box->icon() == QMessageBox::Warning;
-                box->button(QMessageBox::Ok)->click();
+                // A question would be the moved measurement taken for deleted.
+            box->button(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::No)->click();
             }
         });
         f->actions.getAddDatasetAction()->trigger();
@@ -448,19 +449,28 @@ void tst_KessaDataSideChain::savingDisablesSave()
 void tst_KessaDataSideChain::saveAsInSameFolderKeepsNewFile_data()
 {
     QTest::addColumn<bool>("changed");
-    QTest::newRow("unchanged") << false;
-    QTest::newRow("changed") << true;
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("listed");
+    const QStringList both{"a.tvr", "b.tvr", "c.tvr", "new.tvr"};
+    QTest::newRow("unchanged") << false << "new.tvr" << both;
+    QTest::newRow("changed") << true << "new.tvr" << both;
+    // Written under the name as typed, which the folder does not list.
+    QTest::newRow("no extension") << true << "new" << QStringList{"a.tvr", "b.tvr", "c.tvr"};
 }
 
-// "Save As" beside the old file: the folder lists both files, and the plotted
-// measurement stays bound to the new one, so a later save never goes to the old.
+// "Save As" beside the old file: the folder lists what it holds, and the plotted
+// measurement stays plotted and bound to the new file, so a later save never
+// goes to the old one.
 void tst_KessaDataSideChain::saveAsInSameFolderKeepsNewFile()
 {
     QFETCH(bool, changed);
+    QFETCH(QString, target);
+    QFETCH(QStringList, listed);
     const QString folder = writeFolder();
     addFolderThroughDialog(folder);
     const QModelIndex set = f->treeModel.index(0, 0);
-    f->treeSelection->select(f->treeModel.index(0, 0, set), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    f->treeSelection->select(f->treeModel.index(0, 0, set),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     plotSelectedTreeRows();
     selectPlotRows({0});
     const PlotPtr moved = f->plotStore.getMeasurements().at(0);
@@ -471,30 +481,32 @@ void tst_KessaDataSideChain::saveAsInSameFolderKeepsNewFile()
 
     ModalDialogAnswerer answerer([&](QWidget *d) {
         if (auto *dialog = qobject_cast<QFileDialog *>(d)) {
-            dialog->selectFile(folder + "/new.tvr");
+            dialog->selectFile(folder + "/" + target);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         } else if (auto *box = qobject_cast<QMessageBox *>(d)) {
-            box->button(QMessageBox::Ok)->click();
+            // A question would be the moved measurement taken for deleted.
+            box->button(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::No)->click();
         }
     });
     f->actions.getSaveAsAction()->trigger();
     f->dataSetStore.refresh(); // the folder's notice of the new file
+    QCOMPARE(answerer.titles(), QStringList({"Save Measurement File", "Save successful"}));
 
     const QSharedPointer<KessaDataSet> dataSet = f->dataSetStore.findDataSet(QStringLiteral("M1"));
     QStringList names;
     for (const auto &measurement : dataSet->getMeasurements())
         names << measurement->fileName;
     names.sort();
-    QCOMPARE(names, QStringList({"a.tvr", "b.tvr", "c.tvr", "new.tvr"}));
-    QCOMPARE(dataSet->findMeasurement(QStringLiteral("new.tvr")), moved->getMeasurement());
+    QCOMPARE(names, listed);
+    QCOMPARE(dataSet->getMeasurements().contains(moved->getMeasurement()), listed.contains(target));
     QCOMPARE(f->plotStore.getMeasurements(), QList<PlotPtr>{moved});
-    QCOMPARE(moved->getMeasurement()->filePath, folder + "/new.tvr");
+    QCOMPARE(moved->getMeasurement()->filePath, folder + "/" + target);
 
     moved->getMeasurement()->userDetails.company = QStringLiteral("Edited");
     moved->setDirty(true, true);
     f->actions.getSaveAction()->trigger();
     QCOMPARE(bytesOf(folder + "/a.tvr"), oldBytes);
-    KessaMeasurementProtoBufReader reader(folder + "/new.tvr");
+    KessaMeasurementProtoBufReader reader(folder + "/" + target);
     const QSharedPointer<KessaFile> written = reader.readMeasurementFile();
     QVERIFY(written);
     QCOMPARE(written->measurement.userDetails.company, QStringLiteral("Edited"));
@@ -580,7 +592,8 @@ void tst_KessaDataSideChain::peakOnlySlipRingNeverForcedIntoShapeMode()
     ModalDialogAnswerer answerer([&](QWidget *d) {
         if (auto *box = qobject_cast<QMessageBox *>(d)) {
             texts << box->text();
-            box->button(QMessageBox::Ok)->click();
+            // A question would be the moved measurement taken for deleted.
+            box->button(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::No)->click();
         }
     });
     f->measurementAdder->onActionAddMeasurement(measurement("peak1.tvr"));
