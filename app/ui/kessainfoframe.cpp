@@ -264,7 +264,7 @@ void KessaInfoFrame::showRecordingDetails()
 void KessaInfoFrame::rememberShownTexts()
 {
     shownTexts.clear();
-    for (QLineEdit *field : {ui->edtTIR, ui->edtBTB, ui->edtLowpoint, ui->edtDiameter})
+    for (QLineEdit *field : {ui->edtTIR, ui->edtBTB, ui->edtLowpoint, ui->edtDiameter, ui->edtRecordingName})
         shownTexts.insert(field, field->text());
 }
 
@@ -554,8 +554,10 @@ void KessaInfoFrame::applyRecordingName()
 {
     const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
     const QString name = ui->edtRecordingName->text();
+    // An untouched name asks for nothing: "Save As" binds the measurement to another
+    // file without telling the views, and renaming would take the file back to the old name.
     // "a" for "a.tvr" names the same file: nothing to rename.
-    if (name == m->fileName || KessaMeasurementFileName::withExtension(name) == m->fileName)
+    if (name == shownTexts.value(ui->edtRecordingName) || name == m->fileName || KessaMeasurementFileName::withExtension(name) == m->fileName)
         return;
     renameMeasurement(name);
     if (m->fileName != KessaMeasurementFileName::withExtension(name))

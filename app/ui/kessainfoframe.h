@@ -97,8 +97,8 @@ private:
     QSharedPointer<KessaPlotMeasurement> currentMeasurement;
     // Held for the provider's wiring only: edits stay in memory until the saver writes them.
     [[maybe_unused]] KessaMeasurementWriterFactory *writerFactory;
-    // What each threshold and the nominal diameter showed at the last display: an
-    // untouched field keeps the stored value, which the rounded text cannot carry.
+    // What each threshold, the nominal diameter and the recording name showed at the last
+    // display: an untouched field keeps the stored value, which the rounded text cannot carry.
     QHash<QLineEdit *, QString> shownTexts;
 };
 

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void recordingName_data();
     void recordingName();
     void renameFailureIsReported();
+    void untouchedNameFollowsSaveAs();
     void neitherDetailsTakesNothingOver();
     void screenshot();
 
@@ -739,6 +740,32 @@ void tst_KessaInfoFrame::renameFailureIsReported()
     QCOMPARE(m->userDetails.company, QStringLiteral("typed"));  // the other edits stand
     QVERIFY(shown->isDirty());
     QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("old.tvr"));
+}
+
+// "Save As" moves the shown measurement to another file and tells no view: a later
+// edit leaves the name shown alone, and the new file keeps its name.
+void tst_KessaInfoFrame::untouchedNameFollowsSaveAs()
+{
+    QTemporaryDir dir;
+    const Plotted shown = plottedFile(dir, QStringLiteral("old.tvr"));
+    QVERIFY(shown);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(shown);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("other")));
+    const QString moved = dir.filePath(QStringLiteral("other/new.tvr"));
+    const auto m = shown->getMeasurement();
+    QVERIFY(fixture::write(*m, moved));
+    m->filePath = moved;
+    m->fileName = QStringLiteral("new.tvr");
+    clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    SaveErrorAnswerer answerer;
+    clickEdit();
+    QCOMPARE(answerer.answerer.answered(), 0);
+    QCOMPARE(m->fileName, QStringLiteral("new.tvr"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("other"))).entryList(QDir::Files), QStringList{"new.tvr"});
+    QCOMPARE(m->userDetails.company, QStringLiteral("typed"));
+    QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("new.tvr"));
 }
 
 void tst_KessaInfoFrame::neitherDetailsTakesNothingOver()
