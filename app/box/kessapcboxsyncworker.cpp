@@ -5,6 +5,7 @@
 
 #include <volumeinfo.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,17 @@
 namespace {
 
 const QStringList kMeasurementFilters = {QStringLiteral("*.kes"), QStringLiteral("*.tvr")};
+
+// The dialog lists these texts to the user as they are, so they come translated.
+QString copyFailed(const QString &name)
+{
+    return QCoreApplication::translate("KessaPCBoxSyncWorker", "Copy of %1 failed").arg(name);
+}
+
+QString notDeleted(const QString &name)
+{
+    return QCoreApplication::translate("KessaPCBoxSyncWorker", "%1 could not be deleted.").arg(name);
+}
 
 // An empty root would name the current folder: it counts as missing.
 QString canonicalRoot(const QString &root)
@@ -267,13 +279,13 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
     QStringList errorList;
     for (const SyncEntry &entry : qAsConst(entries)) {
         if (!boxIsThere()) {
-            errorList.append(QStringLiteral("Copy of ") + entry.getFileName() + QStringLiteral(" failed"));
+            errorList.append(copyFailed(entry.getFileName()));
             continue;
         }
         const QString sourcePath = direction == Download ? entry.remotePath : entry.localPath;
         const QFileInfo source(sourcePath);
         if (sourcePath.isEmpty() || !source.exists()) {
-            errorList.append(entry.getFileName() + QStringLiteral(" no source file path specified"));
+            errorList.append(tr("%1 no source file path specified").arg(entry.getFileName()));
             continue;
         }
         const QString targetDir = targetRootDir.isEmpty()
@@ -282,7 +294,7 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
         const bool offBox = direction != Download && QFileInfo::exists(targetDir)
                 && !liesInside(targetDir, canonicalRoot(targetRootDir));
         if (offBox || !copyFile(source.absoluteFilePath(), targetDir, source.fileName(), true))
-            errorList.append(QStringLiteral("Copy of ") + entry.getFileName() + QStringLiteral(" failed"));
+            errorList.append(copyFailed(entry.getFileName()));
     }
     Q_EMIT doneSync(this, errorList);
 }
@@ -347,16 +359,16 @@ void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
     QStringList errorList;
     for (const SyncEntry &entry : qAsConst(entries)) {
         if (!boxIsThere()) {
-            errorList.append(entry.getFileName() + QStringLiteral(" could not be deleted."));
+            errorList.append(notDeleted(entry.getFileName()));
             continue;
         }
         const QFileInfo remote(entry.remotePath);
         if (entry.remotePath.isEmpty() || !remote.exists()) {
-            errorList.append(entry.getFileName() + QStringLiteral(" no remote file path specified"));
+            errorList.append(tr("%1 no remote file path specified").arg(entry.getFileName()));
             continue;
         }
         if (!QFile::remove(remote.absoluteFilePath()))
-            errorList.append(entry.getFileName() + QStringLiteral(" could not be deleted."));
+            errorList.append(notDeleted(entry.getFileName()));
         const QDir folder = remote.absoluteDir();
         const QStringList rest = folder.entryList(QDir::Files | QDir::Readable | QDir::Writable
                                                   | QDir::NoDotAndDotDot);

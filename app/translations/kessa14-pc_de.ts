@@ -1356,6 +1356,25 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>KessaPCBoxSyncWorker</name>
+    <message>
+        <source>Copy of %1 failed</source>
+        <translation>Kopieren von %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 no source file path specified</source>
+        <translation>%1: kein Quelldateipfad angegeben</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted.</source>
+        <translation>%1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%1 no remote file path specified</source>
+        <translation>%1: kein Pfad auf der Measurement Box angegeben</translation>
+    </message>
+</context>
+<context>
     <name>KessaPCCreateNewMeasurementDialog</name>
     <message>
         <source>Create new measurement</source>

@@ -1356,6 +1356,25 @@ Are you sure?</translation>
     </message>
 </context>
 <context>
+    <name>KessaPCBoxSyncWorker</name>
+    <message>
+        <source>Copy of %1 failed</source>
+        <translation>Copy of %1 failed</translation>
+    </message>
+    <message>
+        <source>%1 no source file path specified</source>
+        <translation>%1 no source file path specified</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted.</source>
+        <translation>%1 could not be deleted.</translation>
+    </message>
+    <message>
+        <source>%1 no remote file path specified</source>
+        <translation>%1 no remote file path specified</translation>
+    </message>
+</context>
+<context>
     <name>KessaPCCreateNewMeasurementDialog</name>
     <message>
         <source>Create new measurement</source>

@@ -3,11 +3,22 @@
 #include "kessaaxistext.h"
 #include "ui_kessalinearplotaxessettings.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
 const int kXAxisIndex = 1;
+
+// Keeps what the user typed while it still means the value: rewritten, "20.0"
+// would become "20" under the cursor and the next key would make it 205.
+void showNumber(QLineEdit *edit, double value)
+{
+    double shown = 0.0;
+    if (kessaReadAxisNumber(edit->text(), &shown) && shown == value)
+        return;
+    edit->setText(QString::number(value, 'g', 6));
+}
 
 } // namespace
 
@@ -102,8 +113,8 @@ void KessaLinearPlotAxesSettings::showSettings(const KessaPlot::AxesSettings &se
     form->chkAutoscale->setChecked(settings.autoscale);
     form->edtMax->setEnabled(!settings.autoscale);
     form->edtMin->setEnabled(!settings.autoscale);
-    form->edtMax->setText(QString::number(settings.maximum, 'g', 6));
-    form->edtMin->setText(QString::number(settings.minimum, 'g', 6));
+    showNumber(form->edtMax, settings.maximum);
+    showNumber(form->edtMin, settings.minimum);
 }
 
 void KessaLinearPlotAxesSettings::apply()

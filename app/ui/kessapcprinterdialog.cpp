@@ -13,6 +13,7 @@
 
 #include <kessapcdatetime.h>
 #include <kessapclog.h>
+#include <kessawaitcursor.h>
 #include <kessaplotmeasurement.h>
 #include <kessaplotmeasurementalarms.h>
 
@@ -155,8 +156,13 @@ void KessaPcPrinterDialog::on_previewButton_clicked()
     prepareReport(report);
     measuring.setPageSize(QPageSize(QPageSize::A4));
     measuring.setPageOrientation(pageOrientation(chosenOrientation()));
-    buildReport(report, measuring.pageRect(QPrinter::DevicePixel).toRect());
-    preview.setReport(&report);
+    {
+        // Building and laying out a long report (shape samples in the values) holds
+        // the window for seconds.
+        KessaWaitCursor cursor;
+        buildReport(report, measuring.pageRect(QPrinter::DevicePixel).toRect());
+        preview.setReport(&report);
+    }
     if (preview.exec() == QDialog::Accepted)
         print();
 }
@@ -176,8 +182,11 @@ void KessaPcPrinterDialog::print()
         return;
     // The report's orientation wins over the print dialog's.
     m_printer.setPageOrientation(pageOrientation(chosenOrientation()));
-    buildReport(report, m_printer.pageRect(QPrinter::DevicePixel).toRect());
-    report.print(&m_printer, this);
+    {
+        KessaWaitCursor cursor;
+        buildReport(report, m_printer.pageRect(QPrinter::DevicePixel).toRect());
+        report.print(&m_printer, this);
+    }
     close();
 }
 

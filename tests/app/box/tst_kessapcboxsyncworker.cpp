@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -186,6 +187,7 @@ private Q_SLOTS:
     void longNameCopiedOverItself();
     void readOnlyTargetFolderKeepsOldFile();
     void emptyTargetRootFails();
+    void errorTextsInGerman();
 
     void deleteRemotes();
     void deleteKeepsFolderWithOtherFile();
@@ -641,6 +643,21 @@ void tst_KessaPCBoxSyncWorker::emptyTargetRootFails()
     const QString local = BoxFixture::write(f.box(), "M/a.tvr");
     QCOMPARE(runSync({entry(QString(), local)}, QString(), Download), QStringList("Copy of a.tvr failed"));
     QCOMPARE(BoxFixture::entries(f.data()), QStringList());
+}
+
+// The dialog lists these texts to the user as they come: the German program's are German.
+void tst_KessaPCBoxSyncWorker::errorTextsInGerman()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
+    QCoreApplication::installTranslator(&german);
+    const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    BoxFixture f;
+    const QString onBox = BoxFixture::write(f.box(), "M/a.tvr");
+    QCOMPARE(runSync({entry(QString(), onBox), entry("/gone/b.tvr", "/gone/b.tvr")}, QString(), Download),
+             QStringList({"Kopieren von a.tvr fehlgeschlagen", "UNINITIALIZED: kein Quelldateipfad angegeben"}));
+    QCOMPARE(runDelete({entry("/gone/c.tvr", "/gone/c.tvr")}),
+             QStringList("UNINITIALIZED: kein Pfad auf der Measurement Box angegeben"));
 }
 
 void tst_KessaPCBoxSyncWorker::deleteRemotes()

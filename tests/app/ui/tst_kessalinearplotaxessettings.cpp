@@ -86,6 +86,9 @@ void tst_KessaLinearPlotAxesSettings::typing_data()
     QTest::newRow("min -5") << "edtMin" << "-5" << -5.0 << 20.0;
     QTest::newRow("max -5") << "edtMax" << "-5" << 10.0 << -5.0;
     QTest::newRow("min 2.5") << "edtMin" << "2.5" << 2.5 << 20.0;
+    // A zero after the point: the field keeps "20.0" while the user goes on typing.
+    QTest::newRow("max 20.05") << "edtMax" << "20.05" << 10.0 << 20.05;
+    QTest::newRow("min -0.05") << "edtMin" << "-0.05" << -0.05 << 20.0;
     QTest::newRow("max inf") << "edtMax" << "inf" << 10.0 << 20.0;
     QTest::newRow("min nan") << "edtMin" << "nan" << 10.0 << 20.0;
     QTest::newRow("max text") << "edtMax" << "abc" << 10.0 << 20.0;

@@ -16,7 +16,9 @@
 #include "modaldialoganswerer.h"
 #include "pdfprobe.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void alarmFreePrintsOneDashRow();
     void noSelectedRowPrintsNothing();
     void previewPrintBuildsAnew();
+    void waitCursorWhileBuilding();
     void readableReport_data();
     void readableReport();
     void legendTables_data();
@@ -442,6 +445,62 @@ void tst_KessaPcReport::previewPrintBuildsAnew()
     QCOMPARE(seen.first(), QStringLiteral("KessaPcPrinterPreviewDialog"));
     QCOMPARE(seen.size(), 2);
     QVERIFY(PdfProbe(pdf).pageText(1).contains(QStringLiteral("Changed Title")));
+}
+
+namespace {
+
+// Notes the override cursor whenever an event reaches a linear plot other than the
+// on-screen one, which only a report being built makes.
+class ReportPlotCursorProbe : public QObject
+{
+public:
+    explicit ReportPlotCursorProbe(QObject *onScreen) : m_onScreen(onScreen) { qApp->installEventFilter(this); }
+    ~ReportPlotCursorProbe() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_onScreen && qobject_cast<KessaPCLinearPlot *>(watched)) {
+            const QCursor *cursor = QApplication::overrideCursor();
+            waited = waited || (cursor && cursor->shape() == Qt::WaitCursor);
+            idle = idle || !cursor;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool waited = false; // some event came while the wait cursor showed
+    bool idle = false;   // some event came without it
+
+private:
+    QObject *m_onScreen;
+};
+
+} // namespace
+
+// A long report (shape samples in the values) is built and laid out for seconds
+// while the window takes no input: the wait cursor shows meanwhile, and is gone
+// again whenever a dialog asks the user something.
+void tst_KessaPcReport::waitCursorWhileBuilding()
+{
+    plot(1);
+    choose({"Chart"});
+    m_dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+    m_dialog->printer()->setOutputFileName(m_dir->filePath(QStringLiteral("report.pdf")));
+    QStringList cursorsWhileAsking;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        const QCursor *cursor = QApplication::overrideCursor();
+        cursorsWhileAsking << (cursor ? QStringLiteral("wait") : QStringLiteral("none"));
+        if (auto *preview = qobject_cast<KessaPcPrinterPreviewDialog *>(d))
+            preview->reject();
+        else if (auto *printDialog = qobject_cast<QPrintDialog *>(d))
+            printDialog->accept();
+    });
+    for (const char *button : {"previewButton", "printButton"}) {
+        ReportPlotCursorProbe probe(m_chart.get());
+        m_dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+        QVERIFY2(probe.waited && !probe.idle, button);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+    QCOMPARE(cursorsWhileAsking, QStringList({"none", "none"}));
 }
 
 namespace {
