@@ -29,6 +29,7 @@ private Q_SLOTS:
     void newObjectPassesValuesUnrounded();
     void multipleRounding_data();
     void multipleRounding();
+    void zeroStepLeavesPrecisionRounding();
     void roundValue_data();
     void roundValue();
     void precisionTakesEffectWhenUnitIsSet();
@@ -144,6 +145,7 @@ void tst_FNLocaleUnits::convertValue_data()
     QTest::newRow("m->mm") << 12 << 1 << 2.0 << 2000.0;
     QTest::newRow("mm->m/sec") << 1 << 9 << 2000.0 << 2.0;
     QTest::newRow("inch/sec->mm/sec") << 5 << 4 << 1.0 << 25.4;
+    QTest::newRow("mm/sec->inch/sec") << 4 << 5 << 25.4 << 1.0;
 }
 
 void tst_FNLocaleUnits::convertValue()
@@ -213,6 +215,17 @@ void tst_FNLocaleUnits::multipleRounding()
     units.setMultipleOutputRounding(FNLocaleUnits::UNITS_MM, 0.5);
     QCOMPARE(units.convertInValue(value), expected);
     QCOMPARE(units.multipleRoundValue(value, 0.5), expected);
+}
+
+// A step of 0 stored for a unit turns the step rounding off for it.
+void tst_FNLocaleUnits::zeroStepLeavesPrecisionRounding()
+{
+    FNLocaleUnits units;
+    units.setMultipleOutputRounding(FNLocaleUnits::UNITS_MM, 0.5);
+    units.setOutputPrecision(FNLocaleUnits::UNITS_UM, 1);
+    units.setMultipleOutputRounding(FNLocaleUnits::UNITS_UM, 0.0);
+    units.setOutputUnits(FNLocaleUnits::UNITS_UM);
+    QCOMPARE(units.convertInValue(1.23456), 1234.6);
 }
 
 void tst_FNLocaleUnits::roundValue_data()
@@ -286,6 +299,10 @@ void tst_FNLocaleUnits::inputPrecisionAndEqualUnits()
     units.setOutputUnits(FNLocaleUnits::UNITS_UM);
     QCOMPARE(units.convertOutValue(1700.0), 2.0);
     QCOMPARE(units.convertInValue(1.2344), 1234.0);
+
+    // the way back keeps the input precision, not the output one
+    units.setOutputPrecision(FNLocaleUnits::UNITS_UM, 3);
+    QCOMPARE(units.convertOutValue(1234.0), 1.0);
 }
 
 void tst_FNLocaleUnits::convertOutValueStrUsesOutputPrecision()

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void parse();
     void equivalentEncodings_data();
     void equivalentEncodings();
+    void barGapDepthPresence_data();
+    void barGapDepthPresence();
     void minimalMeasurementHasEveryOptionalFieldAbsent();
     void unknownFieldIsDroppedOnSave();
     void versionIsKept_data();
@@ -302,6 +304,30 @@ void tst_Kessa14FileFormat::equivalentEncodings()
     QVERIFY(b);
     QCOMPARE(dumpMeasurement(b->measurement), dumpMeasurement(a->measurement));
     QCOMPARE(b->version, a->version);
+}
+
+void tst_Kessa14FileFormat::barGapDepthPresence_data()
+{
+    QTest::addColumn<QByteArray>("gapDepth");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("value");
+    QTest::newRow("absent") << QByteArray() << false << 0;
+    QTest::newRow("-7") << vf(5, -7) << true << -7;
+    QTest::newRow("0") << vf(5, 0) << true << 0;
+}
+
+void tst_Kessa14FileFormat::barGapDepthPresence()
+{
+    QFETCH(QByteArray, gapDepth);
+    const QByteArray bar = vf(1, -5) + vf(2, 1) + vf(3, 2) + vf(4, 0) + gapDepth + vf(6, 3) + vf(7, 4);
+    const QSharedPointer<KessaFile> record =
+        KessaMeasurementProtoBufReader(writeFile(fileWith(measurementWith(lf(10, lf(1, bar)))))).readMeasurementFile();
+    QVERIFY(record);
+    QCOMPARE(record->measurement.getBarData()->data.size(), 1);
+    const KessaBarSample &read = record->measurement.getBarData()->data.first();
+    QTEST(read.hasGapDepth, "present");
+    QTEST(read.gapDepth, "value");
+    QCOMPARE(read.value, -5);
 }
 
 void tst_Kessa14FileFormat::minimalMeasurementHasEveryOptionalFieldAbsent()

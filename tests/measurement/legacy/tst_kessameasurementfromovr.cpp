@@ -73,7 +73,7 @@ void tst_KessaMeasurementFromOVR::commutatorPeakRecording()
     recording.RecordingName = "R2";
     recording.ModID = "GEN-4";
     recording.RecordType = 0;
-    recording.ActualNumBars = 24;
+    recording.ActualNumBars = 25; // nominal; one bar fewer was measured
     recording.Count = 24;
     recording.TIRAlarm = 0;
     recording.MaxBTBAlarm = 5;
@@ -99,7 +99,7 @@ void tst_KessaMeasurementFromOVR::commutatorPeakRecording()
     QVERIFY(measurement.hasCommutatorDetails);
     QVERIFY(!measurement.hasSlipRingDetails);
     const KessaCommutatorDetails &details = measurement.commutatorDetails;
-    QCOMPARE(details.nrBars, 24u);
+    QCOMPARE(details.nrBars, 25u);
     QVERIFY(details.hasNrBars);
     QCOMPARE(details.measuredNrBars, 24u);
     QVERIFY(!details.hasBarWidth);
@@ -218,6 +218,8 @@ void tst_KessaMeasurementFromOVR::highResSlipRingSegments()
     QCOMPARE(bars.at(1).gapWidth, 0u);
     QVERIFY(qAbs(measurement.machineDetails.diameter - 3 * KessaSensorUtils::segmentSize() / M_PI) < 1e-12);
     QCOMPARE(measurement.slipRingDetails.lowPointItem.position, 1u);
+    // a TIR alarm of 0 is no alarm
+    QCOMPARE(measurement.slipRingDetails.tirAlarm, KessaAlarm());
 }
 
 void tst_KessaMeasurementFromOVR::barsFromTheDataRead_data()

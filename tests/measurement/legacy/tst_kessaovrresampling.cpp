@@ -121,6 +121,7 @@ void tst_KessaOVRResampling::shapeSamplesRegrouped_data()
 
     QTest::newRow("empty") << 0 << 0 << QList<int>() << 0;
     QTest::newRow("five") << 5 << 0 << QList<int>({1, 2, 2}) << 3;
+    QTest::newRow("six, the last segment short") << 6 << 0 << QList<int>({1, 2, 2, 1}) << 4;
     QTest::newRow("twenty") << 20 << 0 << QList<int>({1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2}) << 11;
     // Where the single-precision spacing and a double 0.52125 part ways.
     QTest::newRow("single-precision spacing") << 13645 << 7336 << QList<int>({2, 2, 1, 2}) << 7340;
