@@ -109,6 +109,8 @@ void KessaPlot::removeCurve(QwtPlotCurve *curve)
 {
     if (activePicker && activePicker->getCurrentPoint().curve == curve)
         cancelMarkers();
+    // The mouse may not move again: the cross must not stay on a value no longer shown.
+    tracker->hideTracker();
     FNWPlot::removeCurve(curve);
 }
 

@@ -40,6 +40,14 @@ void FNWQwtPlotTracker::move(const QPoint &pos)
         updateTrackerPosition(found);
 }
 
+void FNWQwtPlotTracker::hideTracker()
+{
+    if (!d_data->lastValid)
+        return;
+    d_data->lastValid = false;
+    enableTracker(false);
+}
+
 void FNWQwtPlotTracker::widgetKeyPressEvent(QKeyEvent *event)
 {
     Q_UNUSED(event)

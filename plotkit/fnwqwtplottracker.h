@@ -23,6 +23,9 @@ public:
     virtual void enableTracker(bool enable) = 0;
     // Move the display to the sample found near the mouse.
     virtual void updateTrackerPosition(FNWQwtPlotCurvePointGetter::PlotCurvePoint point) = 0;
+    // Hides a shown display until the mouse next comes near a sample: for when the
+    // samples it points at went away or moved under a mouse that did not.
+    void hideTracker();
 
 protected:
     void move(const QPoint &pos) override;

@@ -31,6 +31,7 @@ private slots:
     void slotsStepTheActiveMarker();
     void escapeCancels();
     void removingCurves();
+    void removingCurveHidesTracker();
     void addCurveKeepsZoomBase();
     void axisSettings();
     void bottomAutoscaleFloats();
@@ -231,6 +232,22 @@ void tst_KessaPlot::removingCurves()
     QVERIFY(!m_plot->statistic()->isVisible());
     m_plot->addCurve(m_first);
     m_plot->addCurve(m_second);
+}
+
+// The mouse stays where it was while a curve goes (a measurement removed from the
+// list): the cross must not keep pointing at a value that is no longer shown, and
+// comes back at the next sample the mouse finds.
+void tst_KessaPlot::removingCurveHidesTracker()
+{
+    kessaHover(*m_plot, QPointF(4, 50));
+    QVERIFY(kessaTrackerMarker(*m_plot));
+    m_plot->removeCurve(m_first);
+    QVERIFY(!kessaTrackerMarker(*m_plot));
+    kessaHover(*m_plot, QPointF(4, -50));
+    QwtPlotMarker *cross = kessaTrackerMarker(*m_plot);
+    QVERIFY(cross);
+    QCOMPARE(cross->yValue(), -50.0);
+    m_plot->addCurve(m_first);
 }
 
 void tst_KessaPlot::addCurveKeepsZoomBase()

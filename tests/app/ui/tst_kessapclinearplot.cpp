@@ -7,6 +7,7 @@
 #include "kessaselectedmeasurementsstore.h"
 #include "kessaseriespcraw.h"
 #include "exposedwidget.h"
+#include "../../measurementwidgets/kessaplotfixture.h"
 #include "kessaclassicplotstyler.h"
 #include "kessalinearplotaxessettings.h"
 #include "kessalocaleunits.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void firstMeasurementTitles();
     void removingKeepsTitles();
     void unitSwitchRetitles();
+    void changeHidesTracker();
     void curvesFromMeasurements();
     void lineThickness();
     void rotationWhileZoomedReplotsOnce_data();
@@ -200,6 +202,21 @@ void tst_KessaPCLinearPlot::unitSwitchRetitles()
     m_store->clearAllMeasurements();
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
     QCOMPARE(title(QwtPlot::yLeft), QStringLiteral("mils"));
+}
+
+// The values change under a mouse that stays where it was (a unit switch, made from
+// the menu): the tracker's cross would go on showing the old value in the old unit.
+void tst_KessaPCLinearPlot::changeHidesTracker()
+{
+    add(commutator(QStringLiteral("c.tvr"), {10, 20, 30, 40}));
+    m_plot->resize(640, 400);
+    m_plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    m_plot->replot();
+    kessaHover(*m_plot, m_plot->curves.at(0)->sample(1));
+    QVERIFY(kessaTrackerMarker(*m_plot));
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QVERIFY(!kessaTrackerMarker(*m_plot));
 }
 
 void tst_KessaPCLinearPlot::curvesFromMeasurements()
