@@ -88,6 +88,18 @@ void KessaInfoFrame::slotUnitsChanged()
     showMeasurement(currentMeasurement);
 }
 
+// Typed text stays: while editing only an untouched name follows the file.
+void KessaInfoFrame::measurementMoved(QSharedPointer<KessaPCMeasurement> measurement)
+{
+    if (!currentMeasurement || currentMeasurement->getMeasurement() != measurement)
+        return;
+    QLineEdit *name = ui->edtRecordingName;
+    if (viewingMode == 0 && name->text() != shownTexts.value(name))
+        return;
+    name->setText(measurement->fileName);
+    shownTexts.insert(name, name->text());
+}
+
 void KessaInfoFrame::slotOtherAlarmsClicked()
 {
     Q_EMIT showAlarms();

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void recordingName();
     void renameFailureIsReported();
     void untouchedNameFollowsSaveAs();
+    void movedNameShown_data();
+    void movedNameShown();
     void neitherDetailsTakesNothingOver();
     void screenshot();
 
@@ -766,6 +768,47 @@ void tst_KessaInfoFrame::untouchedNameFollowsSaveAs()
     QCOMPARE(QDir(dir.filePath(QStringLiteral("other"))).entryList(QDir::Files), QStringList{"new.tvr"});
     QCOMPARE(m->userDetails.company, QStringLiteral("typed"));
     QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("new.tvr"));
+}
+
+void tst_KessaInfoFrame::movedNameShown_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QString>("typed"); // empty: the name is left as shown
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("viewing") << false << QString() << "new.tvr";
+    QTest::newRow("editing, name untouched") << true << QString() << "new.tvr";
+    QTest::newRow("editing, name typed") << true << "typed" << "typed";
+}
+
+// The saver tells the tab when "Save As" bound the shown measurement to another file.
+void tst_KessaInfoFrame::movedNameShown()
+{
+    QFETCH(bool, editing);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const Plotted plottedOld = plottedFile(dir, QStringLiteral("old.tvr"));
+    QVERIFY(plottedOld);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plottedOld);
+    if (editing)
+        clickEdit();
+    if (!typed.isEmpty())
+        edit("edtRecordingName")->setText(typed);
+    const auto m = plottedOld->getMeasurement();
+    QVERIFY(fixture::write(*m, dir.filePath(QStringLiteral("new.tvr"))));
+    m->filePath = dir.filePath(QStringLiteral("new.tvr"));
+    m->fileName = QStringLiteral("new.tvr");
+    frame->measurementMoved(plotted(commutator())->getMeasurement()); // another one: nothing
+    QCOMPARE(edit("edtRecordingName")->text(), typed.isEmpty() ? QStringLiteral("old.tvr") : typed);
+    frame->measurementMoved(m);
+    QCOMPARE(edit("edtRecordingName")->text(), shown);
+    if (editing) {
+        SaveErrorAnswerer answerer;
+        clickEdit();
+        QCOMPARE(answerer.answerer.answered(), 0);
+        QCOMPARE(m->fileName, typed.isEmpty() ? QStringLiteral("new.tvr") : typed + ".tvr");
+    }
 }
 
 void tst_KessaInfoFrame::neitherDetailsTakesNothingOver()
