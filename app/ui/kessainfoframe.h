@@ -62,6 +62,7 @@ private:
     void showOtherAlarms();
     void showMachineDetails();
     void showRecordingDetails();
+    void fitDateTime();
     void rememberShownTexts();
 
     void clearDisplay();

@@ -1,5 +1,7 @@
 #include "kessainfoframe.h"
 
+#include <kessapcdatetime.h>
+
 #include "../data/measurementfixture.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void untouchedNameFollowsSaveAs();
     void movedNameShown_data();
     void movedNameShown();
+    void longDateShownWhole_data();
+    void longDateShownWhole();
     void neitherDetailsTakesNothingOver();
     void screenshot();
 
@@ -809,6 +813,33 @@ void tst_KessaInfoFrame::movedNameShown()
         QCOMPARE(answerer.answerer.answered(), 0);
         QCOMPARE(m->fileName, typed.isEmpty() ? QStringLiteral("new.tvr") : typed + ".tvr");
     }
+}
+
+void tst_KessaInfoFrame::longDateShownWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The longest weekday and month of the year: the field is wide enough for the whole date.
+void tst_KessaInfoFrame::longDateShownWhole()
+{
+    QFETCH(QLocale, locale);
+    struct Restore {
+        QLocale locale;
+        ~Restore() { KessaPCDateTime::setLocale(locale); }
+    } restore{KessaPCDateTime::locale()};
+    KessaPCDateTime::setLocale(locale);
+    KessaMeasurement m = commutator();
+    m.date = QDateTime(QDate(2023, 9, 27), QTime(18, 1, 59), Qt::UTC);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(m));
+    QLineEdit *field = edit("edtDateTime");
+    QCOMPARE(field->text(), KessaPCDateTime::longText(m.date));
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    QTRY_VERIFY2(field->fontMetrics().horizontalAdvance(field->text()) < field->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 wider than the field").arg(field->text())));
 }
 
 void tst_KessaInfoFrame::neitherDetailsTakesNothingOver()
