@@ -15,6 +15,8 @@
 #include <kessapcmessagebox.h>
 
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMessageBox>
 
 #include <cmath>
@@ -86,6 +88,18 @@ void KessaInfoFrame::slotUnitsChanged()
 {
     setEditMode(false);
     showMeasurement(currentMeasurement);
+}
+
+// Typed text stays: while editing only an untouched name follows the file.
+void KessaInfoFrame::measurementMoved(QSharedPointer<KessaPCMeasurement> measurement)
+{
+    if (!currentMeasurement || currentMeasurement->getMeasurement() != measurement)
+        return;
+    QLineEdit *name = ui->edtRecordingName;
+    if (viewingMode == 0 && name->text() != shownTexts.value(name))
+        return;
+    name->setText(measurement->fileName);
+    shownTexts.insert(name, name->text());
 }
 
 void KessaInfoFrame::slotOtherAlarmsClicked()
@@ -245,6 +259,7 @@ void KessaInfoFrame::showRecordingDetails()
     const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
     ui->edtRecordingName->setText(m->fileName);
     ui->edtDateTime->setText(KessaPCDateTime::longText(m->date));
+    fitDateTime();
     ui->edtType->setText(m->hasCommutatorDetails ? tr("Commutator") : tr("Slip Ring"));
     FNLocaleUnits *speed = units(KessaLocaleUnits::Speed);
     const double maxSpeed = m->maxSpeed;
@@ -259,6 +274,21 @@ void KessaInfoFrame::showRecordingDetails()
     ui->edtMeasuredSize->setText(commutator ? QString::number(m->commutatorDetails.measuredNrBars) : QString());
     ui->edtSize->setText(commutator ? QString::number(m->commutatorDetails.nrBars) : QString());
     ui->edtRemark->setPlainText(m->remark);
+}
+
+// The long date of some days and languages ("Donnerstag, 5. Januar ...") is wider
+// than the form leaves the field, which would show only its end.
+void KessaInfoFrame::fitDateTime()
+{
+    QLineEdit *field = ui->edtDateTime;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QFontMetrics metrics = field->fontMetrics();
+    // The line edit keeps a margin of two pixels and its cursor's width inside the frame.
+    const QSize text(metrics.horizontalAdvance(field->text()) + 2 * 2 + 1, metrics.height());
+    const int width = field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width();
+    field->setMinimumWidth(qMax(field->minimumWidth(), width));
 }
 
 void KessaInfoFrame::rememberShownTexts()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class KessaMeasurementWriterFactory;
+class KessaPCMeasurement;
 class KessaPlotMeasurement;
 class QLineEdit;
 
@@ -35,6 +36,8 @@ public Q_SLOTS:
     void slotCancelClicked();
     void slotUnitsChanged();
     void slotOtherAlarmsClicked();
+    // "Save As" bound the measurement to another file: its name is shown anew.
+    void measurementMoved(QSharedPointer<KessaPCMeasurement> measurement);
 
 protected:
     void hideEvent(QHideEvent *event) override;
@@ -59,6 +62,7 @@ private:
     void showOtherAlarms();
     void showMachineDetails();
     void showRecordingDetails();
+    void fitDateTime();
     void rememberShownTexts();
 
     void clearDisplay();

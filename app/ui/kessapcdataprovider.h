@@ -16,6 +16,7 @@ class KessaMachineTreeSelectionModel;
 class KessaMeasurementAdder;
 class KessaMeasurementChangedSignalDistributor;
 class KessaMeasurementPlotModeSwitcher;
+class KessaMeasurementSaver;
 class KessaMeasurementValuesModel;
 class KessaMeasurementVtirValuesModel;
 class KessaPCActionProvider;
@@ -65,6 +66,7 @@ public:
     KessaActiveModelIndexConverter *getActiveModelIndexConverter() const;
     KessaMeasurementChangedSignalDistributor *getChangedSignalDistributor() const;
     KessaUpdateChecker *getUpdateChecker() const;
+    KessaMeasurementSaver *getMeasurementSaver() const;
 
 public Q_SLOTS:
     void setGraphLineThickness(int thickness);

@@ -23,9 +23,11 @@
 #include <kessamachinetreeselectionmodel.h>
 #include <kessameasurementadder.h>
 #include <kessameasurementplotmodeswitcher.h>
+#include <kessameasurementsaver.h>
 #include <kessameasurementwriterfactory.h>
 #include <kessapcactionprovider.h>
 #include <kessapccreatenewmeasurementdialog.h>
+#include <kessapcmeasurement.h>
 #include <kessapcplotmeasurementssummary.h>
 #include <kessaplotmeasurement.h>
 #include <kessaplotmeasurementlist.h>
@@ -152,6 +154,8 @@ KessaInfoFrame *KessaPCWidgetProvider::createInfoFrame()
     connect(m_dataProvider->getActiveModelIndexConverter(), &KessaActiveModelIndexConverter::currentChanged, frame,
             &KessaInfoFrame::setActiveMeasurement);
     connect(frame, &KessaInfoFrame::showAlarms, m_actionProvider->getShowAlarmsAction(), &QAction::trigger);
+    connect(m_dataProvider->getMeasurementSaver(), &KessaMeasurementSaver::measurementMoved, frame,
+            &KessaInfoFrame::measurementMoved);
     return frame;
 }
 

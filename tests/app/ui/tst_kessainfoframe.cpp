@@ -1,5 +1,7 @@
 #include "kessainfoframe.h"
 
+#include <kessapcdatetime.h>
+
 #include "../data/measurementfixture.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
@@ -54,6 +56,10 @@ private Q_SLOTS:
     void recordingName();
     void renameFailureIsReported();
     void untouchedNameFollowsSaveAs();
+    void movedNameShown_data();
+    void movedNameShown();
+    void longDateShownWhole_data();
+    void longDateShownWhole();
     void neitherDetailsTakesNothingOver();
     void screenshot();
 
@@ -766,6 +772,74 @@ void tst_KessaInfoFrame::untouchedNameFollowsSaveAs()
     QCOMPARE(QDir(dir.filePath(QStringLiteral("other"))).entryList(QDir::Files), QStringList{"new.tvr"});
     QCOMPARE(m->userDetails.company, QStringLiteral("typed"));
     QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("new.tvr"));
+}
+
+void tst_KessaInfoFrame::movedNameShown_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QString>("typed"); // empty: the name is left as shown
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("viewing") << false << QString() << "new.tvr";
+    QTest::newRow("editing, name untouched") << true << QString() << "new.tvr";
+    QTest::newRow("editing, name typed") << true << "typed" << "typed";
+}
+
+// The saver tells the tab when "Save As" bound the shown measurement to another file.
+void tst_KessaInfoFrame::movedNameShown()
+{
+    QFETCH(bool, editing);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const Plotted plottedOld = plottedFile(dir, QStringLiteral("old.tvr"));
+    QVERIFY(plottedOld);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plottedOld);
+    if (editing)
+        clickEdit();
+    if (!typed.isEmpty())
+        edit("edtRecordingName")->setText(typed);
+    const auto m = plottedOld->getMeasurement();
+    QVERIFY(fixture::write(*m, dir.filePath(QStringLiteral("new.tvr"))));
+    m->filePath = dir.filePath(QStringLiteral("new.tvr"));
+    m->fileName = QStringLiteral("new.tvr");
+    frame->measurementMoved(plotted(commutator())->getMeasurement()); // another one: nothing
+    QCOMPARE(edit("edtRecordingName")->text(), typed.isEmpty() ? QStringLiteral("old.tvr") : typed);
+    frame->measurementMoved(m);
+    QCOMPARE(edit("edtRecordingName")->text(), shown);
+    if (editing) {
+        SaveErrorAnswerer answerer;
+        clickEdit();
+        QCOMPARE(answerer.answerer.answered(), 0);
+        QCOMPARE(m->fileName, typed.isEmpty() ? QStringLiteral("new.tvr") : typed + ".tvr");
+    }
+}
+
+void tst_KessaInfoFrame::longDateShownWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The longest weekday and month of the year: the field is wide enough for the whole date.
+void tst_KessaInfoFrame::longDateShownWhole()
+{
+    QFETCH(QLocale, locale);
+    struct Restore {
+        QLocale locale;
+        ~Restore() { KessaPCDateTime::setLocale(locale); }
+    } restore{KessaPCDateTime::locale()};
+    KessaPCDateTime::setLocale(locale);
+    KessaMeasurement m = commutator();
+    m.date = QDateTime(QDate(2023, 9, 27), QTime(18, 1, 59), Qt::UTC);
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(m));
+    QLineEdit *field = edit("edtDateTime");
+    QCOMPARE(field->text(), KessaPCDateTime::longText(m.date));
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    QTRY_VERIFY2(field->fontMetrics().horizontalAdvance(field->text()) < field->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 wider than the field").arg(field->text())));
 }
 
 void tst_KessaInfoFrame::neitherDetailsTakesNothingOver()

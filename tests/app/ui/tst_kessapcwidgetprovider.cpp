@@ -1,5 +1,6 @@
 #include "kessapcwidgetprovider.h"
 
+#include "kessainfoframe.h"
 #include "kessapcabout.h"
 #include "kessapcactionprovider.h"
 #include "kessapcdataprovider.h"
@@ -8,9 +9,13 @@
 #include "kessatest.h"
 #include "temporarysettings.h"
 
+#include <kessameasurementsaver.h>
+#include <kessapcmeasurement.h>
+#include <kessaplotmeasurement.h>
 #include <volumeinfo.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QToolBar>
 
 #include <memory>
@@ -26,6 +31,7 @@ private Q_SLOTS:
     void settingsDialogIsNewEachTime();
     void aboutDialogIsNewEachTime();
     void toolBarHoldsTheActionsInGroups();
+    void infoFrameHearsOfSaveAs();
 
 private:
     std::unique_ptr<TemporarySettings> m_settings;
@@ -68,6 +74,22 @@ void tst_KessaPCWidgetProvider::aboutDialogIsNewEachTime()
     std::unique_ptr<KessaPCAbout> second(m_provider->createAboutDialog());
     QVERIFY(first && second && first != second);
     QVERIFY(!first->parent());
+}
+
+// The saver's "Save As" notice reaches the Info tab, which shows the new name.
+void tst_KessaPCWidgetProvider::infoFrameHearsOfSaveAs()
+{
+    std::unique_ptr<KessaInfoFrame> frame(m_provider->createInfoFrame());
+    KessaMeasurement measurement;
+    measurement.fileName = QStringLiteral("old.tvr");
+    measurement.hasCommutatorDetails = true;
+    const auto pc = QSharedPointer<KessaPCMeasurement>::create(measurement);
+    frame->setActiveMeasurement(QSharedPointer<KessaPlotMeasurement>::create(pc));
+    auto *name = frame->findChild<QLineEdit *>(QStringLiteral("edtRecordingName"));
+    QCOMPARE(name->text(), QStringLiteral("old.tvr"));
+    pc->fileName = QStringLiteral("new.tvr");
+    Q_EMIT m_data->getMeasurementSaver()->measurementMoved(pc);
+    QCOMPARE(name->text(), QStringLiteral("new.tvr"));
 }
 
 void tst_KessaPCWidgetProvider::toolBarHoldsTheActionsInGroups()
