@@ -584,10 +584,11 @@ void KessaInfoFrame::applyRecordingName()
 {
     const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
     const QString name = ui->edtRecordingName->text();
-    // An untouched name asks for nothing: "Save As" binds the measurement to another
-    // file without telling the views, and renaming would take the file back to the old name.
+    // An untouched name asks for nothing: it may be the name before a "Save As", and
+    // renaming would take the new file back to it.
     // "a" for "a.tvr" names the same file: nothing to rename.
-    if (name == shownTexts.value(ui->edtRecordingName) || name == m->fileName || KessaMeasurementFileName::withExtension(name) == m->fileName)
+    if (name == shownTexts.value(ui->edtRecordingName) || name == m->fileName
+        || KessaMeasurementFileName::withExtension(name) == m->fileName)
         return;
     renameMeasurement(name);
     if (m->fileName != KessaMeasurementFileName::withExtension(name))

@@ -368,5 +368,4 @@ KessaMeasurementChangedSignalDistributor *KessaPCDataProvider::getChangedSignalD
     return m_objects->distributor.get();
 }
 KessaUpdateChecker *KessaPCDataProvider::getUpdateChecker() const { return m_objects->updateChecker.get(); }
-
 KessaMeasurementSaver *KessaPCDataProvider::getMeasurementSaver() const { return m_objects->saver.get(); }
