@@ -288,6 +288,13 @@ void tst_FNLocaleUnits::precisionTakesEffectWhenUnitIsSet()
 
 void tst_FNLocaleUnits::inputPrecisionAndEqualUnits()
 {
+    // equal units pass the value as it is, also where the unit has no conversion to itself
+    FNLocaleUnits pressure;
+    pressure.setInputUnits(FNLocaleUnits::UNITS_KPA);
+    pressure.setOutputUnits(FNLocaleUnits::UNITS_KPA);
+    QCOMPARE(pressure.convertInValue(5.0), 5.0);
+    QCOMPARE(pressure.convertOutValue(5.0), 5.0);
+
     FNLocaleUnits units;
     units.setInputPrecision(FNLocaleUnits::UNITS_MM, 0);
     QCOMPARE(units.convertOutValue(1.7), 1.7);
@@ -338,6 +345,8 @@ void tst_FNLocaleUnits::fontString_data()
     QTest::newRow("0.001, -1") << -1 << 0.001 << QString();
     QTest::newRow("0.5, 1") << 1 << 0.5 << QStringLiteral(".0");
     QTest::newRow("-1234.5, 0") << 0 << -1234.5 << QStringLiteral("-0000");
+    QTest::newRow("100, 0, a power of ten") << 0 << 100.0 << QStringLiteral("000");
+    QTest::newRow("1e-12") << -1 << 1e-12 << QStringLiteral("0");
 }
 
 void tst_FNLocaleUnits::fontString()

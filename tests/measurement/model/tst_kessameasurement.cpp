@@ -19,6 +19,10 @@ private Q_SLOTS:
     void setFilterEnabledSetsFlag();
     void infoItemEquality_data();
     void infoItemEquality();
+    void barSampleEquality_data();
+    void barSampleEquality();
+    void commutatorDetailsEquality_data();
+    void commutatorDetailsEquality();
     void machineDetailsEquality_data();
     void machineDetailsEquality();
     void measurementEquality_data();
@@ -124,6 +128,62 @@ void tst_KessaMeasurement::infoItemEquality()
 {
     QFETCH(KessaInfoItem, other);
     QTEST(KessaInfoItem() == other, "equal");
+}
+
+void tst_KessaMeasurement::barSampleEquality_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("value") << 0;
+    QTest::newRow("position") << 1;
+    QTest::newRow("speed") << 2;
+    QTest::newRow("virtual") << 3;
+    QTest::newRow("gap depth flag") << 4;
+    QTest::newRow("gap depth under a clear flag") << 5;
+    QTest::newRow("width") << 6;
+    QTest::newRow("gap width") << 7;
+}
+
+// A bar that differs in any one member is another bar.
+void tst_KessaMeasurement::barSampleEquality()
+{
+    QFETCH(int, change);
+    KessaBarSample a;
+    QVERIFY(a == KessaBarSample());
+    KessaBarSample b;
+    switch (change) {
+    case 0: b.value = 1; break;
+    case 1: b.position = 1; break;
+    case 2: b.speed = 1; break;
+    case 3: b.isVirtual = true; break;
+    case 4: b.hasGapDepth = true; break;
+    case 5: b.gapDepth = -1; break;
+    case 6: b.width = 1; break;
+    case 7: b.gapWidth = 1; break;
+    }
+    QVERIFY(a != b);
+}
+
+void tst_KessaMeasurement::commutatorDetailsEquality_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("measured bar count") << 0 << false;
+    QTest::newRow("measured bar width") << 1 << false;
+    QTest::newRow("filtered TIR flag") << 2 << false;
+    QTest::newRow("VTIR settings") << 3 << true;
+}
+
+void tst_KessaMeasurement::commutatorDetailsEquality()
+{
+    QFETCH(int, change);
+    KessaCommutatorDetails b;
+    switch (change) {
+    case 0: b.measuredNrBars = 24; break;
+    case 1: b.measuredBarWidth = 0.5; break;
+    case 2: b.hasFilteredTir = true; break;
+    case 3: b.vtirEnabled = true; b.vtirSpan = 3; break;
+    }
+    QTEST(KessaCommutatorDetails() == b, "equal");
 }
 
 void tst_KessaMeasurement::machineDetailsEquality_data()

@@ -203,6 +203,13 @@ void tst_BarProcessor::vtirValues()
     QCOMPARE(max.lowBar().start, 2u);
     QCOMPARE(max.highBar().start, 1u);
 
+    // Of equal spreads the first window's stays the largest.
+    const Heights twice = Heights() << 9 << 1 << 5 << 9 << 1;
+    Bars again = barsOfHeights(twice);
+    processor.setVtirSpan(2);
+    processor.process(again, samplesOfHeights(twice), triggers({}));
+    QCOMPARE(text(processor.getVtirMaxValue()), QString("h8 p0 l2"));
+
     // A span longer than the list wraps again; the first extreme in window order wins.
     VtirProcessor vtir;
     const VtirValue wrapped = vtir.calcValueForSpan(bars, 3, 9);
