@@ -20,6 +20,7 @@
 #include "fnwqwtplothistogram.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QLoggingCategory>
@@ -30,6 +31,7 @@
 #include <memory>
 
 #include <qwt_clipper.h>
+#include <qwt_painter.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_scale_map.h>
 
@@ -44,12 +46,15 @@ const int kShapePans = 20;
 const int kShapeRotations = 10;
 const int kShapeKinds = 3;
 
-// The like-for-like limit of a curve: the points the view shows (found by a
-// search, one on either side), mapped, clipped and drawn with one drawPolyline.
+// The view's points drawn with the least work: those the view shows (found by
+// a search, one on either side), mapped and clipped, then drawn either with
+// one drawPolyline, or, in Qwt's pixels, rounded and without repeats as Qwt
+// maps them on a raster painter and split as Qwt's painter splits a polyline.
 class ViewPolyline : public QwtPlotCurve
 {
 public:
-    explicit ViewPolyline(const QPen &pen)
+    ViewPolyline(const QPen &pen, bool qwtPixels)
+        : m_qwtPixels(qwtPixels)
     {
         setPen(pen);
     }
@@ -64,8 +69,17 @@ protected:
     void drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                     const QRectF &canvasRect, int, int) const override
     {
-        const double a = xMap.invTransform(canvasRect.left());
-        const double b = xMap.invTransform(canvasRect.right());
+        painter->setPen(pen());
+        if (m_qwtPixels)
+            drawAsQwt(painter, xMap, yMap, canvasRect);
+        else
+            drawOnePolyline(painter, xMap, yMap, canvasRect);
+    }
+
+private:
+    // The points from one before the interval's first to one after its last.
+    std::pair<QVector<QPointF>::const_iterator, QVector<QPointF>::const_iterator> range(double a, double b) const
+    {
         const auto byX = [](const QPointF &p, double x) { return p.x() < x; };
         auto first = std::lower_bound(m_points.cbegin(), m_points.cend(), qMin(a, b), byX);
         auto last = std::lower_bound(first, m_points.cend(), qMax(a, b), byX);
@@ -73,16 +87,42 @@ protected:
             --first;
         if (last != m_points.cend())
             ++last;
+        return {first, last};
+    }
+
+    void drawOnePolyline(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                         const QRectF &canvasRect) const
+    {
+        const auto [first, last] = range(xMap.invTransform(canvasRect.left()), xMap.invTransform(canvasRect.right()));
         QPolygonF polyline(int(last - first));
         QPointF *out = polyline.data();
         for (auto p = first; p != last; ++p)
             *out++ = QPointF(xMap.transform(p->x()), yMap.transform(p->y()));
-        painter->setPen(pen());
         painter->drawPolyline(QwtClipper::clipPolygonF(canvasRect.adjusted(-1, -1, 1, 1), polyline, false));
     }
 
-private:
+    void drawAsQwt(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   const QRectF &canvasRect) const
+    {
+        // The clip of QwtPlotCurve::drawLines; a point within half a pixel
+        // beyond it may round onto its edge.
+        const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
+        const QRectF clip = canvasRect.adjusted(-pw, -pw, pw, pw);
+        const auto [first, last] = range(xMap.invTransform(clip.left() - 1.0), xMap.invTransform(clip.right() + 1.0));
+        QPolygonF polyline(int(last - first));
+        QPointF *out = polyline.data();
+        int n = 0;
+        for (auto p = first; p != last; ++p) {
+            const QPointF point(qRound(xMap.transform(p->x())), qRound(yMap.transform(p->y())));
+            if (n == 0 || out[n - 1] != point)
+                out[n++] = point;
+        }
+        polyline.resize(n);
+        QwtPainter::drawPolyline(painter, QwtClipper::clipPolygonF(clip, polyline, false));
+    }
+
     QVector<QPointF> m_points;
+    const bool m_qwtPixels;
 };
 
 // The same listing a data set makes, sorted by QDir itself.
@@ -173,9 +213,10 @@ bool KessaBenchData::shape(int rounds)
 
 bool KessaBenchData::shapeSequence(int samples, int rounds)
 {
-    // Sides of the comparison: ours is the plotted measurement, the reference
-    // draws the view's points as one polyline, plain is Qwt's own curve.
-    enum Side { Ours, Reference, Plain, Sides };
+    // Sides of the comparison: ours is the plotted measurement; the references
+    // draw the view's points as one polyline, or in Qwt's pixels with the least
+    // work; plain is Qwt's own curve.
+    enum Side { Ours, OnePolyline, QwtView, Plain, Sides };
     // The program's styler: the pen of the settings' line thickness.
     KessaPCPlotStyler stylers[Sides];
     std::unique_ptr<KessaPlot> plots[Sides];
@@ -207,9 +248,11 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
     plotted->setRotationOffset(0);
     const QPen pen = ourCurve()->pen();
 
-    auto *reference = new ViewPolyline(pen);
-    reference->setPoints(rotated.first());
-    plots[Reference]->addCurve(reference);
+    ViewPolyline *views[] = {new ViewPolyline(pen, false), new ViewPolyline(pen, true)};
+    for (int v = 0; v < 2; ++v) {
+        views[v]->setPoints(rotated.first());
+        plots[OnePolyline + v]->addCurve(views[v]);
+    }
     auto *plain = new QwtPlotCurve;
     plain->setStyle(QwtPlotCurve::Lines);
     plain->setPen(pen);
@@ -229,12 +272,15 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
     // quarter of the width, rotations by one bar; each step one action, one
     // replot and one render. Returns each kind's milliseconds.
     QImage image(ImageSize, QImage::Format_ARGB32_Premultiplied);
+    // Where set, each step's image is kept as a checksum of its pixels.
+    QList<QByteArray> *stepImages = nullptr;
     const auto sequence = [&](int side) {
         KessaPlot *plot = plots[side].get();
         // Back to the start, untimed.
         if (side == Ours && plotted->getRotationOffset() != 0)
             plotted->setRotationOffset(0);
-        reference->setPoints(rotated.first());
+        for (ViewPolyline *view : views)
+            view->setPoints(rotated.first());
         plain->setSamples(rotated.first());
         plot->zoomer->zoom(0);
         plot->zoomer->setZoomBase(whole);
@@ -248,6 +294,10 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
                 action();
                 plot->render(&image);
             });
+            if (stepImages)
+                stepImages->append(QCryptographicHash::hash(
+                    QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())),
+                    QCryptographicHash::Md5));
         };
         for (int i = 0; i < kShapeZooms; ++i) {
             const QPointF centre = view.center();
@@ -264,10 +314,10 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
                 if (side == Ours) {
                     plotted->rotate(1);
                 } else {
-                    if (side == Reference)
-                        reference->setPoints(rotated.at(r));
-                    else
+                    if (side == Plain)
                         plain->setSamples(rotated.at(r));
+                    else
+                        views[side - OnePolyline]->setPoints(rotated.at(r));
                     plot->replot();
                 }
             });
@@ -284,6 +334,16 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
                 times[side][k].append(kinds.at(k));
         }
     }
+    // Which sides paint our pixels: the steps whose image differs from ours.
+    QList<QByteArray> steps[Sides];
+    int differing[Sides] = {};
+    for (int side = 0; side < Sides; ++side) {
+        stepImages = &steps[side];
+        sequence(side);
+        for (int i = 0; i < steps[side].size(); ++i)
+            differing[side] += steps[side].at(i) != steps[Ours].value(i);
+    }
+    stepImages = nullptr;
     // Proof that the curve was drawn: pixels of its colour in our last image.
     sequence(Ours);
     int oursPixels = 0;
@@ -306,29 +366,43 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
         return KessaBenchTimer::Figure{KessaBenchTimer::median(t), *std::min_element(t.begin(), t.end()),
                                        *std::max_element(t.begin(), t.end()), t};
     };
+    const int stepCount = kShapeZooms + kShapePans + kShapeRotations;
+    KessaBenchReport::note(QStringLiteral("steps whose image differs from ours: one drawPolyline %1, Qwt's pixels "
+                                          "%2, plain curve %3 (of %4)")
+                               .arg(differing[OnePolyline]).arg(differing[QwtView]).arg(differing[Plain])
+                               .arg(stepCount));
     bool met = true;
     for (int k = 0; k <= kShapeKinds; ++k) {
         const KessaBenchTimer::Figure ours = figure(times[Ours][k]);
-        const KessaBenchTimer::Figure ref = figure(times[Reference][k]);
+        const KessaBenchTimer::Figure polyline = figure(times[OnePolyline][k]);
+        const KessaBenchTimer::Figure qwtView = figure(times[QwtView][k]);
         const KessaBenchTimer::Figure plainFigure = figure(times[Plain][k]);
         KessaBenchReport::figure(QStringLiteral("%1, ours: the plotted measurement").arg(kinds.at(k)), ours);
-        KessaBenchReport::figure(QStringLiteral("%1, reference: the view's points, one drawPolyline").arg(kinds.at(k)),
-                                 ref);
+        KessaBenchReport::figure(QStringLiteral("%1, for reference: the view's points, one drawPolyline")
+                                     .arg(kinds.at(k)),
+                                 polyline);
+        KessaBenchReport::figure(QStringLiteral("%1, reference: the view's points in Qwt's pixels").arg(kinds.at(k)),
+                                 qwtView);
         KessaBenchReport::figure(QStringLiteral("%1, for reference: a plain curve").arg(kinds.at(k)), plainFigure);
-        // The pens the column filling draws are judged against the polyline,
-        // the others against Qwt's curve only, more loosely over the whole.
+        // The pens the column filling draws are judged against the view drawn
+        // in Qwt's pixels with the least work, the others against Qwt's curve
+        // only, more loosely over the whole. The one drawPolyline paints other
+        // pixels (the steps above), so it is printed only.
         const bool filled = pen.widthF() == 0.0 || pen.widthF() == 1.0;
         const double plainGoal = filled ? 0.5 : (k == kShapeKinds ? 0.7 : 1.0);
         const QString label = QStringLiteral("6c %1 %2").arg(points).arg(kinds.at(k));
-        if (filled)
-            met &= KessaBenchReport::ratio(label + QStringLiteral(": ours / polyline"), ours.median, ref.median, 1.0);
-        else
-            KessaBenchReport::ratio(label + QStringLiteral(": ours / polyline"), ours.median, ref.median, 0.0);
+        met &= KessaBenchReport::ratio(label + QStringLiteral(": ours / Qwt's pixels"), ours.median, qwtView.median,
+                                       filled ? 1.0 : 0.0);
+        KessaBenchReport::ratio(label + QStringLiteral(": ours / one polyline"), ours.median, polyline.median, 0.0);
         met &= KessaBenchReport::ratio(label + QStringLiteral(": ours / plain curve"), ours.median,
                                        plainFigure.median, plainGoal);
     }
     if (oursPixels == 0) {
         std::fprintf(stderr, "an image stayed empty\n");
+        return false;
+    }
+    if (differing[QwtView] != 0 || differing[Plain] != 0) {
+        std::fprintf(stderr, "ours and Qwt's pixels differ\n");
         return false;
     }
     return met;

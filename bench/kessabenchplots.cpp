@@ -84,6 +84,16 @@ void keep(const QImage &image, const char *name)
         image.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return n;
+}
+
 // What a recorded drawing call costs when made with bare QPainter calls.
 void replay(QPainter &painter, const RecordedPaint &item)
 {
@@ -99,7 +109,8 @@ void replay(QPainter &painter, const RecordedPaint &item)
     case RecordedPaint::Path: painter.drawPath(item.path); break;
     case RecordedPaint::Text:
         painter.setFont(item.font);
-        painter.drawText(item.rect.bottomLeft(), item.text);
+        // At its baseline's origin, where the plot drew it.
+        painter.drawText(item.points.isEmpty() ? item.rect.bottomLeft() : item.points.first(), item.text);
         break;
     case RecordedPaint::Pixmap:
     case RecordedPaint::Image: break;
@@ -123,8 +134,8 @@ void drawPolarReference(QImage &image, const QList<RecordedPaint> &fixed, const 
     }
 }
 
-// The canvas as the plot draws it (grid, markers, curves), placed where the
-// canvas sits: the reference replays these calls with a bare painter.
+// The canvas as the plot draws it (grid, markers, curves), in the canvas's
+// own coordinates.
 QList<RecordedPaint> recordedCanvas(QwtPolarPlot &plot)
 {
     QWidget *canvas = plot.canvas();
@@ -133,13 +144,64 @@ QList<RecordedPaint> recordedCanvas(QwtPolarPlot &plot)
         QPainter painter(&recorder);
         plot.drawCanvas(&painter, QRectF(canvas->contentsRect()));
     }
-    QList<RecordedPaint> items;
-    for (RecordedPaint item : recorder.items()) {
-        item.points.translate(canvas->pos());
-        item.rect.translate(canvas->pos());
-        items.append(item);
+    return recorder.items();
+}
+
+// The same calls placed where the canvas sits in the plot.
+QList<RecordedPaint> placed(QList<RecordedPaint> items, const QPoint &offset)
+{
+    for (RecordedPaint &item : items) {
+        item.points.translate(offset);
+        item.rect.translate(offset);
     }
     return items;
+}
+
+// Whether a filled ellipse paints every pixel of the store: a solid brush and
+// a circle whose inside holds the store's corners with room to spare.
+bool coversStore(const RecordedPaint &item, const QSize &store)
+{
+    if (item.kind != RecordedPaint::Ellipse || item.brush.style() != Qt::SolidPattern
+        || !item.brush.isOpaque())
+        return false;
+    const double inner = 0.5 * qMin(item.rect.width(), item.rect.height()) - 2.0;
+    const QPointF pole = item.rect.center();
+    for (const QPointF &corner : {QPointF(0, 0), QPointF(store.width(), 0), QPointF(0, store.height()),
+                                  QPointF(store.width(), store.height())}) {
+        const QPointF d = corner - pole;
+        if (!(inner > 0.0) || d.x() * d.x() + d.y() * d.y() > inner * inner)
+            return false;
+    }
+    return true;
+}
+
+// The least a double-buffered canvas does for a replot: the canvas calls
+// replayed with a bare painter into a pixmap of the canvas's size (a disc
+// that covers it all a fill), then the pixmap copied where the canvas sits.
+// The plot's canvas keeps such a store (QwtPolarCanvas::BackingStore), so
+// that a repaint without a replot draws nothing again.
+void drawPolarStoreReference(QImage &image, QPixmap &store, const QPoint &canvasPos,
+                             const QList<RecordedPaint> &calls, const QColor &background)
+{
+    int first = 0;
+    if (!calls.isEmpty() && coversStore(calls.first(), store.size())) {
+        store.fill(calls.first().brush.color());
+        first = 1;
+    } else {
+        store.fill(background);
+    }
+    {
+        QPainter painter(&store);
+        painter.setClipRect(store.rect());
+        for (int i = first; i < calls.size(); ++i)
+            replay(painter, calls.at(i));
+    }
+    QPainter painter(&image);
+    QRegion around(image.rect());
+    around -= QRect(canvasPos, store.size());
+    for (const QRect &r : around)
+        painter.fillRect(r, background);
+    painter.drawPixmap(canvasPos, store);
 }
 
 // What a user does on the radial chart: ten steps of one kind, each a replot
@@ -317,11 +379,7 @@ bool KessaBenchPlots::polar(int rounds)
         }
         for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
             curve->setVisible(true);
-        for (RecordedPaint item : recorder.items()) {
-            item.points.translate(canvas->pos());
-            item.rect.translate(canvas->pos());
-            fixed.append(item);
-        }
+        fixed = placed(recorder.items(), canvas->pos());
     }
     const KessaBenchTimer::Job reference = [&]() { drawPolarReference(image, fixed, polylines, background); };
     // What the plot costs around its curves: grid, labels, backgrounds.
@@ -373,12 +431,18 @@ bool KessaBenchPlots::polar(int rounds)
          },
          [&]() { plot.zoom(QwtPointPolar(0.0, 0.0), 1.0); }},
     };
+    // The store of the reference: the canvas's size and, over an opaque
+    // background, the canvas store's format.
+    QPixmap store = QPixmap::fromImage(QImage(canvas->size(), QImage::Format_RGB32), Qt::NoOpaqueDetection);
+    const QPoint canvasPos = canvas->pos();
     QList<KessaBenchTimer::Job> sequenceJobs;
     for (const PolarAction &action : actions) {
         QList<QList<RecordedPaint>> steps;
+        QList<QList<RecordedPaint>> placedSteps;
         for (int k = 0; k < kPolarSteps; ++k) {
             action.step(k);
             steps.append(recordedCanvas(plot));
+            placedSteps.append(placed(steps.last(), canvasPos));
         }
         action.rewind();
         plot.replot();
@@ -389,8 +453,12 @@ bool KessaBenchPlots::polar(int rounds)
             }
             action.rewind();
         });
-        sequenceJobs.append([&image, steps, background]() {
+        sequenceJobs.append([&image, &store, canvasPos, steps, background]() {
             for (const QList<RecordedPaint> &step : steps)
+                drawPolarStoreReference(image, store, canvasPos, step, background);
+        });
+        sequenceJobs.append([&image, placedSteps, background]() {
+            for (const QList<RecordedPaint> &step : placedSteps)
                 drawPolarReference(image, step, {}, background);
         });
     }
@@ -421,21 +489,35 @@ bool KessaBenchPlots::polar(int rounds)
 
     KessaBenchReport::heading(QStringLiteral("5b. Polar user sequence: %1 steps of each kind on the same plot, each "
                                              "step a replot and a render, against the same step's canvas calls "
-                                             "(grid, markers, curves) replayed with a bare painter")
+                                             "(grid, markers, curves) replayed with a bare painter into a store "
+                                             "of the canvas's size and copied, as a double-buffered canvas "
+                                             "draws; for reference, replayed straight into the image")
                                   .arg(kPolarSteps));
     bool actionsMet = true;
     double oursTotal = 0.0;
     double referenceTotal = 0.0;
     for (int a = 0; a < actions.size(); ++a) {
-        const KessaBenchTimer::Figure &o = t.at(5 + 2 * a);
-        const KessaBenchTimer::Figure &r = t.at(6 + 2 * a);
+        const KessaBenchTimer::Figure &o = t.at(5 + 3 * a);
+        const KessaBenchTimer::Figure &r = t.at(6 + 3 * a);
+        const KessaBenchTimer::Figure &bare = t.at(7 + 3 * a);
+        // The last step's image on both sides: the reference paints what the plot paints.
+        sequenceJobs.at(3 * a)();
+        const QImage last = image;
+        sequenceJobs.at(3 * a + 1)();
+        const int differing = differingPixels(last, image);
         KessaBenchReport::figure(QStringLiteral("ours, %1").arg(actions.at(a).name), o);
         KessaBenchReport::figure(QStringLiteral("reference, %1").arg(actions.at(a).name), r);
-        KessaBenchReport::note(QStringLiteral("%1: %2 ms a step").arg(actions.at(a).name)
-                                   .arg(o.median / kPolarSteps, 0, 'f', 2));
+        KessaBenchReport::figure(QStringLiteral("for reference, %1 without the store").arg(actions.at(a).name),
+                                 bare);
+        KessaBenchReport::note(QStringLiteral("%1: %2 ms a step; the last step's image: %3 pixels differ")
+                                   .arg(actions.at(a).name)
+                                   .arg(o.median / kPolarSteps, 0, 'f', 2)
+                                   .arg(differing));
         actionsMet = KessaBenchReport::ratio(QStringLiteral("5b %1: ours / reference").arg(actions.at(a).name),
                                              o.median, r.median, kPolarActionGoal)
             && actionsMet;
+        KessaBenchReport::ratio(QStringLiteral("5b %1: ours / replay without the store").arg(actions.at(a).name),
+                                o.median, bare.median, 0.0);
         oursTotal += o.median;
         referenceTotal += r.median;
     }
