@@ -228,6 +228,12 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
 
     fieldIndex = 0;
     headerIndex = 0;
+    // Kept for this import's data blocks only.
+    struct UnitsOfThisImport
+    {
+        QList<FNLocaleUnits::Units> &list;
+        ~UnitsOfThisImport() { list.clear(); }
+    } unitsOfThisImport{m_recordingUnits};
     if (stream.readLine() != QLatin1String(kOVRMagic)) {
         lastError = QStringLiteral("Magic line not found @ start of file");
         return fail();
@@ -264,6 +270,7 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
         if (!set->DatasetIDs.contains(recording->DatasetID))
             set->DatasetIDs.append(recording->DatasetID);
         set->Recordings.append(recording.release());
+        m_recordingUnits.append(units.getInputUnits());
     }
 
     if (set->Recordings.isEmpty())
@@ -276,6 +283,8 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
     } else {
         failed = parseBarData(set.get(), stream);
     }
+    // The unit the last recording block left in effect carries over to the next import.
+    units.setInputUnits(m_recordingUnits.last());
     if (failed)
         return fail();
 
@@ -437,6 +446,7 @@ bool KessaOVRFileImporter::parseRawData(KessaOVRMeasurementSet *set, QTextStream
     QString line;
     for (int index = 0; index < count; ++index) {
         KessaOVRMeasurement *recording = set->Recordings.at(index);
+        useUnitsOf(index);
         stream.readLine();
 
         // The samples are read into a buffer that serves every block, and
@@ -482,6 +492,7 @@ bool KessaOVRFileImporter::parseBarData(KessaOVRMeasurementSet *set, QTextStream
     const int count = qMin(set->Items, set->Recordings.size());
     for (int index = 0; index < count; ++index) {
         KessaOVRMeasurement *recording = set->Recordings.at(index);
+        useUnitsOf(index);
         stream.readLine();
 
         int i = 0;
@@ -505,6 +516,13 @@ bool KessaOVRFileImporter::parseBarData(KessaOVRMeasurementSet *set, QTextStream
         }
     }
     return false;
+}
+
+void KessaOVRFileImporter::useUnitsOf(int index)
+{
+    // Blocks read without an import of their own keep the unit in effect.
+    if (index < m_recordingUnits.size())
+        units.setInputUnits(m_recordingUnits.at(index));
 }
 
 void KessaOVRFileImporter::resampleSlipringShapeData(KessaOVRMeasurement *recording)

@@ -5,6 +5,7 @@
 
 #include "fnlocaleunits.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,13 @@ public:
     FNLocaleUnits units;
 
 private:
+    // Sets the Y unit of recording index, as its own block left it in effect.
+    void useUnitsOf(int index);
+
+    // The Y unit in effect at the end of each recording block of the import: a
+    // recording's data values are in the unit its own block names.
+    QList<FNLocaleUnits::Units> m_recordingUnits;
+
     Q_DISABLE_COPY(KessaOVRFileImporter)
 };
 

@@ -4,6 +4,7 @@
 
 KessaSlipRingDetailsFromOVR::KessaSlipRingDetailsFromOVR(const KessaOVRMeasurement &recording)
 {
-    tirAlarm.threshold = unsigned(recording.TIRAlarm);
-    tirAlarm.enable = recording.TIRAlarm != 0;
+    // A threshold below zero is none, as in a commutator's alarms.
+    tirAlarm.threshold = recording.TIRAlarm > 0 ? unsigned(recording.TIRAlarm) : 0u;
+    tirAlarm.enable = recording.TIRAlarm > 0;
 }

@@ -52,6 +52,8 @@ class tst_KessaMeasurementFromOVR : public QObject
 private Q_SLOTS:
     void commutatorPeakRecording();
     void slipRingPeakRecording();
+    void alarmBelowZeroStaysOff_data();
+    void alarmBelowZeroStaysOff();
     void highResCommutatorBars();
     void highResSlipRingSegments();
     void barsFromTheDataRead_data();
@@ -168,6 +170,46 @@ void tst_KessaMeasurementFromOVR::slipRingPeakRecording()
     QVERIFY(!details.tirAlarm.triggered);
     QCOMPARE(details.lowPointAlarm, KessaAlarm());
     QCOMPARE(measurement.commutatorDetails, KessaCommutatorDetails());
+}
+
+void tst_KessaMeasurementFromOVR::alarmBelowZeroStaysOff_data()
+{
+    QTest::addColumn<int>("recordType");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("commutator, -1") << 0 << -1 << false;
+    QTest::newRow("commutator, -13 (-0.5 mil)") << 0 << -13 << false;
+    QTest::newRow("commutator, 0") << 0 << 0 << false;
+    QTest::newRow("commutator, 25") << 0 << 25 << true;
+    QTest::newRow("slip ring, -1") << 1 << -1 << false;
+    QTest::newRow("slip ring, 25") << 1 << 25 << true;
+}
+
+// A damaged legacy threshold below zero must not wrap to an enabled alarm of
+// about four billion micrometres.
+void tst_KessaMeasurementFromOVR::alarmBelowZeroStaysOff()
+{
+    QFETCH(int, recordType);
+    QFETCH(int, threshold);
+    QFETCH(bool, enabled);
+
+    KessaOVRMeasurement recording;
+    recording.RecordType = recordType;
+    recording.TIRAlarm = threshold;
+    recording.MaxBTBAlarm = threshold;
+    addPeaks(recording, {10, -40, 30});
+
+    const KessaMeasurementFromOVR measurement(recording);
+    const unsigned expected = enabled ? unsigned(threshold) : 0u;
+    const QList<KessaAlarm> alarms = recordType == 0
+            ? QList<KessaAlarm>{measurement.commutatorDetails.tirAlarm, measurement.commutatorDetails.mbtbAlarm}
+            : QList<KessaAlarm>{measurement.slipRingDetails.tirAlarm};
+    for (const KessaAlarm &alarm : alarms) {
+        QCOMPARE(alarm.threshold, expected);
+        QCOMPARE(alarm.enable, enabled);
+        QVERIFY(!alarm.triggered);
+    }
 }
 
 void tst_KessaMeasurementFromOVR::highResCommutatorBars()

@@ -79,7 +79,7 @@ private Q_SLOTS:
 
     void yValueConversion_data();
     void yValueConversion();
-    void alarmsUseOwnBlockUnitsDataUsesLast();
+    void everyRecordingUsesItsOwnUnits();
 
     void commutatorPeakFixture();
     void slipRingPeakFixtureIsExpanded();
@@ -392,14 +392,16 @@ void tst_KessaOVRFileImporter::yValueConversion()
     QCOMPARE(importer.parseYUnitsValue(text, nullptr), expected);
 }
 
-void tst_KessaOVRFileImporter::alarmsUseOwnBlockUnitsDataUsesLast()
+// A recording's alarms and data values are in the unit its own block names (or
+// the one in effect before it, when it names neither), whatever later blocks name.
+void tst_KessaOVRFileImporter::everyRecordingUsesItsOwnUnits()
 {
     KessaOVRFileImporter importer;
     const QString text = header(3)
                          + recording({{8, "um"}, {18, "100"}, {19, "5"}, {31, "2"}})
                          + recording({{8, "other"}, {18, "7"}, {31, "1"}})
                          + recording({{8, "mil"}, {18, "2"}, {19, "315"}, {31, "1"}})
-                         + dataBlock({"1", "-0.5"}) + dataBlock({"0,5"}) + dataBlock({"315"});
+                         + dataBlock({"1", "-0.5"}) + dataBlock({"12,7"}) + dataBlock({"315"});
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(writeFile(text)));
     QVERIFY(set);
     QVERIFY2(importer.lastError.isEmpty(), qPrintable(importer.lastError));
@@ -408,9 +410,22 @@ void tst_KessaOVRFileImporter::alarmsUseOwnBlockUnitsDataUsesLast()
     QCOMPARE(set->Recordings.at(1)->TIRAlarm, 7); // "other" keeps micrometres in effect
     QCOMPARE(set->Recordings.at(2)->TIRAlarm, 50);
     QCOMPARE(set->Recordings.at(2)->MaxBTBAlarm, 8001);
-    QCOMPARE(ys(set->Recordings.at(0)->PeakSamples), QList<int>({25, -13}));
+    QCOMPARE(ys(set->Recordings.at(0)->PeakSamples), QList<int>({1, -1}));
     QCOMPARE(ys(set->Recordings.at(1)->PeakSamples), QList<int>({12}));
     QCOMPARE(ys(set->Recordings.at(2)->PeakSamples), QList<int>({8001}));
+
+    // The other way round, and high-resolution: mils stay mils before a block in micrometres.
+    const QString reversed = header(2)
+                             + recording({{0, "Y"}, {8, "mil"}, {31, "1"}})
+                             + recording({{0, "Y"}, {8, "um"}, {31, "1"}})
+                             + dataBlock({"1 -0.5"}) + dataBlock({"25 12.7"});
+    set.reset(importer.importOVRFile(writeFile(reversed, QStringLiteral("reversed.ovr"))));
+    QVERIFY(set);
+    QVERIFY2(importer.lastError.isEmpty(), qPrintable(importer.lastError));
+    QCOMPARE(ys(set->Recordings.at(0)->BarSamples.Samples), QList<int>({25, -13}));
+    QCOMPARE(ys(set->Recordings.at(1)->BarSamples.Samples), QList<int>({25, 12}));
+    // The unit the last block named stays in effect for the importer.
+    QCOMPARE(importer.units.getInputUnits(), FNLocaleUnits::UNITS_UM);
 }
 
 void tst_KessaOVRFileImporter::commutatorPeakFixture()
