@@ -93,8 +93,9 @@ void KessaMeasurementAdder::onActionDeleteFileSelection()
             continue;
         }
         qCDebug(lcPc) << kRemoving << true;
-        if (askToDelete(measurement))
-            store->deleteFileMeasurement(measurement);
+        QString error;
+        if (askToDelete(measurement) && !store->deleteFileMeasurement(measurement, &error))
+            reportNotDeleted(measurement, error);
     }
 }
 
@@ -235,6 +236,14 @@ bool KessaMeasurementAdder::askToDelete(const QSharedPointer<KessaPCMeasurement>
                               "can't be undone.").arg(measurement->fileName),
                            QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
            == QMessageBox::Yes;
+}
+
+void KessaMeasurementAdder::reportNotDeleted(const QSharedPointer<KessaPCMeasurement> &measurement,
+                                             const QString &error)
+{
+    kessaMessageBox(QMessageBox::Critical, tr("Deleting measurement file failed"),
+                    tr("The measurement file \"%1\" could not be deleted: %2").arg(measurement->filePath, error),
+                    QMessageBox::Ok, QApplication::desktop());
 }
 
 KessaMeasurementAdder::MeasurementList KessaMeasurementAdder::selectedMeasurements() const

@@ -50,6 +50,7 @@ private:
     void reportOtherKind(const MeasurementList &refused);
     void reportOtherLength(const MeasurementList &refused);
     bool askToDelete(const QSharedPointer<KessaPCMeasurement> &measurement);
+    void reportNotDeleted(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &error);
     MeasurementList selectedMeasurements() const;
     QSharedPointer<KessaPCMeasurement> firstPlotted() const;
 

@@ -103,11 +103,15 @@ QString KessaPCCreateNewMeasurementDialog::machineFolder(const QString &machine)
     return QDir::cleanPath(QDir(getImportDir()).filePath(machine));
 }
 
+// Back on an existing machine, the type is that machine's again: the one chosen
+// for a new machine would make a measurement of the other kind in its folder.
 void KessaPCCreateNewMeasurementDialog::existingMachineToggled(bool checked)
 {
     m_ui->cmbMachines->setEnabled(checked);
     m_ui->edtNewMachine->setEnabled(!checked);
     m_ui->cmbMachineType->setEnabled(!checked);
+    if (checked && m_ui->cmbMachines->currentIndex() >= 0)
+        onSelectedMachineChanged(m_ui->cmbMachines->currentText());
 }
 
 void KessaPCCreateNewMeasurementDialog::createNewMeasurement()

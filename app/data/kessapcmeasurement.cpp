@@ -5,6 +5,7 @@
 #include <kessapclog.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <kessabardata.h>
 
@@ -143,11 +144,16 @@ int KessaPCMeasurement::getMbtbIndex() const
     return best;
 }
 
-void KessaPCMeasurement::removeFile()
+bool KessaPCMeasurement::removeFile(QString *error)
 {
     QFile file(filePath);
-    if (!file.remove())
-        qCDebug(lcPc) << file.errorString();
+    if (file.remove())
+        return true;
+    qCDebug(lcPc) << file.errorString();
+    if (error)
+        *error = file.errorString();
+    // Gone already, by another program's hand: what the user asked for holds.
+    return !QFileInfo::exists(filePath) && !QFileInfo(filePath).isSymLink();
 }
 
 void KessaPCMeasurement::rename(const QString &newName)

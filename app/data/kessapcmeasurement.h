@@ -29,7 +29,8 @@ public:
     int getMinBarIndex() const;
     int getMbtbIndex() const;
 
-    void removeFile();
+    // False, with the reason in error, when the file is still there.
+    bool removeFile(QString *error = nullptr);
     void rename(const QString &newName);
 
     // The file as it was read, or as the program last wrote it: a file on disk

@@ -130,19 +130,21 @@ void KessaSelectedMeasurementsStore::takeOff(const QSharedPointer<KessaPCMeasure
     Q_EMIT storeChangeRemoved(plotted);
 }
 
-void KessaSelectedMeasurementsStore::deleteFileMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)
+// The file goes first: one that stays (a folder the user may not write to) must
+// not take the measurement and its unsaved changes off the plot list with it.
+bool KessaSelectedMeasurementsStore::deleteFileMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement,
+                                                           QString *error)
 {
     if (!aMeasurement)
-        return;
+        return false;
+    if (!aMeasurement->removeFile(error))
+        return false;
     const QSharedPointer<KessaPlotMeasurement> plotted = lookup.value(aMeasurement);
-    if (plotted) {
-        plotList.removeAll(plotted);
-        Q_EMIT storeChangeRemoved(plotted);
-    } else {
+    if (plotted)
+        takeOff(aMeasurement, plotted);
+    else
         qCDebug(lcPc) << kNotFound;
-    }
-    lookup.remove(aMeasurement);
-    aMeasurement->removeFile();
+    return true;
 }
 
 void KessaSelectedMeasurementsStore::discardMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement)

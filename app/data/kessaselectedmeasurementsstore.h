@@ -44,7 +44,8 @@ public Q_SLOTS:
     void addMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
     void addMeasurements(QList<QSharedPointer<KessaPCMeasurement>> aMeasurements);
     void removeMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
-    void deleteFileMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
+    // False, with the reason in error, when the file stays: so does the plotted measurement.
+    bool deleteFileMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement, QString *error = nullptr);
     // Off the plot list without a save question: its file was written over on purpose.
     void discardMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);
     bool containsMeasurement(QSharedPointer<KessaPCMeasurement> aMeasurement);

@@ -572,6 +572,14 @@
         <source>Are you sure you want to delete the measurement file &quot;%1&quot; from disk? This action can&apos;t be undone.</source>
         <translation>Möchten Sie die Messdatei „%1“ wirklich vom Datenträger löschen? Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>Deleting measurement file failed</source>
+        <translation>Löschen der Messdatei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The measurement file &quot;%1&quot; could not be deleted: %2</source>
+        <translation>Die Messdatei „%1“ konnte nicht gelöscht werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>KessaMeasurementInfoModel</name>

@@ -572,6 +572,14 @@
         <source>Are you sure you want to delete the measurement file &quot;%1&quot; from disk? This action can&apos;t be undone.</source>
         <translation>Are you sure you want to delete the measurement file &quot;%1&quot; from disk? This action can&apos;t be undone.</translation>
     </message>
+    <message>
+        <source>Deleting measurement file failed</source>
+        <translation>Deleting measurement file failed</translation>
+    </message>
+    <message>
+        <source>The measurement file &quot;%1&quot; could not be deleted: %2</source>
+        <translation>The measurement file &quot;%1&quot; could not be deleted: %2</translation>
+    </message>
 </context>
 <context>
     <name>KessaMeasurementInfoModel</name>

@@ -7,6 +7,7 @@
 #include <kessatest.h>
 #include <messagecapture.h>
 #include <modaldialoganswerer.h>
+#include <unprivilegedrun.h>
 
 #include <kessalocaleunits.h>
 
@@ -50,6 +51,7 @@ private slots:
     void alreadyPlottedNotTwice();
     void dataSetRowsOnlyWriteDebugLines();
     void deleteAsksEach();
+    void refusedDeleteKeepsMeasurement();
     void removeSelectionAndDataSet();
 
 private:
@@ -267,6 +269,34 @@ void tst_KessaMeasurementAdder::deleteAsksEach()
     QVERIFY(QFile::exists(set->getPath() + "/m1_c10.tvr"));
     QVERIFY(!QFile::exists(set->getPath() + "/m2_c10.tvr"));
     QCOMPARE(plottedNames(), QStringList{"m1_c10.tvr"});
+}
+
+// A folder the user may not write to keeps the file: the measurement stays
+// plotted with its changes, and the user learns why.
+void tst_KessaMeasurementAdder::refusedDeleteKeepsMeasurement()
+{
+    KESSA_RUN_UNPRIVILEGED();
+    const DataSetPtr set = dataSet({"c10"});
+    selectAll(set);
+    m_adder->onActionAddSelection();
+    m_store->getMeasurements().first()->setDirty(true, false);
+    const QString file = set->getPath() + "/m0_c10.tvr";
+    const QFileDevice::Permissions writable = QFile::permissions(set->getPath());
+    QVERIFY(QFile::setPermissions(set->getPath(), writable & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser)));
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        box->button(box->standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    m_adder->onActionDeleteFileSelection();
+    QVERIFY(QFile::setPermissions(set->getPath(), writable));
+    QCOMPARE(answerer.titles(), (QStringList{"Delete measurement file?", "Deleting measurement file failed"}));
+    QVERIFY2(answerer.texts().last().startsWith(
+                 QStringLiteral("The measurement file \"%1\" could not be deleted: ").arg(file)),
+             qPrintable(answerer.texts().last()));
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(plottedNames(), QStringList{"m0_c10.tvr"});
+    QVERIFY(m_store->getMeasurements().first()->isDirty());
 }
 
 void tst_KessaMeasurementAdder::removeSelectionAndDataSet()

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void cleanup();
     void emptyImportFolderDefaults();
     void machineTypeFromNewestFile();
+    void modeSwitchLocksTypeBox_data();
     void modeSwitchLocksTypeBox();
     void refusedInputKeepsDialog_data();
     void refusedInputKeepsDialog();
@@ -165,9 +166,26 @@ void tst_KessaPCCreateNewMeasurementDialog::machineTypeFromNewestFile()
     QVERIFY(type->isEnabled());
 }
 
+void tst_KessaPCCreateNewMeasurementDialog::modeSwitchLocksTypeBox_data()
+{
+    QTest::addColumn<bool>("slipRingFile");
+    QTest::addColumn<QString>("expectedType");
+    QTest::addColumn<bool>("typeEnabled");
+    QTest::newRow("slip-ring machine") << true << "Slip Ring" << false;
+    QTest::newRow("machine without files") << false << "Commutator" << true;
+}
+
+// Back on an existing machine the type box shows that machine's type again, not
+// the one chosen for a new machine, and a new measurement is written of that kind.
 void tst_KessaPCCreateNewMeasurementDialog::modeSwitchLocksTypeBox()
 {
-    addMachine("Alpha", fixture::slipRing({1, 2}), "s.tvr");
+    QFETCH(bool, slipRingFile);
+    QFETCH(QString, expectedType);
+    QFETCH(bool, typeEnabled);
+    if (slipRingFile)
+        addMachine("Alpha", fixture::slipRing({1, 2}), "s.tvr");
+    else
+        QVERIFY(QDir().mkpath(m_importDir + "/Alpha"));
     KessaPCCreateNewMeasurementDialog dialog(&m_factory, nullptr);
     auto *type = child<QComboBox>(&dialog, "cmbMachineType");
     child<QRadioButton>(&dialog, "rdoNewMachine")->setChecked(true);
@@ -176,8 +194,15 @@ void tst_KessaPCCreateNewMeasurementDialog::modeSwitchLocksTypeBox()
     QVERIFY(!child<QComboBox>(&dialog, "cmbMachines")->isEnabled());
     type->setCurrentIndex(0);
     child<QRadioButton>(&dialog, "rdoExistingMachine")->setChecked(true);
-    QVERIFY(!type->isEnabled());
-    QCOMPARE(type->currentText(), QStringLiteral("Commutator"));
+    QCOMPARE(type->isEnabled(), typeEnabled);
+    QCOMPARE(type->currentText(), expectedType);
+
+    child<QLineEdit>(&dialog, "edtMeasurementName")->setText("n");
+    pressOk(dialog, {QMessageBox::No});
+    const QSharedPointer<KessaFile> file = readBack(m_importDir + "/Alpha/n.tvr");
+    QVERIFY(file);
+    QCOMPARE(file->measurement.hasSlipRingDetails, slipRingFile);
+    QCOMPARE(file->measurement.hasCommutatorDetails, !slipRingFile);
 }
 
 void tst_KessaPCCreateNewMeasurementDialog::refusedInputKeepsDialog_data()
