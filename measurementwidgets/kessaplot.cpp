@@ -114,6 +114,23 @@ void KessaPlot::removeCurve(QwtPlotCurve *curve)
     FNWPlot::removeCurve(curve);
 }
 
+void KessaPlot::curveSamplesChanged(QwtPlotCurve *curve)
+{
+    tracker->hideTracker();
+    const int curveIndex = getIndexOfCurve(curve);
+    if (curveIndex < 0)
+        return;
+    // Reading a marker's sample again announces it as a new pick; the marker the
+    // keys move stays the one the user set last.
+    KessaPlotPointPicker *const active = activePicker;
+    for (KessaPlotPointPicker *picker : {markerPickerA, markerPickerB}) {
+        const FNWQwtPlotCurvePointGetter::PlotCurvePoint shown = picker->getCurrentPoint();
+        if (picker->isMarkerEnabled() && shown.curve == curve)
+            picker->updateCurrentPoint(curvePointGetter->getCurvePoint(unsigned(curveIndex), shown.index));
+    }
+    activePicker = active;
+}
+
 bool KessaPlot::eventFilter(QObject *watched, QEvent *event)
 {
     // Qwt watches the canvas through this filter as well; a key press on the canvas
