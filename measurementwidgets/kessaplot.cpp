@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 
 #include <qwt_plot_canvas.h>
+#include <qwt_plot_panner.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_engine.h>
 
@@ -59,6 +60,10 @@ void KessaPlot::setUp(bool autoScaleAtZoomBase)
     connect(zoomer, &QwtPlotZoomer::zoomed, this, &KessaPlot::slotScaleChanged);
     if (autoScaleAtZoomBase)
         connect(zoomer, &QwtPlotZoomer::zoomed, this, &KessaPlot::slotZoomed);
+    // A pan moves the axes as a zoom step does: the settings, which the axis dialog
+    // shows and applies and the report copies, follow it. Connected after the
+    // panner's own move of the canvas, so the axes have moved when it runs.
+    connect(panner, &QwtPlotPanner::panned, this, &KessaPlot::slotScaleChanged);
 }
 
 KessaPlot::~KessaPlot()
