@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 
 #include <qwt_plot_canvas.h>
+#include <qwt_plot_panner.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_engine.h>
 
@@ -59,6 +60,10 @@ void KessaPlot::setUp(bool autoScaleAtZoomBase)
     connect(zoomer, &QwtPlotZoomer::zoomed, this, &KessaPlot::slotScaleChanged);
     if (autoScaleAtZoomBase)
         connect(zoomer, &QwtPlotZoomer::zoomed, this, &KessaPlot::slotZoomed);
+    // A pan moves the axes as a zoom step does: the settings, which the axis dialog
+    // shows and applies and the report copies, follow it. Connected after the
+    // panner's own move of the canvas, so the axes have moved when it runs.
+    connect(panner, &QwtPlotPanner::panned, this, &KessaPlot::slotScaleChanged);
 }
 
 KessaPlot::~KessaPlot()
@@ -112,6 +117,23 @@ void KessaPlot::removeCurve(QwtPlotCurve *curve)
     // The mouse may not move again: the cross must not stay on a value no longer shown.
     tracker->hideTracker();
     FNWPlot::removeCurve(curve);
+}
+
+void KessaPlot::curveSamplesChanged(QwtPlotCurve *curve)
+{
+    tracker->hideTracker();
+    const int curveIndex = getIndexOfCurve(curve);
+    if (curveIndex < 0)
+        return;
+    // Reading a marker's sample again announces it as a new pick; the marker the
+    // keys move stays the one the user set last.
+    KessaPlotPointPicker *const active = activePicker;
+    for (KessaPlotPointPicker *picker : {markerPickerA, markerPickerB}) {
+        const FNWQwtPlotCurvePointGetter::PlotCurvePoint shown = picker->getCurrentPoint();
+        if (picker->isMarkerEnabled() && shown.curve == curve)
+            picker->updateCurrentPoint(curvePointGetter->getCurvePoint(unsigned(curveIndex), shown.index));
+    }
+    activePicker = active;
 }
 
 bool KessaPlot::eventFilter(QObject *watched, QEvent *event)

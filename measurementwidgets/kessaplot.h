@@ -43,6 +43,10 @@ public:
     // Adds without a replot and keeps the zoom base.
     virtual void addCurve(QwtPlotCurve *curve);
     void removeCurve(QwtPlotCurve *curve) override;
+    // The samples of a listed curve changed in place (a rotation, a flip, an edit):
+    // the markers on it read their samples again and the tracker goes until the
+    // mouse finds a sample, so that no value shown is one the curve no longer has.
+    void curveSamplesChanged(QwtPlotCurve *curve);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

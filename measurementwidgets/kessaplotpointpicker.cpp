@@ -85,6 +85,11 @@ FNWQwtPlotCurvePointGetter::PlotCurvePoint KessaPlotPointPicker::getCurrentPoint
     return m_currentPoint;
 }
 
+bool KessaPlotPointPicker::isMarkerEnabled() const
+{
+    return m_markerEnabled;
+}
+
 void KessaPlotPointPicker::detachMarker()
 {
     m_marker.detach();

@@ -31,6 +31,8 @@ public:
 
     // The point selected last; kept while the marker is hidden.
     FNWQwtPlotCurvePointGetter::PlotCurvePoint getCurrentPoint() const;
+    // Whether the marker is shown on the plot.
+    bool isMarkerEnabled() const;
 
     // Takes the marker off the plot; the plot calls it before it deletes the
     // items still attached, since the marker is held by value here.

@@ -226,6 +226,7 @@ void KessaPlotMeasurement::updateCurves(int changeType, bool notify)
     } else {
         // At the zoom base the axes follow the curves, in one replot.
         for (KessaPlot *plot : qAsConst(linearPlots)) {
+            plot->curveSamplesChanged(linearCurves.value(plot));
             if (atZoomBase(plot))
                 plot->applyAxisSettings();
             else

@@ -37,6 +37,7 @@ private slots:
     void bottomAutoscaleFloats();
     void zoomFollowsSettings();
     void resetZoomAnnounces();
+    void panUpdatesAxisSettings();
     void decimalPlaces();
     void statisticPlacement();
     void ownTouchStyler();
@@ -353,6 +354,34 @@ void tst_KessaPlot::resetZoomAnnounces()
     QCOMPARE(scaleChanged.count(), 2);
     QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).lowerBound(), base.left());
     QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), base.right());
+}
+
+// The axis dialog and the report read the settings: after a pan they hold the
+// view the user sees, not the one before it.
+void tst_KessaPlot::panUpdatesAxisSettings()
+{
+    m_plot->setAxisSettings(KessaPlot::AxesSettings{false, 0.0, 9.0},
+                            KessaPlot::AxesSettings{false, -100.0, 100.0});
+    QSignalSpy scaleChanged(m_plot, &KessaPlot::sigScaleChanged);
+    // From a place no curve comes near, so that no marker is set.
+    const QPoint from = kessaCanvasPixel(*m_plot, QPointF(4.0, 90.0));
+    KessaMouse::drag(m_plot->canvas(), from, from + QPoint(-80, 40), Qt::RightButton);
+    QTRY_VERIFY(m_plot->axisScaleDiv(QwtPlot::xBottom).lowerBound() > 0.0);
+    QVERIFY(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound() > 100.0);
+    QCOMPARE(scaleChanged.count(), 1);
+    const KessaPlot::AxesSettings x = m_plot->getXAxisSettings();
+    const KessaPlot::AxesSettings y = m_plot->getYAxisSettings();
+    QVERIFY(!x.autoscale);
+    QVERIFY(!y.autoscale);
+    QCOMPARE(x.minimum, m_plot->axisScaleDiv(QwtPlot::xBottom).lowerBound());
+    QCOMPARE(x.maximum, m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound());
+    QCOMPARE(y.minimum, m_plot->axisScaleDiv(QwtPlot::yLeft).lowerBound());
+    QCOMPARE(y.maximum, m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound());
+
+    // Applied again (a rotation at the zoom base does), the panned view stays.
+    m_plot->applyAxisSettings();
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).lowerBound(), x.minimum);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), y.maximum);
 }
 
 void tst_KessaPlot::decimalPlaces()

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <kessatest.h>
+#include <mouseinput.h>
 
 #include <fnwplotstyler.h>
 #include <fnwplotzoomeradvanced.h>
@@ -11,8 +12,11 @@
 #include <fnlocaleunits.h>
 #include <kessalocaleunits.h>
 #include <kessaplot.h>
+#include <kessaplotpointpicker.h>
 #include <kessaplottracker.h>
 #include <kessapolarplot.h>
+
+#include <QLabel>
 
 #include <qwt_plot_marker.h>
 
@@ -50,6 +54,8 @@ private slots:
     void zoomKeptByRebuild();
     void polarCurve();
     void restyleAndZ();
+    void markersFollowChangedSamples_data();
+    void markersFollowChangedSamples();
     void commonVtirValue_data();
     void commonVtirValue();
 
@@ -58,6 +64,9 @@ private:
     static Changes changesOf(const QSignalSpy &spy);
     FNWQwtPlotHistogram *curveOn() const;
     QString trackerText(double x);
+    QPointF markerValue(const QString &name) const;
+    QString statisticText(const char *label) const;
+    bool hasTrackerText() const;
 
     PenKeepingStyler m_styler;
     std::unique_ptr<KessaPlot> m_plot;
@@ -127,6 +136,30 @@ QString tst_KessaPlotMeasurement::trackerText(double x)
             return text;
     }
     return {};
+}
+
+QPointF tst_KessaPlotMeasurement::markerValue(const QString &name) const
+{
+    for (QwtPlotItem *item : m_plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
+        if (item->title().text() == name)
+            return static_cast<QwtPlotMarker *>(item)->value();
+    }
+    return QPointF(qQNaN(), qQNaN());
+}
+
+QString tst_KessaPlotMeasurement::statisticText(const char *label) const
+{
+    const QLabel *shown = m_plot->findChild<QLabel *>(QLatin1String(label));
+    return shown ? shown->text() : QString();
+}
+
+bool tst_KessaPlotMeasurement::hasTrackerText() const
+{
+    for (QwtPlotItem *item : m_plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
+        if (static_cast<QwtPlotMarker *>(item)->label().text().contains(QLatin1String(" : ")))
+            return true;
+    }
+    return false;
 }
 
 void tst_KessaPlotMeasurement::changeTypes()
@@ -272,6 +305,69 @@ void tst_KessaPlotMeasurement::restyleAndZ()
     measurement->rotate(1);
     QCOMPARE(curveOn()->pen().color(), QColor(Qt::green));
     QCOMPARE(curveOn()->z(), 42.0);
+}
+
+void tst_KessaPlotMeasurement::markersFollowChangedSamples_data()
+{
+    QTest::addColumn<int>("change"); // 0: rotation, 1: flip, 2: rotation offset
+    QTest::newRow("rotation") << 0;
+    QTest::newRow("flip") << 1;
+    QTest::newRow("rotation offset") << 2;
+}
+
+// The markers stay on their bars and show the values the curve has there now; the
+// statistics say the same, and the tracker's old value goes with the mouse's next move.
+void tst_KessaPlotMeasurement::markersFollowChangedSamples()
+{
+    QFETCH(int, change);
+    auto measurement = plotted(false, false);
+    measurement->addToPlot(m_plot.get(), true);
+    FNWQwtPlotHistogram *curve = curveOn();
+    QVERIFY(curve);
+    const QList<KessaPlotPointPicker *> pickers = m_plot->findChildren<KessaPlotPointPicker *>();
+    QCOMPARE(pickers.size(), 2);
+    const FNWQwtPlotCurvePointGetter::PlotCurvePoint first = m_plot->curvePointGetter->getCurvePoint(0, 1);
+    pickers.first()->updateCurrentPoint(first);
+    const bool firstIsA = markerValue(QStringLiteral("LEFT")) == first.point;
+    KessaPlotPointPicker *a = firstIsA ? pickers.first() : pickers.last();
+    KessaPlotPointPicker *b = firstIsA ? pickers.last() : pickers.first();
+    b->updateCurrentPoint(m_plot->curvePointGetter->getCurvePoint(0, 2));
+    a->updateCurrentPoint(first);
+    QCOMPARE(markerValue(QStringLiteral("LEFT")), curve->sample(1));
+    QCOMPARE(markerValue(QStringLiteral("RIGHT")), curve->sample(2));
+    m_plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    m_plot->replot();
+    const QPoint sample0(qRound(m_plot->canvasMap(QwtPlot::xBottom).transform(curve->sample(0).x())),
+                         qRound(m_plot->canvasMap(QwtPlot::yLeft).transform(curve->sample(0).y())));
+    KessaMouse::move(m_plot->canvas(), sample0 + QPoint(1, 0));
+    KessaMouse::move(m_plot->canvas(), sample0);
+    QVERIFY(hasTrackerText());
+    const QPointF beforeA = curve->sample(1);
+    const QPointF beforeB = curve->sample(2);
+
+    if (change == 0)
+        measurement->rotate(1);
+    else if (change == 1)
+        measurement->flip();
+    else
+        measurement->setRotationOffset(2);
+    QCOMPARE(curveOn(), curve);
+    QVERIFY(curve->sample(1) != beforeA || curve->sample(2) != beforeB);
+
+    const QPointF nowA = curve->sample(1);
+    const QPointF nowB = curve->sample(2);
+    QCOMPARE(markerValue(QStringLiteral("LEFT")), nowA);
+    QCOMPARE(markerValue(QStringLiteral("RIGHT")), nowB);
+    QCOMPARE(statisticText("lblMarker1YValue"), QString::number(nowA.y(), 'f', 2));
+    QCOMPARE(statisticText("lblMarker2YValue"), QString::number(nowB.y(), 'f', 2));
+    QCOMPARE(statisticText("lblMarkerTotalYValue"), QString::number(qAbs(nowA.y() - nowB.y()), 'f', 2));
+    QVERIFY(!hasTrackerText());
+
+    // A, set last, is still the marker the keys move.
+    m_plot->pickNextPointForActiveMarker();
+    QCOMPARE(markerValue(QStringLiteral("LEFT")), curve->sample(2));
+    QCOMPARE(markerValue(QStringLiteral("RIGHT")), nowB);
 }
 
 void tst_KessaPlotMeasurement::commonVtirValue_data()
