@@ -146,28 +146,28 @@ void KessaPCAlarmModel::removeMeasurement(QSharedPointer<KessaPlotMeasurement> m
     Q_EMIT layoutChanged();
 }
 
+// The header too: Save As or a new recording name changes the file name it shows.
 void KessaPCAlarmModel::measurementChanged(int)
 {
-    resetAndRelayout(false);
+    resetAndRelayout();
 }
 
 void KessaPCAlarmModel::currentChanged(QModelIndex, QModelIndex)
 {
-    resetAndRelayout(true);
+    resetAndRelayout();
 }
 
 void KessaPCAlarmModel::selectionChanged(QItemSelection, QItemSelection)
 {
-    resetAndRelayout(true);
+    resetAndRelayout();
 }
 
 // layoutAboutToBeChanged() first keeps the pair whole for proxies and testers;
 // the alarm window refits its columns on layoutChanged().
-void KessaPCAlarmModel::resetAndRelayout(bool withHeader)
+void KessaPCAlarmModel::resetAndRelayout()
 {
     beginResetModel();
-    if (withHeader)
-        rebuildHeader(&m_headerModel);
+    rebuildHeader(&m_headerModel);
     endResetModel();
     Q_EMIT layoutAboutToBeChanged();
     Q_EMIT layoutChanged();

@@ -345,6 +345,11 @@ void tst_KessaPCAlarmModel::measurementChangeResets()
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(text(model, 1, 0), QStringLiteral("High Mica"));
 
+    // A renamed file (Save As, a new recording name in the Info tab) is named anew.
+    a->getMeasurement()->fileName = QStringLiteral("renamed.tvr");
+    emit a->sigMeasurementChanged(4);
+    QCOMPARE(headerTexts(model), QStringList({"renamed.tvr: Alarm type | Value & range"}));
+
     model.removeMeasurement(a);
     resets.clear();
     emit a->sigMeasurementChanged(4);
