@@ -39,9 +39,16 @@ void KessaActiveModelIndexConverter::selectCurrent(int num)
     m_selectionModel->select(row, QItemSelectionModel::ClearAndSelect);
 }
 
+// A click into another cell of the current row (the summary under the charts shows
+// every column) leaves the measurement as it was: announced again, it would drop the
+// Info tab's edits and reset the tables to their top.
 void KessaActiveModelIndexConverter::onCurrentChanged(const QModelIndex &current,
                                                       const QModelIndex &previous)
 {
     const QAbstractItemModel *model = m_selectionModel->model();
-    Q_EMIT currentChanged(measurementAt(model, current), measurementAt(model, previous));
+    const QSharedPointer<KessaPlotMeasurement> now = measurementAt(model, current);
+    const QSharedPointer<KessaPlotMeasurement> before = measurementAt(model, previous);
+    if (now == before)
+        return;
+    Q_EMIT currentChanged(now, before);
 }

@@ -146,28 +146,28 @@ void KessaPCAlarmModel::removeMeasurement(QSharedPointer<KessaPlotMeasurement> m
     Q_EMIT layoutChanged();
 }
 
+// The header too: Save As or a new recording name changes the file name it shows.
 void KessaPCAlarmModel::measurementChanged(int)
 {
-    resetAndRelayout(false);
+    resetAndRelayout();
 }
 
 void KessaPCAlarmModel::currentChanged(QModelIndex, QModelIndex)
 {
-    resetAndRelayout(true);
+    resetAndRelayout();
 }
 
 void KessaPCAlarmModel::selectionChanged(QItemSelection, QItemSelection)
 {
-    resetAndRelayout(true);
+    resetAndRelayout();
 }
 
 // layoutAboutToBeChanged() first keeps the pair whole for proxies and testers;
 // the alarm window refits its columns on layoutChanged().
-void KessaPCAlarmModel::resetAndRelayout(bool withHeader)
+void KessaPCAlarmModel::resetAndRelayout()
 {
     beginResetModel();
-    if (withHeader)
-        rebuildHeader(&m_headerModel);
+    rebuildHeader(&m_headerModel);
     endResetModel();
     Q_EMIT layoutAboutToBeChanged();
     Q_EMIT layoutChanged();
@@ -260,7 +260,10 @@ QString KessaPCAlarmModel::alarmText(int kind, QSharedPointer<KessaPlotMeasureme
         return tr("rotation too slow (%1 - %2)").arg(start, end);
     FNLocaleUnits *units = unitsForType(alarm.type);
     const QString unit = units ? units->getOutputUnitsString() : QString();
-    return QStringLiteral("%1 %2 (%3 - %4)").arg(alarm.valueText, unit, start, end);
+    // Converted as the unit it is named in: the alarm ranges write every value as a
+    // height, whose mils come in steps of 1/25, so 12 mm read "0.48 inch".
+    const QString value = units ? units->convertInValueStr(alarm.value) : alarm.valueText;
+    return QStringLiteral("%1 %2 (%3 - %4)").arg(value, unit, start, end);
 }
 
 // A slip ring counts its positions in quarter segments; a commutator in bars.

@@ -56,7 +56,7 @@ private:
     double toDisplayPosition(QSharedPointer<KessaPlotMeasurement> measurement, int position) const;
     int maxAlarmCount() const;
     QVariant displayText(const QModelIndex &index) const;
-    void resetAndRelayout(bool withHeader);
+    void resetAndRelayout();
 
     QItemSelectionModel *m_selectionModel;  // not owned; may be null
     QStandardItemModel m_headerModel;

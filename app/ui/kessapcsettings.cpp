@@ -52,6 +52,7 @@ KessaPCSettings::KessaPCSettings(QWidget *parent)
     addListItem(QStringLiteral(":/kessa14pc/graphics/icons/folder_64.png"), tr("Import folder"));
     addListItem(QStringLiteral(":/kessa14pc/graphics/icons/graph_big.png"), tr("Units"));
     addListItem(QStringLiteral(":/kessa14pc/graphics/icons/world_64.png"), tr("Language"));
+    fitPageListToItems();
     connect(m_pageList, &QListWidget::currentItemChanged, this, &KessaPCSettings::changePage);
     m_pageList->setCurrentRow(0);
 
@@ -77,6 +78,18 @@ void KessaPCSettings::addListItem(const QString &icon, const QString &caption)
     auto *item = new QListWidgetItem(QIcon(icon), caption, m_pageList);
     item->setTextAlignment(Qt::AlignHCenter);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+// The pages are shorter than their three entries, and a layout may give the list
+// less than its width: it would scroll and hide the last page's entry below its edge.
+// At its full width the entries need no sideways scrolling.
+void KessaPCSettings::fitPageListToItems()
+{
+    int height = 2 * m_pageList->frameWidth() + kSpacing;
+    for (int row = 0; row < m_pageList->count(); ++row)
+        height += m_pageList->sizeHintForIndex(m_pageList->model()->index(row, 0)).height() + kSpacing;
+    m_pageList->setMinimumSize(kListWidth, height);
+    m_pageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void KessaPCSettings::setUpLayout(QPushButton *closeButton)

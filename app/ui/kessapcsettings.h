@@ -37,6 +37,7 @@ private:
     template <typename Page>
     void addPage();
     void addListItem(const QString &icon, const QString &caption);
+    void fitPageListToItems();
     void setUpLayout(QPushButton *closeButton);
 
     QListWidget *m_pageList;

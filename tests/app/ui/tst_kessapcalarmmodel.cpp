@@ -162,17 +162,17 @@ void tst_KessaPCAlarmModel::cellTexts_data()
     QTest::newRow("TIR") << 1 << metric << "TIR" << "12 µm (5 - 8)";
     QTest::newRow("lowpoint") << 3 << metric << "Lowpoint" << "12 µm (5 - 8)";
     QTest::newRow("overspeed") << 4 << metric << "Overspeed" << "12 mm/sec (5 - 8)";
-    QTest::newRow("overspeed imperial") << 4 << imperial << "Overspeed" << "0.48 inch/sec (5 - 8)";
+    QTest::newRow("overspeed imperial") << 4 << imperial << "Overspeed" << "0.47 inch/sec (5 - 8)";
     QTest::newRow("high mica") << 5 << metric << "High Mica" << "12 µm (5 - 8)";
     QTest::newRow("sensor") << 6 << metric << "Sensor Out-of-range" << "12 µm (5 - 8)";
-    QTest::newRow("diameter") << 7 << metric << "Diameter" << "12 mm (5 - 8)";
-    QTest::newRow("diameter imperial") << 7 << imperial << "Diameter" << "0.48 inch (5 - 8)";
+    QTest::newRow("diameter") << 7 << metric << "Diameter" << "12.00 mm (5 - 8)";
+    QTest::newRow("diameter imperial") << 7 << imperial << "Diameter" << "0.472 inch (5 - 8)";
     QTest::newRow("underspeed") << 8 << metric << "Underspeed" << "rotation too slow (5 - 8)";
     QTest::newRow("unknown 0") << 0 << metric << "Unknown" << "12  (5 - 8)";
     QTest::newRow("VTIR is unknown here") << 9 << metric << "Unknown" << "12  (5 - 8)";
 }
 
-// The value text is always the height's; the unit name is the type's quantity.
+// Each value is written in the unit its type's quantity names, with that unit's precision.
 void tst_KessaPCAlarmModel::cellTexts()
 {
     QFETCH(int, type);
@@ -344,6 +344,11 @@ void tst_KessaPCAlarmModel::measurementChangeResets()
     QCOMPARE(layouts.count(), 1);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(text(model, 1, 0), QStringLiteral("High Mica"));
+
+    // A renamed file (Save As, a new recording name in the Info tab) is named anew.
+    a->getMeasurement()->fileName = QStringLiteral("renamed.tvr");
+    emit a->sigMeasurementChanged(4);
+    QCOMPARE(headerTexts(model), QStringList({"renamed.tvr: Alarm type | Value & range"}));
 
     model.removeMeasurement(a);
     resets.clear();

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void pagesAndList();
+    void everyPageListedInView();
     void closeWithoutChangeAsksNothing();
     void closeAfterChange_data();
     void closeAfterChange();
@@ -165,6 +167,26 @@ void tst_KessaPCSettings::pagesAndList()
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     list()->setCurrentRow(0);
     QVERIFY(!kessaSaveScreenshot(m_dialog->grab().toImage(), QStringLiteral("settings.png")).isEmpty());
+}
+
+// The dialog opens at the size its pages ask for; every entry of the page list must
+// show whole in it, or the last page can only be found by scrolling.
+void tst_KessaPCSettings::everyPageListedInView()
+{
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    const QRect viewport = list()->viewport()->rect();
+    for (int row = 0; row < list()->count(); ++row) {
+        const QRect item = list()->visualItemRect(list()->item(row));
+        QVERIFY2(item.top() >= viewport.top() && item.bottom() <= viewport.bottom(),
+                 qPrintable(QStringLiteral("%1 from %2 to %3 in a viewport %4 high")
+                                .arg(list()->item(row)->text())
+                                .arg(item.top())
+                                .arg(item.bottom())
+                                .arg(viewport.height())));
+    }
+    QVERIFY(!list()->verticalScrollBar()->isVisible());
+    QVERIFY(!list()->horizontalScrollBar()->isVisible());
 }
 
 void tst_KessaPCSettings::closeWithoutChangeAsksNothing()

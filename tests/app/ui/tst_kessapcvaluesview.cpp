@@ -85,6 +85,7 @@ private Q_SLOTS:
     void removalDisablesAction();
     void columnClickSelectsPlotListRow();
     void invalidCurrentClearsActive();
+    void otherCellOfCurrentRowAnnouncesNothing();
     void vtirViewWithoutAction();
     void plotListInBothModes();
     void editThroughTheTable();
@@ -256,6 +257,29 @@ void tst_KessaPCValuesView::invalidCurrentClearsActive()
     QVERIFY(spy.at(2).at(0).value<Plotted>().isNull());
     QCOMPARE(spy.at(2).at(1).value<Plotted>(), b);
     QVERIFY(!values.headerData(1, Qt::Horizontal).isValid());
+}
+
+// The summary under the charts shows every column of the plot list: a click into
+// another cell of the current row must not drop the Info tab's edits or reset the tables.
+void tst_KessaPCValuesView::otherCellOfCurrentRowAnnouncesNothing()
+{
+    KessaSelectedMeasurementsModel plotList;
+    QItemSelectionModel plotSelection(&plotList);
+    KessaActiveModelIndexConverter converter(&plotSelection);
+    const Plotted a = measurement("a.tvr", 3);
+    const Plotted b = measurement("b.tvr", 3);
+    plotList.addMeasurement(a);
+    plotList.addMeasurement(b);
+    QSignalSpy spy(&converter, &KessaActiveModelIndexConverter::currentChanged);
+    plotSelection.setCurrentIndex(plotList.index(1, 0), QItemSelectionModel::NoUpdate);
+    plotSelection.setCurrentIndex(plotList.index(1, 5), QItemSelectionModel::NoUpdate);
+    plotSelection.setCurrentIndex(plotList.index(1, 2), QItemSelectionModel::NoUpdate);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<Plotted>(), b);
+    plotSelection.setCurrentIndex(plotList.index(0, 2), QItemSelectionModel::NoUpdate);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).value<Plotted>(), a);
+    QCOMPARE(spy.at(1).at(1).value<Plotted>(), b);
 }
 
 void tst_KessaPCValuesView::vtirViewWithoutAction()
