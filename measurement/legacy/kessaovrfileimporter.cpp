@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QVector>
 
@@ -229,11 +230,7 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
     fieldIndex = 0;
     headerIndex = 0;
     // Kept for this import's data blocks only.
-    struct UnitsOfThisImport
-    {
-        QList<FNLocaleUnits::Units> &list;
-        ~UnitsOfThisImport() { list.clear(); }
-    } unitsOfThisImport{m_recordingUnits};
+    const auto forgetUnits = qScopeGuard([this]() { m_recordingUnits.clear(); });
     if (stream.readLine() != QLatin1String(kOVRMagic)) {
         lastError = QStringLiteral("Magic line not found @ start of file");
         return fail();
