@@ -16,6 +16,7 @@ set(sources
     kessauserdetailsfromovr.cpp
     kessamachinedetailsfromovr.h
     kessamachinedetailsfromovr.cpp
+    kessaalarmfromovr.h
     kessacommutatordetailsfromovr.h
     kessacommutatordetailsfromovr.cpp
     kessaslipringdetailsfromovr.h
