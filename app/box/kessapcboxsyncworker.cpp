@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <limits>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,25 +68,71 @@ struct FileState
     struct timespec modified = {};
 };
 
-bool readState(const QString &path, FileState &state)
+FileState stateOf(const struct stat &info)
 {
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
+    FileState state;
     state.device = info.st_dev;
     state.inode = info.st_ino;
     state.size = info.st_size;
     state.modified = info.st_mtim;
+    return state;
+}
+
+bool operator==(const FileState &a, const FileState &b)
+{
+    return a.device == b.device && a.inode == b.inode && a.size == b.size
+        && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+// The state of the regular file the path names itself; false for a link, a FIFO, a
+// device, a folder or nothing at all.
+bool readState(const QString &path, FileState &state)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    state = stateOf(info);
     return true;
 }
 
 bool isUnchanged(const QString &path, const FileState &before)
 {
     FileState now;
-    return readState(path, now) && now.device == before.device && now.inode == before.inode
-        && now.size == before.size && now.modified.tv_sec == before.modified.tv_sec
-        && now.modified.tv_nsec == before.modified.tv_nsec;
+    return readState(path, now) && now == before;
 }
+
+// A copy's target or a file to delete: nothing there yet, or a regular file of its
+// own (not a link that leads elsewhere, a FIFO, a device or a folder).
+bool isRegularOrAbsent(const QString &path, bool absentAllowed)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return absentAllowed && errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+// The source of a copy, opened without waiting and without following a link: a FIFO
+// or a device put in a listed file's place would otherwise hold the worker in open()
+// for good, and the program with it. Whatever is not a regular file once open fails.
+class SourceFile : public QFile
+{
+public:
+    using QFile::QFile;
+
+    bool open(OpenMode mode) override
+    {
+        const int fd = ::open(QFile::encodeName(fileName()).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat info;
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !QFile::open(fd, mode, AutoCloseHandle)) {
+            ::close(fd);
+            return false;
+        }
+        return true;
+    }
+};
 
 // 0 when the path cannot be reached.
 quint64 deviceOf(const QString &path)
@@ -117,7 +166,7 @@ QFileInfoList measurementFiles(const QString &folder)
 } // namespace
 
 KessaPCBoxSyncWorker::KessaPCBoxSyncWorker()
-    : m_openSource([](const QString &path) { return std::make_unique<QFile>(path); })
+    : m_openSource([](const QString &path) { return std::make_unique<SourceFile>(path); })
 {
     qRegisterMetaType<MachineEntry>("MachineEntry");
     qRegisterMetaType<QList<MachineEntry>>("QList<MachineEntry>");
@@ -308,8 +357,9 @@ bool KessaPCBoxSyncWorker::copyFile(const QString &source, const QString &target
     if (!QFileInfo::exists(targetDir))
         QDir().mkdir(targetDir);
     const QString target = QDir(targetDir).filePath(targetName);
-    // The safe replace writes through a link, to wherever it leads.
-    if (QFileInfo(target).isSymLink())
+    // The safe replace writes through a link, to wherever it leads, and would put the
+    // copy in place of a FIFO or a device.
+    if (!isRegularOrAbsent(target, true))
         return false;
     if (!overwrite && QFileInfo::exists(target))
         return false;
@@ -331,6 +381,12 @@ bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QStr
     const std::unique_ptr<QIODevice> source = m_openSource(sourcePath);
     if (!source || !source->open(QIODevice::ReadOnly))
         return false;
+    const auto *file = qobject_cast<QFileDevice *>(source.get());
+    // The file opened must be the one looked at, not one put in its place meanwhile.
+    struct stat info;
+    if (file && file->handle() >= 0
+            && (::fstat(file->handle(), &info) != 0 || !S_ISREG(info.st_mode) || !(stateOf(info) == opened)))
+        return false;
     const qint64 size = source->size();
     if (size < 0 || size > std::numeric_limits<int>::max() - 1)
         return false;
@@ -348,7 +404,6 @@ bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QStr
         if (done > size)
             return false;
     }
-    const auto *file = qobject_cast<QFileDevice *>(source.get());
     if (done != size || (file && file->error() != QFileDevice::NoError) || !isUnchanged(sourcePath, opened))
         return false;
     return KessaSafeFile::replace(targetPath, bytes) == KessaSafeFile::Result::Saved;
@@ -367,7 +422,9 @@ void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
             errorList.append(tr("%1 no remote file path specified").arg(entry.getFileName()));
             continue;
         }
-        if (!QFile::remove(remote.absoluteFilePath()))
+        // Only a measurement file itself is deleted, never a FIFO, a device or a link
+        // put in its place.
+        if (!isRegularOrAbsent(remote.absoluteFilePath(), false) || !QFile::remove(remote.absoluteFilePath()))
             errorList.append(notDeleted(entry.getFileName()));
         const QDir folder = remote.absoluteDir();
         const QStringList rest = folder.entryList(QDir::Files | QDir::Readable | QDir::Writable

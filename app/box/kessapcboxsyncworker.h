@@ -28,8 +28,9 @@ public:
 
     static bool removeFile(const QString &path);
 
-    // Opens the source of a copy, not yet open; by default the file at that path.
-    // Tests hand in a device that fails part-way.
+    // Opens the source of a copy, not yet open; by default the file at that path,
+    // which opens only as a regular file and never waits. Tests hand in a device
+    // that fails part-way.
     using SourceOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
     void setSourceOpener(SourceOpener opener) { m_openSource = std::move(opener); }
 

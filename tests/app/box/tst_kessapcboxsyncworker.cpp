@@ -11,7 +11,10 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using SyncLists = QHash<QString,QList<SyncEntry> >;
@@ -184,6 +187,9 @@ private Q_SLOTS:
     void sourceChangedDuringCopyKeepsOldTarget();
     void copyOntoFileLinkFails_data();
     void copyOntoFileLinkFails();
+    void sourceSwappedForFifoFailsWithoutWaiting_data();
+    void sourceSwappedForFifoFailsWithoutWaiting();
+    void targetOrDeletedFileOfOtherKindFails();
     void longNameCopiedOverItself();
     void readOnlyTargetFolderKeepsOldFile();
     void emptyTargetRootFails();
@@ -607,6 +613,73 @@ void tst_KessaPCBoxSyncWorker::copyOntoFileLinkFails()
     QCOMPARE(BoxFixture::read(elsewhere), QByteArray("not the box's"));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(BoxFixture::entries(outside.path()), QStringList("victim.tvr"));
+}
+
+void tst_KessaPCBoxSyncWorker::sourceSwappedForFifoFailsWithoutWaiting_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::newRow("download, box file swapped for a FIFO") << true;
+    QTest::newRow("upload, computer file swapped for a FIFO") << false;
+}
+
+// Nothing writes to the FIFO: an open() that waits for a writer would hold the
+// worker, and the program with it, for ever.
+void tst_KessaPCBoxSyncWorker::sourceSwappedForFifoFailsWithoutWaiting()
+{
+    QFETCH(bool, download);
+    BoxFixture f;
+    const QString sourceRoot = download ? f.box() : f.data();
+    const QString targetRoot = download ? f.data() : f.box();
+    BoxFixture::write(sourceRoot, "MachineA/m1.tvr", "first");
+    BoxFixture::write(sourceRoot, "MachineA/m2.tvr", "second");
+    const Lists lists = buildLists(f.data(), f.box());
+    const QList<SyncEntry> entries = (download ? lists.download : lists.upload).value("MachineA");
+    QCOMPARE(fileNames(entries), QStringList({"m1.tvr", "m2.tvr"}));
+    const QString fifo = QDir(sourceRoot).filePath("MachineA/m2.tvr");
+    QVERIFY(QFile::remove(fifo));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+    QStringList errors;
+    std::atomic<bool> done{false};
+    QScopedPointer<QThread> copier(QThread::create([&] {
+        errors = runSync(entries, targetRoot, download ? Download : Upload);
+        done = true;
+    }));
+    copier->start();
+    QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired())
+        QThread::msleep(5);
+    const bool inTime = done;
+    // Releases a copy blocked in open() so that the test ends.
+    while (!done) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        QThread::msleep(5);
+    }
+    QVERIFY(copier->wait(10000));
+    QVERIFY2(inTime, "the copy waited on the FIFO");
+    QCOMPARE(errors, QStringList("Copy of m2.tvr failed"));
+    QCOMPARE(BoxFixture::read(QDir(targetRoot).filePath("MachineA/m1.tvr")), QByteArray("first"));
+    QCOMPARE(BoxFixture::entries(QDir(targetRoot).filePath("MachineA")), QStringList("m1.tvr"));
+}
+
+// A copy never lands in place of a FIFO, and a delete removes only a file.
+void tst_KessaPCBoxSyncWorker::targetOrDeletedFileOfOtherKindFails()
+{
+    BoxFixture f;
+    const QString source = BoxFixture::write(f.box(), "M/a.tvr", "box");
+    const QString target = QDir(f.data()).filePath("M/a.tvr");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+    QCOMPARE(runSync({entry(QString(), source)}, f.data(), Download), QStringList("Copy of a.tvr failed"));
+    struct stat info;
+    QVERIFY(::lstat(QFile::encodeName(target).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+
+    const QString onBox = QDir(f.box()).filePath("M/b.tvr");
+    QVERIFY(::mkfifo(QFile::encodeName(onBox).constData(), 0600) == 0);
+    QCOMPARE(runDelete({entry(QString(), onBox)}), QStringList("b.tvr could not be deleted."));
+    QVERIFY(::lstat(QFile::encodeName(onBox).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
 }
 
 void tst_KessaPCBoxSyncWorker::longNameCopiedOverItself()
