@@ -66,6 +66,9 @@ struct FileState
     ino_t inode = 0;
     off_t size = -1;
     struct timespec modified = {};
+    // A writer can put the modification time back (touch -r, rsync -t); the change
+    // time no one can set.
+    struct timespec changed = {};
 };
 
 FileState stateOf(const struct stat &info)
@@ -75,13 +78,15 @@ FileState stateOf(const struct stat &info)
     state.inode = info.st_ino;
     state.size = info.st_size;
     state.modified = info.st_mtim;
+    state.changed = info.st_ctim;
     return state;
 }
 
 bool operator==(const FileState &a, const FileState &b)
 {
     return a.device == b.device && a.inode == b.inode && a.size == b.size
-        && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+        && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec
+        && a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
 }
 
 // The state of the regular file the path names itself; false for a link, a FIFO, a

@@ -544,9 +544,11 @@ void tst_KessaPCBoxSyncWorker::sourceReadFailingPartWayKeepsOldTarget()
 void tst_KessaPCBoxSyncWorker::sourceChangedDuringCopyKeepsOldTarget_data()
 {
     QTest::addColumn<bool>("download");
-    QTest::addColumn<bool>("inPlace");
-    QTest::newRow("download, box file written in place at the same size") << true << true;
-    QTest::newRow("upload, computer file replaced by one of the same size") << false << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("download, box file written in place at the same size") << true << "in place";
+    QTest::newRow("download, box file written in place, its modification time put back")
+            << true << "in place, time kept";
+    QTest::newRow("upload, computer file replaced by one of the same size") << false << "replaced";
 }
 
 // Another program writes the source while it is copied: the bytes read mix the old
@@ -554,7 +556,7 @@ void tst_KessaPCBoxSyncWorker::sourceChangedDuringCopyKeepsOldTarget_data()
 void tst_KessaPCBoxSyncWorker::sourceChangedDuringCopyKeepsOldTarget()
 {
     QFETCH(bool, download);
-    QFETCH(bool, inPlace);
+    QFETCH(QString, how);
     BoxFixture f;
     const QByteArray oldSource(50000, 'o');
     const QByteArray newSource(50000, 'n');
@@ -564,20 +566,36 @@ void tst_KessaPCBoxSyncWorker::sourceChangedDuringCopyKeepsOldTarget()
     const QString source = BoxFixture::write(sourceRoot, "M/a.tvr", oldSource);
     const QString target = BoxFixture::write(targetRoot, "M/a.tvr", oldTarget);
     const QDateTime modified = QFileInfo(source).lastModified();
+    struct stat before;
+    QVERIFY(::stat(QFile::encodeName(source).constData(), &before) == 0);
     const auto change = [&] {
-        if (inPlace) {
-            QFile file(source);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QCOMPARE(file.write(newSource), qint64(newSource.size()));
-            // Also where the file system keeps coarse times.
-            QVERIFY(file.setFileTime(modified.addSecs(10), QFileDevice::FileModificationTime));
-        } else {
+        if (how == "replaced") {
             const QString written = BoxFixture::write(sourceRoot, "a.tvr.new", newSource);
             QFile file(written);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
             QVERIFY(::rename(QFile::encodeName(written).constData(), QFile::encodeName(source).constData()) == 0);
+            return;
         }
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(newSource), qint64(newSource.size()));
+        if (how == "in place") {
+            // Also where the file system keeps coarse times.
+            QVERIFY(file.setFileTime(modified.addSecs(10), QFileDevice::FileModificationTime));
+            return;
+        }
+        file.close();
+        // As touch -r does; the times are set again until the change time (kept in
+        // clock ticks) has moved on, as it does for a writer that takes a moment.
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        struct stat now;
+        do {
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0) == 0);
+            QVERIFY(::stat(QFile::encodeName(source).constData(), &now) == 0);
+        } while (now.st_ctim.tv_sec == before.st_ctim.tv_sec && now.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+        QCOMPARE(now.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(now.st_size, before.st_size);
     };
     const SyncEntry e = download ? entry(target, source) : entry(source, target);
     const QStringList errors = runSync({e}, targetRoot, download ? Download : Upload,
