@@ -33,6 +33,36 @@ QString notDeleted(const QString &name)
     return QCoreApplication::translate("KessaPCBoxSyncWorker", "%1 could not be deleted.").arg(name);
 }
 
+// What a failure line calls each entry: the name of its file, taken from the path
+// (the file may be gone by now), preferring the side named by fromRemote; with its
+// machine folder where another entry of the same request has a file of that name in
+// another folder. An entry without any path keeps the name the entry gives.
+QStringList failureNames(const QList<SyncEntry> &entries, bool fromRemote)
+{
+    QList<QFileInfo> files;
+    QHash<QString, QStringList> foldersByName;
+    for (const SyncEntry &entry : entries) {
+        const QString &preferred = fromRemote ? entry.remotePath : entry.localPath;
+        const QString &other = fromRemote ? entry.localPath : entry.remotePath;
+        const QFileInfo file(preferred.isEmpty() ? other : preferred);
+        files.append(file);
+        QStringList &folders = foldersByName[file.fileName()];
+        if (!folders.contains(file.dir().dirName()))
+            folders.append(file.dir().dirName());
+    }
+    QStringList names;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QFileInfo &file = files.at(i);
+        if (file.fileName().isEmpty())
+            names.append(entries.at(i).getFileName());
+        else if (foldersByName.value(file.fileName()).size() > 1)
+            names.append(file.dir().dirName() + QLatin1Char('/') + file.fileName());
+        else
+            names.append(file.fileName());
+    }
+    return names;
+}
+
 // An empty root would name the current folder: it counts as missing.
 QString canonicalRoot(const QString &root)
 {
@@ -331,15 +361,18 @@ QList<SyncEntry> KessaPCBoxSyncWorker::createSyncListForDir(const QString &local
 void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir, SyncDirection direction)
 {
     QStringList errorList;
-    for (const SyncEntry &entry : qAsConst(entries)) {
+    const QStringList names = failureNames(entries, direction == Download);
+    for (int i = 0; i < entries.size(); ++i) {
+        const SyncEntry &entry = entries.at(i);
+        const QString &name = names.at(i);
         if (!boxIsThere()) {
-            errorList.append(copyFailed(entry.getFileName()));
+            errorList.append(copyFailed(name));
             continue;
         }
         const QString sourcePath = direction == Download ? entry.remotePath : entry.localPath;
         const QFileInfo source(sourcePath);
         if (sourcePath.isEmpty() || !source.exists()) {
-            errorList.append(tr("%1 no source file path specified").arg(entry.getFileName()));
+            errorList.append(tr("%1 no source file path specified").arg(name));
             continue;
         }
         const QString targetDir = targetRootDir.isEmpty()
@@ -348,7 +381,7 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
         const bool offBox = direction != Download && QFileInfo::exists(targetDir)
                 && !liesInside(targetDir, canonicalRoot(targetRootDir));
         if (offBox || !copyFile(source.absoluteFilePath(), targetDir, source.fileName(), true))
-            errorList.append(copyFailed(entry.getFileName()));
+            errorList.append(copyFailed(name));
     }
     Q_EMIT doneSync(this, errorList);
 }
@@ -417,20 +450,23 @@ bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QStr
 void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
 {
     QStringList errorList;
-    for (const SyncEntry &entry : qAsConst(entries)) {
+    const QStringList names = failureNames(entries, true);
+    for (int i = 0; i < entries.size(); ++i) {
+        const SyncEntry &entry = entries.at(i);
+        const QString &name = names.at(i);
         if (!boxIsThere()) {
-            errorList.append(notDeleted(entry.getFileName()));
+            errorList.append(notDeleted(name));
             continue;
         }
         const QFileInfo remote(entry.remotePath);
         if (entry.remotePath.isEmpty() || !remote.exists()) {
-            errorList.append(tr("%1 no remote file path specified").arg(entry.getFileName()));
+            errorList.append(tr("%1 no remote file path specified").arg(name));
             continue;
         }
         // Only a measurement file itself is deleted, never a FIFO, a device or a link
         // put in its place.
         if (!isRegularOrAbsent(remote.absoluteFilePath(), false) || !QFile::remove(remote.absoluteFilePath()))
-            errorList.append(notDeleted(entry.getFileName()));
+            errorList.append(notDeleted(name));
         const QDir folder = remote.absoluteDir();
         const QStringList rest = folder.entryList(QDir::Files | QDir::Readable | QDir::Writable
                                                   | QDir::NoDotAndDotDot);

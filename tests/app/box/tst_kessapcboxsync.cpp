@@ -185,13 +185,13 @@ void tst_KessaPCBoxSync::failuresAreNoSuccess()
     QVERIFY(sync.download({entry(QString(), "/gone/a.tvr")}));
     QVERIFY(synced.wait());
     QCOMPARE(synced.at(0).at(0).toBool(), false);
-    QCOMPARE(synced.at(0).at(1).toStringList(), QStringList("UNINITIALIZED no source file path specified"));
+    QCOMPARE(synced.at(0).at(1).toStringList(), QStringList("a.tvr no source file path specified"));
 
     QSignalSpy deleted(&sync, &KessaPCBoxSync::deleteRemotesDone);
     QVERIFY(sync.deleteRemote({entry(QString(), "/gone/a.tvr")}));
     QVERIFY(deleted.wait());
     QCOMPARE(deleted.at(0).at(0).toBool(), false);
-    QCOMPARE(deleted.at(0).at(1).toStringList(), QStringList("UNINITIALIZED no remote file path specified"));
+    QCOMPARE(deleted.at(0).at(1).toStringList(), QStringList("a.tvr no remote file path specified"));
 }
 
 void tst_KessaPCBoxSync::requestWhileThreadRunsStillAnswers()

@@ -445,7 +445,7 @@ void tst_KessaPCBoxSyncWidget::failureIsShown()
     QVERIFY(progress.wait());
     QCOMPARE(answers.titles, QStringList("Synchronisation failed"));
     QCOMPARE(answers.texts, QStringList("Some measurements were not processed:\n"
-                                        "UNINITIALIZED no source file path specified"));
+                                        "boxonly.tvr no source file path specified"));
     QVERIFY(answers.allFrameless);
     QVERIFY(dialog->isVisible());
     QCOMPARE(bar->value(), 100);

@@ -95,26 +95,42 @@ private:
     std::function<void()> m_change;
 };
 
+// The box a worker checks before each entry, and whether it found the box gone.
+struct BoxCheck
+{
+    QString root;
+    quint64 device = 0;
+    bool gone = false;
+};
+
 QStringList runSync(const QList<SyncEntry> &entries, const QString &root, SyncDirection direction,
-                    const KessaPCBoxSyncWorker::SourceOpener &opener = {})
+                    const KessaPCBoxSyncWorker::SourceOpener &opener = {}, BoxCheck *box = nullptr)
 {
     KessaPCBoxSyncWorker worker;
     if (opener)
         worker.setSourceOpener(opener);
+    if (box)
+        worker.setBox(box->root, box->device);
     QStringList errors{QStringLiteral("<no answer>")};
     QObject::connect(&worker, &KessaPCBoxSyncWorker::doneSync,
                      [&errors](KessaPCBoxSyncWorker *, QStringList list) { errors = list; });
     worker.sync(entries, root, direction);
+    if (box)
+        box->gone = worker.isBoxGone();
     return errors;
 }
 
-QStringList runDelete(const QList<SyncEntry> &entries)
+QStringList runDelete(const QList<SyncEntry> &entries, BoxCheck *box = nullptr)
 {
     KessaPCBoxSyncWorker worker;
+    if (box)
+        worker.setBox(box->root, box->device);
     QStringList errors{QStringLiteral("<no answer>")};
     QObject::connect(&worker, &KessaPCBoxSyncWorker::doneDeleteRemotes,
                      [&errors](KessaPCBoxSyncWorker *, QStringList list) { errors = list; });
     worker.deleteRemotes(entries);
+    if (box)
+        box->gone = worker.isBoxGone();
     return errors;
 }
 
@@ -194,6 +210,7 @@ private Q_SLOTS:
     void readOnlyTargetFolderKeepsOldFile();
     void emptyTargetRootFails();
     void errorTextsInGerman();
+    void failureLinesNameTheirFiles();
 
     void deleteRemotes();
     void deleteKeepsFolderWithOtherFile();
@@ -470,7 +487,7 @@ void tst_KessaPCBoxSyncWorker::missingSources()
     const QString local = BoxFixture::write(f.data(), "M/only.tvr");
     QCOMPARE(runSync({entry(local, QString()), entry("/gone/a.tvr", "/gone/b.tvr")}, f.data(), Download),
              QStringList({"only.tvr no source file path specified",
-                          "UNINITIALIZED no source file path specified"}));
+                          "b.tvr no source file path specified"}));
     QCOMPARE(runSync({}, f.data(), Download), QStringList());
 }
 
@@ -746,9 +763,42 @@ void tst_KessaPCBoxSyncWorker::errorTextsInGerman()
     BoxFixture f;
     const QString onBox = BoxFixture::write(f.box(), "M/a.tvr");
     QCOMPARE(runSync({entry(QString(), onBox), entry("/gone/b.tvr", "/gone/b.tvr")}, QString(), Download),
-             QStringList({"Kopieren von a.tvr fehlgeschlagen", "UNINITIALIZED: kein Quelldateipfad angegeben"}));
+             QStringList({"Kopieren von a.tvr fehlgeschlagen", "b.tvr: kein Quelldateipfad angegeben"}));
     QCOMPARE(runDelete({entry("/gone/c.tvr", "/gone/c.tvr")}),
-             QStringList("UNINITIALIZED: kein Pfad auf der Measurement Box angegeben"));
+             QStringList("c.tvr: kein Pfad auf der Measurement Box angegeben"));
+}
+
+// The box unplugged after its lists were built: its files can no longer be found,
+// and each line still says which one failed, with its machine folder where the
+// name alone would not tell.
+void tst_KessaPCBoxSyncWorker::failureLinesNameTheirFiles()
+{
+    BoxFixture f;
+    const QString a1 = BoxFixture::write(f.box(), "MachineA/m1.tvr");
+    const QString b1 = BoxFixture::write(f.box(), "MachineB/m1.tvr");
+    const QString a2 = BoxFixture::write(f.box(), "MachineA/m2.tvr");
+    const QList<SyncEntry> entries = {entry(QString(), a1), entry(QString(), b1), entry(QString(), a2)};
+    VolumeInfo::setTestVolumes({{"/", "system"}});
+    QVERIFY(QDir(QDir(f.box()).filePath("MachineA")).removeRecursively());
+    QVERIFY(QDir(QDir(f.box()).filePath("MachineB")).removeRecursively());
+
+    BoxCheck box{f.box()};
+    QCOMPARE(runSync(entries, f.data(), Download, {}, &box),
+             QStringList({"Copy of MachineA/m1.tvr failed", "Copy of MachineB/m1.tvr failed",
+                          "Copy of m2.tvr failed"}));
+    QVERIFY(box.gone);
+    QCOMPARE(runDelete(entries, &box), QStringList({"MachineA/m1.tvr could not be deleted.",
+                                                     "MachineB/m1.tvr could not be deleted.",
+                                                     "m2.tvr could not be deleted."}));
+    QVERIFY(box.gone);
+    QCOMPARE(BoxFixture::entries(f.data()), QStringList());
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
+    QCoreApplication::installTranslator(&german);
+    const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    QCOMPARE(runSync(entries.mid(1), f.data(), Download, {}, &box),
+             QStringList({"Kopieren von m1.tvr fehlgeschlagen", "Kopieren von m2.tvr fehlgeschlagen"}));
 }
 
 void tst_KessaPCBoxSyncWorker::deleteRemotes()
@@ -759,7 +809,7 @@ void tst_KessaPCBoxSyncWorker::deleteRemotes()
     BoxFixture::write(f.box(), "Hidden/.rest");
     MessageCapture capture;
     QCOMPARE(runDelete({entry(QString(), last), entry(QString(), hiddenLeft), entry("/gone/x", "/gone/y")}),
-             QStringList("UNINITIALIZED no remote file path specified"));
+             QStringList("y no remote file path specified"));
     QVERIFY(!QFileInfo::exists(QDir(f.box()).filePath("Last")));
     QVERIFY(QFileInfo::exists(QDir(f.box()).filePath("Hidden/.rest")));
     const QString line = QStringLiteral("Deleting empty dir: \"%1\"");
