@@ -383,6 +383,9 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
         if (offBox || !copyFile(source.absoluteFilePath(), targetDir, source.fileName(), true))
             errorList.append(copyFailed(name));
     }
+    // A box gone during the last entry is said too, not only by the next one's check.
+    if (!entries.isEmpty())
+        boxIsThere();
     Q_EMIT doneSync(this, errorList);
 }
 
@@ -475,5 +478,7 @@ void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
             QDir().rmdir(folder.path());
         }
     }
+    if (!entries.isEmpty())
+        boxIsThere();
     Q_EMIT doneDeleteRemotes(this, errorList);
 }

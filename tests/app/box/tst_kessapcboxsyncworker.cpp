@@ -211,6 +211,8 @@ private Q_SLOTS:
     void emptyTargetRootFails();
     void errorTextsInGerman();
     void failureLinesNameTheirFiles();
+    void boxCheckedAroundEachEntry_data();
+    void boxCheckedAroundEachEntry();
 
     void deleteRemotes();
     void deleteKeepsFolderWithOtherFile();
@@ -799,6 +801,41 @@ void tst_KessaPCBoxSyncWorker::failureLinesNameTheirFiles()
     const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
     QCOMPARE(runSync(entries.mid(1), f.data(), Download, {}, &box),
              QStringList({"Kopieren von m1.tvr fehlgeschlagen", "Kopieren von m2.tvr fehlgeschlagen"}));
+}
+
+void tst_KessaPCBoxSyncWorker::boxCheckedAroundEachEntry_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<bool>("gone");
+    QTest::addColumn<QStringList>("copied");
+    QTest::newRow("box mounted on its device") << "there" << QStringList() << false << QStringList({"a.tvr", "b.tvr"});
+    QTest::newRow("box root on another device")
+            << "other device" << QStringList({"Copy of a.tvr failed", "Copy of b.tvr failed"}) << true << QStringList();
+    QTest::newRow("box unmounted during the last copy")
+            << "gone during last" << QStringList("Copy of b.tvr failed") << true << QStringList("a.tvr");
+}
+
+void tst_KessaPCBoxSyncWorker::boxCheckedAroundEachEntry()
+{
+    QFETCH(QString, how);
+    BoxFixture f;
+    const QString a = BoxFixture::write(f.box(), "M/a.tvr", "a");
+    const QString b = BoxFixture::write(f.box(), "M/b.tvr", "b");
+    VolumeInfo::setTestVolumes({{"/", "system"}, {f.box(), "KESSA14"}});
+    struct stat info;
+    QVERIFY(::stat(QFile::encodeName(f.box()).constData(), &info) == 0);
+    BoxCheck box{f.box(), quint64(info.st_dev) + (how == "other device" ? 1 : 0)};
+    const auto opener = [&](const QString &path) -> std::unique_ptr<QIODevice> {
+        if (how == "gone during last" && path == b) {
+            VolumeInfo::setTestVolumes({{"/", "system"}});
+            return std::make_unique<FailingSource>("b", 0, true);
+        }
+        return std::make_unique<QFile>(path);
+    };
+    QTEST(runSync({entry(QString(), a), entry(QString(), b)}, f.data(), Download, opener, &box), "errors");
+    QTEST(box.gone, "gone");
+    QTEST(BoxFixture::entries(QDir(f.data()).filePath("M")), "copied");
 }
 
 void tst_KessaPCBoxSyncWorker::deleteRemotes()
