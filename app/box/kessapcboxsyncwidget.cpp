@@ -199,7 +199,7 @@ QTreeWidgetItem *KessaPCBoxSyncWidget::measurementRow(const SyncEntry &entry) co
 {
     auto *row = new QTreeWidgetItem;
     row->setText(1, entry.getFileName());
-    const bool exists = fileExists(testedFile(entry));
+    const bool exists = m_mode == kDeleteMode ? fileExists(testedFile(entry)) : copyWouldReplace(entry);
     if (m_mode == kDeleteMode) {
         // Only a box file whose bytes the computer holds is removed by default.
         const bool copied = exists && holdsSameBytes(entry.localPath, entry.remotePath);
@@ -256,11 +256,15 @@ void KessaPCBoxSyncWidget::slotItemChanged(QTreeWidgetItem *item, int column)
         return;
     const SyncEntry entry = item->data(0, Qt::UserRole).value<SyncEntry>();
     const bool checked = item->checkState(0) != Qt::Unchecked;
-    const bool exists = fileExists(testedFile(entry));
     if (m_mode == kDownloadMode || m_mode == kUploadMode) {
-        if (exists)
+        if (copyWouldReplace(entry))
             item->setText(2, checked ? tr("Yes - Overwrite") : tr("Yes"));
-    } else if (m_mode == kDeleteMode) {
+        else
+            item->setText(2, tr("No"));
+        return;
+    }
+    const bool exists = fileExists(testedFile(entry));
+    if (m_mode == kDeleteMode) {
         if (exists)
             item->setText(2, checked ? tr("Yes - Remove From Box") : tr("Yes - Keep On Box"));
         else
@@ -298,13 +302,29 @@ QString KessaPCBoxSyncWidget::copyTarget(const SyncEntry &entry) const
 // Besides the other side's copy, a file already lying where the copy goes (another
 // letter case on a FAT box, a file that appeared since the lists were built) is
 // overwritten too, so it asks as well.
+bool KessaPCBoxSyncWidget::copyWouldReplace(const SyncEntry &entry) const
+{
+    return fileExists(testedFile(entry)) || fileExists(copyTarget(entry));
+}
+
 bool KessaPCBoxSyncWidget::needsConfirmation(const SyncEntry &entry) const
 {
     if (m_mode == kDeleteMode)
         return !fileExists(entry.localPath);
     if (m_mode == kDownloadMode || m_mode == kUploadMode)
-        return fileExists(testedFile(entry)) || fileExists(copyTarget(entry));
+        return copyWouldReplace(entry);
     return false;
+}
+
+// The "On PC?" and "On Box?" answers say what the overwrite question counts, as the
+// files lie now: after a copy, and before the question, which may count files that
+// came since the list was built.
+void KessaPCBoxSyncWidget::updateAnswers()
+{
+    if (m_mode != kDownloadMode && m_mode != kUploadMode)
+        return;
+    for (QTreeWidgetItemIterator it(m_ui->measurementTree); *it; ++it)
+        slotItemChanged(*it, 2);
 }
 
 bool KessaPCBoxSyncWidget::confirmAct(bool confirmationNeeded)
@@ -346,6 +366,7 @@ void KessaPCBoxSyncWidget::sync()
         confirmationNeeded = confirmationNeeded || needsConfirmation(entry);
         qCDebug(lcPc).nospace() << "Adding " << entry.getFileName() << " to download list";
     }
+    updateAnswers();
     if (!confirmAct(confirmationNeeded))
         return;
     if (chosen.isEmpty()) {
@@ -381,6 +402,7 @@ void KessaPCBoxSyncWidget::doneSync(bool success, QStringList errorList)
 {
     setBusy(false);
     setProgressComplete();
+    updateAnswers();
     if (!success) {
         showFailure(errorList);
         return;

@@ -51,6 +51,8 @@ private:
 
     QString testedFile(const SyncEntry &entry) const;
     QString copyTarget(const SyncEntry &entry) const;
+    bool copyWouldReplace(const SyncEntry &entry) const;
+    void updateAnswers();
     bool needsConfirmation(const SyncEntry &entry) const;
     bool confirmAct(bool confirmationNeeded);
     QTreeWidgetItem *measurementRow(const SyncEntry &entry) const;

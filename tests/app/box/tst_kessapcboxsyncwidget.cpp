@@ -98,6 +98,7 @@ private Q_SLOTS:
     void boxGoneSinceListing_data();
     void boxGoneSinceListing();
     void fileAppearingAtTargetAsks();
+    void answersFollowCopies();
 
 private:
     std::unique_ptr<KessaPCBoxSyncWidget> openDialog(int mode);
@@ -521,7 +522,29 @@ void tst_KessaPCBoxSyncWidget::fileAppearingAtTargetAsks()
     MessageAnswers answers({QMessageBox::Cancel});
     dialog->sync();
     QCOMPARE(answers.titles, QStringList("Overwrite existing measurements?"));
+    // The row says what the question counted.
+    QCOMPARE(item->text(2), QStringLiteral("Yes - Overwrite"));
     QCOMPARE(BoxFixture::read(QDir(m_fixture->data()).filePath("M/boxonly.tvr")), QByteArray("written meanwhile"));
+}
+
+// A download that failed in part leaves the dialog open: the files it copied are on
+// the computer now, and their rows say so.
+void tst_KessaPCBoxSyncWidget::answersFollowCopies()
+{
+    BoxFixture::write(m_fixture->box(), "N/gone.tvr");
+    auto dialog = openDialog(kDownload);
+    QTreeWidgetItem *copied = row(*dialog, "boxonly.tvr");
+    QCOMPARE(copied->text(2), QStringLiteral("No"));
+    QVERIFY(QFile::remove(QDir(m_fixture->box()).filePath("N/gone.tvr")));
+    QProgressBar *bar = child<QProgressBar>(*dialog, "progressBar");
+    MessageAnswers answers;
+    dialog->sync();
+    QTRY_COMPARE(bar->value(), 100);
+    QCOMPARE(answers.titles, QStringList("Synchronisation failed"));
+    QCOMPARE(BoxFixture::read(QDir(m_fixture->data()).filePath("M/boxonly.tvr")), QByteArray("box only"));
+    QCOMPARE(copied->text(2), QStringLiteral("Yes - Overwrite"));
+    QCOMPARE(row(*dialog, "gone.tvr")->text(2), QStringLiteral("No"));
+    QCOMPARE(row(*dialog, "both.tvr")->text(2), QStringLiteral("Yes"));
 }
 
 KESSA_TEST_MAIN(tst_KessaPCBoxSyncWidget)
