@@ -81,7 +81,7 @@ void FNSettingsManager::sync() const
 {
     m_syncTimer.stop();
     const QSettings::Status before = m_settings->status();
-    m_settings->sync();
+    const QStringList unwritten = syncSettings(*m_settings);
     m_syncStatus = m_settings->status();
     if (m_syncStatus != QSettings::NoError) {
         // QSettings keeps its first error for good, and a refused read hides a failed
@@ -95,7 +95,15 @@ void FNSettingsManager::sync() const
         qCWarning(lcCore) << "FNSettingsManager: settings not saved to" << m_settings->fileName();
     else if (m_syncStatus == QSettings::FormatError)
         qCWarning(lcCore) << "FNSettingsManager: settings file refused:" << m_settings->fileName();
+    else if (!unwritten.isEmpty())
+        m_syncStatus = QSettings::FormatError;
     m_lastSync.start();
+}
+
+QStringList FNSettingsManager::syncSettings(QSettings &settings) const
+{
+    settings.sync();
+    return QStringList();
 }
 
 QSettings::Status FNSettingsManager::lastSyncStatus() const

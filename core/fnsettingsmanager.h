@@ -63,7 +63,8 @@ public:
 
     // The result of the last sync: QSettings::AccessError while changes could not be
     // written (they stay unsaved and go with the next sync), QSettings::FormatError
-    // when the file was read and refused. NoError before the first sync.
+    // when the file was read and refused, or written without a value that its format
+    // cannot hold. NoError before the first sync.
     QSettings::Status lastSyncStatus() const;
 
 public Q_SLOTS:
@@ -77,6 +78,9 @@ protected:
     FNSettingsManager(bool global, QObject *parent);
     void setSettings(QSettings *settings);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Syncs the settings object; gives the keys whose values the file's format could
+    // not hold and the written file therefore lacks.
+    virtual QStringList syncSettings(QSettings &settings) const;
 
 private Q_SLOTS:
     FNSettingObject *internalObject(const QString &key, bool isVolatile);

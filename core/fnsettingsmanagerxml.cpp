@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QScopedValueRollback>
 #include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -191,14 +192,15 @@ QString partOfElement(const QXmlStreamReader &reader, bool escaped)
     return name;
 }
 
-void addKey(XmlNode *root, const QString &key, const QVariant &value)
+// False for a key too deep to be written.
+bool addKey(XmlNode *root, const QString &key, const QVariant &value)
 {
     const QStringList parts = key.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
-        return;
+        return true;
     if (parts.size() > kMaxDepth) {
         qCDebug(lcCore) << "FNSettingsManagerXML: key too deep, not written:" << parts.size() << "parts";
-        return;
+        return false;
     }
     XmlNode *node = root;
     for (int i = 0; i < parts.size() - 1; ++i) {
@@ -206,6 +208,7 @@ void addKey(XmlNode *root, const QString &key, const QVariant &value)
         node = next ? next : new XmlNode(parts.at(i), QString(), node);
     }
     new XmlNode(parts.last(), value.toString(), node);
+    return true;
 }
 
 // True when the element is marked escaped: its key attribute and its text.
@@ -230,8 +233,10 @@ bool writeStartElement(QXmlStreamWriter &writer, const XmlNode *node, bool leaf)
     return escaped;
 }
 
-// Children go on the stack in creation order and come off in reverse.
-void writeTree(QXmlStreamWriter &writer, const XmlNode *root)
+// Children go on the stack in creation order and come off in reverse. An element
+// holds text or elements, never both: the value of a key with subkeys is left out,
+// and its key added to unwritten.
+void writeTree(QXmlStreamWriter &writer, const XmlNode *root, QStringList &unwritten)
 {
     QVector<const XmlNode *> stack{root};
     while (!stack.isEmpty()) {
@@ -241,6 +246,11 @@ void writeTree(QXmlStreamWriter &writer, const XmlNode *root)
             continue;
         }
         const QObjectList children = node->children();
+        if (!children.isEmpty() && !node->value().isNull()) {
+            unwritten += node->fullPath();
+            qCWarning(lcCore) << "FNSettingsManagerXML: value not written, the key has subkeys:"
+                              << node->fullPath();
+        }
         const bool escaped = writeStartElement(writer, node, children.isEmpty());
         stack.append(nullptr);
         for (QObject *child : children)
@@ -277,6 +287,20 @@ void keepRefusedFile(const QString &path)
     qCWarning(lcCore) << "FNSettingsManagerXML: settings file refused, no copy kept:" << path;
 }
 
+// Where the write callback puts the keys it leaves out while a manager syncs on this
+// thread; null at any other time.
+thread_local QStringList *t_unwritten = nullptr;
+
+// The write callback that QSettings is given.
+bool writeSettingsFile(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QStringList unwritten;
+    const bool written = FNSettingsManagerXML::writeXmlFile(device, map, &unwritten);
+    if (t_unwritten)
+        *t_unwritten += unwritten;
+    return written;
+}
+
 // The read callback that QSettings is given: the file it passes is the settings file.
 bool readSettingsFile(QIODevice &device, QSettings::SettingsMap &map)
 {
@@ -302,21 +326,39 @@ QSettings::Format FNSettingsManagerXML::format()
 {
     // Registered once per process: Qt allows only a few custom formats.
     static const QSettings::Format s_format =
-        QSettings::registerFormat(QStringLiteral("xml"), &readSettingsFile, &writeXmlFile, Qt::CaseSensitive);
+        QSettings::registerFormat(QStringLiteral("xml"), &readSettingsFile, &writeSettingsFile, Qt::CaseSensitive);
     return s_format;
+}
+
+// The file is written all the same: the other keys are kept, and the sync says what is not.
+QStringList FNSettingsManagerXML::syncSettings(QSettings &settings) const
+{
+    QStringList unwritten;
+    const QScopedValueRollback<QStringList *> collect(t_unwritten, &unwritten);
+    FNSettingsManager::syncSettings(settings);
+    return unwritten;
 }
 
 bool FNSettingsManagerXML::writeXmlFile(QIODevice &device, const QSettings::SettingsMap &map)
 {
+    QStringList unwritten;
+    return writeXmlFile(device, map, &unwritten);
+}
+
+bool FNSettingsManagerXML::writeXmlFile(QIODevice &device, const QSettings::SettingsMap &map,
+                                        QStringList *unwritten)
+{
     XmlNode root(kRootName, QString(), nullptr);
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        addKey(&root, it.key(), it.value());
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!addKey(&root, it.key(), it.value()))
+            *unwritten += it.key();
+    }
 
     QXmlStreamWriter writer(&device);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(-1);
     writer.writeStartDocument();
-    writeTree(writer, &root);
+    writeTree(writer, &root, *unwritten);
     writer.writeEndDocument();
     return true;
 }

@@ -21,8 +21,15 @@ public:
     // The format's callbacks, registered with QSettings under the extension "xml".
     static bool readXmlFile(QIODevice &device, QSettings::SettingsMap &map);
     static bool writeXmlFile(QIODevice &device, const QSettings::SettingsMap &map);
+    // The same, adding to unwritten the keys whose values the format cannot hold: a key
+    // that has subkeys (an element holds either text or elements) and a key of more
+    // parts than are read.
+    static bool writeXmlFile(QIODevice &device, const QSettings::SettingsMap &map, QStringList *unwritten);
 
     static QSettings::Format format();
+
+protected:
+    QStringList syncSettings(QSettings &settings) const override;
 };
 
 #endif // FNSETTINGSMANAGERXML_H

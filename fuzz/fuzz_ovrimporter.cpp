@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     for (const KessaOVRMeasurement *recording : qAsConst(set->Recordings)) {
+        if (recording->ActualNumBars < 0)
+            kessaFuzzFail("a negative number of bars accepted");
         KessaFile record;
         record.measurement = *KessaMeasurementFactory::buildFromOVR(*recording);
         const KessaPBFile message(record);

@@ -1,6 +1,7 @@
 // XML settings reader: any file opens, and every key it gives, written again
-// through a manager, reads back from the written file with the same value. Both
-// reads take the file itself: a manager in this process would get Qt's cached map.
+// through a manager, reads back from the written file with the same value, or the
+// manager's sync reports that the format could not hold it. Both reads take the
+// file itself: a manager in this process would get Qt's cached map.
 #include "kessafuzzinput.h"
 
 #include "fnsettingsmanagerxml.h"
@@ -20,18 +21,22 @@ QString s_copy;
     kessaFuzzFail(QStringLiteral("%1: key \"%2\"").arg(QLatin1String(why), key).toUtf8().constData());
 }
 
-// The writer keeps only the longer of a key and a key below it, and a key of
-// no parts has no element: such keys cannot come back.
-bool writable(const QString &key, const QStringList &keys)
+// A key of no parts has no element and is never set.
+bool hasParts(const QString &key)
 {
-    if (key.split(QLatin1Char('/'), Qt::SkipEmptyParts).isEmpty())
-        return false;
+    return !key.split(QLatin1Char('/'), Qt::SkipEmptyParts).isEmpty();
+}
+
+// An element holds text or elements: the value of a key with a key below it is
+// left out, and the sync has to say so.
+bool hasSubkeys(const QString &key, const QStringList &keys)
+{
     const QString prefix = key + QLatin1Char('/');
     for (const QString &other : keys) {
         if (other.startsWith(prefix))
-            return false;
+            return true;
     }
-    return true;
+    return false;
 }
 
 // QSettings takes a map only from a read that succeeded.
@@ -70,22 +75,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList all = input.keys();
     QStringList keys;
     QList<QVariant> values;
+    bool withSubkeys = false;
     for (auto it = input.constBegin(); it != input.constEnd(); ++it) {
-        if (!it.value().isValid() || !writable(it.key(), all))
+        if (!it.value().isValid() || !hasParts(it.key()))
             continue;
         keys << it.key();
         values << it.value();
+        withSubkeys = withSubkeys || hasSubkeys(it.key(), all);
     }
     QFile::remove(s_copy);
+    QSettings::Status status = QSettings::NoError;
     {
         FNSettingsManagerXML manager(s_copy, false);
         for (int i = 0; i < keys.size(); ++i)
             manager.setValue(keys.at(i), values.at(i));
+        manager.sync();
+        status = manager.lastSyncStatus();
     }
+    if (withSubkeys && status != QSettings::FormatError)
+        fail("a value left out without a report", QString());
     const QSettings::SettingsMap copy = readFile(s_copy);
+    bool lost = false;
     for (int i = 0; i < keys.size(); ++i) {
-        if (copy.value(keys.at(i)) != values.at(i))
+        if (copy.value(keys.at(i)) == values.at(i))
+            continue;
+        // Left out (a key with subkeys, or one deeper than is written) and reported.
+        if (status != QSettings::FormatError || copy.contains(keys.at(i)))
             fail("value changed by a write and a read", keys.at(i));
+        lost = true;
     }
+    if (status != QSettings::NoError && !lost)
+        fail("a sync that wrote every value reports a failure", QString());
     return 0;
 }

@@ -16,7 +16,7 @@ namespace {
 
 KessaVersionChecker *s_checker = nullptr;
 
-// A finished reply without error that serves a fixed body.
+// A finished 200 reply without error that serves a fixed body.
 class CannedReply : public QNetworkReply
 {
 public:
@@ -25,6 +25,7 @@ public:
     {
         setOpenMode(QIODevice::ReadOnly | QIODevice::Unbuffered);
         setError(QNetworkReply::NoError, QString());
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
         setFinished(true);
     }
 

@@ -11,10 +11,11 @@
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QSignalMapper>
+#include <QTimer>
 
 namespace {
 
-const int kDefaultTransferTimeoutMs = 30000;
+const int kDefaultDeadlineMs = 30000;
 const char kQueryPath[] = "/swreg.php?c=checkVersion";
 // A real answer is two short members; a larger reply is no answer, and parsing or
 // logging it whole would hold the GUI thread and fill the memory.
@@ -59,7 +60,7 @@ KessaVersionChecker::KessaVersionChecker(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
     , m_mapper(new QSignalMapper(this))
-    , m_transferTimeout(kDefaultTransferTimeoutMs)
+    , m_deadline(kDefaultDeadlineMs)
 {
     connect(m_mapper, &QSignalMapper::mappedObject, this, &KessaVersionChecker::replyFinished);
 }
@@ -99,8 +100,12 @@ void KessaVersionChecker::checkVersion(QString product, QString version)
     }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(m_transferTimeout);
+    // A redirect is no answer, and its target is nobody this program was told to ask.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = m_network->post(request, requestBody(product, version));
+    // Qt's transfer timeout starts again with every byte, so a server that trickles its
+    // reply would hold the query for ever: one deadline for the whole query instead.
+    QTimer::singleShot(m_deadline, reply, [this, reply]() { stopLateReply(reply); });
     // One byte past the limit tells a reply that is too large, and no more is read.
     reply->setReadBufferSize(kAnswerLimit + 1);
     connect(reply, &QNetworkReply::readyRead, this, [this, reply]() { stopOversizedReply(reply); });
@@ -116,6 +121,22 @@ void KessaVersionChecker::stopOversizedReply(QNetworkReply *reply)
         return;
     m_oversized.insert(reply, reply->peek(kLoggedCharacters));
     reply->abort();
+}
+
+void KessaVersionChecker::stopLateReply(QNetworkReply *reply)
+{
+    if (reply->isFinished())
+        return;
+    m_late.insert(reply);
+    reply->abort();
+}
+
+// Only a 2xx reply carries the service's answer; a redirect, a client or a server error
+// does not, whatever its body holds.
+bool KessaVersionChecker::isAnswer(QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status <= 299;
 }
 
 // Like a failed query, the result comes from the event loop, never from within checkVersion().
@@ -138,8 +159,20 @@ void KessaVersionChecker::replyFinished(QObject *object)
 
     const bool stopped = m_oversized.contains(reply);
     const QByteArray start = stopped ? m_oversized.take(reply) : reply->peek(kLoggedCharacters);
+    if (m_late.remove(reply)) {
+        qCDebug(lcPc) << "KessaVersionChecker" << "error" << "no answer within" << m_deadline << "ms";
+        Q_EMIT sigResult(product, version, QString(), QString());
+        return;
+    }
     if (!stopped && reply->error() != QNetworkReply::NoError) {
         qCDebug(lcPc) << "KessaVersionChecker" << "error" << int(reply->error()) << reply->errorString();
+        Q_EMIT sigResult(product, version, QString(), QString());
+        return;
+    }
+    if (!isAnswer(reply)) {
+        qCDebug(lcPc) << "KessaVersionChecker" << "error" << "HTTP status"
+                      << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
+                      << reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         Q_EMIT sigResult(product, version, QString(), QString());
         return;
     }

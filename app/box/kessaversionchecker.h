@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -23,9 +24,10 @@ public:
 
     void checkVersion(QString product, QString version);
 
-    // Milliseconds a query may take before it counts as failed.
-    int transferTimeout() const { return m_transferTimeout; }
-    void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
+    // Milliseconds a query may take, from its start to the end of the answer, before
+    // it counts as failed.
+    int deadline() const { return m_deadline; }
+    void setDeadline(int milliseconds) { m_deadline = milliseconds; }
 
     // The largest reply taken as an answer; no real answer comes near it.
     static qint64 answerLimit();
@@ -45,6 +47,8 @@ private:
     void emitFailureLater(const QString &product, const QString &version);
     void emitAnswer(const QString &product, const QString &version, const QByteArray &body);
     void stopOversizedReply(QNetworkReply *reply);
+    void stopLateReply(QNetworkReply *reply);
+    static bool isAnswer(QNetworkReply *reply);
     static void logUnparsable(const QString &text);
 
     QNetworkAccessManager *m_network;
@@ -53,7 +57,9 @@ private:
     QMap<QNetworkReply *, QString> m_versions;
     // Replies stopped for their size, with the first bytes for the log.
     QMap<QNetworkReply *, QByteArray> m_oversized;
-    int m_transferTimeout;
+    // Replies stopped at the deadline.
+    QSet<QNetworkReply *> m_late;
+    int m_deadline;
 };
 
 #endif // KESSAVERSIONCHECKER_H

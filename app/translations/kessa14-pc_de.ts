@@ -787,6 +787,17 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     </message>
 </context>
 <context>
+    <name>KessaOVRFileImporter</name>
+    <message>
+        <source>Unknown Y unit &quot;%1&quot; in recording %2 (&quot;%3&quot;).</source>
+        <translation>Unbekannte Y-Einheit „%1“ in Aufzeichnung %2 („%3“).</translation>
+    </message>
+    <message>
+        <source>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</source>
+        <translation>Negative Lamellenzahl %1 in Aufzeichnung %2 („%3“).</translation>
+    </message>
+</context>
+<context>
     <name>KessaPCAbout</name>
     <message>
         <source>About Tovrin14</source>

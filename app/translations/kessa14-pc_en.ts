@@ -787,6 +787,17 @@ Shape mode can only be selected when all measurements contain high resolution da
     </message>
 </context>
 <context>
+    <name>KessaOVRFileImporter</name>
+    <message>
+        <source>Unknown Y unit &quot;%1&quot; in recording %2 (&quot;%3&quot;).</source>
+        <translation>Unknown Y unit &quot;%1&quot; in recording %2 (&quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</source>
+        <translation>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</translation>
+    </message>
+</context>
+<context>
     <name>KessaPCAbout</name>
     <message>
         <source>About Tovrin14</source>

@@ -251,6 +251,7 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
 
     for (int item = 0; item < set->Items; ++item) {
         auto recording = std::make_unique<KessaOVRMeasurement>();
+        m_unknownUnit.clear();
         done = false;
         while (!stream.atEnd() && !done) {
             const QString line = stream.readLine();
@@ -262,6 +263,11 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
         }
         if (!done) {
             lastError = QStringLiteral("Not enough data in file.");
+            return fail();
+        }
+        const QString refusal = refusalOf(*recording, item + 1);
+        if (!refusal.isEmpty()) {
+            lastError = refusal;
             return fail();
         }
         if (!set->DatasetIDs.contains(recording->DatasetID))
@@ -355,6 +361,8 @@ bool KessaOVRFileImporter::parseLine(KessaOVRMeasurement *recording, const QStri
             units.setInputUnits(FNLocaleUnits::UNITS_UM);
         else if (r.YUnits == 1)
             units.setInputUnits(FNLocaleUnits::UNITS_MILS);
+        else if (!value.trimmed().isEmpty())
+            m_unknownUnit = value;
         break;
     case 9: r.XUnits = parseXUnits(value); break;
     case 10: r.TestTime = value; break;
@@ -404,11 +412,14 @@ QStringList KessaOVRFileImporter::splitOVREntry(const QString &line) const
     return QStringList{line.left(colon), line.mid(colon + 1)};
 }
 
+// Hand-edited files write the unit in capitals or with blanks around it; an empty
+// field names no unit and keeps the one in effect.
 int KessaOVRFileImporter::parseYUnits(const QString &text) const
 {
-    if (text == QLatin1String("um"))
+    const QString unit = text.trimmed();
+    if (unit.compare(QLatin1String("um"), Qt::CaseInsensitive) == 0)
         return 0;
-    if (text == QLatin1String("mil"))
+    if (unit.compare(QLatin1String("mil"), Qt::CaseInsensitive) == 0)
         return 1;
     return 2;
 }
@@ -513,6 +524,20 @@ bool KessaOVRFileImporter::parseBarData(KessaOVRMeasurementSet *set, QTextStream
         }
     }
     return false;
+}
+
+// A unit the importer does not know would read the values in another recording's
+// unit, and a negative number of bars turns into some four billion in the
+// measurement's unsigned count.
+QString KessaOVRFileImporter::refusalOf(const KessaOVRMeasurement &recording, int number) const
+{
+    if (!m_unknownUnit.isEmpty())
+        return tr("Unknown Y unit \"%1\" in recording %2 (\"%3\").")
+            .arg(m_unknownUnit, QString::number(number), recording.RecordingName);
+    if (recording.ActualNumBars < 0)
+        return tr("Negative number of bars %1 in recording %2 (\"%3\").")
+            .arg(QString::number(recording.ActualNumBars), QString::number(number), recording.RecordingName);
+    return QString();
 }
 
 void KessaOVRFileImporter::useUnitsOf(int index)

@@ -5,6 +5,7 @@
 
 #include "fnlocaleunits.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ class QTextStream;
 // failed import.
 class KESSAWIDGETS_EXPORT KessaOVRFileImporter
 {
+    Q_DECLARE_TR_FUNCTIONS(KessaOVRFileImporter)
+
 public:
     static const char *const kOVRMagic;
 
@@ -50,6 +53,11 @@ public:
 private:
     // Sets the Y unit of recording index, as its own block left it in effect.
     void useUnitsOf(int index);
+    // Why a recording block just read cannot be imported, or an empty text.
+    QString refusalOf(const KessaOVRMeasurement &recording, int number) const;
+
+    // The Y unit the block being read names when it is neither "um" nor "mil".
+    QString m_unknownUnit;
 
     // The Y unit in effect at the end of each recording block of the import: a
     // recording's data values are in the unit its own block names.

@@ -14,11 +14,12 @@ Q_DECLARE_METATYPE(SettingsMap)
 
 namespace {
 
-QByteArray written(const SettingsMap &map)
+QByteArray written(const SettingsMap &map, QStringList *unwritten = nullptr)
 {
+    QStringList left;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    FNSettingsManagerXML::writeXmlFile(buffer, map);
+    FNSettingsManagerXML::writeXmlFile(buffer, map, unwritten ? unwritten : &left);
     return buffer.data();
 }
 
@@ -69,6 +70,7 @@ class tst_FNSettingsManagerXML : public QObject
 private Q_SLOTS:
     void writeFormat_data();
     void writeFormat();
+    void valueWithSubkeysIsReported();
     void readRules_data();
     void readRules();
     void roundTripThroughTheManager();
@@ -93,31 +95,68 @@ void tst_FNSettingsManagerXML::writeFormat_data()
 {
     QTest::addColumn<SettingsMap>("map");
     QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("unwritten");
 
-    QTest::newRow("empty map") << SettingsMap() << QByteArray(kDeclaration + "<settings></settings>\n");
+    QTest::newRow("empty map") << SettingsMap() << QByteArray(kDeclaration + "<settings></settings>\n")
+                               << QStringList();
     QTest::newRow("siblings reversed, digit escaped")
         << SettingsMap{{"a/1", "x"}, {"b", 2}}
-        << QByteArray(kDeclaration + "<settings>\n\t<b>2</b>\n\t<a>\n\t\t<_1>x</_1>\n\t</a>\n</settings>\n");
+        << QByteArray(kDeclaration + "<settings>\n\t<b>2</b>\n\t<a>\n\t\t<_1>x</_1>\n\t</a>\n</settings>\n")
+        << QStringList();
     QTest::newRow("shared prefix")
         << SettingsMap{{"a/x", 1}, {"a/y", 2}}
-        << QByteArray(kDeclaration + "<settings>\n\t<a>\n\t\t<y>2</y>\n\t\t<x>1</x>\n\t</a>\n</settings>\n");
+        << QByteArray(kDeclaration + "<settings>\n\t<a>\n\t\t<y>2</y>\n\t\t<x>1</x>\n\t</a>\n</settings>\n")
+        << QStringList();
     QTest::newRow("array entry") << SettingsMap{{"list/10/name", "n"}}
                                  << QByteArray(kDeclaration
                                                + "<settings>\n\t<list>\n\t\t<_10>\n\t\t\t<name>n</name>\n"
-                                                 "\t\t</_10>\n\t</list>\n</settings>\n");
+                                                 "\t\t</_10>\n\t</list>\n</settings>\n")
+                                 << QStringList();
+    // An element holds text or elements: the value is left out, and said to be.
     QTest::newRow("value that is also a prefix is lost")
         << SettingsMap{{"a", 1}, {"a/b", 2}}
-        << QByteArray(kDeclaration + "<settings>\n\t<a>\n\t\t<b>2</b>\n\t</a>\n</settings>\n");
+        << QByteArray(kDeclaration + "<settings>\n\t<a>\n\t\t<b>2</b>\n\t</a>\n</settings>\n")
+        << QStringList{"a"};
     QTest::newRow("text escaped, empty parts dropped")
         << SettingsMap{{"//k//", "<&>"}, {"/", "none"}}
-        << QByteArray(kDeclaration + "<settings>\n\t<k>&lt;&amp;&gt;</k>\n</settings>\n");
+        << QByteArray(kDeclaration + "<settings>\n\t<k>&lt;&amp;&gt;</k>\n</settings>\n") << QStringList();
 }
 
 void tst_FNSettingsManagerXML::writeFormat()
 {
     QFETCH(SettingsMap, map);
     QFETCH(QByteArray, document);
-    QCOMPARE(written(map), document);
+    QFETCH(QStringList, unwritten);
+    QStringList left;
+    QCOMPARE(written(map, &left), document);
+    QCOMPARE(left, unwritten);
+}
+
+// The value was left out and the sync said it had saved everything.
+void tst_FNSettingsManagerXML::valueWithSubkeysIsReported()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.xml");
+    MessageCapture capture;
+    FNSettingsManagerXML manager(path, false);
+    manager.setValue("a", "parent");
+    manager.setValue("a/b", "child");
+    manager.setValue("c", "kept");
+    manager.sync();
+    QCOMPARE(manager.lastSyncStatus(), QSettings::FormatError);
+    QCOMPARE(capture.texts(QtWarningMsg).filter("the key has subkeys: \"a\"").size(), 1);
+    SettingsMap map;
+    QVERIFY(readFile(path, map));
+    QCOMPARE(map, (SettingsMap{{"a/b", "child"}, {"c", "kept"}}));
+
+    // Every save that leaves it out says so.
+    manager.setValue("c", "changed");
+    manager.sync();
+    QCOMPARE(manager.lastSyncStatus(), QSettings::FormatError);
+    QCOMPARE(capture.texts(QtWarningMsg).filter("the key has subkeys: \"a\"").size(), 2);
+    map.clear();
+    QVERIFY(readFile(path, map));
+    QCOMPARE(map, (SettingsMap{{"a/b", "child"}, {"c", "changed"}}));
 }
 
 void tst_FNSettingsManagerXML::readRules_data()
@@ -366,8 +405,10 @@ void tst_FNSettingsManagerXML::depthLimitOfWriterAndReader()
     QFETCH(bool, kept);
     const QString key = keyOfParts(parts);
     MessageCapture capture;
-    const QByteArray document = written(SettingsMap{{key, "1"}, {"flat", "2"}});
+    QStringList unwritten;
+    const QByteArray document = written(SettingsMap{{key, "1"}, {"flat", "2"}}, &unwritten);
     QCOMPARE(capture.texts().join('\n').contains("key too deep"), !kept);
+    QCOMPARE(unwritten, kept ? QStringList() : QStringList{key});
     SettingsMap map;
     QVERIFY(read(document, map));
     const SettingsMap both{{key, "1"}, {"flat", "2"}};

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void reportsAnswer();
     void refusesCertificateOfAnotherCa();
     void failsWhenServerNeverAnswers();
+    void failsWhenAnswerTrickles();
     void refusesOversizedAnswer_data();
     void refusesOversizedAnswer();
     void tiesAnswersInReverseOrderToTheirQueries();
@@ -129,6 +130,11 @@ void tst_KessaVersionChecker::reportsAnswer_data()
     QTest::newRow("text ends at NUL") << 200 << QByteArray("{\"status\": \"ok\"}\0junk", 21) << "ok" << QString() << false;
     QTest::newRow("HTTP 500 with json") << 500 << QByteArray(R"({"status": "deprecated", "upgradeLink": "https://h/x"})")
                                         << QString() << QString() << false;
+    // A redirect's body is no answer of the service, nor is its target asked.
+    QTest::newRow("HTTP 302 with json") << 302 << QByteArray(R"({"status": "deprecated", "upgradeLink": "https://h/x"})")
+                                        << QString() << QString() << false;
+    QTest::newRow("HTTP 201 with json") << 201 << QByteArray(R"({"status": "deprecated", "upgradeLink": "https://h/x"})")
+                                        << "deprecated" << "https://h/x" << false;
     QTest::newRow("json array") << 200 << QByteArray(R"([{"status": "deprecated"}])") << QString() << QString() << false;
     QTest::newRow("malformed json") << 200 << QByteArray("{\"status\": ") << QString() << QString() << true;
     QTest::newRow("bare scalar") << 200 << QByteArray("\"deprecated\"") << QString() << QString() << true;
@@ -142,10 +148,13 @@ void tst_KessaVersionChecker::reportsAnswer()
     QFETCH(QString, link);
     QFETCH(bool, parseError);
 
-    m_server->setAnswer({httpStatus, body});
+    const bool answer = httpStatus / 100 == 2;
+    const QByteArray location = httpStatus / 100 == 3 ? "Location: https://127.0.0.1:1/elsewhere\r\n" : "";
+    m_server->setAnswer({httpStatus, body, location});
     MessageCapture capture;
     const QList<QVariant> result = queryOnce(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
     QCOMPARE(result.size(), 4);
+    QCOMPARE(m_server->requests().size(), 1);
     QCOMPARE(result.at(0).toString(), QStringLiteral("Tovrin14"));
     QCOMPARE(result.at(1).toString(), QStringLiteral("1.10"));
     QCOMPARE(result.at(2).toString(), status);
@@ -154,8 +163,8 @@ void tst_KessaVersionChecker::reportsAnswer()
     QCOMPARE(result.at(3).toString().isNull(), link.isNull());
     const QStringList lines = capture.texts(QtDebugMsg);
     QCOMPARE(lines.filter("KessaVersionChecker error unable to parse json \"").size(), parseError ? 1 : 0);
-    if (httpStatus != 200)
-        QCOMPARE(lines.filter(QRegularExpression("^KessaVersionChecker error \\d+ \"")).size(), 1);
+    if (!answer)
+        QCOMPARE(lines.filter(QRegularExpression("^KessaVersionChecker error (HTTP status )?\\d+ \"")).size(), 1);
 }
 
 void tst_KessaVersionChecker::refusesCertificateOfAnotherCa()
@@ -211,10 +220,10 @@ void tst_KessaVersionChecker::refusesOversizedAnswer()
 void tst_KessaVersionChecker::failsWhenServerNeverAnswers()
 {
     m_server->setHolding(true);
-    QCOMPARE(m_checker->transferTimeout(), 30000);
+    QCOMPARE(m_checker->deadline(), 30000);
     for (int timeout = 300; m_server->heldCount() == 0; timeout *= 2) {
         QVERIFY2(timeout <= 300 << 8, "the server never saw a query");
-        m_checker->setTransferTimeout(timeout);
+        m_checker->setDeadline(timeout);
         QSignalSpy results(m_checker.get(), &KessaVersionChecker::sigResult);
         m_checker->checkVersion(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
         QVERIFY(results.wait(timeout + 30000));
@@ -222,6 +231,29 @@ void tst_KessaVersionChecker::failsWhenServerNeverAnswers()
         QVERIFY(results.first().at(2).toString().isNull());
         QVERIFY(results.first().at(3).toString().isNull());
     }
+}
+
+// A reply that trickles in a byte at a time, each well within the deadline, used to
+// hold the query for ever: the deadline is for the whole query. As above, a query
+// that gave up before the server answered goes again with twice the time.
+void tst_KessaVersionChecker::failsWhenAnswerTrickles()
+{
+    const int interval = 100;
+    const QByteArray body = R"({"status": "deprecated", "upgradeLink": "https://h/x"})" + QByteArray(2000, ' ');
+    m_server->setAnswer({200, body, QByteArray(), interval});
+    for (int deadline = 1000; m_server->bodyBytesSent() == 0; deadline *= 2) {
+        QVERIFY2(deadline <= 1000 << 5, "the server never answered");
+        m_checker->setDeadline(deadline);
+        MessageCapture capture;
+        QSignalSpy results(m_checker.get(), &KessaVersionChecker::sigResult);
+        m_checker->checkVersion(QStringLiteral("Tovrin14"), QStringLiteral("1.10"));
+        QVERIFY(results.wait(deadline + 30000));
+        QCOMPARE(results.size(), 1);
+        QVERIFY(results.first().at(2).toString().isNull());
+        QVERIFY(results.first().at(3).toString().isNull());
+        QVERIFY(capture.contains(QStringLiteral("KessaVersionChecker error no answer within %1 ms").arg(deadline)));
+    }
+    QVERIFY(m_server->bodyBytesSent() < body.size());
 }
 
 void tst_KessaVersionChecker::tiesAnswersInReverseOrderToTheirQueries()

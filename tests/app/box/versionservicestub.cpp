@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QSslConfiguration>
+#include <QTimer>
 
 namespace {
 const char kBufferProperty[] = "stubBuffer";
@@ -95,7 +96,32 @@ void VersionServiceStub::send(QSslSocket *socket, const Answer &answer)
 {
     const QByteArray head = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(answer.status)
         + (answer.status == 200 ? " OK" : " Error") + "\r\nContent-Type: application/json\r\nContent-Length: "
-        + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+        + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n" + answer.headers + "\r\n";
+    if (answer.byteInterval > 0) {
+        socket->write(head);
+        trickle(socket, answer.body, answer.byteInterval);
+        return;
+    }
     socket->write(head + answer.body);
+    m_bodyBytesSent += answer.body.size();
     socket->disconnectFromHost();
+}
+
+// One byte of the body at a time, until it is sent or the client has gone.
+void VersionServiceStub::trickle(QSslSocket *socket, const QByteArray &body, int interval)
+{
+    auto *timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [this, socket, timer, body, sent = 0]() mutable {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        socket->write(body.mid(sent++, 1));
+        ++m_bodyBytesSent;
+        if (sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(interval);
 }

@@ -21,6 +21,10 @@ public:
     {
         int status = 200;
         QByteArray body;
+        // Further header lines, each ending in CR LF.
+        QByteArray headers = QByteArray();
+        // Milliseconds between the bytes of the body; 0 sends it at once.
+        int byteInterval = 0;
     };
 
     // certificateName: "server" (signed by the trusted test CA) or "other-server".
@@ -38,6 +42,8 @@ public:
 
     QList<QByteArray> requests() const { return m_requests; }
     int heldCount() const { return m_held.size(); }
+    // Bytes of bodies sent so far, by all answers.
+    int bodyBytesSent() const { return m_bodyBytesSent; }
     // Answers the held request with that index (in arrival order).
     void answer(int index, const Answer &answer);
 
@@ -50,7 +56,8 @@ protected:
 private:
     void readFrom(QSslSocket *socket);
     static bool isComplete(const QByteArray &request);
-    static void send(QSslSocket *socket, const Answer &answer);
+    void send(QSslSocket *socket, const Answer &answer);
+    void trickle(QSslSocket *socket, const QByteArray &body, int interval);
 
     QSslCertificate m_certificate;
     QSslKey m_key;
@@ -58,6 +65,7 @@ private:
     bool m_holding = false;
     QList<QByteArray> m_requests;
     QList<QPointer<QSslSocket>> m_held;
+    int m_bodyBytesSent = 0;
 };
 
 #endif // VERSIONSERVICESTUB_H

@@ -80,6 +80,10 @@ private Q_SLOTS:
     void yValueConversion_data();
     void yValueConversion();
     void everyRecordingUsesItsOwnUnits();
+    void unitNamesIgnoreCaseAndBlanks_data();
+    void unitNamesIgnoreCaseAndBlanks();
+    void unknownUnitOrNegativeBarsRefused_data();
+    void unknownUnitOrNegativeBarsRefused();
 
     void commutatorPeakFixture();
     void slipRingPeakFixtureIsExpanded();
@@ -235,8 +239,9 @@ void tst_KessaOVRFileImporter::recordingFields_data()
     QTest::newRow("slip ring") << 7 << "Slip Ring" << "RecordType: 1";
     QTest::newRow("um") << 8 << "um" << "YUnits: 0";
     QTest::newRow("mil") << 8 << "mil" << "YUnits: 1";
-    QTest::newRow("mils") << 8 << "mils" << "YUnits: 2";
-    QTest::newRow("UM") << 8 << "UM" << "YUnits: 2";
+    QTest::newRow("UM") << 8 << "UM" << "YUnits: 0";
+    QTest::newRow("mil in blanks") << 8 << " Mil " << "YUnits: 1";
+    QTest::newRow("no unit") << 8 << " " << "YUnits: 2";
     QTest::newRow("bars") << 9 << "bars" << "XUnits: 0";
     QTest::newRow("segments") << 9 << "segments" << "XUnits: 1";
     QTest::newRow("Bars") << 9 << "Bars" << "XUnits: 2";
@@ -393,13 +398,13 @@ void tst_KessaOVRFileImporter::yValueConversion()
 }
 
 // A recording's alarms and data values are in the unit its own block names (or
-// the one in effect before it, when it names neither), whatever later blocks name.
+// the one in effect before it, when it names none), whatever later blocks name.
 void tst_KessaOVRFileImporter::everyRecordingUsesItsOwnUnits()
 {
     KessaOVRFileImporter importer;
     const QString text = header(3)
                          + recording({{8, "um"}, {18, "100"}, {19, "5"}, {31, "2"}})
-                         + recording({{8, "other"}, {18, "7"}, {31, "1"}})
+                         + recording({{8, ""}, {18, "7"}, {31, "1"}})
                          + recording({{8, "mil"}, {18, "2"}, {19, "315"}, {31, "1"}})
                          + dataBlock({"1", "-0.5"}) + dataBlock({"12,7"}) + dataBlock({"315"});
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(writeFile(text)));
@@ -407,7 +412,7 @@ void tst_KessaOVRFileImporter::everyRecordingUsesItsOwnUnits()
     QVERIFY2(importer.lastError.isEmpty(), qPrintable(importer.lastError));
     QCOMPARE(set->Recordings.at(0)->TIRAlarm, 100);
     QCOMPARE(set->Recordings.at(0)->MaxBTBAlarm, 5);
-    QCOMPARE(set->Recordings.at(1)->TIRAlarm, 7); // "other" keeps micrometres in effect
+    QCOMPARE(set->Recordings.at(1)->TIRAlarm, 7); // no unit keeps micrometres in effect
     QCOMPARE(set->Recordings.at(2)->TIRAlarm, 50);
     QCOMPARE(set->Recordings.at(2)->MaxBTBAlarm, 8001);
     QCOMPARE(ys(set->Recordings.at(0)->PeakSamples), QList<int>({1, -1}));
@@ -426,6 +431,60 @@ void tst_KessaOVRFileImporter::everyRecordingUsesItsOwnUnits()
     QCOMPARE(ys(set->Recordings.at(1)->BarSamples.Samples), QList<int>({25, 12}));
     // The unit the last block named stays in effect for the importer.
     QCOMPARE(importer.units.getInputUnits(), FNLocaleUnits::UNITS_UM);
+}
+
+void tst_KessaOVRFileImporter::unitNamesIgnoreCaseAndBlanks_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("MIL after um") << "um" << "MIL" << 2540;
+    QTest::newRow("blank mil after um") << "um" << " mil" << 2540;
+    QTest::newRow("Um in blanks after mil") << "mil" << " Um " << 100;
+    QTest::newRow("empty after mil keeps mil") << "mil" << "" << 2540;
+    QTest::newRow("blanks after mil keep mil") << "mil" << "  " << 2540;
+}
+
+// The names used to be matched exactly, so "MIL" read mils as micrometres, and
+// " um" after a mil recording micrometres as mils.
+void tst_KessaOVRFileImporter::unitNamesIgnoreCaseAndBlanks()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, unit);
+    QFETCH(int, expected);
+    KessaOVRFileImporter importer;
+    const QString text = header(2) + recording({{8, before}, {31, "1"}})
+                         + recording({{8, unit}, {18, "100"}, {31, "1"}}) + dataBlock({"1"}) + dataBlock({"100"});
+    QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(writeFile(text)));
+    QVERIFY(set);
+    QVERIFY2(importer.lastError.isEmpty(), qPrintable(importer.lastError));
+    QCOMPARE(set->Recordings.at(1)->TIRAlarm, expected);
+    QCOMPARE(ys(set->Recordings.at(1)->PeakSamples), QList<int>{expected});
+}
+
+void tst_KessaOVRFileImporter::unknownUnitOrNegativeBarsRefused_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("MICRON after mil") << Fields{{8, "MICRON"}, {28, "Rotor B"}}
+                                      << "Unknown Y unit \"MICRON\" in recording 2 (\"Rotor B\").";
+    QTest::newRow("mils") << Fields{{8, "mils"}} << "Unknown Y unit \"mils\" in recording 2 (\"R1\").";
+    QTest::newRow("negative bars") << Fields{{29, "-5"}, {28, "Rotor B"}}
+                                   << "Negative number of bars -5 in recording 2 (\"Rotor B\").";
+}
+
+// Such a recording was read in the unit in effect (100 "MICRON" after a mil
+// recording became 2540 um), and -5 bars became 4,294,967,291 on conversion.
+void tst_KessaOVRFileImporter::unknownUnitOrNegativeBarsRefused()
+{
+    QFETCH(Fields, fields);
+    QFETCH(QString, error);
+    fields.insert(31, "1");
+    KessaOVRFileImporter importer;
+    const QString text = header(3) + recording({{8, "mil"}, {31, "1"}}) + recording(fields)
+                         + recording({{31, "1"}}) + dataBlock({"1"}) + dataBlock({"100"}) + dataBlock({"2"});
+    QVERIFY(!importer.importOVRFile(writeFile(text)));
+    QCOMPARE(importer.lastError, error);
 }
 
 void tst_KessaOVRFileImporter::commutatorPeakFixture()
