@@ -66,6 +66,7 @@ private:
     QString trackerText(double x);
     QPointF markerValue(const QString &name) const;
     QString statisticText(const char *label) const;
+    QString shownTrackerText() const;
     bool hasTrackerText() const;
 
     PenKeepingStyler m_styler;
@@ -130,12 +131,7 @@ QString tst_KessaPlotMeasurement::trackerText(double x)
     point.valid = true;
     tracker->enableTracker(true);
     tracker->updateMarker(point);
-    for (QwtPlotItem *item : m_plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
-        const QString text = static_cast<QwtPlotMarker *>(item)->label().text();
-        if (text.contains(QLatin1String(" : ")))
-            return text;
-    }
-    return {};
+    return shownTrackerText();
 }
 
 QPointF tst_KessaPlotMeasurement::markerValue(const QString &name) const
@@ -153,13 +149,19 @@ QString tst_KessaPlotMeasurement::statisticText(const char *label) const
     return shown ? shown->text() : QString();
 }
 
+QString tst_KessaPlotMeasurement::shownTrackerText() const
+{
+    for (const KessaPlotTracker *tracker : m_plot->canvas()->findChildren<KessaPlotTracker *>()) {
+        const QwtPlotMarker *cross = tracker->shownMarker();
+        if (cross && cross->label().text().contains(QLatin1String(" : ")))
+            return cross->label().text();
+    }
+    return {};
+}
+
 bool tst_KessaPlotMeasurement::hasTrackerText() const
 {
-    for (QwtPlotItem *item : m_plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
-        if (static_cast<QwtPlotMarker *>(item)->label().text().contains(QLatin1String(" : ")))
-            return true;
-    }
-    return false;
+    return !shownTrackerText().isEmpty();
 }
 
 void tst_KessaPlotMeasurement::changeTypes()
