@@ -1,6 +1,7 @@
 #include "kessainfoframe.h"
 
 #include "kessalocaleunits.h"
+#include "kessanumbertext.h"
 #include "ui_kessainfoframe.h"
 
 #include <kessaalarminfo.h>
@@ -502,8 +503,7 @@ bool KessaInfoFrame::readEdits(Edits &edits)
             return false;
         readNrBars(edits);
     }
-    readDiameter(edits);
-    return true;
+    return readDiameter(edits);
 }
 
 // A threshold in the display unit, stored in whole micrometres. An edited text
@@ -522,8 +522,10 @@ bool KessaInfoFrame::readThreshold(QLineEdit *field, unsigned int stored, unsign
     const bool inRange = number && value >= 0.0 && value <= height->convertInValue(kMaxThreshold);
     const double micrometres = inRange ? std::trunc(height->convertOutValue(value)) : 0.0;
     if (!inRange || micrometres > kMaxThreshold) {
-        showSaveError(tr("The alarm threshold \"%1\" is out of range. Enter a number from 0 to %2 %3.")
-                          .arg(field->text(), height->convertInValueStr(kMaxThreshold),
+        const QString text = number
+            ? tr("The alarm threshold \"%1\" is out of range. Enter a number from 0 to %2 %3.")
+            : tr("The alarm threshold \"%1\" is not a number. Enter a number from 0 to %2 %3.");
+        showSaveError(text.arg(field->text(), height->convertInValueStr(kMaxThreshold),
                                height->getOutputUnitsString()));
         return false;
     }
@@ -536,15 +538,24 @@ void KessaInfoFrame::readNrBars(Edits &edits)
     edits.hasNrBars = readUInt(ui->edtSize, edits.nrBars);
 }
 
-// An untouched, empty, non-numeric or negative entry keeps the stored diameter.
-void KessaInfoFrame::readDiameter(Edits &edits)
+// An untouched, empty or negative entry keeps the stored diameter. Text that is
+// no number is refused: it may be a number written with group separators.
+bool KessaInfoFrame::readDiameter(Edits &edits)
 {
     edits.diameter = currentMeasurement->getMeasurement()->machineDetails.diameter;
-    if (ui->edtDiameter->text() == shownTexts.value(ui->edtDiameter))
-        return;
+    QLineEdit *field = ui->edtDiameter;
+    if (field->text() == shownTexts.value(field) || field->text().trimmed().isEmpty())
+        return true;
+    FNLocaleUnits *diameter = units(KessaLocaleUnits::Diameter);
     double value = 0.0;
-    if (readDouble(ui->edtDiameter, value) && value >= 0.0)
-        edits.diameter = units(KessaLocaleUnits::Diameter)->convertOutValue(value);
+    if (!readDouble(field, value)) {
+        showSaveError(tr("The diameter \"%1\" is not a number. Enter it in %2.")
+                          .arg(field->text(), diameter->getOutputUnitsString()));
+        return false;
+    }
+    if (value >= 0.0)
+        edits.diameter = diameter->convertOutValue(value);
+    return true;
 }
 
 void KessaInfoFrame::writeEdits(const Edits &edits)
@@ -612,16 +623,10 @@ bool KessaInfoFrame::readUInt(QLineEdit *field, unsigned int &out)
     return ok;
 }
 
-// QString::toDouble takes "inf" and "nan"; neither is a number a field can mean.
 bool KessaInfoFrame::readDouble(QLineEdit *field, double &out)
 {
-    bool ok = false;
-    out = field->text().toDouble(&ok);
-    if (!ok || !std::isfinite(out)) {
-        out = 0.0;
-        return false;
-    }
-    return true;
+    out = 0.0;
+    return kessaReadNumber(field->text(), &out);
 }
 
 void KessaInfoFrame::renameMeasurement(QString name)

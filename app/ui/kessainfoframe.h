@@ -86,7 +86,7 @@ private:
     bool readEdits(Edits &edits);
     bool readThreshold(QLineEdit *field, unsigned int stored, unsigned int &out);
     void readNrBars(Edits &edits);
-    void readDiameter(Edits &edits);
+    bool readDiameter(Edits &edits);
     void writeEdits(const Edits &edits);
     void applyRecordingName();
 

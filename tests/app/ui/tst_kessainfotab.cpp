@@ -44,6 +44,7 @@ class tst_KessaInfoTab : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void germanDecimalComma();
     void imperialPlotListReadsAsInfoTab();
 
 private:
@@ -158,6 +159,41 @@ QString tst_KessaInfoTab::plotListCell(int row, const QString &title) const
             return list->index(row, column).data().toString();
     }
     return QString();
+}
+
+// The German program reads "12,7" as twelve point seven, and says when a text is
+// no number at all.
+void tst_KessaInfoTab::germanDecimalComma()
+{
+    KessaLanguageManager manager;
+    manager.setTranslationDirectory(QCoreApplication::applicationDirPath());
+    manager.setFilePrefix(QStringLiteral("kessa14-pc"));
+    QVERIFY(manager.languages().contains(QStringLiteral("de")));
+    manager.selectLanguage(QStringLiteral("de"));
+    showTwoPlotted(commutator({10, 40, 20, 30}), commutator({1, 2, 3}));
+    m_window->actionProvider()->getImperialAction()->trigger();
+    const Plotted a = plotted(0);
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::Ok));
+
+    button("btnEdit")->click();
+    edit("edtTIR")->setText(QStringLiteral("1,5"));
+    button("btnEdit")->click();
+    QCOMPARE(answerer->answered(), 0);
+    QCOMPARE(a->getMeasurement()->commutatorDetails.tirAlarm.threshold, 38u);  // 1.5 mils
+
+    button("btnEdit")->click();
+    edit("edtTIR")->setText(QStringLiteral("1.500"));
+    button("btnEdit")->click();
+    QCOMPARE(answerer->texts(),
+             QStringList{QStringLiteral("Der Alarmgrenzwert \u201e1.500\u201c ist keine Zahl. "
+                                        "Geben Sie eine Zahl von 0 bis 39370.08 mils ein.")});
+    QCOMPARE(a->getMeasurement()->commutatorDetails.tirAlarm.threshold, 38u);
+    button("btnCancel")->click();
+
+    QAbstractItemModel *values = m_window->dataProvider()->getValuesModel();
+    QVERIFY(values->setData(values->index(1, 1), QStringLiteral("1,2")));
+    QCOMPARE(values->index(1, 1).data().toString(), QStringLiteral("1.20"));
+    m_window.reset();
 }
 
 // One quantity reads the same in the plot list as on the Info tab, in mils too.
