@@ -382,6 +382,14 @@
         <translation>Der Durchmesser „%1“ ist keine Zahl. Geben Sie ihn in %2 ein.</translation>
     </message>
     <message>
+        <source>Unapplied changes</source>
+        <translation>Nicht übernommene Änderungen</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Ihre Änderungen an %1 übernehmen?</translation>
+    </message>
+    <message>
         <source>The recording could not be renamed to &quot;%1&quot;; it keeps the name &quot;%2&quot;. A file of that name may exist already.</source>
         <translation>Die Aufzeichnung konnte nicht in „%1“ umbenannt werden; sie behält den Namen „%2“. Möglicherweise gibt es bereits eine Datei dieses Namens.</translation>
     </message>

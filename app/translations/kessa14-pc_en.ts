@@ -382,6 +382,14 @@
         <translation>The diameter &quot;%1&quot; is not a number. Enter it in %2.</translation>
     </message>
     <message>
+        <source>Unapplied changes</source>
+        <translation>Unapplied changes</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Apply your changes to %1?</translation>
+    </message>
+    <message>
         <source>The recording could not be renamed to &quot;%1&quot;; it keeps the name &quot;%2&quot;. A file of that name may exist already.</source>
         <translation>The recording could not be renamed to &quot;%1&quot;; it keeps the name &quot;%2&quot;. A file of that name may exist already.</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <kessapcmeasurement.h>
 #include <kessaplotmeasurement.h>
 #include <kessaplotmeasurementalarms.h>
+#include <kessaselectedmeasurementsstore.h>
 
 #include <fnlocaleunits.h>
 
@@ -79,14 +80,21 @@ KessaInfoFrame::KessaInfoFrame(KessaMeasurementWriterFactory *writerFactory, QWi
 
 KessaInfoFrame::~KessaInfoFrame() = default;
 
+void KessaInfoFrame::setPlotStore(KessaSelectedMeasurementsStore *store)
+{
+    plotStore = store;
+}
+
 void KessaInfoFrame::setActiveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
 {
+    offerToApplyEdits();
     setEditMode(false);
     showMeasurement(measurement);
 }
 
 void KessaInfoFrame::slotUnitsChanged()
 {
+    offerToApplyEdits();
     setEditMode(false);
     showMeasurement(currentMeasurement);
 }
@@ -117,11 +125,7 @@ void KessaInfoFrame::slotEditClicked()
         return;
     }
     // A refused edit keeps the tab in editing mode with the typed values.
-    if (!applyEdits())
-        return;
-    setEditMode(false);
-    currentMeasurement->setDirty(true, true);
-    showMeasurement(currentMeasurement);
+    finishEditing();
 }
 
 void KessaInfoFrame::slotCancelClicked()
@@ -130,10 +134,17 @@ void KessaInfoFrame::slotCancelClicked()
     showMeasurement(currentMeasurement);
 }
 
+// Another tab chosen: the typed edits are not left behind unasked. A minimised
+// window comes back as it was; a window being closed has asked its own questions.
 void KessaInfoFrame::hideEvent(QHideEvent *event)
 {
-    setEditMode(false);
     QFrame::hideEvent(event);
+    if (viewingMode || event->spontaneous())
+        return;
+    if (window()->isVisible())
+        offerToApplyEdits();
+    setEditMode(false);
+    showMeasurement(currentMeasurement);
 }
 
 // Display
@@ -141,6 +152,11 @@ void KessaInfoFrame::hideEvent(QHideEvent *event)
 void KessaInfoFrame::showMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
 {
     showUnitNames();
+    shownSystem = KessaLocaleUnits::instance()->unitSystem();
+    disconnect(shownChanges);
+    if (measurement)
+        shownChanges = connect(measurement.data(), &KessaPlotMeasurement::sigMeasurementChanged, this,
+                               &KessaInfoFrame::shownMeasurementChanged);
     currentMeasurement = measurement;
     if (!measurement) {
         clearDisplay();
@@ -168,6 +184,13 @@ void KessaInfoFrame::showMeasurement(QSharedPointer<KessaPlotMeasurement> measur
     showMachineDetails();
     showRecordingDetails();
     rememberShownTexts();
+}
+
+// A bar changed or removed elsewhere changes the results shown; typed text stays.
+void KessaInfoFrame::shownMeasurementChanged()
+{
+    if (viewingMode)
+        showMeasurement(currentMeasurement);
 }
 
 void KessaInfoFrame::showUnitNames()
@@ -295,8 +318,14 @@ void KessaInfoFrame::fitDateTime()
 void KessaInfoFrame::rememberShownTexts()
 {
     shownTexts.clear();
-    for (QLineEdit *field : {ui->edtTIR, ui->edtBTB, ui->edtLowpoint, ui->edtDiameter, ui->edtRecordingName})
+    for (QLineEdit *field : {ui->edtCompany, ui->edtOperator, ui->edtSensorSerial, ui->edtTIR, ui->edtBTB,
+                             ui->edtLowpoint, ui->edtManufacturer, ui->edtModelName, ui->edtDiameter,
+                             ui->edtRecordingName, ui->edtSize})
         shownTexts.insert(field, field->text());
+    shownChecks.clear();
+    for (QCheckBox *box : {ui->chkTIREnabled, ui->chkBTBEnabled, ui->chkLowpointEnabled})
+        shownChecks.insert(box, box->isChecked());
+    shownRemark = ui->edtRemark->toPlainText();
 }
 
 void KessaInfoFrame::clearDisplay()
@@ -448,6 +477,47 @@ bool KessaInfoFrame::holdsNoCommutatorDetails() const
 
 // Editing
 
+// The edits typed are about to be left: the user says whether they go into the
+// measurement they were typed for, checked as Done checks them. One taken off the
+// plot list has had its own question.
+void KessaInfoFrame::offerToApplyEdits()
+{
+    if (viewingMode || !currentMeasurement || !hasTypedEdits())
+        return;
+    const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
+    if (plotStore && !plotStore->containsMeasurement(m))
+        return;
+    const int answer = kessaMessageBox(QMessageBox::Question, tr("Unapplied changes"),
+                                       tr("Apply your changes to %1?").arg(m->fileName),
+                                       QMessageBox::Yes | QMessageBox::No, this);
+    if (answer == QMessageBox::Yes)
+        finishEditing();
+}
+
+bool KessaInfoFrame::hasTypedEdits() const
+{
+    for (auto field = shownTexts.cbegin(); field != shownTexts.cend(); ++field) {
+        if (field.key()->text() != field.value())
+            return true;
+    }
+    for (auto box = shownChecks.cbegin(); box != shownChecks.cend(); ++box) {
+        if (box.key()->isChecked() != box.value())
+            return true;
+    }
+    return ui->edtRemark->toPlainText() != shownRemark;
+}
+
+// Done: the edits go into the measurement, which is then shown as it now is.
+bool KessaInfoFrame::finishEditing()
+{
+    if (!applyEdits())
+        return false;
+    setEditMode(false);
+    currentMeasurement->setDirty(true, true);
+    showMeasurement(currentMeasurement);
+    return true;
+}
+
 // Every check runs before anything is written: a refused edit leaves the
 // measurement exactly as it was.
 bool KessaInfoFrame::applyEdits()
@@ -515,7 +585,7 @@ bool KessaInfoFrame::readThreshold(QLineEdit *field, unsigned int stored, unsign
         out = stored;
         return true;
     }
-    FNLocaleUnits *height = units(KessaLocaleUnits::Height);
+    FNLocaleUnits *height = shownUnits(KessaLocaleUnits::Height);
     double value = 0.0;
     const bool number = readDouble(field, value);
     // Checked in the display unit first: converting a huge number back would overflow.
@@ -546,7 +616,7 @@ bool KessaInfoFrame::readDiameter(Edits &edits)
     QLineEdit *field = ui->edtDiameter;
     if (field->text() == shownTexts.value(field) || field->text().trimmed().isEmpty())
         return true;
-    FNLocaleUnits *diameter = units(KessaLocaleUnits::Diameter);
+    FNLocaleUnits *diameter = shownUnits(KessaLocaleUnits::Diameter);
     double value = 0.0;
     if (!readDouble(field, value)) {
         showSaveError(tr("The diameter \"%1\" is not a number. Enter it in %2.")
@@ -632,6 +702,11 @@ bool KessaInfoFrame::readDouble(QLineEdit *field, double &out)
 void KessaInfoFrame::renameMeasurement(QString name)
 {
     currentMeasurement->getMeasurement()->rename(name);
+}
+
+FNLocaleUnits *KessaInfoFrame::shownUnits(int quantity) const
+{
+    return KessaLocaleUnits::instance()->unitsFor(quantity, shownSystem);
 }
 
 void KessaInfoFrame::showSaveError(QString text)

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 using Plotted = QSharedPointer<KessaPlotMeasurement>;
@@ -41,7 +42,12 @@ private Q_SLOTS:
     void doneWritesAndMarksChanged();
     void editsDropped_data();
     void editsDropped();
-    void hiddenWhileEditingKeepsTypedText();
+    void closedWhileEditingDropsTypedText();
+    void leftEditsAsked_data();
+    void leftEditsAsked();
+    void refusedLeftEditsReported();
+    void changeElsewhereShown_data();
+    void changeElsewhereShown();
     void threshold_data();
     void threshold();
     void refusedThreshold_data();
@@ -65,6 +71,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<KessaInfoFrame> makeFrame();
+    std::unique_ptr<QTabWidget> makeTabbedFrame();
     QLineEdit *edit(const char *name) const { return m_frame->findChild<QLineEdit *>(QLatin1String(name)); }
     QLabel *label(const char *name) const { return m_frame->findChild<QLabel *>(QLatin1String(name)); }
     QCheckBox *box(const char *name) const { return m_frame->findChild<QCheckBox *>(QLatin1String(name)); }
@@ -181,6 +188,18 @@ std::unique_ptr<KessaInfoFrame> tst_KessaInfoFrame::makeFrame()
     return frame;
 }
 
+// The frame as the program has it: one page of the tabs, beside another.
+std::unique_ptr<QTabWidget> tst_KessaInfoFrame::makeTabbedFrame()
+{
+    auto tabs = std::make_unique<QTabWidget>();
+    m_frame = new KessaInfoFrame(nullptr);
+    tabs->addTab(m_frame, QStringLiteral("Info"));
+    tabs->addTab(new QWidget, QStringLiteral("Values"));
+    if (!kessaShowExposed(tabs.get(), QSize(750, 760)))
+        qWarning("tabs not exposed");
+    return tabs;
+}
+
 void tst_KessaInfoFrame::formAsDesigned()
 {
     const auto frame = makeFrame();
@@ -249,7 +268,9 @@ void tst_KessaInfoFrame::metricToImperialLeavesEditing()
     QCOMPARE(edit("edtMaxspeed")->text(), QStringLiteral("1200 mm/sec"));
     clickEdit();
     edit("edtCompany")->setText(QStringLiteral("typed"));
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QCOMPARE(answerer->answered(), 1);
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
     QVERIFY(!button("btnCancel")->isEnabled());
     QCOMPARE(edit("edtCompany")->text(), QStringLiteral("Firm"));
@@ -458,7 +479,7 @@ void tst_KessaInfoFrame::editsDropped_data()
 {
     QTest::addColumn<int>("how");
     QTest::newRow("Cancel") << 0;
-    QTest::newRow("another measurement") << 1;
+    QTest::newRow("another measurement, not applied") << 1;
 }
 
 void tst_KessaInfoFrame::editsDropped()
@@ -471,10 +492,12 @@ void tst_KessaInfoFrame::editsDropped()
     edit("edtCompany")->setText(QStringLiteral("typed"));
     KessaMeasurement other = slipRing();
     other.userDetails.company = QStringLiteral("Other");
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
     if (how == 0)
         button("btnCancel")->click();
     else
         frame->setActiveMeasurement(plotted(other));
+    QCOMPARE(answerer->answered(), how == 0 ? 0 : 1);
     QCOMPARE(edit("edtCompany")->text(), how == 0 ? QStringLiteral("Firm") : QStringLiteral("Other"));
     QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
     QVERIFY(!shown->isDirty());
@@ -482,22 +505,124 @@ void tst_KessaInfoFrame::editsDropped()
     QVERIFY(!button("btnCancel")->isEnabled());
 }
 
-void tst_KessaInfoFrame::hiddenWhileEditingKeepsTypedText()
+// The window itself going away has asked its own questions.
+void tst_KessaInfoFrame::closedWhileEditingDropsTypedText()
 {
     const auto frame = makeFrame();
     const Plotted shown = plotted(commutator());
     frame->setActiveMeasurement(shown);
     clickEdit();
     edit("edtCompany")->setText(QStringLiteral("typed"));
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::Yes));
     frame->hide();
     frame->show();
+    QCOMPARE(answerer->answered(), 0);
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
     QVERIFY(!button("btnCancel")->isEnabled());
-    QCOMPARE(edit("edtCompany")->text(), QStringLiteral("typed"));
+    QCOMPARE(edit("edtCompany")->text(), QStringLiteral("Firm"));
     QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
+    QVERIFY(!shown->isDirty());
+}
+
+void tst_KessaInfoFrame::leftEditsAsked_data()
+{
+    QTest::addColumn<int>("how");  // 0 another measurement, 1 units switched, 2 another tab
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("apply");
+    const char *ways[] = {"another measurement", "units switched", "another tab"};
+    for (int how = 0; how < 3; ++how) {
+        QTest::addRow("%s, applied", ways[how]) << how << true << true;
+        QTest::addRow("%s, dropped", ways[how]) << how << true << false;
+        QTest::addRow("%s, nothing typed", ways[how]) << how << false << true;
+    }
+}
+
+// Typed edits about to be left: the question names the measurement, Yes applies
+// them to it as Done does (in the units they were typed in), No drops them.
+void tst_KessaInfoFrame::leftEditsAsked()
+{
+    QFETCH(int, how);
+    QFETCH(bool, typed);
+    QFETCH(bool, apply);
+    const auto tabs = makeTabbedFrame();
+    const Plotted shown = plotted(commutator(), QStringLiteral("first.tvr"));
+    m_frame->setActiveMeasurement(shown);
     clickEdit();
+    if (typed) {
+        edit("edtOperator")->setText(QStringLiteral("Bob"));
+        edit("edtTIR")->setText(QStringLiteral("40"));
+    }
+    const Plotted other = plotted(slipRing(), QStringLiteral("second.tvr"));
+    const std::unique_ptr<ModalDialogAnswerer> answerer(
+        ModalDialogAnswerer::pressing(apply ? QMessageBox::Yes : QMessageBox::No));
+    if (how == 0)
+        m_frame->setActiveMeasurement(other);
+    else if (how == 1)
+        KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    else
+        tabs->setCurrentIndex(1);
+    QCOMPARE(answerer->texts(), typed ? QStringList{QStringLiteral("Apply your changes to first.tvr?")} : QStringList());
+    const bool applied = typed && apply;
+    const auto m = shown->getMeasurement();
+    QCOMPARE(m->userDetails.operatorName, applied ? QStringLiteral("Bob") : QStringLiteral("Ann"));
+    QCOMPARE(m->commutatorDetails.tirAlarm.threshold, applied ? 40u : 25u);
+    QCOMPARE(shown->isDirty(), applied);
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    QVERIFY(!button("btnCancel")->isEnabled());
+    if (how != 0)
+        QCOMPARE(edit("edtOperator")->text(), applied ? QStringLiteral("Bob") : QStringLiteral("Ann"));
+}
+
+// Yes takes Done's checks along: a refused value is reported and nothing is applied.
+void tst_KessaInfoFrame::refusedLeftEditsReported()
+{
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(commutator(), QStringLiteral("first.tvr"));
+    frame->setActiveMeasurement(shown);
     clickEdit();
-    QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("typed"));
+    edit("edtOperator")->setText(QStringLiteral("Bob"));
+    edit("edtTIR")->setText(QStringLiteral("abc"));
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::Yes));
+    frame->setActiveMeasurement(plotted(slipRing(), QStringLiteral("second.tvr")));
+    QCOMPARE(answerer->texts(),
+             QStringList({QStringLiteral("Apply your changes to first.tvr?"),
+                          QStringLiteral("The alarm threshold \"abc\" is not a number. Enter a number from 0 to "
+                                         "1000000 \u00b5m.")}));
+    QCOMPARE(shown->getMeasurement()->userDetails.operatorName, QStringLiteral("Ann"));
+    QVERIFY(!shown->isDirty());
+    QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("second.tvr"));
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+}
+
+void tst_KessaInfoFrame::changeElsewhereShown_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("viewing") << false;
+    QTest::newRow("editing") << true;
+}
+
+// A bar removed elsewhere (Values): the results show as they now are; what the user
+// is typing stays.
+void tst_KessaInfoFrame::changeElsewhereShown()
+{
+    QFETCH(bool, editing);
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(commutator());  // bars 10, 40, 20, 30
+    frame->setActiveMeasurement(shown);
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("30 \u00b5m"));
+    if (editing) {
+        clickEdit();
+        edit("edtOperator")->setText(QStringLiteral("typed"));
+    }
+    QVERIFY(shown->removeBar(1));
+    if (editing) {
+        QCOMPARE(edit("edtOperator")->text(), QStringLiteral("typed"));
+        QCOMPARE(button("btnEdit")->text(), QStringLiteral("Done"));
+        button("btnCancel")->click();
+    }
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("20 \u00b5m"));
+    QCOMPARE(edit("edtMeasuredSize")->text(), QString::number(shown->getMeasurement()->commutatorDetails.measuredNrBars));
+    QCOMPARE(edit("edtOperator")->text(), QStringLiteral("Ann"));
 }
 
 void tst_KessaInfoFrame::threshold_data()

@@ -44,6 +44,10 @@ class tst_KessaInfoTab : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void barChangeShown_data();
+    void barChangeShown();
+    void typedEditsAskedBeforeLeaving_data();
+    void typedEditsAskedBeforeLeaving();
     void germanDecimalComma();
     void imperialPlotListReadsAsInfoTab();
 
@@ -159,6 +163,89 @@ QString tst_KessaInfoTab::plotListCell(int row, const QString &title) const
             return list->index(row, column).data().toString();
     }
     return QString();
+}
+
+void tst_KessaInfoTab::barChangeShown_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("bar changed") << false;
+    QTest::newRow("bar removed") << true;
+}
+
+// Changed on the Values tab, the measurement shows as it now is when the user
+// comes back to the Info tab.
+void tst_KessaInfoTab::barChangeShown()
+{
+    QFETCH(bool, removed);
+    showTwoPlotted(commutator({10, 40, 20, 30}), commutator({1, 2, 3}));
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("30 \u00b5m"));
+    QCOMPARE(edit("edtMeasuredSize")->text(), QStringLiteral("4"));
+    clickTab(QStringLiteral("Values"));
+    KessaPCValuesView *values = nullptr;
+    for (KessaPCValuesView *view : m_window->findChildren<KessaPCValuesView *>()) {
+        if (view->isVisible())
+            values = view;
+    }
+    QVERIFY(values);
+    if (removed) {
+        const QModelIndex barOne = values->selectionModel()->model()->index(1, 1);
+        values->selectionModel()->select(barOne, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QAction *remove = m_window->actionProvider()->getRemoveValuesRowAction();
+        QVERIFY(remove->isEnabled());
+        remove->trigger();
+    } else {
+        QAbstractItemModel *model = m_window->dataProvider()->getValuesModel();
+        QVERIFY(model->setData(model->index(1, 1), QStringLiteral("50")));
+    }
+    clickTab(QStringLiteral("Info"));
+    QCOMPARE(edit("edtTIRValue")->text(), removed ? QStringLiteral("20 \u00b5m") : QStringLiteral("50 \u00b5m"));
+    QCOMPARE(edit("edtMeasuredSize")->text(), removed ? QStringLiteral("3") : QStringLiteral("4"));
+}
+
+void tst_KessaInfoTab::typedEditsAskedBeforeLeaving_data()
+{
+    QTest::addColumn<int>("how");  // 0 another row clicked, 1 another tab, 2 other units
+    QTest::addColumn<bool>("apply");
+    const char *ways[] = {"another row", "another tab", "other units"};
+    for (int how = 0; how < 3; ++how) {
+        QTest::addRow("%s, Yes", ways[how]) << how << true;
+        QTest::addRow("%s, No", ways[how]) << how << false;
+    }
+}
+
+// The question names the measurement the edits were typed for; Yes applies them
+// to it, as Done would, No drops them.
+void tst_KessaInfoTab::typedEditsAskedBeforeLeaving()
+{
+    QFETCH(int, how);
+    QFETCH(bool, apply);
+    showTwoPlotted(commutator({10, 40, 20, 30}), commutator({1, 2, 3}));
+    const Plotted a = plotted(0);
+    QCOMPARE(a->getMeasurement()->fileName, QStringLiteral("a.tvr"));
+    button("btnEdit")->click();
+    edit("edtOperator")->setText(QStringLiteral("Bob"));
+    edit("edtTIR")->setText(QStringLiteral("40"));
+
+    const std::unique_ptr<ModalDialogAnswerer> answerer(
+        ModalDialogAnswerer::pressing(apply ? QMessageBox::Yes : QMessageBox::No));
+    if (how == 0) {
+        auto *view = m_window->findChild<KessaPlotMeasurementList *>()->findChild<QAbstractItemView *>();
+        QVERIFY(view);
+        const QRect row = view->visualRect(view->model()->index(1, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("b.tvr"));
+    } else if (how == 1) {
+        clickTab(QStringLiteral("Chart"));
+    } else {
+        m_window->actionProvider()->getImperialAction()->trigger();
+    }
+    QCOMPARE(answerer->texts(), QStringList{QStringLiteral("Apply your changes to a.tvr?")});
+    const auto m = a->getMeasurement();
+    QCOMPARE(m->userDetails.operatorName, apply ? QStringLiteral("Bob") : QStringLiteral("Ann"));
+    QCOMPARE(m->commutatorDetails.tirAlarm.threshold, apply ? 40u : 25u);
+    QCOMPARE(a->isDirty(), apply);
+    QVERIFY(!plotted(1)->isDirty());
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
 }
 
 // The German program reads "12,7" as twelve point seven, and says when a text is
