@@ -34,7 +34,6 @@ const char kGraphIcon[] = ":/kessa14pc/graphics/icons/graph.png";
 const char kAlarmIcon[] = ":/kessa14pc/graphics/icons/urgent_48.png";
 const char kNoAlarmIcon[] = ":/kessa14pc/graphics/icons/urgent_48_gray.png";
 const QSize kSwatchSize(40, 20);
-const char kMils[] = "mils";
 
 FNLocaleUnits *units(KessaLocaleUnits::Quantity quantity)
 {
@@ -44,12 +43,6 @@ FNLocaleUnits *units(KessaLocaleUnits::Quantity quantity)
 QString heightUnit()
 {
     return units(KessaLocaleUnits::Height)->getOutputUnitsString();
-}
-
-// Mils read better as the difference of the end bars than as the stored value.
-QString valueText(const KessaAlarmInfo &record)
-{
-    return heightUnit() == QLatin1String(kMils) ? record.barDifferenceText : record.valueText;
 }
 
 } // namespace
@@ -183,7 +176,7 @@ QString KessaSelectedMeasurementModelItem::tirText() const
 {
     const KessaAlarmInfo record = measurement->getAlarmRanges()->tirAlarm();
     const QString range = QString("%1 - %2").arg(positionText(record.firstBar), positionText(record.lastBar));
-    return QString("%1 %2 (%3)").arg(valueText(record), heightUnit(), range);
+    return QString("%1 %2 (%3)").arg(record.valueText, heightUnit(), range);
 }
 
 QString KessaSelectedMeasurementModelItem::vtirText() const
@@ -200,7 +193,7 @@ QString KessaSelectedMeasurementModelItem::mbtbOrLowpointText() const
     if (measurement->getMeasurement()->hasCommutatorDetails) {
         const KessaAlarmInfo record = measurement->getAlarmRanges()->mbtbAlarm();
         return QString("%1 %2 (%3 - %4)")
-            .arg(valueText(record), heightUnit())
+            .arg(record.valueText, heightUnit())
             .arg(record.firstBar)
             .arg(record.lastBar);
     }

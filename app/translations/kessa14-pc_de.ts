@@ -374,6 +374,22 @@
         <translation>Der Alarmgrenzwert „%1“ liegt außerhalb des zulässigen Bereichs. Geben Sie eine Zahl von 0 bis %2 %3 ein.</translation>
     </message>
     <message>
+        <source>The alarm threshold &quot;%1&quot; is not a number. Enter a number from 0 to %2 %3.</source>
+        <translation>Der Alarmgrenzwert „%1“ ist keine Zahl. Geben Sie eine Zahl von 0 bis %2 %3 ein.</translation>
+    </message>
+    <message>
+        <source>The diameter &quot;%1&quot; is not a number. Enter it in %2.</source>
+        <translation>Der Durchmesser „%1“ ist keine Zahl. Geben Sie ihn in %2 ein.</translation>
+    </message>
+    <message>
+        <source>Unapplied changes</source>
+        <translation>Nicht übernommene Änderungen</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Ihre Änderungen an %1 übernehmen?</translation>
+    </message>
+    <message>
         <source>The recording could not be renamed to &quot;%1&quot;; it keeps the name &quot;%2&quot;. A file of that name may exist already.</source>
         <translation>Die Aufzeichnung konnte nicht in „%1“ umbenannt werden; sie behält den Namen „%2“. Möglicherweise gibt es bereits eine Datei dieses Namens.</translation>
     </message>
@@ -777,6 +793,10 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     <message>
         <source>&quot;%1&quot; was not taken: enter a number from %2 to %3 %4 relative to the first bar.</source>
         <translation>&quot;%1&quot; wurde nicht übernommen: Geben Sie eine Zahl von %2 bis %3 %4 relativ zur ersten Lamelle ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: enter a number from %2 to %3 %4 relative to the first bar.</source>
+        <translation>„%1“ ist keine Zahl: Geben Sie eine Zahl von %2 bis %3 %4 relativ zur ersten Lamelle ein.</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1828,10 @@ Jetzt neu starten?</translation>
     <message>
         <source>The radial scale must be greater than 0 and at most %1.</source>
         <translation>Die Radialskala muss größer als 0 und höchstens %1 sein.</translation>
+    </message>
+    <message>
+        <source>The radial scale &quot;%1&quot; is not a number.</source>
+        <translation>Die Radialskala „%1“ ist keine Zahl.</translation>
     </message>
 </context>
 <context>

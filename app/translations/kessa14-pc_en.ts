@@ -374,6 +374,22 @@
         <translation>The alarm threshold &quot;%1&quot; is out of range. Enter a number from 0 to %2 %3.</translation>
     </message>
     <message>
+        <source>The alarm threshold &quot;%1&quot; is not a number. Enter a number from 0 to %2 %3.</source>
+        <translation>The alarm threshold &quot;%1&quot; is not a number. Enter a number from 0 to %2 %3.</translation>
+    </message>
+    <message>
+        <source>The diameter &quot;%1&quot; is not a number. Enter it in %2.</source>
+        <translation>The diameter &quot;%1&quot; is not a number. Enter it in %2.</translation>
+    </message>
+    <message>
+        <source>Unapplied changes</source>
+        <translation>Unapplied changes</translation>
+    </message>
+    <message>
+        <source>Apply your changes to %1?</source>
+        <translation>Apply your changes to %1?</translation>
+    </message>
+    <message>
         <source>The recording could not be renamed to &quot;%1&quot;; it keeps the name &quot;%2&quot;. A file of that name may exist already.</source>
         <translation>The recording could not be renamed to &quot;%1&quot;; it keeps the name &quot;%2&quot;. A file of that name may exist already.</translation>
     </message>
@@ -777,6 +793,10 @@ Shape mode can only be selected when all measurements contain high resolution da
     <message>
         <source>&quot;%1&quot; was not taken: enter a number from %2 to %3 %4 relative to the first bar.</source>
         <translation>&quot;%1&quot; was not taken: enter a number from %2 to %3 %4 relative to the first bar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: enter a number from %2 to %3 %4 relative to the first bar.</source>
+        <translation>&quot;%1&quot; is not a number: enter a number from %2 to %3 %4 relative to the first bar.</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1828,10 @@ Restart now?</translation>
     <message>
         <source>The radial scale must be greater than 0 and at most %1.</source>
         <translation>The radial scale must be greater than 0 and at most %1.</translation>
+    </message>
+    <message>
+        <source>The radial scale &quot;%1&quot; is not a number.</source>
+        <translation>The radial scale &quot;%1&quot; is not a number.</translation>
     </message>
 </context>
 <context>

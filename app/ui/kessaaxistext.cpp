@@ -1,15 +1,14 @@
 #include "kessaaxistext.h"
 
-#include <cmath>
+#include "kessanumbertext.h"
+
+#include <kessapcdatetime.h>
 
 bool kessaReadAxisNumber(const QString &text, double *value)
 {
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number))
+    const QString trimmed = text.trimmed();
+    const QString decimalPoint = KessaPCDateTime::locale().decimalPoint();
+    if (trimmed.endsWith(QLatin1Char('.')) || trimmed.endsWith(decimalPoint) || trimmed.endsWith(QLatin1Char('-')))
         return false;
-    if (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('-')))
-        return false;
-    *value = number;
-    return true;
+    return kessaReadNumber(text, value);
 }

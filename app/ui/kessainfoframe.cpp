@@ -1,6 +1,7 @@
 #include "kessainfoframe.h"
 
 #include "kessalocaleunits.h"
+#include "kessanumbertext.h"
 #include "ui_kessainfoframe.h"
 
 #include <kessaalarminfo.h>
@@ -9,6 +10,7 @@
 #include <kessapcmeasurement.h>
 #include <kessaplotmeasurement.h>
 #include <kessaplotmeasurementalarms.h>
+#include <kessaselectedmeasurementsstore.h>
 
 #include <fnlocaleunits.h>
 
@@ -78,14 +80,21 @@ KessaInfoFrame::KessaInfoFrame(KessaMeasurementWriterFactory *writerFactory, QWi
 
 KessaInfoFrame::~KessaInfoFrame() = default;
 
+void KessaInfoFrame::setPlotStore(KessaSelectedMeasurementsStore *store)
+{
+    plotStore = store;
+}
+
 void KessaInfoFrame::setActiveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
 {
+    offerToApplyEdits();
     setEditMode(false);
     showMeasurement(measurement);
 }
 
 void KessaInfoFrame::slotUnitsChanged()
 {
+    offerToApplyEdits();
     setEditMode(false);
     showMeasurement(currentMeasurement);
 }
@@ -116,11 +125,7 @@ void KessaInfoFrame::slotEditClicked()
         return;
     }
     // A refused edit keeps the tab in editing mode with the typed values.
-    if (!applyEdits())
-        return;
-    setEditMode(false);
-    currentMeasurement->setDirty(true, true);
-    showMeasurement(currentMeasurement);
+    finishEditing();
 }
 
 void KessaInfoFrame::slotCancelClicked()
@@ -129,10 +134,17 @@ void KessaInfoFrame::slotCancelClicked()
     showMeasurement(currentMeasurement);
 }
 
+// Another tab chosen: the typed edits are not left behind unasked. A minimised
+// window comes back as it was; a window being closed has asked its own questions.
 void KessaInfoFrame::hideEvent(QHideEvent *event)
 {
-    setEditMode(false);
     QFrame::hideEvent(event);
+    if (viewingMode || event->spontaneous())
+        return;
+    if (window()->isVisible())
+        offerToApplyEdits();
+    setEditMode(false);
+    showMeasurement(currentMeasurement);
 }
 
 // Display
@@ -140,6 +152,11 @@ void KessaInfoFrame::hideEvent(QHideEvent *event)
 void KessaInfoFrame::showMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
 {
     showUnitNames();
+    shownSystem = KessaLocaleUnits::instance()->unitSystem();
+    disconnect(shownChanges);
+    if (measurement)
+        shownChanges = connect(measurement.data(), &KessaPlotMeasurement::sigMeasurementChanged, this,
+                               &KessaInfoFrame::shownMeasurementChanged);
     currentMeasurement = measurement;
     if (!measurement) {
         clearDisplay();
@@ -167,6 +184,13 @@ void KessaInfoFrame::showMeasurement(QSharedPointer<KessaPlotMeasurement> measur
     showMachineDetails();
     showRecordingDetails();
     rememberShownTexts();
+}
+
+// A bar changed or removed elsewhere changes the results shown; typed text stays.
+void KessaInfoFrame::shownMeasurementChanged()
+{
+    if (viewingMode)
+        showMeasurement(currentMeasurement);
 }
 
 void KessaInfoFrame::showUnitNames()
@@ -294,8 +318,14 @@ void KessaInfoFrame::fitDateTime()
 void KessaInfoFrame::rememberShownTexts()
 {
     shownTexts.clear();
-    for (QLineEdit *field : {ui->edtTIR, ui->edtBTB, ui->edtLowpoint, ui->edtDiameter, ui->edtRecordingName})
+    for (QLineEdit *field : {ui->edtCompany, ui->edtOperator, ui->edtSensorSerial, ui->edtTIR, ui->edtBTB,
+                             ui->edtLowpoint, ui->edtManufacturer, ui->edtModelName, ui->edtDiameter,
+                             ui->edtRecordingName, ui->edtSize})
         shownTexts.insert(field, field->text());
+    shownChecks.clear();
+    for (QCheckBox *box : {ui->chkTIREnabled, ui->chkBTBEnabled, ui->chkLowpointEnabled})
+        shownChecks.insert(box, box->isChecked());
+    shownRemark = ui->edtRemark->toPlainText();
 }
 
 void KessaInfoFrame::clearDisplay()
@@ -447,6 +477,47 @@ bool KessaInfoFrame::holdsNoCommutatorDetails() const
 
 // Editing
 
+// The edits typed are about to be left: the user says whether they go into the
+// measurement they were typed for, checked as Done checks them. One taken off the
+// plot list has had its own question.
+void KessaInfoFrame::offerToApplyEdits()
+{
+    if (viewingMode || !currentMeasurement || !hasTypedEdits())
+        return;
+    const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
+    if (plotStore && !plotStore->containsMeasurement(m))
+        return;
+    const int answer = kessaMessageBox(QMessageBox::Question, tr("Unapplied changes"),
+                                       tr("Apply your changes to %1?").arg(m->fileName),
+                                       QMessageBox::Yes | QMessageBox::No, this);
+    if (answer == QMessageBox::Yes)
+        finishEditing();
+}
+
+bool KessaInfoFrame::hasTypedEdits() const
+{
+    for (auto field = shownTexts.cbegin(); field != shownTexts.cend(); ++field) {
+        if (field.key()->text() != field.value())
+            return true;
+    }
+    for (auto box = shownChecks.cbegin(); box != shownChecks.cend(); ++box) {
+        if (box.key()->isChecked() != box.value())
+            return true;
+    }
+    return ui->edtRemark->toPlainText() != shownRemark;
+}
+
+// Done: the edits go into the measurement, which is then shown as it now is.
+bool KessaInfoFrame::finishEditing()
+{
+    if (!applyEdits())
+        return false;
+    setEditMode(false);
+    currentMeasurement->setDirty(true, true);
+    showMeasurement(currentMeasurement);
+    return true;
+}
+
 // Every check runs before anything is written: a refused edit leaves the
 // measurement exactly as it was.
 bool KessaInfoFrame::applyEdits()
@@ -502,8 +573,7 @@ bool KessaInfoFrame::readEdits(Edits &edits)
             return false;
         readNrBars(edits);
     }
-    readDiameter(edits);
-    return true;
+    return readDiameter(edits);
 }
 
 // A threshold in the display unit, stored in whole micrometres. An edited text
@@ -515,15 +585,17 @@ bool KessaInfoFrame::readThreshold(QLineEdit *field, unsigned int stored, unsign
         out = stored;
         return true;
     }
-    FNLocaleUnits *height = units(KessaLocaleUnits::Height);
+    FNLocaleUnits *height = shownUnits(KessaLocaleUnits::Height);
     double value = 0.0;
     const bool number = readDouble(field, value);
     // Checked in the display unit first: converting a huge number back would overflow.
     const bool inRange = number && value >= 0.0 && value <= height->convertInValue(kMaxThreshold);
     const double micrometres = inRange ? std::trunc(height->convertOutValue(value)) : 0.0;
     if (!inRange || micrometres > kMaxThreshold) {
-        showSaveError(tr("The alarm threshold \"%1\" is out of range. Enter a number from 0 to %2 %3.")
-                          .arg(field->text(), height->convertInValueStr(kMaxThreshold),
+        const QString text = number
+            ? tr("The alarm threshold \"%1\" is out of range. Enter a number from 0 to %2 %3.")
+            : tr("The alarm threshold \"%1\" is not a number. Enter a number from 0 to %2 %3.");
+        showSaveError(text.arg(field->text(), height->convertInValueStr(kMaxThreshold),
                                height->getOutputUnitsString()));
         return false;
     }
@@ -536,15 +608,24 @@ void KessaInfoFrame::readNrBars(Edits &edits)
     edits.hasNrBars = readUInt(ui->edtSize, edits.nrBars);
 }
 
-// An untouched, empty, non-numeric or negative entry keeps the stored diameter.
-void KessaInfoFrame::readDiameter(Edits &edits)
+// An untouched, empty or negative entry keeps the stored diameter. Text that is
+// no number is refused: it may be a number written with group separators.
+bool KessaInfoFrame::readDiameter(Edits &edits)
 {
     edits.diameter = currentMeasurement->getMeasurement()->machineDetails.diameter;
-    if (ui->edtDiameter->text() == shownTexts.value(ui->edtDiameter))
-        return;
+    QLineEdit *field = ui->edtDiameter;
+    if (field->text() == shownTexts.value(field) || field->text().trimmed().isEmpty())
+        return true;
+    FNLocaleUnits *diameter = shownUnits(KessaLocaleUnits::Diameter);
     double value = 0.0;
-    if (readDouble(ui->edtDiameter, value) && value >= 0.0)
-        edits.diameter = units(KessaLocaleUnits::Diameter)->convertOutValue(value);
+    if (!readDouble(field, value)) {
+        showSaveError(tr("The diameter \"%1\" is not a number. Enter it in %2.")
+                          .arg(field->text(), diameter->getOutputUnitsString()));
+        return false;
+    }
+    if (value >= 0.0)
+        edits.diameter = diameter->convertOutValue(value);
+    return true;
 }
 
 void KessaInfoFrame::writeEdits(const Edits &edits)
@@ -612,21 +693,20 @@ bool KessaInfoFrame::readUInt(QLineEdit *field, unsigned int &out)
     return ok;
 }
 
-// QString::toDouble takes "inf" and "nan"; neither is a number a field can mean.
 bool KessaInfoFrame::readDouble(QLineEdit *field, double &out)
 {
-    bool ok = false;
-    out = field->text().toDouble(&ok);
-    if (!ok || !std::isfinite(out)) {
-        out = 0.0;
-        return false;
-    }
-    return true;
+    out = 0.0;
+    return kessaReadNumber(field->text(), &out);
 }
 
 void KessaInfoFrame::renameMeasurement(QString name)
 {
     currentMeasurement->getMeasurement()->rename(name);
+}
+
+FNLocaleUnits *KessaInfoFrame::shownUnits(int quantity) const
+{
+    return KessaLocaleUnits::instance()->unitsFor(quantity, shownSystem);
 }
 
 void KessaInfoFrame::showSaveError(QString text)

@@ -1,15 +1,20 @@
 #ifndef KESSAINFOFRAME_H
 #define KESSAINFOFRAME_H
 
+#include "kessalocaleunits.h"
+
 #include <QFrame>
 #include <QHash>
 #include <QSharedPointer>
 
 #include <memory>
 
+class FNLocaleUnits;
 class KessaMeasurementWriterFactory;
 class KessaPCMeasurement;
 class KessaPlotMeasurement;
+class KessaSelectedMeasurementsStore;
+class QCheckBox;
 class QLineEdit;
 
 namespace Ui {
@@ -26,6 +31,9 @@ class KessaInfoFrame : public QFrame
 public:
     explicit KessaInfoFrame(KessaMeasurementWriterFactory *writerFactory, QWidget *parent = nullptr);
     ~KessaInfoFrame() override;
+
+    // Typed edits of a measurement no longer plotted are dropped without a question.
+    void setPlotStore(KessaSelectedMeasurementsStore *store);
 
 Q_SIGNALS:
     void showAlarms();
@@ -55,6 +63,7 @@ private:
     };
 
     void showMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
+    void shownMeasurementChanged();
     void showUnitNames();
     void showCommutatorDetails();
     void showSlipRingDetails();
@@ -80,13 +89,16 @@ private:
     void setAlarmFieldsEnabled();
     bool holdsNoCommutatorDetails() const;
 
+    void offerToApplyEdits();
+    bool hasTypedEdits() const;
+    bool finishEditing();
     bool applyEdits();
     bool checkNames();
     bool checkRecordingName();
     bool readEdits(Edits &edits);
     bool readThreshold(QLineEdit *field, unsigned int stored, unsigned int &out);
     void readNrBars(Edits &edits);
-    void readDiameter(Edits &edits);
+    bool readDiameter(Edits &edits);
     void writeEdits(const Edits &edits);
     void applyRecordingName();
 
@@ -95,6 +107,7 @@ private:
     bool readDouble(QLineEdit *field, double &out);
     void renameMeasurement(QString name);
     void showSaveError(QString text);
+    FNLocaleUnits *shownUnits(int quantity) const;
 
     std::unique_ptr<Ui::KessaInfoFrame> ui;
     int viewingMode = 1;
@@ -104,6 +117,12 @@ private:
     // What each threshold, the nominal diameter and the recording name showed at the last
     // display: an untouched field keeps the stored value, which the rounded text cannot carry.
     QHash<QLineEdit *, QString> shownTexts;
+    QHash<QCheckBox *, bool> shownChecks;
+    QString shownRemark;
+    // The units the fields were shown in: typed values are read in them even after a switch.
+    KessaLocaleUnits::System shownSystem = KessaLocaleUnits::Metric;
+    QMetaObject::Connection shownChanges;
+    KessaSelectedMeasurementsStore *plotStore = nullptr;
 };
 
 #endif // KESSAINFOFRAME_H

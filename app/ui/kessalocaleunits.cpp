@@ -80,7 +80,12 @@ KessaLocaleUnits::System KessaLocaleUnits::unitSystem() const
 
 FNLocaleUnits *KessaLocaleUnits::unitsFor(int quantity) const
 {
-    const QHash<int, FNLocaleUnits *> &table = m_system == Imperial ? m_imperial : m_metric;
+    return unitsFor(quantity, m_system);
+}
+
+FNLocaleUnits *KessaLocaleUnits::unitsFor(int quantity, System system) const
+{
+    const QHash<int, FNLocaleUnits *> &table = system == Imperial ? m_imperial : m_metric;
     return table.value(quantity, nullptr);
 }
 

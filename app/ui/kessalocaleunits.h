@@ -25,6 +25,7 @@ public:
 
     System unitSystem() const;
     FNLocaleUnits *unitsFor(int quantity) const;
+    FNLocaleUnits *unitsFor(int quantity, System system) const;
 
 Q_SIGNALS:
     void systemChanged(KessaLocaleUnits::System system);

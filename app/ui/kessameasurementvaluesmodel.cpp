@@ -1,6 +1,7 @@
 #include "kessameasurementvaluesmodel.h"
 
 #include "kessalocaleunits.h"
+#include "kessanumbertext.h"
 #include "kessarowcolours.h"
 
 #include <fnlocaleunits.h>
@@ -68,14 +69,6 @@ int barCount(const KessaPlotMeasurement &measurement)
 bool hasBar(const KessaPlotMeasurement &measurement, int row)
 {
     return row >= 0 && row < barCount(measurement);
-}
-
-// "inf" and "nan" convert, but are no numbers anybody typed.
-bool toFiniteNumber(const QVariant &value, double &number)
-{
-    bool ok = false;
-    number = value.toDouble(&ok);
-    return ok && std::isfinite(number);
 }
 
 // Cut toward zero to the table's decimals; 2.36 * 100 is 235.99999999999997,
@@ -260,12 +253,15 @@ bool KessaMeasurementValuesModel::setData(const QModelIndex &index, const QVaria
     if (!isPeakMode(*m) || row <= 0 || !hasBar(*m, row))
         return false;
     double number = 0.0;
-    const bool isNumber = toFiniteNumber(value, number);
+    const bool isNumber = kessaReadNumber(value.toString(), &number);
     const double whole = std::trunc(number);
     if (!isNumber || whole < -kMaxEditOffset || whole > kMaxEditOffset) {
-        Q_EMIT editRefused(tr("\"%1\" was not taken: enter a number from %2 to %3 %4 relative to the first bar.")
-                             .arg(value.toString(), QString::number(-kMaxEditOffset), QString::number(kMaxEditOffset),
-                                  units(KessaLocaleUnits::Height)->getOutputUnitsString()));
+        const QString text = isNumber
+            ? tr("\"%1\" was not taken: enter a number from %2 to %3 %4 relative to the first bar.")
+            : tr("\"%1\" is not a number: enter a number from %2 to %3 %4 relative to the first bar.");
+        Q_EMIT editRefused(text.arg(value.toString(), QString::number(-kMaxEditOffset),
+                                    QString::number(kMaxEditOffset),
+                                    units(KessaLocaleUnits::Height)->getOutputUnitsString()));
         return false;
     }
     // Imperial edits keep their hundredths: the table shows them.

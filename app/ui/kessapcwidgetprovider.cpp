@@ -151,6 +151,7 @@ KessaDatasetList *KessaPCWidgetProvider::createDatasetList()
 KessaInfoFrame *KessaPCWidgetProvider::createInfoFrame()
 {
     auto *frame = new KessaInfoFrame(newWriterFactory(), nullptr);
+    frame->setPlotStore(m_dataProvider->getSelectedMeasurementsStore());
     connect(m_dataProvider->getActiveModelIndexConverter(), &KessaActiveModelIndexConverter::currentChanged, frame,
             &KessaInfoFrame::setActiveMeasurement);
     connect(frame, &KessaInfoFrame::showAlarms, m_actionProvider->getShowAlarmsAction(), &QAction::trigger);

@@ -1,6 +1,7 @@
 #include "kessapolarplotaxessettings.h"
 
 #include "kessaaxistext.h"
+#include "kessanumbertext.h"
 #include "ui_kessapolarplotaxessettings.h"
 
 #include <kessapolarplot.h>
@@ -60,9 +61,14 @@ void KessaPolarPlotAxesSettings::showEvent(QShowEvent *event)
 // refused text, so say why it was not taken instead of closing over it.
 void KessaPolarPlotAxesSettings::okClicked()
 {
-    bool number = false;
-    const double typed = form->edtMax->text().trimmed().toDouble(&number);
-    if (number && !drawableScale(typed)) {
+    double typed = 0.0;
+    const QString text = form->edtMax->text();
+    if (!kessaReadNumber(text, &typed)) {
+        kessaMessageBox(QMessageBox::Warning, windowTitle(),
+                        tr("The radial scale \"%1\" is not a number.").arg(text), QMessageBox::Ok, this);
+        return;
+    }
+    if (!drawableScale(typed)) {
         kessaMessageBox(QMessageBox::Warning, windowTitle(),
                         tr("The radial scale must be greater than 0 and at most %1.")
                             .arg(QString::number(kMaxRadiusScale, 'f', 0)),

@@ -20,6 +20,8 @@ set(sources
     kessapcpolarstyler.cpp
     kessaaxistext.h
     kessaaxistext.cpp
+    kessanumbertext.h
+    kessanumbertext.cpp
     kessalinearplotaxessettings.h
     kessalinearplotaxessettings.cpp
     kessalinearplotaxessettings.ui

@@ -254,7 +254,8 @@ void tst_KessaSelectedMeasurementsModel::commutatorCells_data()
     QTest::addColumn<QString>("tir");
     QTest::addColumn<QString>("mbtb");
     QTest::newRow("metric") << int(KessaLocaleUnits::Metric) << "10 µm (1 - 2)" << "15 µm (2 - 3)";
-    QTest::newRow("imperial") << int(KessaLocaleUnits::Imperial) << "0.04 mils (1 - 2)" << "0.04 mils (2 - 3)";
+    // The stored values converted, as every other view shows them; not the difference of the end bars.
+    QTest::newRow("imperial") << int(KessaLocaleUnits::Imperial) << "0.40 mils (1 - 2)" << "0.60 mils (2 - 3)";
 }
 
 void tst_KessaSelectedMeasurementsModel::commutatorCells()

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 using Plotted = QSharedPointer<KessaPlotMeasurement>;
@@ -41,7 +42,12 @@ private Q_SLOTS:
     void doneWritesAndMarksChanged();
     void editsDropped_data();
     void editsDropped();
-    void hiddenWhileEditingKeepsTypedText();
+    void closedWhileEditingDropsTypedText();
+    void leftEditsAsked_data();
+    void leftEditsAsked();
+    void refusedLeftEditsReported();
+    void changeElsewhereShown_data();
+    void changeElsewhereShown();
     void threshold_data();
     void threshold();
     void refusedThreshold_data();
@@ -65,6 +71,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<KessaInfoFrame> makeFrame();
+    std::unique_ptr<QTabWidget> makeTabbedFrame();
     QLineEdit *edit(const char *name) const { return m_frame->findChild<QLineEdit *>(QLatin1String(name)); }
     QLabel *label(const char *name) const { return m_frame->findChild<QLabel *>(QLatin1String(name)); }
     QCheckBox *box(const char *name) const { return m_frame->findChild<QCheckBox *>(QLatin1String(name)); }
@@ -142,6 +149,18 @@ Plotted plottedFile(const QTemporaryDir &dir, const QString &name)
     return plotted(m);
 }
 
+// The program's language for numbers and dates while it lives.
+struct ProgramLanguage
+{
+    explicit ProgramLanguage(const QString &name)
+        : saved(KessaPCDateTime::locale())
+    {
+        KessaPCDateTime::setLocale(QLocale(name));
+    }
+    ~ProgramLanguage() { KessaPCDateTime::setLocale(saved); }
+    QLocale saved;
+};
+
 // Presses OK on every box and keeps whether each one came without a frame.
 struct SaveErrorAnswerer
 {
@@ -167,6 +186,18 @@ std::unique_ptr<KessaInfoFrame> tst_KessaInfoFrame::makeFrame()
     if (!kessaShowExposed(frame.get(), QSize(750, 715)))
         qWarning("info frame not exposed");
     return frame;
+}
+
+// The frame as the program has it: one page of the tabs, beside another.
+std::unique_ptr<QTabWidget> tst_KessaInfoFrame::makeTabbedFrame()
+{
+    auto tabs = std::make_unique<QTabWidget>();
+    m_frame = new KessaInfoFrame(nullptr);
+    tabs->addTab(m_frame, QStringLiteral("Info"));
+    tabs->addTab(new QWidget, QStringLiteral("Values"));
+    if (!kessaShowExposed(tabs.get(), QSize(750, 760)))
+        qWarning("tabs not exposed");
+    return tabs;
 }
 
 void tst_KessaInfoFrame::formAsDesigned()
@@ -237,7 +268,9 @@ void tst_KessaInfoFrame::metricToImperialLeavesEditing()
     QCOMPARE(edit("edtMaxspeed")->text(), QStringLiteral("1200 mm/sec"));
     clickEdit();
     edit("edtCompany")->setText(QStringLiteral("typed"));
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QCOMPARE(answerer->answered(), 1);
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
     QVERIFY(!button("btnCancel")->isEnabled());
     QCOMPARE(edit("edtCompany")->text(), QStringLiteral("Firm"));
@@ -446,7 +479,7 @@ void tst_KessaInfoFrame::editsDropped_data()
 {
     QTest::addColumn<int>("how");
     QTest::newRow("Cancel") << 0;
-    QTest::newRow("another measurement") << 1;
+    QTest::newRow("another measurement, not applied") << 1;
 }
 
 void tst_KessaInfoFrame::editsDropped()
@@ -459,10 +492,12 @@ void tst_KessaInfoFrame::editsDropped()
     edit("edtCompany")->setText(QStringLiteral("typed"));
     KessaMeasurement other = slipRing();
     other.userDetails.company = QStringLiteral("Other");
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
     if (how == 0)
         button("btnCancel")->click();
     else
         frame->setActiveMeasurement(plotted(other));
+    QCOMPARE(answerer->answered(), how == 0 ? 0 : 1);
     QCOMPARE(edit("edtCompany")->text(), how == 0 ? QStringLiteral("Firm") : QStringLiteral("Other"));
     QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
     QVERIFY(!shown->isDirty());
@@ -470,44 +505,156 @@ void tst_KessaInfoFrame::editsDropped()
     QVERIFY(!button("btnCancel")->isEnabled());
 }
 
-void tst_KessaInfoFrame::hiddenWhileEditingKeepsTypedText()
+// The window itself going away has asked its own questions.
+void tst_KessaInfoFrame::closedWhileEditingDropsTypedText()
 {
     const auto frame = makeFrame();
     const Plotted shown = plotted(commutator());
     frame->setActiveMeasurement(shown);
     clickEdit();
     edit("edtCompany")->setText(QStringLiteral("typed"));
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::Yes));
     frame->hide();
     frame->show();
+    QCOMPARE(answerer->answered(), 0);
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
     QVERIFY(!button("btnCancel")->isEnabled());
-    QCOMPARE(edit("edtCompany")->text(), QStringLiteral("typed"));
+    QCOMPARE(edit("edtCompany")->text(), QStringLiteral("Firm"));
     QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
+    QVERIFY(!shown->isDirty());
+}
+
+void tst_KessaInfoFrame::leftEditsAsked_data()
+{
+    QTest::addColumn<int>("how");  // 0 another measurement, 1 units switched, 2 another tab
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("apply");
+    const char *ways[] = {"another measurement", "units switched", "another tab"};
+    for (int how = 0; how < 3; ++how) {
+        QTest::addRow("%s, applied", ways[how]) << how << true << true;
+        QTest::addRow("%s, dropped", ways[how]) << how << true << false;
+        QTest::addRow("%s, nothing typed", ways[how]) << how << false << true;
+    }
+}
+
+// Typed edits about to be left: the question names the measurement, Yes applies
+// them to it as Done does (in the units they were typed in), No drops them.
+void tst_KessaInfoFrame::leftEditsAsked()
+{
+    QFETCH(int, how);
+    QFETCH(bool, typed);
+    QFETCH(bool, apply);
+    const auto tabs = makeTabbedFrame();
+    const Plotted shown = plotted(commutator(), QStringLiteral("first.tvr"));
+    m_frame->setActiveMeasurement(shown);
     clickEdit();
+    if (typed) {
+        edit("edtOperator")->setText(QStringLiteral("Bob"));
+        edit("edtTIR")->setText(QStringLiteral("40"));
+    }
+    const Plotted other = plotted(slipRing(), QStringLiteral("second.tvr"));
+    const std::unique_ptr<ModalDialogAnswerer> answerer(
+        ModalDialogAnswerer::pressing(apply ? QMessageBox::Yes : QMessageBox::No));
+    if (how == 0)
+        m_frame->setActiveMeasurement(other);
+    else if (how == 1)
+        KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    else
+        tabs->setCurrentIndex(1);
+    QCOMPARE(answerer->texts(), typed ? QStringList{QStringLiteral("Apply your changes to first.tvr?")} : QStringList());
+    const bool applied = typed && apply;
+    const auto m = shown->getMeasurement();
+    QCOMPARE(m->userDetails.operatorName, applied ? QStringLiteral("Bob") : QStringLiteral("Ann"));
+    QCOMPARE(m->commutatorDetails.tirAlarm.threshold, applied ? 40u : 25u);
+    QCOMPARE(shown->isDirty(), applied);
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    QVERIFY(!button("btnCancel")->isEnabled());
+    if (how != 0)
+        QCOMPARE(edit("edtOperator")->text(), applied ? QStringLiteral("Bob") : QStringLiteral("Ann"));
+}
+
+// Yes takes Done's checks along: a refused value is reported and nothing is applied.
+void tst_KessaInfoFrame::refusedLeftEditsReported()
+{
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(commutator(), QStringLiteral("first.tvr"));
+    frame->setActiveMeasurement(shown);
     clickEdit();
-    QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("typed"));
+    edit("edtOperator")->setText(QStringLiteral("Bob"));
+    edit("edtTIR")->setText(QStringLiteral("abc"));
+    const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::Yes));
+    frame->setActiveMeasurement(plotted(slipRing(), QStringLiteral("second.tvr")));
+    QCOMPARE(answerer->texts(),
+             QStringList({QStringLiteral("Apply your changes to first.tvr?"),
+                          QStringLiteral("The alarm threshold \"abc\" is not a number. Enter a number from 0 to "
+                                         "1000000 \u00b5m.")}));
+    QCOMPARE(shown->getMeasurement()->userDetails.operatorName, QStringLiteral("Ann"));
+    QVERIFY(!shown->isDirty());
+    QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("second.tvr"));
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+}
+
+void tst_KessaInfoFrame::changeElsewhereShown_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("viewing") << false;
+    QTest::newRow("editing") << true;
+}
+
+// A bar removed elsewhere (Values): the results show as they now are; what the user
+// is typing stays.
+void tst_KessaInfoFrame::changeElsewhereShown()
+{
+    QFETCH(bool, editing);
+    const auto frame = makeFrame();
+    const Plotted shown = plotted(commutator());  // bars 10, 40, 20, 30
+    frame->setActiveMeasurement(shown);
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("30 \u00b5m"));
+    if (editing) {
+        clickEdit();
+        edit("edtOperator")->setText(QStringLiteral("typed"));
+    }
+    QVERIFY(shown->removeBar(1));
+    if (editing) {
+        QCOMPARE(edit("edtOperator")->text(), QStringLiteral("typed"));
+        QCOMPARE(button("btnEdit")->text(), QStringLiteral("Done"));
+        button("btnCancel")->click();
+    }
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("20 \u00b5m"));
+    QCOMPARE(edit("edtMeasuredSize")->text(), QString::number(shown->getMeasurement()->commutatorDetails.measuredNrBars));
+    QCOMPARE(edit("edtOperator")->text(), QStringLiteral("Ann"));
 }
 
 void tst_KessaInfoFrame::threshold_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("typed");  // null: left as shown
     QTest::addColumn<unsigned int>("stored");
     const int metric = KessaLocaleUnits::Metric;
     const int imperial = KessaLocaleUnits::Imperial;
-    QTest::newRow("metric 12") << metric << "12" << 12u;
-    QTest::newRow("metric 12.7 truncates") << metric << "12.7" << 12u;
-    QTest::newRow("largest") << metric << "1000000" << 1000000u;
-    QTest::newRow("imperial 100 mils") << imperial << "100" << 2540u;
-    QTest::newRow("imperial 1 mil") << imperial << "1" << 25u;
-    QTest::newRow("imperial untouched 25 shown as 1") << imperial << QString() << 25u;
+    const QString en = QStringLiteral("en_GB");
+    const QString de = QStringLiteral("de_DE");
+    QTest::newRow("metric 12") << en << metric << "12" << 12u;
+    QTest::newRow("metric 12.7 truncates") << en << metric << "12.7" << 12u;
+    QTest::newRow("largest") << en << metric << "1000000" << 1000000u;
+    QTest::newRow("imperial 100 mils") << en << imperial << "100" << 2540u;
+    QTest::newRow("imperial 1 mil") << en << imperial << "1" << 25u;
+    QTest::newRow("imperial untouched 25 shown as 1") << en << imperial << QString() << 25u;
+    QTest::newRow("German 12,7") << de << metric << "12,7" << 12u;
+    QTest::newRow("German imperial 1,5") << de << imperial << "1,5" << 38u;
+    QTest::newRow("German with a point") << de << imperial << "1.5" << 38u;
+    QTest::newRow("German with blanks") << de << metric << " 12,7 " << 12u;
+    QTest::newRow("German largest") << de << metric << "1000000" << 1000000u;
 }
 
 void tst_KessaInfoFrame::threshold()
 {
+    QFETCH(QString, language);
     QFETCH(int, system);
     QFETCH(QString, typed);
     QFETCH(unsigned int, stored);
+    const ProgramLanguage program(language);
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
     const auto frame = makeFrame();
     const Plotted shown = plotted(commutator());
@@ -515,7 +662,9 @@ void tst_KessaInfoFrame::threshold()
     clickEdit();
     if (!typed.isNull())
         edit("edtTIR")->setText(typed);
+    SaveErrorAnswerer answerer;
     clickEdit();
+    QCOMPARE(answerer.answerer.texts(), QStringList());
     const auto &details = shown->getMeasurement()->commutatorDetails;
     QCOMPARE(details.tirAlarm.threshold, stored);
     // The untouched BTB threshold shows 2.36 mils in imperial, which reads back as 59.
@@ -523,32 +672,46 @@ void tst_KessaInfoFrame::threshold()
     QVERIFY(shown->isDirty());
 }
 
-// A typo is refused like a number out of range, never stored as 0 with the
-// alarm still enabled; the range is written out in the display unit.
+// A typo is refused, never stored as 0 with the alarm still enabled; a number with
+// group separators means two numbers and is none. The range is written out in the
+// display unit.
 void tst_KessaInfoFrame::refusedThreshold_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("number");
     QTest::addColumn<QString>("range");
     const int metric = KessaLocaleUnits::Metric;
+    const QString en = QStringLiteral("en_GB");
+    const QString de = QStringLiteral("de_DE");
     const QString micrometres = QStringLiteral("0 to 1000000 \u00b5m");
-    QTest::newRow("negative") << metric << "-1" << micrometres;
-    QTest::newRow("negative fraction") << metric << "-0.5" << micrometres;
-    QTest::newRow("beyond range") << metric << "1000001" << micrometres;
-    QTest::newRow("1e7") << metric << "1e7" << micrometres;
-    QTest::newRow("far beyond range") << metric << "1e12" << micrometres;
-    QTest::newRow("letters") << metric << "abc" << micrometres;
-    QTest::newRow("nan") << metric << "nan" << micrometres;
-    QTest::newRow("inf") << metric << "inf" << micrometres;
-    QTest::newRow("emptied") << metric << "" << micrometres;
-    QTest::newRow("imperial 1e7") << int(KessaLocaleUnits::Imperial) << "1e7" << QStringLiteral("0 to 39370.08 mils");
+    QTest::newRow("negative") << en << metric << "-1" << true << micrometres;
+    QTest::newRow("negative fraction") << en << metric << "-0.5" << true << micrometres;
+    QTest::newRow("beyond range") << en << metric << "1000001" << true << micrometres;
+    QTest::newRow("1e7") << en << metric << "1e7" << true << micrometres;
+    QTest::newRow("far beyond range") << en << metric << "1e12" << true << micrometres;
+    QTest::newRow("letters") << en << metric << "abc" << false << micrometres;
+    QTest::newRow("nan") << en << metric << "nan" << false << micrometres;
+    QTest::newRow("inf") << en << metric << "inf" << false << micrometres;
+    QTest::newRow("emptied") << en << metric << "" << false << micrometres;
+    QTest::newRow("English comma") << en << metric << "1,5" << false << micrometres;
+    QTest::newRow("English grouped") << en << metric << "1,500" << false << micrometres;
+    QTest::newRow("German grouped") << de << metric << "1.500" << false << micrometres;
+    QTest::newRow("German grouped with comma") << de << metric << "1.000,5" << false << micrometres;
+    QTest::newRow("German negative") << de << metric << "-0,5" << true << micrometres;
+    QTest::newRow("imperial 1e7") << en << int(KessaLocaleUnits::Imperial) << "1e7" << true
+                                  << QStringLiteral("0 to 39370.08 mils");
 }
 
 void tst_KessaInfoFrame::refusedThreshold()
 {
+    QFETCH(QString, language);
     QFETCH(int, system);
     QFETCH(QString, typed);
+    QFETCH(bool, number);
     QFETCH(QString, range);
+    const ProgramLanguage program(language);
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
     const auto frame = makeFrame();
     const Plotted shown = plotted(slipRing());
@@ -559,9 +722,9 @@ void tst_KessaInfoFrame::refusedThreshold()
     SaveErrorAnswerer answerer;
     clickEdit();
     QCOMPARE(answerer.answerer.titles(), QStringList{QStringLiteral("Measurement save failed!")});
-    QCOMPARE(answerer.answerer.texts(),
-             QStringList{QStringLiteral("The alarm threshold \"%1\" is out of range. Enter a number from %2.")
-                             .arg(typed, range)});
+    const QString text = number ? QStringLiteral("The alarm threshold \"%1\" is out of range. Enter a number from %2.")
+                                : QStringLiteral("The alarm threshold \"%1\" is not a number. Enter a number from %2.");
+    QCOMPARE(answerer.answerer.texts(), QStringList{text.arg(typed, range)});
     QCOMPARE(answerer.frameless, QList<bool>{true});
     const auto m = shown->getMeasurement();
     QCOMPARE(m->slipRingDetails.lowPointAlarm.threshold, 15u);
@@ -573,23 +736,35 @@ void tst_KessaInfoFrame::refusedThreshold()
 
 void tst_KessaInfoFrame::diameter_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("stored");  // negative: refused
     const int imperial = KessaLocaleUnits::Imperial;
-    QTest::newRow("imperial 2 inch") << imperial << "2" << 50.8;
-    QTest::newRow("no number keeps it") << imperial << "wide" << 250.004;
-    QTest::newRow("negative keeps it") << imperial << "-3" << 250.004;
-    QTest::newRow("untouched keeps it") << imperial << QString() << 250.004;
-    QTest::newRow("metric untouched keeps it") << int(KessaLocaleUnits::Metric) << QString() << 250.004;
-    QTest::newRow("metric 0") << int(KessaLocaleUnits::Metric) << "0" << 0.0;
+    const int metric = KessaLocaleUnits::Metric;
+    const QString en = QStringLiteral("en_GB");
+    const QString de = QStringLiteral("de_DE");
+    QTest::newRow("imperial 2 inch") << en << imperial << "2" << 50.8;
+    QTest::newRow("negative keeps it") << en << imperial << "-3" << 250.004;
+    QTest::newRow("emptied keeps it") << en << imperial << "" << 250.004;
+    QTest::newRow("untouched keeps it") << en << imperial << QString() << 250.004;
+    QTest::newRow("metric untouched keeps it") << en << metric << QString() << 250.004;
+    QTest::newRow("metric 0") << en << metric << "0" << 0.0;
+    QTest::newRow("German 2,5 inch") << de << imperial << "2,5" << 63.5;
+    QTest::newRow("German 2.5 inch") << de << imperial << "2.5" << 63.5;
+    QTest::newRow("no number refused") << en << imperial << "wide" << -1.0;
+    QTest::newRow("German grouped refused") << de << imperial << "9.844" << -1.0;
 }
 
+// A diameter that is no number is refused with the other edits; left empty or
+// negative, the stored one stays.
 void tst_KessaInfoFrame::diameter()
 {
+    QFETCH(QString, language);
     QFETCH(int, system);
     QFETCH(QString, typed);
     QFETCH(double, stored);
+    const ProgramLanguage program(language);
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::System(system));
     KessaMeasurement m = commutator();
     m.machineDetails.diameter = 250.004;
@@ -598,10 +773,22 @@ void tst_KessaInfoFrame::diameter()
     const Plotted shown = plotted(m);
     frame->setActiveMeasurement(shown);
     clickEdit();
+    edit("edtCompany")->setText(QStringLiteral("typed"));
     if (!typed.isNull())
         edit("edtDiameter")->setText(typed);
+    SaveErrorAnswerer answerer;
     clickEdit();
     const KessaMachineDetails &details = shown->getMeasurement()->machineDetails;
+    if (stored < 0) {
+        QCOMPARE(answerer.answerer.texts(),
+                 QStringList{QStringLiteral("The diameter \"%1\" is not a number. Enter it in inch.").arg(typed)});
+        QCOMPARE(details.diameter, 250.004);
+        QVERIFY(!details.hasDiameter);
+        QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
+        QCOMPARE(button("btnEdit")->text(), QStringLiteral("Done"));
+        return;
+    }
+    QCOMPARE(answerer.answerer.answered(), 0);
     QVERIFY(qAbs(details.diameter - stored) < 1e-9);
     QVERIFY(details.hasDiameter);
     QCOMPARE(details.measuredDiameter, 249.5);

@@ -2,6 +2,7 @@
 
 #include "kessaclassicplotstyler.h"
 
+#include "kessapcdatetime.h"
 #include "kessatest.h"
 
 #include <qwt_scale_div.h>
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void showsSelectedAxis();
     void typing_data();
     void typing();
+    void germanTyping_data();
+    void germanTyping();
     void clearingAppliesNothing();
     void switchingAxisChangesNothing();
     void autoscaleDisablesFields();
@@ -115,6 +118,37 @@ void tst_KessaLinearPlotAxesSettings::typing()
     QCOMPARE(m_plot->getYAxisSettings().minimum, minimum);
     QCOMPARE(m_plot->getYAxisSettings().maximum, maximum);
     QCOMPARE(m_plot->getXAxisSettings().minimum, 10.0);
+}
+
+void tst_KessaLinearPlotAxesSettings::germanTyping_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("min 2,5") << "edtMin" << "2,5" << 2.5 << 20.0;
+    // "20," and "20,0" stay as typed: rewritten, the next key would make 200.
+    QTest::newRow("max 20,05") << "edtMax" << "20,05" << 10.0 << 20.05;
+    QTest::newRow("min -0,05") << "edtMin" << "-0,05" << -0.05 << 20.0;
+    QTest::newRow("min with a point") << "edtMin" << "2.5" << 2.5 << 20.0;
+}
+
+// In the German program the decimal comma is read, key by key.
+void tst_KessaLinearPlotAxesSettings::germanTyping()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    const QLocale saved = KessaPCDateTime::locale();
+    KessaPCDateTime::setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QLineEdit *line = edit(field.toLatin1().constData());
+    line->clear();
+    QTest::keyClicks(line, text);
+    KessaPCDateTime::setLocale(saved);
+    QCOMPARE(line->text(), text);
+    QCOMPARE(m_plot->getYAxisSettings().minimum, minimum);
+    QCOMPARE(m_plot->getYAxisSettings().maximum, maximum);
 }
 
 void tst_KessaLinearPlotAxesSettings::clearingAppliesNothing()

@@ -1092,7 +1092,7 @@ void tst_KessaMainWindow::refusedValueSaysWhy()
     QVERIFY(!values->setData(cell, QStringLiteral("abc")));
     QCOMPARE(values->data(cell), before);
     QCOMPARE(m_window->statusBar()->currentMessage(),
-             QStringLiteral("\"abc\" was not taken: enter a number from -200 to 200 \u00b5m relative to the first bar."));
+             QStringLiteral("\"abc\" is not a number: enter a number from -200 to 200 \u00b5m relative to the first bar."));
     QVERIFY(!values->setData(cell, QStringLiteral("201")));
     QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("\"201\" was not taken")));
 }

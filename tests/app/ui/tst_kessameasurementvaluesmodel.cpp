@@ -8,6 +8,7 @@
 #include "kessaplotmeasurementdata.h"
 #include "fnlocaleunits.h"
 #include "kessalocaleunits.h"
+#include "kessapcdatetime.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void setData_data();
     void setData();
     void setDataMarksChanged();
+    void numbersInTheProgramsLanguage_data();
+    void numbersInTheProgramsLanguage();
     void imperialEditKeepsHundredths();
     void removeRowsOnePerCall();
     void removeRowsSkipsShortMeasurement();
@@ -321,6 +324,46 @@ void tst_KessaMeasurementValuesModel::setDataMarksChanged()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().first().toInt(), int(KessaPlotMeasurement::CurvesRedrawn));
     QVERIFY(m->isDirty());
+}
+
+void tst_KessaMeasurementValuesModel::numbersInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("message");  // empty: taken
+    const QString en = QStringLiteral("en_GB");
+    const QString de = QStringLiteral("de_DE");
+    const QString range = QStringLiteral("enter a number from -200 to 200 \u00b5m relative to the first bar.");
+    QTest::newRow("German comma") << de << "12,7" << 112 << QString();
+    QTest::newRow("German negative") << de << "-12,7" << 88 << QString();
+    QTest::newRow("German point") << de << "12.7" << 112 << QString();
+    QTest::newRow("German grouped") << de << "1.500" << 110 << "\"1.500\" is not a number: " + range;
+    QTest::newRow("German letters") << de << "abc" << 110 << "\"abc\" is not a number: " + range;
+    QTest::newRow("German too far") << de << "200,9e1" << 110 << "\"200,9e1\" was not taken: " + range;
+    QTest::newRow("English comma") << en << "12,7" << 110 << "\"12,7\" is not a number: " + range;
+}
+
+// Typed in the program's language first; where that fails, with a point.
+void tst_KessaMeasurementValuesModel::numbersInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(QString, message);
+    const QLocale saved = KessaPCDateTime::locale();
+    KessaPCDateTime::setLocale(QLocale(language));
+    KessaMeasurementValuesModel model;
+    const Plotted m = measurement("m.tvr", 3);
+    model.addMeasurement(m);
+    QSignalSpy refused(&model, &KessaMeasurementValuesModel::editRefused);
+    const bool taken = model.setData(model.index(1, 1), typed);
+    KessaPCDateTime::setLocale(saved);
+    QCOMPARE(taken, message.isEmpty());
+    QCOMPARE(storedBar(m, 1), stored);
+    QCOMPARE(refused.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(refused.first().first().toString(), message);
 }
 
 // 1.23 mils is 31.24 µm: truncating to a whole mil would store 25 µm.

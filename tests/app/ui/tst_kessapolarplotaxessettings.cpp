@@ -117,10 +117,14 @@ void tst_KessaPolarPlotAxesSettings::autoscaleLetsPlotChoose()
 void tst_KessaPolarPlotAxesSettings::refusedScales_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << "0";
-    QTest::newRow("negative") << "-5";
-    QTest::newRow("too large") << "1e300";
-    QTest::newRow("just too large") << "1000001";
+    QTest::addColumn<QString>("message");
+    const QString range = QStringLiteral("The radial scale must be greater than 0 and at most 1000000.");
+    QTest::newRow("zero") << "0" << range;
+    QTest::newRow("negative") << "-5" << range;
+    QTest::newRow("too large") << "1e300" << range;
+    QTest::newRow("just too large") << "1000001" << range;
+    QTest::newRow("letters") << "abc" << "The radial scale \"abc\" is not a number.";
+    QTest::newRow("grouped") << "1,500" << "The radial scale \"1,500\" is not a number.";
 }
 
 // Not applied while typed, the last good scale stays; OK says the allowed range and
@@ -128,6 +132,7 @@ void tst_KessaPolarPlotAxesSettings::refusedScales_data()
 void tst_KessaPolarPlotAxesSettings::refusedScales()
 {
     QFETCH(QString, text);
+    QFETCH(QString, message);
     scaleEdit()->clear();
     QTest::keyClicks(scaleEdit(), QStringLiteral("7"));
     QCOMPARE(m_plot->getRadiusScale(), 7.0);
@@ -143,7 +148,7 @@ void tst_KessaPolarPlotAxesSettings::refusedScales()
     });
     auto *box = m_dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QCOMPARE(answerer.texts(), QStringList({"The radial scale must be greater than 0 and at most 1000000."}));
+    QCOMPARE(answerer.texts(), QStringList({message}));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_plot->getRadiusScale(), 7.0);
 
