@@ -12,38 +12,63 @@
 
 #include <algorithm>
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <kessafile.h>
+#include <kessanativefilename.h>
 #include <kessameasurementprotobufreader.h>
 
 namespace {
 
-// Matched as QDir matches them, whatever the case.
-const QStringList kMeasurementFiles{QStringLiteral("*.kes"), QStringLiteral("*.tvr")};
+// Whatever the case. Not through QDir::match: its regular expression matches no
+// text holding a byte of a name of no UTF-8.
+bool isMeasurementFileName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".kes"), Qt::CaseInsensitive)
+        || name.endsWith(QLatin1String(".tvr"), Qt::CaseInsensitive);
+}
 
 } // namespace
 
+// The folder's names as the file system holds them: QDir decodes a name of no
+// UTF-8 into one that opens nothing, and passes over its file.
+QStringList KessaDataSet::entryNames(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(KessaNativeFileName::encode(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(KessaNativeFileName::decode(name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
 // Newest first by whole seconds, ties by lower-cased name. Sorted here because
 // QDir::Time compares milliseconds on some systems. The one stat a file gives
-// the order and the stamp that tells a changed file.
+// the order and the stamp that tells a changed file; as for QDir::Files, a link
+// counts as the file it leads to.
 QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
 {
-    QDir dir(folder);
-    dir.setNameFilters(kMeasurementFiles);
-    dir.setFilter(QDir::Files | QDir::Readable | QDir::Writable | QDir::NoDotAndDotDot);
-    dir.setSorting(QDir::NoSort);
-    const QFileInfoList files = dir.entryInfoList();
     struct Entry {
         qint64 seconds;
         QString lowerName;
         ListedFile file;
     };
+    const QDir dir(folder);
     QVector<Entry> entries;
-    entries.reserve(files.size());
-    for (const QFileInfo &info : files) {
-        const KessaFileStamp stamp = KessaFileStamp::of(info.absoluteFilePath());
-        const qint64 seconds =
-            stamp.isKnown() ? stamp.modifiedSeconds() : info.lastModified().toSecsSinceEpoch();
-        entries.append({seconds, info.fileName().toLower(), {info, stamp}});
+    for (const QString &name : entryNames(folder)) {
+        // Hidden files stay hidden, as QDir leaves them out.
+        if (name.startsWith(QLatin1Char('.')) || !isMeasurementFileName(name))
+            continue;
+        const QString filePath = dir.filePath(name);
+        const KessaFileStamp stamp = KessaFileStamp::of(filePath);
+        if (stamp.isKnown() && ::access(KessaNativeFileName::encode(filePath).constData(), R_OK | W_OK) == 0)
+            entries.append({stamp.modifiedSeconds(), name.toLower(), {QFileInfo(filePath), stamp}});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.seconds != b.seconds)
@@ -162,6 +187,11 @@ QHash<QString, KessaFileStamp> KessaDataSet::getRefusedFiles() const
     return refused;
 }
 
+QHash<QString, QString> KessaDataSet::getSkippedFiles() const
+{
+    return skipped;
+}
+
 bool KessaDataSet::reload(const LoadProgress &progress)
 {
     const QList<QSharedPointer<KessaPCMeasurement>> before = measurements;
@@ -223,7 +253,7 @@ bool KessaDataSet::adoptMeasurement(QSharedPointer<KessaPCMeasurement> measureme
 {
     // "Save As" takes any name: a file the listing passes over is not the folder's.
     const QFileInfo file(resolvedPath(measurement->filePath));
-    if (file.path() != path || !QDir::match(kMeasurementFiles, file.fileName()))
+    if (file.path() != path || !isMeasurementFileName(file.fileName()))
         return false;
     const QString filePath = file.filePath();
     const QList<QSharedPointer<KessaPCMeasurement>> listed = measurements;
@@ -344,8 +374,12 @@ void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const st
         listing.stamps.append(file.stamp);
         const auto known = listing.known.constFind(filePath);
         const bool unknown = known == listing.known.cend();
-        if (unknown || (listing.readChanged && known->isKnown() && *known != file.stamp))
-            listing.read.insert(filePath, readFile(reader, filePath));
+        if (unknown || (listing.readChanged && known->isKnown() && *known != file.stamp)) {
+            const QSharedPointer<KessaFile> read = readFile(reader, filePath);
+            listing.read.insert(filePath, read);
+            if (!read)
+                listing.errors.insert(filePath, reader.getLastError());
+        }
     }
     if (progress)
         progress(files.size(), files.size());
@@ -372,6 +406,7 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
     listedStamps.reserve(listing.paths.size());
     QSet<KessaPCMeasurement *> replaced;
     refused.clear();
+    skipped.clear();
     changed.clear();
     for (int i = 0; i < listing.paths.size(); ++i) {
         const QString &filePath = listing.paths.at(i);
@@ -400,6 +435,7 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
             listedStamps.insert(filePath, measurement->fileStamp);
         } else {
             refused.insert(filePath, stamp);
+            skipped.insert(filePath, listing.errors.value(filePath));
         }
     }
     measurements = loaded;

@@ -67,6 +67,8 @@ public:
     // Files of the last load that could not be read (perhaps still being
     // written), by path, with their stamps at the listing.
     QHash<QString, KessaFileStamp> getRefusedFiles() const;
+    // The same files with the reader's reason, as "Opening file failed".
+    QHash<QString, QString> getSkippedFiles() const;
 
     struct Replacement {
         QSharedPointer<KessaPCMeasurement> replaced;
@@ -98,8 +100,10 @@ public:
         // The folder's files in the data set's order.
         QStringList paths;
         QVector<KessaFileStamp> stamps;
-        // The files read, by path; null for a file that could not be read.
+        // The files read, by path; null for a file that could not be read, whose
+        // reader's reason is in errors.
         QHash<QString, QSharedPointer<KessaFile>> read;
+        QHash<QString, QString> errors;
         bool complete = false;
     };
     Listing listingRequest() const;
@@ -129,6 +133,7 @@ private:
         QFileInfo info;
         KessaFileStamp stamp;
     };
+    static QStringList entryNames(const QString &folder);
     static QVector<ListedFile> listFiles(const QString &folder);
     QString folderPrefix() const;
     static QString keyOf(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &prefix);
@@ -151,6 +156,7 @@ private:
     QStringList machineNames;
     QList<QSharedPointer<KessaPCMeasurement>> changed;
     QHash<QString, KessaFileStamp> refused;
+    QHash<QString, QString> skipped;
     // Counts the changes of the list and of its measurements: a listing asked
     // for before one of them is stale.
     quint64 generation = 1;

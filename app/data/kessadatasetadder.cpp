@@ -115,7 +115,7 @@ bool KessaDataSetAdder::addFolder(const QString &path)
 {
     const QSharedPointer<KessaDataSet> dataSet = readFolder(path);
     if (!dataSet->isValid()) {
-        showEmptyFolderBox(path);
+        showEmptyFolderBox(path, dataSet->getSkippedFiles());
         return false;
     }
     warnIfNameTaken(dataSet->getPath(), dataSet->getName());
@@ -166,9 +166,21 @@ void KessaDataSetAdder::warnIfNameTaken(const QString &path, const QString &name
 
 // The desktop widget is the screen widget of the platform: the box stands on no
 // application window.
-void KessaDataSetAdder::showEmptyFolderBox(const QString &path)
+// Files it lists and could not read are named, with why: a folder of such files is
+// not empty to the user who put them there.
+void KessaDataSetAdder::showEmptyFolderBox(const QString &path, const QHash<QString, QString> &skipped)
 {
-    kessaMessageBox(QMessageBox::Critical, tr("Folder is empty"),
-                    tr("The folder ") + path + tr(" does not contain any Kessa-data"), QMessageBox::Ok,
-                    QApplication::desktop());
+    QString text = tr("The folder ") + path + tr(" does not contain any Kessa-data");
+    if (!skipped.isEmpty()) {
+        QStringList files;
+        for (auto it = skipped.cbegin(); it != skipped.cend(); ++it) {
+            const QString reason = it.value() == QLatin1String("Opening file failed")
+                                       ? tr("it cannot be opened")
+                                       : tr("it is no measurement file, or a damaged one");
+            files << QStringLiteral(" - %1: %2").arg(QFileInfo(it.key()).fileName(), reason);
+        }
+        files.sort();
+        text += QStringLiteral("\n\n") + tr("These files were skipped:") + QLatin1Char('\n') + files.join(QLatin1Char('\n'));
+    }
+    kessaMessageBox(QMessageBox::Critical, tr("Folder is empty"), text, QMessageBox::Ok, QApplication::desktop());
 }

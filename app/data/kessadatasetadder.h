@@ -1,6 +1,7 @@
 #ifndef KESSADATASETADDER_H
 #define KESSADATASETADDER_H
 
+#include <QHash>
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
@@ -40,7 +41,7 @@ private:
     QSharedPointer<KessaDataSet> readFolder(const QString &path) const;
     std::unique_ptr<QProgressDialog> createProgressDialog(const QString &path, int files) const;
     void warnIfNameTaken(const QString &path, const QString &name);
-    void showEmptyFolderBox(const QString &path);
+    void showEmptyFolderBox(const QString &path, const QHash<QString, QString> &skipped);
 
     QString m_defaultFolder;
     KessaDataSetStore *m_store;

@@ -1,6 +1,6 @@
 #include "kessafilestamp.h"
 
-#include <QFile>
+#include <kessanativefilename.h>
 
 #include <sys/stat.h>
 
@@ -8,7 +8,7 @@ KessaFileStamp KessaFileStamp::of(const QString &path)
 {
     KessaFileStamp stamp;
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(KessaNativeFileName::encode(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return stamp;
     stamp.size = qint64(status.st_size);
     stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;

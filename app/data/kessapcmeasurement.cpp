@@ -46,10 +46,10 @@ int KessaPCMeasurement::barValue(int index) const
     return getBarData()->data.at(index).value;
 }
 
+// Without bars the items start again from empty ones: results of bars that are gone
+// would be shown and saved as this measurement's.
 void KessaPCMeasurement::updateStatistics()
 {
-    if (barCount() < 1)
-        return;
     updateMeasuredNrBars();
     updateTir();
     updateMbtb();
@@ -63,22 +63,20 @@ void KessaPCMeasurement::updateMeasuredNrBars()
 
 void KessaPCMeasurement::updateTir()
 {
-    if (barCount() < 1)
-        return;
     const int hi = getMaxBarIndex();
     const int lo = getMinBarIndex();
     KessaInfoItem &item = hasCommutatorDetails ? commutatorDetails.tirItem : slipRingDetails.tirItem;
     item.position = static_cast<unsigned int>(qMin(hi, lo));
     item.reserved = qMax(hi, lo);
     item.length = static_cast<unsigned int>(std::abs(hi - lo) + 1);
-    item.value = clampedValue(qint64(barValue(hi)) - barValue(lo));
+    item.value = barCount() < 1 ? 0 : clampedValue(qint64(barValue(hi)) - barValue(lo));
     if (!hasCommutatorDetails)
         hasSlipRingDetails = true;
 }
 
 void KessaPCMeasurement::updateMbtb()
 {
-    if (!hasCommutatorDetails || barCount() < 1)
+    if (!hasCommutatorDetails)
         return;
     const int i = getMbtbIndex();
     const int j = i + 1 < barCount() ? i + 1 : 0;
@@ -87,19 +85,19 @@ void KessaPCMeasurement::updateMbtb()
     item.length = 2;
     // The pair of the last and the first bar ends one past the list, as the box stores it.
     item.reserved = i + 1;
-    item.value = clampedValue(std::llabs(qint64(barValue(i)) - barValue(j)));
+    item.value = barCount() < 1 ? 0 : clampedValue(std::llabs(qint64(barValue(i)) - barValue(j)));
 }
 
 void KessaPCMeasurement::updateLowpoint()
 {
-    if (hasCommutatorDetails || barCount() < 1)
+    if (hasCommutatorDetails)
         return;
     const int lo = getMinBarIndex();
     KessaInfoItem &item = slipRingDetails.lowPointItem;
     item.position = static_cast<unsigned int>(lo);
     item.length = 1;
     item.reserved = lo;
-    item.value = barValue(lo);
+    item.value = barCount() < 1 ? 0 : barValue(lo);
     hasSlipRingDetails = true;
 }
 

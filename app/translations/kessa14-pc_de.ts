@@ -76,6 +76,18 @@
         <source> does not contain any Kessa-data</source>
         <translation> enthält keine Kessa-Daten</translation>
     </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>it is no measurement file, or a damaged one</source>
+        <translation>sie ist keine oder eine beschädigte Messdatei</translation>
+    </message>
+    <message>
+        <source>These files were skipped:</source>
+        <translation>Diese Dateien wurden übersprungen:</translation>
+    </message>
 </context>
 <context>
     <name>KessaDatasetList</name>

@@ -76,6 +76,18 @@
         <source> does not contain any Kessa-data</source>
         <translation> does not contain any Kessa-data</translation>
     </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>it cannot be opened</translation>
+    </message>
+    <message>
+        <source>it is no measurement file, or a damaged one</source>
+        <translation>it is no measurement file, or a damaged one</translation>
+    </message>
+    <message>
+        <source>These files were skipped:</source>
+        <translation>These files were skipped:</translation>
+    </message>
 </context>
 <context>
     <name>KessaDatasetList</name>

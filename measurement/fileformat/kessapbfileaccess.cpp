@@ -1,5 +1,6 @@
 #include "kessapbfileaccess.h"
 
+#include "kessanativefilename.h"
 #include "kessasafefile.h"
 
 #include <QFile>
@@ -8,6 +9,10 @@
 
 #include <limits>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,8 +37,15 @@ ReadingBuffer &readingBuffer()
 bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
                               QString &lastError, Preparation prepare)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened by the name's own bytes, which QFile would not find for a name of no UTF-8.
+    QFile file;
+    const int opened = ::open(KessaNativeFileName::encode(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    // A folder opens too, where QFile refuses it.
+    const bool isFile = opened >= 0 && ::fstat(opened, &status) == 0 && !S_ISDIR(status.st_mode);
+    if (!isFile || !file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (opened >= 0)
+            ::close(opened);
         lastError = QStringLiteral("Opening file failed");
         return false;
     }

@@ -1,5 +1,7 @@
 #include "kessasafefile.h"
 
+#include "kessanativefilename.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -140,8 +142,8 @@ KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArr
     // A link is followed, so that the file it names gets the new contents.
     const QFileInfo info(path);
     const QString resolved = info.isSymLink() ? info.symLinkTarget() : path;
-    const QByteArray target = QFile::encodeName(resolved);
-    const QByteArray folder = QFile::encodeName(QFileInfo(resolved).absolutePath());
+    const QByteArray target = KessaNativeFileName::encode(resolved);
+    const QByteArray folder = KessaNativeFileName::encode(QFileInfo(resolved).absolutePath());
 
     bool keepMode = false;
     mode_t mode = 0;

@@ -5,6 +5,7 @@ set(sources
     ${KESSA_PROTO_OUT}/kessa14fileformat.pb.cc
 
     kessafiletext.h kessafiletext.cpp
+    kessanativefilename.h kessanativefilename.cpp
     kessapbfileaccess.h kessapbfileaccess.cpp
     kessasafefile.h kessasafefile.cpp
 

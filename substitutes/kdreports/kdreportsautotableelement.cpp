@@ -473,15 +473,34 @@ void AutoTableElement::build(Builder &builder) const
         return false;
     };
     const int names = qMin(m_rowNameColumns, contents.columns);
+    std::vector<qreal> nameLimits(size_t(names), half);
     const auto limitOf = [&](int column) {
         if (column < names)
-            return half;
+            return nameLimits[size_t(column)];
         qreal repeated = headerColumns ? need[0] + cellExtra : 0;
         for (int name = 0; name < names; ++name)
             repeated += need[size_t(name + headerColumns)] + cellExtra;
         return qMax(qreal(1), tableWidth - repeated - cellExtra);
     };
     for (int column = 0; column < contents.columns; ++column)
+        prepareColumn(column, limitOf(column), false);
+    // A word wider than half the table would break anywhere in a column that names
+    // the rows ("Commutator" above the bar numbers of a narrow Values table): it takes
+    // the room the other columns leave, and they are prepared again for what is left.
+    bool widened = false;
+    for (int column = 0; column < names; ++column) {
+        if (need[size_t(column + headerColumns)] < half)
+            continue;
+        qreal others = headerColumns ? need[0] + cellExtra : 0;
+        for (int other = 0; other < contents.columns; ++other) {
+            if (other != column)
+                others += need[size_t(other + headerColumns)] + cellExtra;
+        }
+        nameLimits[size_t(column)] = qMax(half, tableWidth - others - cellExtra);
+        prepareColumn(column, limitOf(column), false);
+        widened = true;
+    }
+    for (int column = names; widened && column < contents.columns; ++column)
         prepareColumn(column, limitOf(column), false);
     // Too wide with whole words: long words break at their soft hyphens, in the
     // columns that gain most first, until the table fits; the columns that name the

@@ -1,10 +1,14 @@
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <messagecapture.h>
 
+#include <dirent.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "kessadataset.h"
 #include "kessapcmeasurement.h"
@@ -23,6 +27,8 @@ private slots:
     void order();
     void listsOnlyMeasurementFiles();
     void readOnlyFileSkipped();
+    void nameOfNoUtf8ReadAndWrittenUnderItsOwnBytes_data();
+    void nameOfNoUtf8ReadAndWrittenUnderItsOwnBytes();
     void unreadableFileLoggedOnEveryLoad();
     void reloadKeepsEditedMeasurement();
     void reloadAnnouncesDeletedFile();
@@ -117,6 +123,65 @@ void tst_KessaDataSet::readOnlyFileSkipped()
     KessaDataSet set(m_dir->path());
     QCOMPARE(set.getMeasurementCount(), 0);
     QVERIFY(!set.isValid());
+}
+
+namespace {
+
+// The folder's names as the file system holds them.
+QList<QByteArray> rawNames(const QString &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    if (dir)
+        ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+void tst_KessaDataSet::nameOfNoUtf8ReadAndWrittenUnderItsOwnBytes_data()
+{
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("beside two good files") << QStringList{"a.tvr", "b.tvr"};
+    QTest::newRow("alone") << QStringList();
+}
+
+// "café.tvr" written under Latin-1: its name is no UTF-8, and Qt's decoded name
+// opens nothing. It is listed, read, and saved back onto itself, not beside it.
+void tst_KessaDataSet::nameOfNoUtf8ReadAndWrittenUnderItsOwnBytes()
+{
+    QFETCH(QStringList, others);
+    for (const QString &other : others)
+        QVERIFY(!add(other, m_base).isEmpty());
+    const QByteArray latin1 = QFile::encodeName(m_dir->path()) + "/caf\xe9.tvr";
+    // QTemporaryDir cannot remove what its decoded names do not reach.
+    const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
+    QVERIFY(fixture::write(fixture::commutator({4, 9}, "latin"), m_dir->filePath(QStringLiteral("written"))));
+    QVERIFY(::rename(QFile::encodeName(m_dir->filePath(QStringLiteral("written"))).constData(), latin1.constData()) == 0);
+    const QList<QByteArray> before = rawNames(m_dir->path());
+
+    KessaDataSet set(m_dir->path());
+    QVERIFY(set.isValid());
+    QCOMPARE(set.getMeasurementCount(), others.size() + 1);
+    QSharedPointer<KessaPCMeasurement> latin = set.getMeasurementsForMachine(QStringLiteral("latin")).value(0);
+    QVERIFY(latin);
+    QVERIFY(latin->fileStamp.isKnown());
+    QVERIFY(latin->fileName.startsWith(QStringLiteral("caf")));
+
+    latin->getBarData()->data[1].value = 77;
+    KessaMeasurementProtoBufWriter writer(latin->filePath);
+    QVERIFY2(writer.writeMeasurement(*latin), qPrintable(writer.getLastError()));
+    QCOMPARE(rawNames(m_dir->path()), before);
+    KessaDataSet again(m_dir->path());
+    const auto saved = again.getMeasurementsForMachine(QStringLiteral("latin"));
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.first()->getBarData()->data.at(1).value, 77);
 }
 
 void tst_KessaDataSet::unreadableFileLoggedOnEveryLoad()

@@ -194,6 +194,7 @@ private slots:
     void refreshDuringQuestionIsDeferred();
     void findTakesNameNotPath();
     void emptyFolderBoxThenDialogAgain();
+    void emptyFolderBoxNamesSkippedFiles();
     void changedPlotMeasurementReread_data();
     void changedPlotMeasurementReread();
     void progressDialogForLargeFolders_data();
@@ -401,6 +402,39 @@ void tst_KessaDataSetStore::emptyFolderBoxThenDialogAgain()
                           + QStringLiteral("/ does not contain any Kessa-data"));
     QCOMPARE(added.count(), 1);
     QVERIFY(store.findMeasurement(QStringLiteral("full"), QStringLiteral("a.tvr")));
+}
+
+// A folder whose only measurement file cannot be read is not simply "empty" to the
+// user who put the file there: the box names it and says why.
+void tst_KessaDataSetStore::emptyFolderBoxNamesSkippedFiles()
+{
+    const QString broken = folder(QStringLiteral("broken"), {});
+    QFile file(broken + QStringLiteral("/damaged.tvr"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xff\xff\xff not a measurement");
+    file.close();
+
+    KessaDataSetStore store;
+    QStringList picks{broken};
+    QString boxText;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            boxText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(d)) {
+            if (picks.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(picks.takeFirst());
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    KessaDataSetAdder adder(&store, m_dir->path(), nullptr);
+    adder.doAdd();
+    QCOMPARE(boxText, QStringLiteral("The folder ") + broken
+                          + QStringLiteral("/ does not contain any Kessa-data\n\nThese files were skipped:\n"
+                                           " - damaged.tvr: it is no measurement file, or a damaged one"));
 }
 
 void tst_KessaDataSetStore::changedPlotMeasurementReread_data()

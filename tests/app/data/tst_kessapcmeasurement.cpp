@@ -18,7 +18,8 @@ private slots:
     void statistics();
     void neitherKindBecomesSlipRing();
     void alarmsUntouched();
-    void noBarsChangesNothing();
+    void noBarsStartsFromEmptyItems_data();
+    void noBarsStartsFromEmptyItems();
     void renameExtension_data();
     void renameExtension();
     void renameOntoExistingFails();
@@ -104,13 +105,32 @@ void tst_KessaPCMeasurement::alarmsUntouched()
     QCOMPARE(measurement.getBarData(), source.getBarData());
 }
 
-void tst_KessaPCMeasurement::noBarsChangesNothing()
+void tst_KessaPCMeasurement::noBarsStartsFromEmptyItems_data()
 {
-    KessaPCMeasurement measurement(fixture::commutator({}));
+    QTest::addColumn<bool>("isCommutator");
+    QTest::newRow("commutator") << true;
+    QTest::newRow("slip ring") << false;
+}
+
+// The last bar removed: the results of the bars that were there must not stay,
+// nor their count, or they are shown and saved as this measurement's.
+void tst_KessaPCMeasurement::noBarsStartsFromEmptyItems()
+{
+    QFETCH(bool, isCommutator);
+    KessaMeasurement source = isCommutator ? fixture::commutator({5, 1, 9}) : fixture::slipRing({5, 1, 9});
+    KessaPCMeasurement measurement(source);
     measurement.updateStatistics();
-    measurement.updateTir();
-    QCOMPARE(measurement.commutatorDetails, KessaCommutatorDetails());
-    QVERIFY(!measurement.hasSlipRingDetails);
+    measurement.getBarData()->data.clear();
+    measurement.updateStatistics();
+    QCOMPARE(measurement.commutatorDetails.measuredNrBars, 0u);
+    if (isCommutator) {
+        QCOMPARE(itemOf(measurement.commutatorDetails.tirItem), (Item{0, 0, 1, 0}));
+        QCOMPARE(itemOf(measurement.commutatorDetails.mbtbItem), (Item{0, 1, 2, 0}));
+    } else {
+        QCOMPARE(itemOf(measurement.slipRingDetails.tirItem), (Item{0, 0, 1, 0}));
+        QCOMPARE(itemOf(measurement.slipRingDetails.lowPointItem), (Item{0, 0, 1, 0}));
+    }
+    QCOMPARE(measurement.hasCommutatorDetails, isCommutator);
     QCOMPARE(measurement.getMaxBarIndex(), 0);
     QCOMPARE(measurement.getMinBarIndex(), 0);
     QCOMPARE(measurement.getMbtbIndex(), 0);

@@ -21,6 +21,8 @@
 #include "kessadataset.h"
 #include "kessadatasetstore.h"
 #include "kessameasurementvaluesmodel.h"
+#include "kessapcvaluesview.h"
+#include "kessaselectedmeasurementsmodelvisibility.h"
 
 #include "../data/measurementfixture.h"
 #include "exposedwidget.h"
@@ -49,6 +51,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -101,6 +104,7 @@ private Q_SLOTS:
     void importDirCheckedAfterPolish();
     void menusDocksToolBarAndTabs();
     void plottingVtirMeasurementShowsVtirTab();
+    void removingEveryBarLeavesNoOldResults();
     void printReportRunsThePrinterDialog();
     void unitActionsMoveTheCheckMark();
     void closingAsksForChangedMeasurements_data();
@@ -349,6 +353,62 @@ void tst_KessaMainWindow::plottingVtirMeasurementShowsVtirTab()
 
     m_window->dataProvider()->getSelectedMeasurementsStore()->clearAllMeasurements();
     QCOMPARE(tabTitles(tabs), QStringList({"Info", "Values", "Chart", "Radial"}));
+}
+
+// Values > Remove row down to no bar: the plot list and the saved file must not
+// keep the count and results of the bars that are gone.
+void tst_KessaMainWindow::removingEveryBarLeavesNoOldResults()
+{
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({10, 50, 20}))});
+    plotFirstMeasurement();
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().value(0);
+    QVERIFY(plotted);
+    QTableView *table = nullptr;
+    for (auto *view : m_window->findChildren<KessaPCValuesView *>()) {
+        auto *candidate = view->findChild<QTableView *>();
+        if (candidate->model() == data->getValuesModel())
+            table = candidate;
+    }
+    QVERIFY(table);
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Values")));
+    QAction *remove = m_window->actionProvider()->getRemoveValuesRowAction();
+    while (!plotted->getMeasurement()->getBarData()->data.isEmpty()) {
+        table->selectRow(table->model()->rowCount() - 1);
+        QVERIFY(remove->isEnabled());
+        remove->trigger();
+    }
+
+    QAbstractItemModel *plotList = data->getPlotListModel();
+    const auto cell = [plotList](const QString &title) {
+        for (int column = 0; column < plotList->columnCount(); ++column) {
+            if (plotList->headerData(column, Qt::Horizontal).toString() == title)
+                return plotList->index(0, column).data().toString();
+        }
+        return QString();
+    };
+    QCOMPARE(cell(QStringLiteral("(Actual) #Bars")), QStringLiteral("(0) 0"));
+
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(QMessageBox::Ok)->click();
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Save successful")});
+    KessaMeasurementProtoBufReader reader(plotted->getMeasurement()->filePath);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    QVERIFY(file);
+    const KessaMeasurement &saved = file->measurement;
+    QVERIFY(saved.getBarData()->data.isEmpty());
+    QCOMPARE(saved.commutatorDetails.measuredNrBars, 0u);
+    QCOMPARE(saved.commutatorDetails.tirItem.value, 0);
+    QCOMPARE(saved.commutatorDetails.tirItem.position, 0u);
+    QCOMPARE(saved.commutatorDetails.tirItem.length, 1u);
+    QCOMPARE(saved.commutatorDetails.mbtbItem.value, 0);
+    QCOMPARE(saved.commutatorDetails.mbtbItem.length, 2u);
 }
 
 // The one printer dialog lives with the window and keeps its choices between runs.

@@ -3,6 +3,7 @@
 
 #include "kessapcactionprovider.h"
 #include "kessameasurementinfomodel.h"
+#include "kessameasurementvaluesmodel.h"
 #include "kessapcalarmprintermodel.h"
 #include "kessapcdataprovider.h"
 #include "kessapcdatetime.h"
@@ -24,6 +25,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTranslator>
 
 #include <algorithm>
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void unitsDoNotWidenTheLegend();
     void unitsStayWhole_data();
     void unitsStayWhole();
+    void valuesHeaderWordsWhole_data();
+    void valuesHeaderWordsWhole();
 
 private:
     void plot(int count, bool withAlarms = true, const QString &names = QStringLiteral("m%1.tvr"),
@@ -924,6 +928,42 @@ void tst_KessaPcReport::unitsStayWhole()
     }
     for (const QString &pair : pairs)
         QVERIFY2(text.contains(pair), qPrintable(pair + '\n' + text));
+}
+
+void tst_KessaPcReport::valuesHeaderWordsWhole_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+// One measurement's Values table is a third of a portrait page wide: the words of
+// its header print whole ("Commutator", not "Commuta" and "tor") in a desktop's
+// larger font too, where they are wider than half the table.
+void tst_KessaPcReport::valuesHeaderWordsWhole()
+{
+    QFETCH(bool, german);
+    const QFont font = QApplication::font();
+    const auto restoreFont = qScopeGuard([font] { QApplication::setFont(font); });
+    QFont larger = font;
+    larger.setPointSize(13);
+    QApplication::setFont(larger);
+    if (german)
+        QVERIFY(printInGerman());
+    plot(1);
+    choose({QCoreApplication::translate("KessaPcPrinterDialog", "Values")});
+    m_dialog->findChild<QRadioButton *>("portraitButton")->setChecked(true);
+    const PdfProbe pdf(print());
+    QSet<QString> found;
+    for (const PdfProbe::Word &word : pdf.pageWords(1))
+        found << word.text;
+    kessaSaveScreenshot(pdf.renderPage(1, 60), QStringLiteral("report-values-%1.png").arg(QTest::currentDataTag()));
+    KessaMeasurementValuesModel values;
+    values.addMeasurement(m_data->getPlotListModel()->index(0, 0).data(Qt::UserRole).value<QSharedPointer<KessaPlotMeasurement>>());
+    const QStringList header = wordsOf(values.headerData(0, Qt::Horizontal));
+    QVERIFY(header.size() >= 2);
+    for (const QString &word : header)
+        QVERIFY2(found.contains(word), qPrintable(word + QStringLiteral(" in ") + QStringList(found.values()).join(' ')));
 }
 
 KESSA_TEST_MAIN(tst_KessaPcReport)

@@ -59,7 +59,9 @@ private:
     QListWidget *list() const { return m_dialog->findChild<QListWidget *>(); }
     // Chooses the other folder on the import page, through its folder dialog.
     void chooseOtherFolder();
-    static QVariant stored(const QString &key) { return QSettings().value(key); }
+    // What the settings file holds, as the next start reads it: a QSettings on the same
+    // file in this process answers from Qt's cache, even for what never reached the disk.
+    static QVariant stored(const QString &key);
     // Answers the message boxes, and only those, with the button; keeps what they said.
     ModalDialogAnswerer *answerQuestions(QMessageBox::StandardButton button);
 
@@ -102,6 +104,16 @@ void tst_KessaPCSettings::cleanup()
     QDir::setCurrent(m_previousDir);
     m_settings.reset();
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+}
+
+QVariant tst_KessaPCSettings::stored(const QString &key)
+{
+    // A copy under a name of its own is parsed afresh from its bytes.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.conf"));
+    if (!QFile::copy(QSettings().fileName(), copy))
+        return QVariant();
+    return QSettings(copy, QSettings::NativeFormat).value(key);
 }
 
 void tst_KessaPCSettings::chooseOtherFolder()
