@@ -100,6 +100,13 @@ KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
     load(progress);
 }
 
+KessaDataSet::KessaDataSet(const QString &path, UnreadTag)
+    : name(QDir(cleanPath(path)).dirName())
+    , path(resolvedFolder(path))
+{
+    qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
+}
+
 KessaDataSet::~KessaDataSet() = default;
 
 QString KessaDataSet::getName() const

@@ -33,6 +33,10 @@ public:
     using LoadProgress = std::function<void(int done, int total)>;
 
     explicit KessaDataSet(const QString &path, const LoadProgress &progress = LoadProgress());
+    // Named and resolved as above, its folder not read yet: its first listing,
+    // applied, fills it.
+    enum UnreadTag { Unread };
+    KessaDataSet(const QString &path, UnreadTag);
     ~KessaDataSet() override;
 
     QString getName() const;
