@@ -333,7 +333,9 @@ bool KessaDataSet::isCurrent(const Listing &listing) const
     return true;
 }
 
-// Reads only files, through a reader of its own, into values: safe on any thread.
+// Reads only files, through a reader of its own, into values, and into
+// measurements that no one sees before they belong to their thread: safe on
+// any thread.
 void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const std::atomic<bool> *stop)
 {
     KessaMeasurementProtoBufReader reader{QString()};
@@ -351,8 +353,17 @@ void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const st
         listing.stamps.append(file.stamp);
         const auto known = listing.known.constFind(filePath);
         const bool unknown = known == listing.known.cend();
-        if (unknown || (listing.readChanged && known->isKnown() && *known != file.stamp))
-            listing.read.insert(filePath, readFile(reader, filePath));
+        if (!unknown && !(listing.readChanged && known->isKnown() && *known != file.stamp))
+            continue;
+        const QSharedPointer<KessaFile> read = readFile(reader, filePath);
+        if (read && listing.measurementsThread) {
+            auto measurement = QSharedPointer<KessaPCMeasurement>::create(read->measurement);
+            measurement->fileStamp = file.stamp;
+            measurement->moveToThread(listing.measurementsThread);
+            listing.made.insert(filePath, measurement);
+        } else {
+            listing.read.insert(filePath, read);
+        }
     }
     if (progress)
         progress(files.size(), files.size());
@@ -385,7 +396,7 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
         const KessaFileStamp &stamp = listing.stamps.at(i);
         QSharedPointer<KessaPCMeasurement> measurement = known.value(filePath);
         if (!measurement) {
-            measurement = measurementOf(listing.read.value(filePath), stamp);
+            measurement = measurementOf(listing, filePath, stamp);
         } else if (!measurement->fileStamp.isKnown()) {
             measurement->fileStamp = stamp;
         } else if (measurement->fileStamp != stamp) {
@@ -440,6 +451,16 @@ QSharedPointer<KessaFile> KessaDataSet::readFile(KessaMeasurementProtoBufReader 
     qCDebug(lcPc).nospace() << "\tBox version: " << version.major << " " << version.minor << " "
                             << version.buildNr;
     return file;
+}
+
+QSharedPointer<KessaPCMeasurement> KessaDataSet::measurementOf(const Listing &listing, const QString &filePath,
+                                                              const KessaFileStamp &stamp)
+{
+    const auto made = listing.made.constFind(filePath);
+    if (made == listing.made.cend())
+        return measurementOf(listing.read.value(filePath), stamp);
+    connect(made->data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged);
+    return *made;
 }
 
 QSharedPointer<KessaPCMeasurement> KessaDataSet::measurementOf(const QSharedPointer<KessaFile> &file,

@@ -18,6 +18,7 @@
 class KessaFile;
 class KessaMeasurementProtoBufReader;
 class KessaPCMeasurement;
+class QThread;
 
 // One folder of measurement files, read into measurements kept in a fixed order:
 // newest file first, then by name. The folder is kept resolved (absolute, clean,
@@ -104,6 +105,11 @@ public:
         QVector<KessaFileStamp> stamps;
         // The files read, by path; null for a file that could not be read.
         QHash<QString, QSharedPointer<KessaFile>> read;
+        // Set for a first open: the files read are made into measurements
+        // there and then, handed to this thread, so that applying the listing
+        // costs the thread little more than a pass over the paths.
+        QThread *measurementsThread = nullptr;
+        QHash<QString, QSharedPointer<KessaPCMeasurement>> made;
         bool complete = false;
     };
     Listing listingRequest() const;
@@ -142,6 +148,8 @@ private:
               const MayReplace &mayReplace, QList<Replacement> *replacements);
     static QSharedPointer<KessaFile> readFile(KessaMeasurementProtoBufReader &reader, const QString &filePath);
     QSharedPointer<KessaPCMeasurement> measurementOf(const QSharedPointer<KessaFile> &file,
+                                                     const KessaFileStamp &stamp);
+    QSharedPointer<KessaPCMeasurement> measurementOf(const Listing &listing, const QString &filePath,
                                                      const KessaFileStamp &stamp);
     void announceDeleted(const QList<QSharedPointer<KessaPCMeasurement>> &previous);
     void rebuildMachineNames();

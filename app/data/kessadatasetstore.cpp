@@ -134,6 +134,7 @@ QSharedPointer<KessaDataSet> KessaDataSetStore::readFolder(const QString &folder
     };
     const auto reading = std::make_shared<Reading>();
     reading->listing = dataSet->listingRequest();
+    reading->listing.measurementsThread = thread();
     const auto tell = [reading, progress]() {
         if (reading->telling)
             return;
