@@ -5,6 +5,7 @@
 #include "kessasyntheticmeasurement.h"
 
 #include "kessadataset.h"
+#include "kessadatasetadder.h"
 #include "kessadatasetlist.h"
 #include "kessadatasetstore.h"
 #include "kessafile.h"
@@ -15,17 +16,23 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QLoggingCategory>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +44,11 @@ const int kShapeSamples = 2000;
 const int kQuietMs = 300;
 const int kProbeMs = 5;
 const double kStallGoalMs = 200.0;
+// The first open's folders: a large one, and a small one with a large file
+// that is no measurement.
+const int kFirstOpenFiles = 20000;
+const int kSmallFolderFiles = 8;
+const qint64 kLargeFileBytes = 200LL * 1024 * 1024;
 
 double msSince(const QElapsedTimer &clock)
 {
@@ -170,6 +182,132 @@ private:
     Change m_change;
 };
 
+// Anything the application handles but the probe's own timer.
+class Activity : public QObject
+{
+public:
+    explicit Activity(const QObject *probe) : m_probe(probe) { qApp->installEventFilter(this); }
+    ~Activity() override { qApp->removeEventFilter(this); }
+
+    bool worked = false;
+
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        if (watched != m_probe)
+            worked = true;
+        return false;
+    }
+
+private:
+    const QObject *m_probe;
+};
+
+// A first open as the user makes it: the folder picked in the folder dialog
+// and Open pressed; timed from the press until the tree shows the folder and
+// the event loop has been quiet for a while, with the longest time a timer of
+// the GUI thread came late meanwhile.
+struct FirstOpen
+{
+    double ms = -1.0;
+    double stall = 0.0;
+    int rows = -1;
+};
+
+FirstOpen openAsTheUser(KessaDataSetStore &store, KessaMachineTreeModel &model, QWidget &panel,
+                        const QString &folder)
+{
+    FirstOpen open;
+    QElapsedTimer clock;
+    double lastTick = 0.0;
+    QTimer probe;
+    probe.setInterval(kProbeMs);
+    QObject::connect(&probe, &QTimer::timeout, [&]() {
+        const double now = msSince(clock);
+        open.stall = std::max(open.stall, now - lastTick - kProbeMs);
+        lastTick = now;
+    });
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *buttons = dialog ? dialog->findChild<QDialogButtonBox *>() : nullptr;
+        QPushButton *openButton = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        if (!openButton)
+            return;
+        user.stop();
+        dialog->selectFile(folder);
+        clock.start();
+        lastTick = 0.0;
+        probe.start();
+        openButton->click();
+    });
+    user.start();
+    KessaDataSetAdder adder(&store, QFileInfo(folder).absolutePath(), &panel);
+    adder.doAdd();
+    if (!clock.isValid())
+        return open;
+    Activity activity(&probe);
+    double lastWork = msSince(clock);
+    while (msSince(clock) < 120000.0) {
+        activity.worked = false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double now = msSince(clock);
+        if (activity.worked)
+            lastWork = now;
+        else if (now - lastWork > kQuietMs)
+            break;
+    }
+    probe.stop();
+    open.ms = lastWork;
+    const QString name = QDir(folder).dirName();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        if (index.data().toString() == name)
+            open.rows = model.rowCount(index);
+    }
+    return open;
+}
+
+// Closes the data set again, untimed.
+void closeDataSet(KessaDataSetStore &store, const QString &folder)
+{
+    if (const QSharedPointer<KessaDataSet> dataSet = store.findDataSetOfFolder(folder))
+        store.removeDataSet(dataSet);
+    QApplication::processEvents();
+}
+
+// Links to the distinct files, copies where the disk has no links: the open
+// reads each as a file of its own.
+bool fillFolder(const QString &folder, const QStringList &distinct, int files)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < files; ++i) {
+        const QString source = distinct.at(i % distinct.size());
+        const QString target = QDir(folder).filePath(QStringLiteral("f%1.tvr").arg(i, 5, 10, QLatin1Char('0')));
+        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0
+            && !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+// A file of the measurements' suffix that holds no measurement: bytes of no
+// meaning, as a file copied in by mistake.
+bool writeLargeFile(const QString &path, qint64 bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(1);
+    random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / int(sizeof(quint32)));
+    for (qint64 written = 0; written < bytes; written += block.size()) {
+        if (file.write(block) != block.size())
+            return false;
+    }
+    return true;
+}
+
 // Writes the file beside the folder and renames it in, over a file of the
 // name if there is one: the folder sees it whole, as after a safe save.
 bool placeFile(const QString &source, const QString &staging, const QString &target)
@@ -236,10 +374,27 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
         std::fprintf(stderr, "the store has no watcher or timer to follow\n");
         return false;
     }
-    const QElapsedTimer opening = [] { QElapsedTimer t; t.start(); return t; }();
-    store.addDataSet(QSharedPointer<KessaDataSet>::create(folder));
-    QApplication::processEvents();
-    const double openMs = msSince(opening);
+    // The first opens: the large folder, the small one with the large file,
+    // then the folder the changes are made in.
+    const QString large = work.filePath(QStringLiteral("firstopen/large"));
+    const QString small = work.filePath(QStringLiteral("firstopen/small"));
+    QDir(work.filePath(QStringLiteral("firstopen"))).removeRecursively();
+    if (!fillFolder(large, distinct, kFirstOpenFiles) || !fillFolder(small, distinct, kSmallFolderFiles)
+        || !writeLargeFile(QDir(small).filePath(QStringLiteral("large.tvr")), kLargeFileBytes)) {
+        std::fprintf(stderr, "writing the inputs failed\n");
+        return false;
+    }
+    const FirstOpen openLarge = openAsTheUser(store, model, panel, large);
+    closeDataSet(store, large);
+    const FirstOpen openSmall = openAsTheUser(store, model, panel, small);
+    closeDataSet(store, small);
+    QDir(work.filePath(QStringLiteral("firstopen"))).removeRecursively();
+    const FirstOpen openBig = openAsTheUser(store, model, panel, folder);
+    if (openLarge.rows != kFirstOpenFiles || openSmall.rows != kSmallFolderFiles || openBig.rows != files) {
+        std::fprintf(stderr, "a first open did not show the folder's files (%d, %d, %d)\n", openLarge.rows,
+                     openSmall.rows, openBig.rows);
+        return false;
+    }
 
     auto *view = panel.findChild<QTreeView *>();
     const QModelIndex setIndex = model.index(0, 0);
@@ -285,7 +440,7 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
     KessaBenchReport::heading(QStringLiteral("Big folder: one file changed in an open folder of %1 files, "
                                              "shown in the data-set panel (300 x 820)")
                                   .arg(files));
-    KessaBenchReport::figure(QStringLiteral("first open of the folder, for information"), openMs);
+    KessaBenchReport::figure(QStringLiteral("first open of the folder, for information"), openBig.ms);
     KessaBenchReport::figure(QStringLiteral("ours: a file added, to the tree updated"), figureOf(added));
     KessaBenchReport::figure(QStringLiteral("reference: listing the folder, reading the file"), figureOf(refAdded));
     KessaBenchReport::figure(QStringLiteral("ours: a file deleted, to the tree updated"), figureOf(deleted));
@@ -302,11 +457,33 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
                                    figureOf(refDeleted).median, 2.0);
     met &= KessaBenchReport::ratio(QStringLiteral("saved / reference"), figureOf(saved).median,
                                    figureOf(refSaved).median, 2.0);
-    const bool stallMet = stall.slowest <= kStallGoalMs;
+    bool stallMet = stall.slowest <= kStallGoalMs;
     KessaBenchReport::note(QStringLiteral("longest stall %1 ms, goal <= %2 ms  %3")
                                .arg(stall.slowest, 0, 'f', 1)
                                .arg(kStallGoalMs, 0, 'f', 0)
                                .arg(stallMet ? "met" : "MISSED"));
+    const struct {
+        QString what;
+        FirstOpen open;
+    } opens[] = {
+        {QStringLiteral("%1 files").arg(kFirstOpenFiles), openLarge},
+        {QStringLiteral("%1 files and one of %2 that is no measurement")
+             .arg(kSmallFolderFiles)
+             .arg(KessaBenchReport::megabytes(kLargeFileBytes)),
+         openSmall},
+        {QStringLiteral("this folder's %1 files").arg(files), openBig},
+    };
+    for (const auto &open : opens) {
+        const bool met = open.open.stall <= kStallGoalMs;
+        KessaBenchReport::note(QStringLiteral("first open of %1, picked in the folder dialog: %2 ms to the tree "
+                                              "shown, longest stall %3 ms, goal <= %4 ms  %5")
+                                   .arg(open.what)
+                                   .arg(open.open.ms, 0, 'f', 0)
+                                   .arg(open.open.stall, 0, 'f', 1)
+                                   .arg(kStallGoalMs, 0, 'f', 0)
+                                   .arg(met ? "met" : "MISSED"));
+        stallMet &= met;
+    }
     QDir(parent).removeRecursively();
     QDir(sources).removeRecursively();
     return met && stallMet;

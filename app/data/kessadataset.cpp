@@ -125,6 +125,13 @@ KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
     load(progress);
 }
 
+KessaDataSet::KessaDataSet(const QString &path, UnreadTag)
+    : name(QDir(cleanPath(path)).dirName())
+    , path(resolvedFolder(path))
+{
+    qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
+}
+
 KessaDataSet::~KessaDataSet() = default;
 
 QString KessaDataSet::getName() const
@@ -356,7 +363,9 @@ bool KessaDataSet::isCurrent(const Listing &listing) const
     return true;
 }
 
-// Reads only files, through a reader of its own, into values: safe on any thread.
+// Reads only files, through a reader of its own, into values, and into
+// measurements that no one sees before they belong to their thread: safe on
+// any thread.
 void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const std::atomic<bool> *stop)
 {
     KessaMeasurementProtoBufReader reader{QString()};
@@ -374,8 +383,15 @@ void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const st
         listing.stamps.append(file.stamp);
         const auto known = listing.known.constFind(filePath);
         const bool unknown = known == listing.known.cend();
-        if (unknown || (listing.readChanged && known->isKnown() && *known != file.stamp)) {
-            const QSharedPointer<KessaFile> read = readFile(reader, filePath);
+        if (!unknown && !(listing.readChanged && known->isKnown() && *known != file.stamp))
+            continue;
+        const QSharedPointer<KessaFile> read = readFile(reader, filePath);
+        if (read && listing.measurementsThread) {
+            auto measurement = QSharedPointer<KessaPCMeasurement>::create(read->measurement);
+            measurement->fileStamp = file.stamp;
+            measurement->moveToThread(listing.measurementsThread);
+            listing.made.insert(filePath, measurement);
+        } else {
             listing.read.insert(filePath, read);
             if (!read)
                 listing.errors.insert(filePath, reader.getLastError());
@@ -413,7 +429,7 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
         const KessaFileStamp &stamp = listing.stamps.at(i);
         QSharedPointer<KessaPCMeasurement> measurement = known.value(filePath);
         if (!measurement) {
-            measurement = measurementOf(listing.read.value(filePath), stamp);
+            measurement = measurementOf(listing, filePath, stamp);
         } else if (!measurement->fileStamp.isKnown()) {
             measurement->fileStamp = stamp;
         } else if (measurement->fileStamp != stamp) {
@@ -469,6 +485,16 @@ QSharedPointer<KessaFile> KessaDataSet::readFile(KessaMeasurementProtoBufReader 
     qCDebug(lcPc).nospace() << "\tBox version: " << version.major << " " << version.minor << " "
                             << version.buildNr;
     return file;
+}
+
+QSharedPointer<KessaPCMeasurement> KessaDataSet::measurementOf(const Listing &listing, const QString &filePath,
+                                                              const KessaFileStamp &stamp)
+{
+    const auto made = listing.made.constFind(filePath);
+    if (made == listing.made.cend())
+        return measurementOf(listing.read.value(filePath), stamp);
+    connect(made->data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged);
+    return *made;
 }
 
 QSharedPointer<KessaPCMeasurement> KessaDataSet::measurementOf(const QSharedPointer<KessaFile> &file,

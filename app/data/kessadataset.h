@@ -18,6 +18,7 @@
 class KessaFile;
 class KessaMeasurementProtoBufReader;
 class KessaPCMeasurement;
+class QThread;
 
 // One folder of measurement files, read into measurements kept in a fixed order:
 // newest file first, then by name. The folder is kept resolved (absolute, clean,
@@ -33,6 +34,10 @@ public:
     using LoadProgress = std::function<void(int done, int total)>;
 
     explicit KessaDataSet(const QString &path, const LoadProgress &progress = LoadProgress());
+    // Named and resolved as above, its folder not read yet: its first listing,
+    // applied, fills it.
+    enum UnreadTag { Unread };
+    KessaDataSet(const QString &path, UnreadTag);
     ~KessaDataSet() override;
 
     QString getName() const;
@@ -104,6 +109,11 @@ public:
         // reader's reason is in errors.
         QHash<QString, QSharedPointer<KessaFile>> read;
         QHash<QString, QString> errors;
+        // Set for a first open: the files read are made into measurements
+        // there and then, handed to this thread, so that applying the listing
+        // costs the thread little more than a pass over the paths.
+        QThread *measurementsThread = nullptr;
+        QHash<QString, QSharedPointer<KessaPCMeasurement>> made;
         bool complete = false;
     };
     Listing listingRequest() const;
@@ -143,6 +153,8 @@ private:
               const MayReplace &mayReplace, QList<Replacement> *replacements);
     static QSharedPointer<KessaFile> readFile(KessaMeasurementProtoBufReader &reader, const QString &filePath);
     QSharedPointer<KessaPCMeasurement> measurementOf(const QSharedPointer<KessaFile> &file,
+                                                     const KessaFileStamp &stamp);
+    QSharedPointer<KessaPCMeasurement> measurementOf(const Listing &listing, const QString &filePath,
                                                      const KessaFileStamp &stamp);
     void announceDeleted(const QList<QSharedPointer<KessaPCMeasurement>> &previous);
     void rebuildMachineNames();

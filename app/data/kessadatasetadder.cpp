@@ -123,13 +123,14 @@ bool KessaDataSetAdder::addFolder(const QString &path)
     return true;
 }
 
-// Reading blocks the GUI thread. The cursor and the dialog end before any box
-// below asks the user something.
+// Read on the store's thread, however large its files: the window keeps
+// painting while the user's input waits for the data set. The cursor and the
+// dialog end before any box below asks the user something.
 QSharedPointer<KessaDataSet> KessaDataSetAdder::readFolder(const QString &path) const
 {
     KessaWaitCursor cursor;
     std::unique_ptr<QProgressDialog> dialog;
-    return QSharedPointer<KessaDataSet>::create(path, [&](int done, int total) {
+    return m_store->readFolder(path, [&](int done, int total) {
         if (total <= kProgressDialogFileCount)
             return;
         if (!dialog)

@@ -1,5 +1,6 @@
 #include "kessadatasetstore.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -7,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
@@ -111,6 +113,62 @@ QSharedPointer<KessaDataSet> KessaDataSetStore::openDataSetLike(const QSharedPoi
 {
     const QSharedPointer<KessaDataSet> open = findDataSetOfFolder(dataSet->getPath());
     return open ? open : m_dataSetsByName.value(dataSet->getName());
+}
+
+// The listing thread tells its progress through one queued call at a time,
+// which takes the newest figures when it runs: tens of thousands of files post
+// no more calls than the event loop takes. A listener that runs the event loop
+// (a modal progress dialog does) meets the next call inside its own: that one
+// is left to the outer call, so the stack does not grow with the files.
+QSharedPointer<KessaDataSet> KessaDataSetStore::readFolder(const QString &folder,
+                                                           const KessaDataSet::LoadProgress &progress)
+{
+    const QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(folder, KessaDataSet::Unread));
+    struct Reading {
+        KessaDataSet::Listing listing;
+        std::atomic<int> done{0};
+        std::atomic<int> total{0};
+        // No call queued: the next figures post one.
+        std::atomic<bool> told{true};
+        bool telling = false;
+    };
+    const auto reading = std::make_shared<Reading>();
+    reading->listing = dataSet->listingRequest();
+    reading->listing.measurementsThread = thread();
+    const auto tell = [reading, progress]() {
+        if (reading->telling)
+            return;
+        reading->telling = true;
+        do {
+            reading->told = true;
+            progress(reading->done, reading->total);
+        } while (!reading->told);
+        reading->telling = false;
+    };
+    QEventLoop loop;
+    // Dropped with a call still queued to it once the reading is over.
+    QObject receiver;
+    QMetaObject::invokeMethod(
+        m_listingContext,
+        [this, reading, tell, &receiver, &loop, hasProgress = bool(progress)]() {
+            KessaDataSet::LoadProgress post;
+            if (hasProgress) {
+                post = [reading, tell, &receiver](int done, int total) {
+                    reading->done = done;
+                    reading->total = total;
+                    if (reading->told.exchange(false))
+                        QMetaObject::invokeMethod(&receiver, tell, Qt::QueuedConnection);
+                };
+            }
+            KessaDataSet::list(reading->listing, post, &m_stopListing);
+            QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reading->told)
+        tell();
+    dataSet->apply(reading->listing);
+    return dataSet;
 }
 
 void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)

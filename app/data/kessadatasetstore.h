@@ -43,6 +43,12 @@ public:
     // disk, is then left unread. Without it every changed file is read again.
     using UnsavedChanges = std::function<bool(const QSharedPointer<KessaPCMeasurement> &)>;
     void setUnsavedChanges(const UnsavedChanges &unsavedChanges);
+    // Reads a folder for its first open on the listing thread, as the re-reads
+    // are, and returns once it is read: the event loop runs meanwhile (timers,
+    // paints), and the user's input waits, as it would for the GUI thread.
+    // Progress is told on this thread. The data set is not added.
+    QSharedPointer<KessaDataSet> readFolder(const QString &folder,
+                                            const KessaDataSet::LoadProgress &progress = KessaDataSet::LoadProgress());
 
 public Q_SLOTS:
     void addDataSet(QSharedPointer<KessaDataSet> dataSet);

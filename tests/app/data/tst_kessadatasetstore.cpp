@@ -137,6 +137,46 @@ private:
     QtMessageHandler m_previous;
 };
 
+// Holds the reading of the first file read off the GUI thread until a timer of
+// the GUI thread has fired meanwhile: a read that stops the event loop shows
+// here, however fast the file is.
+class TickDuringRead
+{
+public:
+    TickDuringRead() : m_previous(qInstallMessageHandler(record))
+    {
+        s_onGuiThread.clear();
+        s_tickedDuringRead = false;
+        s_ticks.acquire(s_ticks.available());
+    }
+    ~TickDuringRead() { qInstallMessageHandler(m_previous); }
+    TickDuringRead(const TickDuringRead &) = delete;
+    TickDuringRead &operator=(const TickDuringRead &) = delete;
+
+    static void tick() { s_ticks.release(); }
+    // One entry per file read: whether it was read on the GUI thread.
+    QList<bool> onGuiThread() const { return s_onGuiThread; }
+    bool tickedDuringRead() const { return s_tickedDuringRead; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        if (!text.startsWith(QLatin1String("Loaded new measurement")))
+            return;
+        const bool onGuiThread = QThread::currentThread() == qApp->thread();
+        s_onGuiThread.append(onGuiThread);
+        if (onGuiThread || s_tickedDuringRead)
+            return;
+        s_ticks.acquire(s_ticks.available());
+        s_tickedDuringRead = s_ticks.tryAcquire(1, 30000);
+    }
+
+    inline static QList<bool> s_onGuiThread;
+    inline static bool s_tickedDuringRead = false;
+    inline static QSemaphore s_ticks;
+    QtMessageHandler m_previous;
+};
+
 // Sees every progress dialog that is shown, through an application event filter.
 class ProgressDialogWatcher : public QObject
 {
@@ -207,6 +247,7 @@ private slots:
     void folderThroughLinkIsOneDataSet_data();
     void folderThroughLinkIsOneDataSet();
     void watchReadsOffTheGuiThread();
+    void firstOpenReadsOffTheGuiThread();
     void renameDuringListingKeepsMeasurement();
     void changeDuringListingGivesNewestState_data();
     void changeDuringListingGivesNewestState();
@@ -675,6 +716,33 @@ void tst_KessaDataSetStore::watchReadsOffTheGuiThread()
     }
     QCOMPARE(readers.size(), 1);
     QVERIFY(readers.first() != QThread::currentThread());
+}
+
+// However large a file of a folder opened for the first time, the window goes
+// on: the adder reads on the store's thread, into measurements of the GUI
+// thread, the data set the same as one read here.
+void tst_KessaDataSetStore::firstOpenReadsOffTheGuiThread()
+{
+    const QString path = folder(QStringLiteral("set"),
+                                {QStringLiteral("a.tvr"), QStringLiteral("b.tvr"), QStringLiteral("c.tvr")});
+    QVERIFY(!path.isEmpty());
+    KessaDataSetStore store;
+    QSignalSpy added(&store, &KessaDataSetStore::storeChangedAdded);
+    TickDuringRead reads;
+    QTimer ticker;
+    ticker.setInterval(1);
+    connect(&ticker, &QTimer::timeout, this, &TickDuringRead::tick);
+    ticker.start();
+    KessaDataSetAdder(&store, path, nullptr).doAddSilent();
+    ticker.stop();
+    QCOMPARE(reads.onGuiThread(), (QList<bool>{false, false, false}));
+    QVERIFY(reads.tickedDuringRead());
+    QCOMPARE(added.count(), 1);
+    const QSharedPointer<KessaDataSet> dataSet = store.findDataSet(QStringLiteral("set"));
+    QVERIFY(dataSet);
+    QCOMPARE(fileNames(dataSet), fileNames(QSharedPointer<KessaDataSet>::create(path)));
+    for (const auto &measurement : dataSet->getMeasurements())
+        QCOMPARE(measurement->thread(), QThread::currentThread());
 }
 
 // A measurement renamed after its folder's listing was asked for is not taken
