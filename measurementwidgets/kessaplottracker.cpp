@@ -3,6 +3,7 @@
 #include "kessacoordinatetext_p.h"
 
 #include "fnwplot.h"
+#include "fnwplotmarkeroverlay.h"
 
 #include <QPen>
 
@@ -10,9 +11,9 @@
 
 KessaPlotTracker::KessaPlotTracker(QColor colour, FNWPlot *plot)
     : FNWQwtPlotTracker(plot)
-    , m_plot(plot)
     , m_decimalPlacesX(0)
     , m_decimalPlacesY(2)
+    , m_overlay(new FNWPlotMarkerOverlay(plot))
 {
     m_marker.setLineStyle(QwtPlotMarker::Cross);
     m_marker.setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -25,6 +26,7 @@ KessaPlotTracker::KessaPlotTracker(QColor colour, FNWPlot *plot)
 KessaPlotTracker::~KessaPlotTracker()
 {
     m_marker.detach();
+    delete m_overlay;
 }
 
 QWidget *KessaPlotTracker::plotWidget() const
@@ -36,13 +38,14 @@ QWidget *KessaPlotTracker::plotWidget() const
 void KessaPlotTracker::enableTracker(bool enable)
 {
     QWidget *widget = plotWidget();
+    if (m_overlay) {
+        m_overlay->setMarker(enable ? &m_marker : nullptr);
+        m_overlay->refresh();
+    }
     if (enable) {
-        m_marker.attach(m_plot);
         if (widget)
             widget->setContextMenuPolicy(Qt::PreventContextMenu);
     } else {
-        m_marker.detach();
-        m_plot->replot();
         if (widget)
             widget->setContextMenuPolicy(Qt::CustomContextMenu);
     }
@@ -61,6 +64,8 @@ void KessaPlotTracker::updateMarker(const FNWQwtPlotCurvePointGetter::PlotCurveP
     m_marker.setLabel(QwtText(text, QwtText::AutoText));
     m_marker.setXValue(point.point.x());
     m_marker.setYValue(point.point.y());
+    if (m_overlay)
+        m_overlay->refresh();
 }
 
 void KessaPlotTracker::setDecimalPlacesForXMarker(int places)
@@ -76,4 +81,11 @@ void KessaPlotTracker::setDecimalPlacesForYMarker(int places)
 void KessaPlotTracker::detachMarker()
 {
     m_marker.detach();
+    if (m_overlay)
+        m_overlay->setMarker(nullptr);
+}
+
+const QwtPlotMarker *KessaPlotTracker::shownMarker() const
+{
+    return m_overlay ? m_overlay->marker() : nullptr;
 }

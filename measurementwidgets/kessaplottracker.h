@@ -6,13 +6,16 @@
 #include "fnwqwtplottracker.h"
 
 #include <QColor>
+#include <QPointer>
 
 #include <qwt_plot_marker.h>
 
 class FNWPlot;
+class FNWPlotMarkerOverlay;
 
 // Shows a dashed cross with the coordinates of the curve sample near the mouse.
-// While it is shown the plot offers no context menu.
+// While it is shown the plot offers no context menu. The cross is drawn over
+// the canvas, not as an item of the plot: moving it draws no curve again.
 class KESSAWIDGETS_EXPORT KessaPlotTracker : public FNWQwtPlotTracker
 {
     Q_OBJECT
@@ -33,13 +36,16 @@ public:
     // items still attached, since the marker is held by value here.
     void detachMarker();
 
+    // The cross as it is shown, or null while it is hidden.
+    const QwtPlotMarker *shownMarker() const;
+
 private:
     QWidget *plotWidget() const;
 
-    FNWPlot *m_plot;
-    QwtPlotMarker m_marker;
+    QwtPlotMarker m_marker;  // never attached: the overlay draws it
     int m_decimalPlacesX;
     int m_decimalPlacesY;
+    QPointer<FNWPlotMarkerOverlay> m_overlay;  // a child of the canvas
 };
 
 #endif // KESSAPLOTTRACKER_H

@@ -163,3 +163,25 @@ void FNWPlot::setFontForScale(int axisId, const QString &family, int pointSize)
     font.setPointSize(pointSize);
     setFontForScale(axisId, font);
 }
+
+void FNWPlot::replot()
+{
+    ++m_replots;
+    QwtPlot::replot();
+}
+
+void FNWPlot::drawCanvas(QPainter *painter)
+{
+    ++m_canvasDraws;
+    QwtPlot::drawCanvas(painter);
+}
+
+qint64 FNWPlot::replotCount() const
+{
+    return m_replots;
+}
+
+qint64 FNWPlot::canvasDrawCount() const
+{
+    return m_canvasDraws;
+}

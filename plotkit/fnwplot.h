@@ -57,6 +57,13 @@ public:
     void setFontForScale(int axisId, const QFont &font);
     void setFontForScale(int axisId, const QString &family, int pointSize);
 
+    // Counts every replot and every drawing of the canvas' items, so that a
+    // benchmark or a test can tell what a mouse sequence made the plot draw.
+    void replot() override;
+    void drawCanvas(QPainter *painter) override;
+    qint64 replotCount() const;
+    qint64 canvasDrawCount() const;
+
 Q_SIGNALS:
     void axisChanged(int);
 
@@ -68,6 +75,10 @@ public:
     QwtPlotGrid *grid;
     FNWQwtPlotCurvePointGetter *curvePointGetter;
     QList<QwtPlotCurve *> curves;  // not owned; position = styler index
+
+private:
+    qint64 m_replots = 0;
+    qint64 m_canvasDraws = 0;
 };
 
 #endif // FNWPLOT_H

@@ -1,6 +1,7 @@
 #include "fnwqwtplotcurvepointgetter.h"
 
 #include "fnwplot.h"
+#include "fnwpointarray.h"
 
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
@@ -126,18 +127,73 @@ int FNWQwtPlotCurvePointGetter::closestPoint(QwtPlotCurve *curve, const QPoint &
             hi = size_t(hiIndex);
     }
 
+    const FNWPointArray *array = dynamic_cast<const FNWPointArray *>(curve->data());
+    const bool ordered = array && array->ascendsInX() && !xMap.transformation();
+    const double target = pos.x();
+    const auto distanceAt = [&](size_t i) {
+        return qAbs(xMap.transform(ordered ? array->pointX(int(i)) : curve->sample(int(i)).x()) - target);
+    };
+
+    // Samples in order along x have their pixels in order along the window
+    // (one way or the other, as the map runs), so the distance falls up to the
+    // position's pixel and rises from there on: the nearest sample is the last
+    // one before it or the first one at or after it, at its lowest index. The
+    // search reads some fifty samples where the scan reads the whole window.
+    const double pxLo = lo < hi && ordered ? xMap.transform(array->pointX(int(lo))) : qQNaN();
+    const double pxHi = lo < hi && ordered ? xMap.transform(array->pointX(int(hi - 1))) : qQNaN();
     double bestDx = 1e10;
-    double bestDy = 1e10;
     int bestIndex = -1;
-    for (size_t i = lo; i < hi; ++i) {
-        const QPointF sample = curve->sample(int(i));
-        const double d = qAbs(xMap.transform(sample.x()) - pos.x());
-        if (d < bestDx) {
-            bestDx = d;
-            bestIndex = int(i);
-            bestDy = qAbs(sample.y() - yMap.invTransform(pos.y()));
+    if (!std::isnan(pxLo) && !std::isnan(pxHi)) {
+        const bool rising = pxLo <= pxHi;
+        const auto atOrAfter = [&](size_t i) {
+            const double px = xMap.transform(array->pointX(int(i)));
+            return rising ? px >= target : px <= target;
+        };
+        size_t a = lo;
+        size_t b = hi;
+        while (a < b) {
+            const size_t mid = a + (b - a) / 2;
+            if (atOrAfter(mid))
+                b = mid;
+            else
+                a = mid + 1;
+        }
+        const size_t after = a;
+        if (after > lo) {
+            // Before the position one distance may repeat over several
+            // samples (repeated x, or differences that round alike): the first.
+            const double least = distanceAt(after - 1);
+            a = lo;
+            b = after - 1;
+            while (a < b) {
+                const size_t mid = a + (b - a) / 2;
+                if (distanceAt(mid) <= least)
+                    b = mid;
+                else
+                    a = mid + 1;
+            }
+            if (least < bestDx) {
+                bestDx = least;
+                bestIndex = int(a);
+            }
+        }
+        if (after < hi) {
+            const double d = distanceAt(after);
+            if (d < bestDx) {
+                bestDx = d;
+                bestIndex = int(after);
+            }
+        }
+    } else {
+        for (size_t i = lo; i < hi; ++i) {
+            const double d = distanceAt(i);
+            if (d < bestDx) {
+                bestDx = d;
+                bestIndex = int(i);
+            }
         }
     }
+    const double bestDy = bestIndex < 0 ? 1e10 : qAbs(curve->sample(bestIndex).y() - yMap.invTransform(pos.y()));
 
     if (dx)
         *dx = bestDx;

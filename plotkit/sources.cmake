@@ -15,6 +15,8 @@ set(sources
     fnwqwtplottracker.cpp
     fnwqwtplotmarker.h
     fnwqwtplotmarker.cpp
+    fnwplotmarkeroverlay.h
+    fnwplotmarkeroverlay.cpp
     fnwqwtpickerdraw.h
     fnwqwtpickerdraw.cpp
     fnwqwtpickerdrawadvanced.h

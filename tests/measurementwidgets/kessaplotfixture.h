@@ -86,12 +86,12 @@ inline FNWQwtPlotMarker *kessaValueMarker(const QwtPlot &plot, const QString &na
     return nullptr;
 }
 
-// The tracker's cross, when attached: the one plain marker.
-inline QwtPlotMarker *kessaTrackerMarker(const QwtPlot &plot)
+// The tracker's cross, while it is shown over the canvas.
+inline const QwtPlotMarker *kessaTrackerMarker(const QwtPlot &plot)
 {
-    const QList<QwtPlotMarker *> markers = kessaAttachedMarkers(plot);
-    for (QwtPlotMarker *marker : markers) {
-        if (!dynamic_cast<FNWQwtPlotMarker *>(marker))
+    const QList<KessaPlotTracker *> trackers = plot.canvas()->findChildren<KessaPlotTracker *>();
+    for (const KessaPlotTracker *tracker : trackers) {
+        if (const QwtPlotMarker *marker = tracker->shownMarker())
             return marker;
     }
     return nullptr;

@@ -32,6 +32,9 @@ private slots:
     void escapeCancels();
     void removingCurves();
     void removingCurveHidesTracker();
+    void trackerMovesWithoutDrawingCurves_data();
+    void trackerMovesWithoutDrawingCurves();
+    void trackerCrossLooksAsAPlotItem();
     void addCurveKeepsZoomBase();
     void axisSettings();
     void bottomAutoscaleFloats();
@@ -245,10 +248,91 @@ void tst_KessaPlot::removingCurveHidesTracker()
     m_plot->removeCurve(m_first);
     QVERIFY(!kessaTrackerMarker(*m_plot));
     kessaHover(*m_plot, QPointF(4, -50));
-    QwtPlotMarker *cross = kessaTrackerMarker(*m_plot);
+    const QwtPlotMarker *cross = kessaTrackerMarker(*m_plot);
     QVERIFY(cross);
     QCOMPARE(cross->yValue(), -50.0);
     m_plot->addCurve(m_first);
+}
+
+void tst_KessaPlot::trackerMovesWithoutDrawingCurves_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::newRow("hover") << int(Qt::NoButton);
+    QTest::newRow("zoom band dragged") << int(Qt::LeftButton);
+    QTest::newRow("pan dragged") << int(Qt::RightButton);
+}
+
+// Moving the mouse over the curves moves the cross and its text, and a band
+// or a pan while a button is held, over the image the canvas keeps: no replot
+// and no drawing of the curves until the button is let go.
+void tst_KessaPlot::trackerMovesWithoutDrawingCurves()
+{
+    QFETCH(int, held);
+    const Qt::MouseButton button = Qt::MouseButton(held);
+    QWidget *canvas = m_plot->canvas();
+    QTRY_VERIFY(m_plot->canvasDrawCount() > 0);
+    QCoreApplication::processEvents();
+    const qint64 replots = m_plot->replotCount();
+    const qint64 draws = m_plot->canvasDrawCount();
+
+    const QVector<double> values{10, 20, 30, 40, 50, 40, 30, 20, 10, 0};
+    KessaMouse::move(canvas, kessaCanvasPixel(*m_plot, QPointF(1.5, 20)));
+    if (button != Qt::NoButton)
+        KessaMouse::press(canvas, kessaCanvasPixel(*m_plot, QPointF(1.5, 20)), button);
+    for (int x = 2; x <= 6; ++x) {
+        KessaMouse::move(canvas, kessaCanvasPixel(*m_plot, QPointF(x, values.at(x))), button);
+        QCoreApplication::processEvents();
+        const QwtPlotMarker *cross = kessaTrackerMarker(*m_plot);
+        QVERIFY(cross);
+        QCOMPARE(cross->value(), QPointF(x, values.at(x)));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(m_plot->replotCount() - replots, 0);
+    QCOMPARE(m_plot->canvasDrawCount() - draws, 0);
+
+    // The cross is on the screen where the mouse found the sample.
+    if (button == Qt::NoButton) {
+        const QImage image = canvas->grab().toImage();
+        const int row = kessaCanvasPixel(*m_plot, QPointF(6, 30)).y();
+        int black = 0;
+        for (int x = 0; x < image.width(); ++x)
+            black += image.pixelColor(x, row) == QColor(Qt::black);
+        QVERIFY2(black > image.width() / 4, qPrintable(QString::number(black)));
+    }
+    if (button != Qt::NoButton)
+        KessaMouse::release(canvas, kessaCanvasPixel(*m_plot, QPointF(6, 30)), button);
+}
+
+// The cross and its text over the canvas look as the same marker drawn by the
+// plot among its items, beside a value marker.
+void tst_KessaPlot::trackerCrossLooksAsAPlotItem()
+{
+    kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
+    kessaHover(*m_plot, QPointF(5, 40));
+    const QwtPlotMarker *cross = kessaTrackerMarker(*m_plot);
+    QVERIFY(cross);
+    QCoreApplication::processEvents();
+    const QImage shown = m_plot->canvas()->grab().toImage();
+
+    auto *item = new QwtPlotMarker;
+    item->setLineStyle(cross->lineStyle());
+    item->setLinePen(cross->linePen());
+    item->setLabelAlignment(cross->labelAlignment());
+    item->setLabel(cross->label());
+    item->setValue(cross->value());
+    m_plot->plotTracker()->hideTracker();
+    QVERIFY(!kessaTrackerMarker(*m_plot));
+    item->attach(m_plot);
+    m_plot->replot();
+    QCoreApplication::processEvents();
+    const QImage drawn = m_plot->canvas()->grab().toImage();
+    item->detach();
+    delete item;
+    if (shown != drawn) {
+        kessaSaveScreenshot(shown, QStringLiteral("tracker-overlay.png"));
+        kessaSaveScreenshot(drawn, QStringLiteral("tracker-item.png"));
+    }
+    QVERIFY(shown == drawn);
 }
 
 void tst_KessaPlot::addCurveKeepsZoomBase()
@@ -401,7 +485,7 @@ void tst_KessaPlot::decimalPlaces()
     QCOMPARE(kessaStatisticText(m_plot->statistic(), "lblMarker1XValue"), QStringLiteral("3"));
 
     kessaHover(*m_plot, QPointF(6, 30));
-    QwtPlotMarker *cross = kessaTrackerMarker(*m_plot);
+    const QwtPlotMarker *cross = kessaTrackerMarker(*m_plot);
     QVERIFY(cross);
     QCOMPARE(cross->label().text(), QStringLiteral("6.00 : 30.0"));
 }
@@ -438,7 +522,8 @@ void tst_KessaPlot::destroyWithMarkersShown()
     kessaClick(*m_plot, Qt::LeftButton, QPointF(3, 40));
     kessaClick(*m_plot, Qt::RightButton, QPointF(5, -40));
     kessaHover(*m_plot, QPointF(6, 30));
-    QCOMPARE(kessaAttachedMarkers(*m_plot).size(), 3);
+    QCOMPARE(kessaAttachedMarkers(*m_plot).size(), 2);
+    QVERIFY(kessaTrackerMarker(*m_plot));
     // The curves are still attached and go with the plot; the markers must not.
     delete m_plot;
     m_plot = nullptr;

@@ -201,7 +201,7 @@ void tst_KessaPlotMarkers::trackerLabel()
     tracker.setDecimalPlacesForYMarker(yPlaces);
     tracker.enableTracker(true);
     tracker.updateTrackerPosition(point(pos.x(), pos.y()));
-    QwtPlotMarker *marker = kessaTrackerMarker(*m_plot);
+    const QwtPlotMarker *marker = kessaTrackerMarker(*m_plot);
     QVERIFY(marker);
     QCOMPARE(marker->label().text(), label);
     QCOMPARE(marker->value(), pos);
@@ -213,7 +213,7 @@ void tst_KessaPlotMarkers::trackerShowAndHide()
     QVERIFY(!kessaTrackerMarker(*m_plot));
 
     tracker.enableTracker(true);
-    QwtPlotMarker *marker = kessaTrackerMarker(*m_plot);
+    const QwtPlotMarker *marker = kessaTrackerMarker(*m_plot);
     QVERIFY(marker);
     QCOMPARE(marker->lineStyle(), QwtPlotMarker::Cross);
     QCOMPARE(marker->linePen().style(), Qt::DashLine);
@@ -222,10 +222,11 @@ void tst_KessaPlotMarkers::trackerShowAndHide()
     QVERIFY(!marker->symbol());
     QCOMPARE(m_plot->contextMenuPolicy(), Qt::PreventContextMenu);
 
+    // Hidden over the canvas' kept image: nothing is drawn again.
     const int before = m_plot->replots;
     tracker.enableTracker(false);
     QVERIFY(!kessaTrackerMarker(*m_plot));
-    QVERIFY(m_plot->replots > before);
+    QCOMPARE(m_plot->replots, before);
     QCOMPARE(m_plot->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
@@ -233,7 +234,7 @@ void tst_KessaPlotMarkers::trackerFollowsMouse()
 {
     KessaPlotTracker tracker(QColor(Qt::black), m_plot);
     kessaHover(*m_plot, QPointF(4.0, 50.0));
-    QwtPlotMarker *marker = kessaTrackerMarker(*m_plot);
+    const QwtPlotMarker *marker = kessaTrackerMarker(*m_plot);
     QVERIFY(marker);
     QCOMPARE(marker->value(), QPointF(4, 50));
     QCOMPARE(marker->label().text(), QStringLiteral("4 : 50.00"));

@@ -1,7 +1,14 @@
 #include "fnwqwtplotcurvepointgetter.h"
 
+#include "fnwpointarray.h"
+
 #include "kessatest.h"
 #include "plotkittesthelpers.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
 
 using PlotCurvePoint = FNWQwtPlotCurvePointGetter::PlotCurvePoint;
 
@@ -14,6 +21,115 @@ QVector<QPointF> flatSamples(int count, double y, double first = 0.0, double ste
     for (int i = 0; i < count; ++i)
         samples << QPointF(first + i * step, y);
     return samples;
+}
+
+// A series that hands out its points as an array and says whether they are in
+// order along x, as the shape series does; counts the samples read.
+class ArraySeries : public QwtSeriesData<QPointF>, public FNWPointArray
+{
+public:
+    ArraySeries(const QVector<QPointF> &points, bool ordered)
+        : array(points)
+        , ordered(ordered)
+    {
+    }
+    size_t size() const override { return size_t(array.size()); }
+    QPointF sample(size_t i) const override
+    {
+        ++reads;
+        return array.at(int(i));
+    }
+    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
+    const QPointF *points() const override { return array.constData(); }
+    quint64 pointsStamp() const override { return 1; }
+    double pointX(int i) const override
+    {
+        ++reads;
+        return array.at(i).x();
+    }
+    bool ascendsInX() const override { return ordered; }
+
+    mutable qint64 reads = 0;
+
+private:
+    QVector<QPointF> array;
+    bool ordered;
+};
+
+// closestPoint by its definition: every sample of the window in turn.
+int scannedClosestPoint(const QwtPlotCurve *curve, const QPoint &pos, double *dx, double *dy)
+{
+    const QwtScaleMap xMap = curve->plot()->canvasMap(curve->xAxis());
+    const QwtScaleMap yMap = curve->plot()->canvasMap(curve->yAxis());
+    const QwtSeriesData<QPointF> &series = *curve->data();
+    const qint64 n = qint64(series.size());
+    const double first = series.sample(0).x();
+    const double last = series.sample(size_t(n - 1)).x();
+    qint64 lo = 0;
+    qint64 hi = n;
+    if (first != last) {
+        const double density = n / (last - first);
+        const double k = std::trunc(xMap.invTransform(pos.x()));
+        lo = qint64(qBound(0.0, std::trunc((k - 6) * density), double(n)));
+        const double h = std::trunc((k + 6) * density);
+        if (h >= 0 && h < n)
+            hi = qint64(h);
+    }
+    double bestDx = 1e10;
+    double bestDy = 1e10;
+    int best = -1;
+    for (qint64 i = lo; i < hi; ++i) {
+        const QPointF sample = series.sample(size_t(i));
+        const double d = qAbs(xMap.transform(sample.x()) - pos.x());
+        if (d < bestDx) {
+            bestDx = d;
+            bestDy = qAbs(sample.y() - yMap.invTransform(pos.y()));
+            best = int(i);
+        }
+    }
+    *dx = bestDx;
+    *dy = bestDy;
+    return best;
+}
+
+bool sameNumber(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+// Points of a commutator as the plot shows them: in peak mode one per bar at
+// its middle, in shape mode each bar's samples spread evenly over the bar,
+// bars of uneven sample counts. Rotated by a number of bars and flipped as the
+// measurement is, with NaN values and runs of repeated x among them.
+QVector<QPointF> commutatorPoints(QRandomGenerator &random, bool shape, int count, int rotation, bool flipped)
+{
+    const int bars = shape ? qMax(4, int(random.bounded(8, 64))) : count;
+    QVector<int> sizes(bars, 1);
+    if (shape) {
+        const int each = qMax(1, count / bars);
+        for (int &size : sizes)
+            size = qMax(1, each + int(random.bounded(-each / 4, each / 4 + 1)));
+    }
+    std::rotate(sizes.begin(), sizes.begin() + rotation % bars, sizes.end());
+    if (flipped)
+        std::reverse(sizes.begin(), sizes.end());
+    QVector<QPointF> points;
+    for (int b = 0; b < bars; ++b) {
+        for (int k = 0; k < sizes.at(b); ++k) {
+            const double x = shape ? b + k * (1.0 / sizes.at(b)) : b + 0.5;
+            const double y = random.bounded(4) == 0 ? qQNaN() : 100.0 * random.generateDouble() - 50.0;
+            points << QPointF(x, y);
+        }
+    }
+    for (int i = 1; i < points.size(); ++i) {
+        if (random.bounded(20) == 0) {
+            const int run = int(random.bounded(1, 8));
+            for (int j = i; j < qMin(points.size(), i + run); ++j)
+                points[j].setX(points.at(i - 1).x());
+            i += run;
+        }
+    }
+    return points;
 }
 
 } // namespace
@@ -44,6 +160,8 @@ private Q_SLOTS:
     void steppingKeepsInvalidAndUnlistedPoints();
     void lookupsByIndex();
     void distanceIsEuclidean();
+    void searchFindsWhatTheScanFinds_data();
+    void searchFindsWhatTheScanFinds();
 
 private:
     PlainStyler m_styler;
@@ -325,6 +443,87 @@ void tst_FNWQwtPlotCurvePointGetter::distanceIsEuclidean()
 {
     QCOMPARE(FNWQwtPlotCurvePointGetter::distance(1, 2, 4, 6), 5.0);
     QCOMPARE(FNWQwtPlotCurvePointGetter::distance(-1, -1, -1, -1), 0.0);
+}
+
+void tst_FNWQwtPlotCurvePointGetter::searchFindsWhatTheScanFinds_data()
+{
+    QTest::addColumn<bool>("shape");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("ordered");
+
+    for (bool shape : {false, true}) {
+        for (int count : {100, 1000, 10000, 100000, 1000000}) {
+            for (const char *view : {"zoom base", "zoomed", "panned", "reversed axis"}) {
+                QTest::addRow("%s, %d samples, %s", shape ? "shape" : "peak", count, view)
+                    << shape << count << QString::fromLatin1(view) << true;
+            }
+        }
+    }
+    QTest::newRow("not in order along x") << true << 100000 << QStringLiteral("zoom base") << false;
+}
+
+// Over curves in order along x the search returns the sample and the distances
+// the scan of the whole window returns, reading a few dozen samples for it.
+void tst_FNWQwtPlotCurvePointGetter::searchFindsWhatTheScanFinds()
+{
+    QFETCH(bool, shape);
+    QFETCH(int, count);
+    QFETCH(QString, view);
+    QFETCH(bool, ordered);
+
+    QRandomGenerator random(quint32(count * 8 + shape * 4 + view.size()));
+    const int rotation = int(random.bounded(1000));
+    QVector<QPointF> points = commutatorPoints(random, shape, count, rotation, random.bounded(2) == 1);
+    if (!ordered)
+        std::shuffle(points.begin() + 1, points.end() - 1, random);
+    auto *series = new ArraySeries(points, ordered);
+    auto *curve = new QwtPlotCurve;
+    curve->setData(series);
+    m_plot->addCurve(curve, false);
+
+    const double length = std::ceil(points.last().x()) + 1.0;
+    double x0 = 0.0;
+    double x1 = length;
+    if (view == QLatin1String("zoomed")) {
+        const double width = length * (0.01 + 0.3 * random.generateDouble());
+        x0 = (length - width) * random.generateDouble();
+        x1 = x0 + width;
+    } else if (view == QLatin1String("panned")) {
+        const double width = length * (0.05 + 0.5 * random.generateDouble());
+        x0 = -width / 2;
+        x1 = width / 2;
+        if (random.bounded(2) == 1) {
+            x0 += length;
+            x1 += length;
+        }
+    } else if (view == QLatin1String("reversed axis")) {
+        std::swap(x0, x1);
+    }
+    fixScales(m_plot, x0, x1, -60, 60);
+
+    const QwtScaleMap xMap = m_plot->canvasMap(QwtPlot::xBottom);
+    const int bits = int(std::ceil(std::log2(count + 1)));
+    const int positions = count >= 1000000 ? 60 : 300;
+    for (int p = 0; p < positions; ++p) {
+        // Half of them on a sample's own pixel, where ties are.
+        const int x = p % 2 == 0 ? qRound(xMap.transform(points.at(int(random.bounded(points.size()))).x()))
+                                 : int(random.bounded(-20, 421));
+        const QPoint pos(x, int(random.bounded(0, 300)));
+        double expectedDx = 0;
+        double expectedDy = 0;
+        const int expected = scannedClosestPoint(curve, pos, &expectedDx, &expectedDy);
+        double dx = -1;
+        double dy = -1;
+        series->reads = 0;
+        const int found = m_getter->closestPoint(curve, pos, &dx, &dy);
+        const QByteArray where = QStringLiteral("at (%1, %2): %3 for %4, dx %5 for %6, dy %7 for %8")
+                                     .arg(pos.x()).arg(pos.y()).arg(found).arg(expected)
+                                     .arg(dx).arg(expectedDx).arg(dy).arg(expectedDy).toUtf8();
+        QVERIFY2(found == expected && sameNumber(dx, expectedDx) && sameNumber(dy, expectedDy), where.constData());
+        if (ordered)
+            QVERIFY2(series->reads <= 3 * bits + 8, qPrintable(QStringLiteral("%1 samples read").arg(series->reads)));
+    }
 }
 
 KESSA_TEST_MAIN(tst_FNWQwtPlotCurvePointGetter)

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 
 #include <fnwpointtopolarseriesdataadapter.h>
@@ -36,6 +38,8 @@ private slots:
 
 private:
     static Points pointsOf(const QwtSeriesData<QPointF> &series);
+    // Equal down to the sign of a zero and NaN for NaN.
+    static bool sameBits(const Points &a, const Points &b);
 };
 
 void tst_KessaSeriesPC::init()
@@ -49,6 +53,11 @@ Points tst_KessaSeriesPC::pointsOf(const QwtSeriesData<QPointF> &series)
     for (size_t i = 0; i < series.size(); ++i)
         points.append(series.sample(i));
     return points;
+}
+
+bool tst_KessaSeriesPC::sameBits(const Points &a, const Points &b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), sizeof(QPointF) * size_t(a.size())) == 0;
 }
 
 #define MAKE_DATA(name, measurement) \
@@ -186,13 +195,17 @@ void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh_data()
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<bool>("flipped");
     QTest::addColumn<bool>("relative");
-    QTest::newRow("one bar on") << QList<int>{1} << false << true;
-    QTest::newRow("on and back, absolute") << QList<int>{2, -3, 4} << false << false;
-    QTest::newRow("flipped, on and back") << QList<int>{1, -2, 6} << true << true;
-    QTest::newRow("a whole turn") << QList<int>{5} << false << true;
-    QTest::newRow("flipped after reading") << QList<int>{0} << false << true;
-    QTest::newRow("on, flipped, on, back") << QList<int>{2, 0, 1, 0} << false << true;
-    QTest::newRow("flipped back, absolute") << QList<int>{3, 0, -1} << true << false;
+    // Values that are zeros of both signs: each bar's first sample -0, the rest +0.
+    QTest::addColumn<bool>("signedZeros");
+    QTest::newRow("one bar on") << QList<int>{1} << false << true << false;
+    QTest::newRow("on and back, absolute") << QList<int>{2, -3, 4} << false << false << false;
+    QTest::newRow("flipped, on and back") << QList<int>{1, -2, 6} << true << true << false;
+    QTest::newRow("a whole turn") << QList<int>{5} << false << true << false;
+    QTest::newRow("flipped after reading") << QList<int>{0} << false << true << false;
+    QTest::newRow("on, flipped, on, back") << QList<int>{2, 0, 1, 0} << false << true << false;
+    QTest::newRow("flipped back, absolute") << QList<int>{3, 0, -1} << true << false << false;
+    QTest::newRow("flipped over signed zeros") << QList<int>{0} << false << true << true;
+    QTest::newRow("on, flipped over signed zeros") << QList<int>{2, 0, 1} << true << true << true;
 }
 
 // A rotation or a flip moves where the series reads the values it read before
@@ -204,8 +217,35 @@ void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh()
     QFETCH(QList<int>, steps);
     QFETCH(bool, flipped);
     QFETCH(bool, relative);
-    KessaPCMeasurement measurement(unevenShape());
+    QFETCH(bool, signedZeros);
+    KessaMeasurement shape = unevenShape();
+    // Heights shown as zeros carrying the sign of the micrometres (below or
+    // above the sensor's zero), so that the top of a bar is the first of its
+    // values read: the top read forwards differs from the one read backwards.
+    FNLocaleUnits *height = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height);
+    const auto plainHeight = [height] {
+        height->setInputUnits(FNLocaleUnits::UNITS_UM);
+        height->setLengthFactor(1.0);
+        height->setOutputPrecision(FNLocaleUnits::UNITS_UM, 0);
+    };
+    const auto restore = qScopeGuard(plainHeight);
+    if (signedZeros) {
+        height->setInputUnits(FNLocaleUnits::UNITS_CUSTOM_LENGTH);
+        height->setLengthFactor(0.0);
+        height->setOutputPrecision(FNLocaleUnits::UNITS_UM, -1);
+        auto &samples = shape.getShapeData()->data;
+        for (unsigned int &sample : samples)
+            sample = 2100u;
+        for (const KessaBarSample &bar : shape.getBarData()->data)
+            samples[int(bar.position)] = 2000u;
+    }
+    KessaPCMeasurement measurement(shape);
     MAKE_DATA(data, measurement);
+    if (signedZeros) {
+        QVERIFY(std::signbit(KessaPlotRawSample(&data, 0).getDisplayValue()));
+        QVERIFY(!std::signbit(KessaPlotRawSample(&data, 1).getDisplayValue()));
+        QCOMPARE(KessaPlotRawSample(&data, 1).getDisplayValue(), 0.0);
+    }
     data.setFlipped(flipped);
     KessaSeriesPCRaw series(&data, relative);
     series.pointRange(0, 0);
@@ -228,9 +268,12 @@ void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh()
         KessaSeriesPCRaw fresh(&data, relative);
         QCOMPARE(array, Points(fresh.points(), fresh.points() + fresh.size()));
         QCOMPARE(array, expected);
+        QVERIFY(sameBits(array, expected));
+        QVERIFY(sameBits(array, Points(fresh.points(), fresh.points() + fresh.size())));
         QCOMPARE(series.boundingRect(), qwtBoundingRect(fresh));
     }
     // An edit after the moves reads the samples again.
+    plainHeight();
     KessaPlotBar(&data, 0).setBarValue(measurement.getSensorUtils(), -50.0);
     QVERIFY(!data.onlyMovedSince(read));
     const Points array(series.points(), series.points() + series.size());
