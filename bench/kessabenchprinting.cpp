@@ -23,6 +23,9 @@
 #include "pdfprobe.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QHash>
+#include <QIdentityProxyModel>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -31,6 +34,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -98,6 +102,8 @@ void printPages(QTextDocument &document, QPrinter &printer, qreal headerHeight,
 namespace {
 
 constexpr char16_t kBreak = 0x200B;
+// Where a long word may break with a hyphen shown.
+constexpr char16_t kSoftHyphen = 0x00AD;
 
 QString cellText(const QVariant &value)
 {
@@ -105,10 +111,14 @@ QString cellText(const QVariant &value)
                                                     : value.toString();
 }
 
-// The report's break opportunities: file names after "_", "-" and ".", and the
-// width of the widest piece that cannot break.
-QString breakable(const QString &text, const QFontMetricsF &metrics, qreal *widest)
+// The report's break opportunities: file names after "_", "-" and ".", long
+// words at their soft hyphens where hyphenate is set (left out elsewhere), and
+// the width of the widest piece that cannot break.
+QString breakable(const QString &given, const QFontMetricsF &metrics, qreal *widest, bool hyphenate = false)
 {
+    QString text = given;
+    if (!hyphenate)
+        text.remove(QChar(kSoftHyphen));
     QString out;
     *widest = 0;
     const QStringList words = text.split(QLatin1Char(' '));
@@ -120,20 +130,65 @@ QString breakable(const QString &text, const QFontMetricsF &metrics, qreal *wide
         int from = 0;
         for (int i = 0; i <= word.size(); ++i) {
             const bool end = i == word.size();
+            const QChar c = end ? QChar() : word.at(i);
             const bool cut = !end && letters && i + 1 < word.size()
-                && (word.at(i) == QLatin1Char('_') || word.at(i) == QLatin1Char('-') || word.at(i) == QLatin1Char('.'));
+                && (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.') || c == QChar(kSoftHyphen));
             if (!end && !cut)
                 continue;
             const QString piece = word.mid(from, i + (end ? 0 : 1) - from);
-            *widest = qMax(*widest, metrics.horizontalAdvance(piece));
+            // A piece before a soft hyphen shows a hyphen where the line breaks.
+            const bool soft = piece.endsWith(QChar(kSoftHyphen));
+            *widest = qMax(*widest, metrics.horizontalAdvance(soft ? piece.chopped(1) + QLatin1Char('-') : piece));
             out += piece;
-            if (cut)
+            if (cut && !soft)
                 out += QChar(kBreak);
             from = i + 1;
         }
     }
     return out;
 }
+
+// The widest line of a text written unbroken.
+qreal widestLine(const QString &text, const QFontMetricsF &metrics)
+{
+    qreal widest = 0;
+    for (const QString &line : QString(text).remove(QChar(kSoftHyphen)).split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The legend's header as the report prints it: its long words carry the
+// points where a page too narrow for them whole may break them.
+class HyphenatedLegend : public QIdentityProxyModel
+{
+public:
+    explicit HyphenatedLegend(QAbstractItemModel *source)
+    {
+        setSourceModel(source);
+        const QString marked =
+            QCoreApplication::translate("KessaPcPrinterDialog", "Measure-ment Ma-chine Re-marks");
+        for (const QString &word : marked.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QString plain = word;
+            QString hyphenated = word;
+            plain.remove(QLatin1Char('-'));
+            m_hyphenated.insert(plain, hyphenated.replace(QLatin1Char('-'), QChar(kSoftHyphen)));
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        const QVariant header = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return header;
+        QStringList words = header.toString().split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = m_hyphenated.value(word, word);
+        return words.join(QLatin1Char(' '));
+    }
+
+private:
+    QHash<QString, QString> m_hyphenated;
+};
 
 // The paragraphs that hold a table take no height, as in the report.
 void collapse(QTextCursor &cursor)
@@ -194,17 +249,124 @@ void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemMod
         vertical << breakable(model.headerData(row, Qt::Vertical).toString(), boldMetrics, &widest);
         rowTitles = qMax(rowTitles, widest);
     }
-    for (int column = 0; column < columns; ++column) {
-        horizontal << breakable(model.headerData(column, Qt::Horizontal).toString(), boldMetrics, &widest);
+    for (int column = 0; column < columns; ++column)
+        horizontal << QString();
+    for (int i = 0; i < rows * columns; ++i)
+        texts << QString();
+    // A text with a unit ("mm/sec") keeps its lines whole where the table can
+    // hold them: the line breaker takes its "/" for a break point.
+    std::vector<char> unbrokenLines(size_t(rows * columns), 0);
+    static const QRegularExpression unit(QStringLiteral("\\p{L}/\\p{L}"));
+    const auto prepareColumn = [&](int column, bool hyphenate) {
+        horizontal[column] =
+            breakable(model.headerData(column, Qt::Horizontal).toString(), boldMetrics, &widest, hyphenate);
         need[size_t(column)] = headerRows ? widest : 0;
-    }
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
             const QModelIndex index = model.index(row, column);
-            texts << breakable(cellText(index.data()), bodyMetrics, &widest);
+            const QString text = cellText(index.data());
+            texts[row * columns + column] = breakable(text, bodyMetrics, &widest, hyphenate);
+            const qreal line = text.contains(unit) ? widestLine(text, bodyMetrics) : tableWidth;
+            const bool whole = line <= tableWidth - extra;
+            unbrokenLines[size_t(row * columns + column)] = whole;
+            if (whole)
+                widest = qMax(widest, line);
             if (!decorationOf(index.data(Qt::DecorationRole), style.iconSize).isNull())
                 widest = qMax(widest, style.iconSize.width() * dpi / screen);
             need[size_t(column)] = qMax(need[size_t(column)], widest);
+        }
+    };
+    for (int column = 0; column < columns; ++column)
+        prepareColumn(column, false);
+    // Too wide with whole words: the columns whose words carry soft hyphens
+    // break them, those that gain most first, the row-naming ones last, until
+    // the table fits, and then share out the rest of its width; a table that
+    // still does not fit splits with its words whole.
+    const int nameColumns = qMin(style.rowNameColumns, columns);
+    const auto total = [&]() {
+        qreal sum = headerColumns ? rowTitles + extra : 0;
+        for (const qreal n : need)
+            sum += n + extra;
+        return sum;
+    };
+    if (total() > tableWidth) {
+        const auto softColumn = [&](int column) {
+            if (model.headerData(column, Qt::Horizontal).toString().contains(QChar(kSoftHyphen)))
+                return true;
+            for (int row = 0; row < rows; ++row) {
+                if (cellText(model.index(row, column).data()).contains(QChar(kSoftHyphen)))
+                    return true;
+            }
+            return false;
+        };
+        std::vector<std::pair<qreal, int>> gains;
+        for (int column = 0; column < columns; ++column) {
+            if (!softColumn(column))
+                continue;
+            const qreal whole = need[size_t(column)];
+            prepareColumn(column, true);
+            gains.emplace_back(whole - need[size_t(column)], column);
+            prepareColumn(column, false);
+        }
+        std::stable_sort(gains.begin(), gains.end(), [nameColumns](const auto &a, const auto &b) {
+            const bool aNames = a.second < nameColumns;
+            const bool bNames = b.second < nameColumns;
+            return aNames != bNames ? bNames : a.first > b.first;
+        });
+        std::vector<int> hyphenated;
+        for (size_t at = 0; at < gains.size() && total() > tableWidth; ++at) {
+            prepareColumn(gains[at].second, true);
+            hyphenated.push_back(gains[at].second);
+        }
+        if (total() > tableWidth) {
+            for (const int column : hyphenated)
+                prepareColumn(column, false);
+        } else if (!hyphenated.empty()) {
+            // Each column what its words need, the rest shared out evenly up
+            // to what a column could use unbroken; the last takes what is left.
+            std::vector<qreal> widths;
+            std::vector<qreal> unbroken;
+            if (headerColumns) {
+                qreal line = 0;
+                for (int row = 0; row < rows; ++row)
+                    line = qMax(line, widestLine(model.headerData(row, Qt::Vertical).toString(), boldMetrics));
+                widths.push_back(rowTitles + extra);
+                unbroken.push_back(qMax(widths.back(), line + extra));
+            }
+            for (int column = 0; column < columns; ++column) {
+                qreal line = headerRows ? widestLine(model.headerData(column, Qt::Horizontal).toString(), boldMetrics)
+                                        : 0;
+                for (int row = 0; row < rows; ++row) {
+                    const QModelIndex index = model.index(row, column);
+                    qreal cell = widestLine(cellText(index.data()), bodyMetrics);
+                    const QImage decoration = decorationOf(index.data(Qt::DecorationRole), style.iconSize);
+                    if (!decoration.isNull())
+                        cell += decoration.width() * dpi / screen + bodyMetrics.horizontalAdvance(QLatin1Char(' '));
+                    line = qMax(line, cell);
+                }
+                widths.push_back(need[size_t(column)] + extra);
+                unbroken.push_back(qMax(widths.back(), line + extra));
+            }
+            qreal rest = tableWidth - 4 * format.border() - std::accumulate(widths.cbegin(), widths.cend(), qreal(0));
+            for (;;) {
+                std::vector<size_t> open;
+                for (size_t at = 0; at < widths.size(); ++at) {
+                    if (widths[at] < unbroken[at])
+                        open.push_back(at);
+                }
+                if (open.empty() || rest < 1)
+                    break;
+                const qreal share = rest / qreal(open.size());
+                for (const size_t at : open) {
+                    const qreal added = qMin(share, unbroken[at] - widths[at]);
+                    widths[at] += added;
+                    rest -= added;
+                }
+            }
+            QVector<QTextLength> lengths;
+            for (size_t at = 0; at + 1 < widths.size(); ++at)
+                lengths << QTextLength(QTextLength::FixedLength, widths[at]);
+            lengths << QTextLength();
+            format.setColumnWidthConstraints(lengths);
         }
     }
     const int names = qMin(style.rowNameColumns, columns);
@@ -250,9 +412,11 @@ void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemMod
         }
         const int shownRows = int(kept.size());
         QTextTable *table = cursor.insertTable(shownRows + headerRows, int(shown.size()) + headerColumns, format);
-        const auto write = [](QTextCursor at, const QString &text, const QTextCharFormat &chars, Qt::Alignment align) {
+        const auto write = [](QTextCursor at, const QString &text, const QTextCharFormat &chars, Qt::Alignment align,
+                              bool whole = false) {
             QTextBlockFormat block = at.blockFormat();
             block.setAlignment(align & Qt::AlignHorizontal_Mask);
+            block.setNonBreakableLines(whole);
             at.setBlockFormat(block);
             at.insertText(text, chars);
         };
@@ -297,7 +461,7 @@ void KessaBenchPrinting::insertTable(QTextCursor &cursor, const QAbstractItemMod
                 const QVariant font = index.data(Qt::FontRole);
                 if (font.canConvert<QFont>())
                     chars.setFont(font.value<QFont>());
-                write(at2, text, chars, align);
+                write(at2, text, chars, align, unbrokenLines[size_t(row * columns + shown[at])]);
             }
         }
         cursor.movePosition(QTextCursor::End);
@@ -350,6 +514,7 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
     KessaMeasurementInfoModel summary;
     KessaPCAlarmPrinterModel alarms;
     KessaSelectedMeasurementsModelVisibility legend;
+    const HyphenatedLegend printedLegend(&legend);
     KessaMeasurementValuesPrinterModel values;
     KessaMeasurementVtirValuesModel vtir;
     const QList<Plotted> plotted = store.getMeasurements();
@@ -466,11 +631,11 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
         cursor.insertBlock(newPage, QTextCharFormat());
         image(QStringLiteral("chart"), chartImage);
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        insertTable(cursor, legend, legendStyle);
+        insertTable(cursor, printedLegend, legendStyle);
         cursor.insertBlock(newPage, QTextCharFormat());
         image(QStringLiteral("radial"), radialImage);
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        insertTable(cursor, legend, legendStyle);
+        insertTable(cursor, printedLegend, legendStyle);
         cursor.insertBlock(newPage, QTextCharFormat());
         cursor.insertText(QStringLiteral("Values"), heading);
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
@@ -499,14 +664,20 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
     KessaBenchReport::note(QStringLiteral("ours includes the print dialog, answered within 10 ms"));
     // Both as a reader of the files counts them.
     const int ourPages = PdfProbe(oursPdf).pageCount();
+    const int referencePdfPages = PdfProbe(referencePdf).pageCount();
     KessaBenchReport::note(QStringLiteral("pages: ours %1, reference %2 (laid out in %3)")
                                .arg(ourPages)
-                               .arg(PdfProbe(referencePdf).pageCount())
+                               .arg(referencePdfPages)
                                .arg(referencePages));
     const bool met = KessaBenchReport::ratio(QStringLiteral("report ours / bare document"), t.at(0).median,
                                              t.at(1).median, 1.5);
     if (!QFileInfo(oursPdf).size() || !QFileInfo(referencePdf).size()) {
         std::fprintf(stderr, "a report was not printed\n");
+        return false;
+    }
+    // A reference of other pages laid out other work.
+    if (ourPages != referencePdfPages) {
+        std::fprintf(stderr, "the reference printed %d pages, the report %d\n", referencePdfPages, ourPages);
         return false;
     }
     return met;

@@ -38,6 +38,15 @@ bool KessaBenchReport::ratio(const QString &label, double ours, double reference
     return met;
 }
 
+bool KessaBenchReport::limit(const QString &label, double milliseconds, double goal)
+{
+    const bool met = milliseconds <= goal;
+    std::printf("    %-52s %10.1f ms  goal <= %.0f ms  %s\n", qPrintable(label), milliseconds, goal,
+                met ? "met" : "MISSED");
+    std::fflush(stdout);
+    return met;
+}
+
 void KessaBenchReport::note(const QString &text)
 {
     std::printf("    %s\n", qPrintable(text));

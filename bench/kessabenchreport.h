@@ -16,6 +16,8 @@ public:
     // goal 0 means the ratio is only reported. Returns whether the goal holds;
     // a reference of no time measured nothing, and fails whatever the goal.
     static bool ratio(const QString &label, double ours, double reference, double goal);
+    // A time against a limit in milliseconds; returns whether it holds.
+    static bool limit(const QString &label, double milliseconds, double goal);
     static void note(const QString &text);
 
     static QString megabytes(qint64 bytes);

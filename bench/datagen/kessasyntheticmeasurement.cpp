@@ -1,5 +1,8 @@
 #include "kessasyntheticmeasurement.h"
 
+#include "kessabartirprocessor.h"
+#include "kessalowpointprocessor.h"
+#include "kessamaxbtbprocessor.h"
 #include "kessameasurementprotobufwriter.h"
 
 #include <QDir>
@@ -9,6 +12,23 @@
 
 namespace {
 
+// The shape samples of bars first .. first + count - 1, where the measurement has
+// them: the samples are spread evenly over the bars, and a range never runs past them.
+void placeSamples(KessaInfoItem &i, const KessaMeasurement &m, int bars)
+{
+    const unsigned int samples = unsigned(m.shapeData->data.size());
+    i.hasSamplePosition = samples > 0;
+    i.hasSampleLength = samples > 0;
+    if (samples == 0) {
+        i.samplePosition = 0;
+        i.sampleLength = 0;
+        return;
+    }
+    const unsigned int perBar = qMax(1u, samples / unsigned(qMax(1, bars)));
+    i.samplePosition = qMin(i.position * perBar, samples - 1);
+    i.sampleLength = qMin(i.length * perBar, samples - i.samplePosition);
+}
+
 KessaInfoItem item(KessaInfoItem::Type type, unsigned int position, unsigned int length, int value)
 {
     KessaInfoItem i;
@@ -16,10 +36,6 @@ KessaInfoItem item(KessaInfoItem::Type type, unsigned int position, unsigned int
     i.position = position;
     i.length = length;
     i.value = value;
-    i.hasSamplePosition = true;
-    i.samplePosition = position * 250;
-    i.hasSampleLength = true;
-    i.sampleLength = length * 250;
     return i;
 }
 
@@ -102,6 +118,8 @@ KessaMeasurement common(int bars, int shapeSamples, std::mt19937 &random)
             m.shapeData->data.append(unsigned(std::lround(base + gap + noise(random) * 4.0)));
         }
     }
+    for (KessaInfoItem &error : m.errorData->data)
+        placeSamples(error, m, bars);
     return m;
 }
 
@@ -119,15 +137,24 @@ KessaMeasurement KessaSyntheticMeasurement::commutator(int bars, int shapeSample
     c.hasBarWidth = true;
     c.barWidth = 12.5;
     c.measuredBarWidth = 12.43;
+    // The results and alarms the program's own evaluations give for these bars.
     c.tirAlarm = alarm(60, true, false);
-    c.mbtbAlarm = alarm(8, true, true);
-    c.tirItem = item(KessaInfoItem::TYPE_TIR, 0, unsigned(bars), 42);
-    c.mbtbItem = item(KessaInfoItem::TYPE_MBTB, unsigned(bars) / 3, 2, 9);
+    c.mbtbAlarm = alarm(8, true, false);
+    KessaBarTirProcessor tir(m.barData);
+    tir.setAlarm(&c.tirAlarm);
+    tir.process();
+    KessaMaxBTBProcessor mbtb(m.barData);
+    mbtb.setAlarm(&c.mbtbAlarm);
+    mbtb.process();
+    c.tirItem = tir.getResult(0);
+    c.mbtbItem = mbtb.getResult(0);
     c.vtirItem = item(KessaInfoItem::TYPE_VTIR, 0, unsigned(bars), 31);
+    for (KessaInfoItem *i : {&c.tirItem, &c.mbtbItem, &c.vtirItem})
+        placeSamples(*i, m, bars);
     c.hasUnfilteredTir = true;
-    c.unfilteredTir = 47;
+    c.unfilteredTir = c.tirItem.value + 5;
     c.hasFilteredTir = true;
-    c.filteredTir = 42;
+    c.filteredTir = c.tirItem.value;
     c.vtirEnabled = true;
     c.vtirSpan = 6;
     return m;
@@ -141,8 +168,16 @@ KessaMeasurement KessaSyntheticMeasurement::slipRing(int segments, int shapeSamp
     m.hasSlipRingDetails = true;
     s.tirAlarm = alarm(80, true, false);
     s.lowPointAlarm = alarm(20, true, false);
-    s.tirItem = item(KessaInfoItem::TYPE_TIR, 0, unsigned(segments), 38);
-    s.lowPointItem = item(KessaInfoItem::TYPE_LOWPOINT, unsigned(segments) / 2, 30, -14);
+    KessaBarTirProcessor tir(m.barData);
+    tir.setAlarm(&s.tirAlarm);
+    tir.process();
+    KessaLowpointProcessor lowPoint(m.barData);
+    lowPoint.setAlarm(&s.lowPointAlarm);
+    lowPoint.process();
+    s.tirItem = tir.getResult(0);
+    s.lowPointItem = lowPoint.getResult(0);
+    for (KessaInfoItem *i : {&s.tirItem, &s.lowPointItem})
+        placeSamples(*i, m, segments);
     s.measuredNrSegments = unsigned(segments);
     return m;
 }
