@@ -1,6 +1,5 @@
 #include "kessaselectedmeasurementsstore.h"
 
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 
@@ -12,10 +11,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <kessameasurementfilewriter.h>
-
-#include <memory>
-
 namespace {
 
 const char kNotFound[] = "WARNING: did not find measurment to remove.Should be ok if this "
@@ -23,15 +18,18 @@ const char kNotFound[] = "WARNING: did not find measurment to remove.Should be o
 
 } // namespace
 
-KessaSelectedMeasurementsStore::KessaSelectedMeasurementsStore(
-    KessaMeasurementWriterFactory *writerFactory, QObject *parent)
+KessaSelectedMeasurementsStore::KessaSelectedMeasurementsStore(QObject *parent)
     : QObject(parent)
-    , writerFactory(writerFactory)
 {
     qRegisterMetaType<QSharedPointer<KessaPlotMeasurement>>();
 }
 
 KessaSelectedMeasurementsStore::~KessaSelectedMeasurementsStore() = default;
+
+void KessaSelectedMeasurementsStore::setWriteBack(const WriteBack &aWriteBack)
+{
+    writeBack = aWriteBack;
+}
 
 QList<QSharedPointer<KessaPlotMeasurement>> KessaSelectedMeasurementsStore::getMeasurements() const
 {
@@ -219,7 +217,8 @@ void KessaSelectedMeasurementsStore::removePlotMeasurement(QSharedPointer<KessaP
     removeMeasurement({});
 }
 
-// Cancel, Escape and closing the box keep the measurement plotted with its changes.
+// Cancel, Escape and closing the box keep the measurement plotted with its
+// changes; so does a Yes whose save did not write it.
 bool KessaSelectedMeasurementsStore::askToSaveChanges(QSharedPointer<KessaPlotMeasurement> measurement)
 {
     if (!measurement->isDirty())
@@ -229,24 +228,11 @@ bool KessaSelectedMeasurementsStore::askToSaveChanges(QSharedPointer<KessaPlotMe
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;
-    if (answer != QMessageBox::Yes || saveMeasurement(measurement))
+    if (answer != QMessageBox::Yes)
         return true;
-    kessaMessageBox(QMessageBox::Critical, tr("Measurement save failed!"),
-             tr("The measurement was not saved because of an unknown error") + QLatin1Char('\n'),
-             QMessageBox::Ok);
-    return false;
-}
-
-bool KessaSelectedMeasurementsStore::saveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
-{
-    if (!measurement)
+    if (!writeBack) {
+        qCWarning(lcPc) << "no saver to write" << measurement->getMeasurement()->filePath;
         return false;
-    const std::unique_ptr<KessaMeasurementFileWriter> writer(writerFactory->create());
-    writer->m_createPath = true;
-    writer->m_filepath = measurement->getMeasurement()->filePath;
-    if (!writer->writeMeasurement(QSharedPointer<KessaMeasurement>(measurement->getMeasurement())))
-        return false;
-    // The program's own write: not another program's change of the file.
-    measurement->getMeasurement()->recordFileStamp();
-    return true;
+    }
+    return writeBack(measurement);
 }

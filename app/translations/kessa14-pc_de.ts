@@ -1820,14 +1820,6 @@ Jetzt neu starten?</translation>
         <source>Do you want to save any changes you made?</source>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
-    <message>
-        <source>Measurement save failed!</source>
-        <translation>Speichern der Messung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>The measurement was not saved because of an unknown error</source>
-        <translation>Die Messung wurde wegen eines unbekannten Fehlers nicht gespeichert</translation>
-    </message>
 </context>
 <context>
     <name>KessaUpdateChecker</name>

@@ -1820,14 +1820,6 @@ Restart now?</translation>
         <source>Do you want to save any changes you made?</source>
         <translation>Do you want to save any changes you made?</translation>
     </message>
-    <message>
-        <source>Measurement save failed!</source>
-        <translation>Measurement save failed!</translation>
-    </message>
-    <message>
-        <source>The measurement was not saved because of an unknown error</source>
-        <translation>The measurement was not saved because of an unknown error</translation>
-    </message>
 </context>
 <context>
     <name>KessaUpdateChecker</name>

@@ -113,6 +113,8 @@ private Q_SLOTS:
     void languageRestartAsksLikeClosing();
     void removalQuestionMayKeepTheEdit_data();
     void removalQuestionMayKeepTheEdit();
+    void removalSaveAsksBeforeOverwritingAnotherWrite_data();
+    void removalSaveAsksBeforeOverwritingAnotherWrite();
     void cancelledImportSkipsOnlyThatFile();
     void newMeasurementIsPlottedAlone_data();
     void newMeasurementIsPlottedAlone();
@@ -629,6 +631,56 @@ void tst_KessaMainWindow::removalQuestionMayKeepTheEdit()
         QCOMPARE(plotted.first()->getMeasurement()->remark, QStringLiteral("edited"));
     }
     QVERIFY(QFileInfo(path).lastModified() <= old);
+}
+
+void tst_KessaMainWindow::removalSaveAsksBeforeOverwritingAnotherWrite_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("remove measurement, No keeps the other write and the edit") << "btnRemove" << false;
+    QTest::newRow("remove measurement, Yes overwrites") << "btnRemove" << true;
+    QTest::newRow("close data set, No keeps it open with the edit") << "btnClose" << false;
+    QTest::newRow("close data set, Yes overwrites and closes") << "btnClose" << true;
+}
+
+// Another program rewrote the plotted file in place, its folder untouched; the
+// removal question's Yes then asks as Save does before it writes over that.
+void tst_KessaMainWindow::removalSaveAsksBeforeOverwritingAnotherWrite()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, overwrite);
+    const QString path = showChangedMeasurement(QDateTime::currentDateTime().addDays(-2), true,
+                                                QStringLiteral("edited"));
+    QVERIFY(!path.isEmpty());
+    KessaMeasurement other = fixture::commutator({70, 80, 90, 100});
+    other.remark = QStringLiteral("other program");
+    QVERIFY(fixture::rewriteInPlace(path, other));
+    KessaPCDataProvider *data = m_window->dataProvider();
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    if (button == QLatin1String("btnClose"))
+        data->getMachineTreeSelectionModel()->select(tree->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    auto *tool = m_window->findChild<QToolButton *>(button);
+    QVERIFY(tool && tool->isEnabled());
+
+    int asked = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(asked++ == 0 || overwrite ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    tool->click();
+    QCOMPARE(answerer.titles(), QStringList({"Save changes?", "File changed on disk"}));
+    QCOMPARE(answerer.texts().value(1), QStringLiteral("a.tvr was changed on disk since it was opened. Overwrite?"));
+    KessaMeasurementProtoBufReader reader(path);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    QVERIFY(file);
+    QCOMPARE(file->measurement.remark, overwrite ? QStringLiteral("edited") : QStringLiteral("other program"));
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.size(), overwrite ? 0 : 1);
+    QCOMPARE(tree->rowCount(), overwrite && button == QLatin1String("btnClose") ? 0 : 1);
+    if (!overwrite) {
+        QVERIFY(plotted.first()->isDirty());
+        QCOMPARE(plotted.first()->getMeasurement()->remark, QStringLiteral("edited"));
+    }
 }
 
 // Three legacy files chosen, the second import cancelled: the first and the
