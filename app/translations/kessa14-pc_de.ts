@@ -1817,8 +1817,8 @@ Jetzt neu starten?</translation>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Do you want to save any changes you made?</source>
-        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
+        <source>Do you want to save changes you made to </source>
+        <translation>Möchten Sie Ihre Änderungen speichern in </translation>
     </message>
 </context>
 <context>

@@ -1817,8 +1817,8 @@ Restart now?</translation>
         <translation>Save changes?</translation>
     </message>
     <message>
-        <source>Do you want to save any changes you made?</source>
-        <translation>Do you want to save any changes you made?</translation>
+        <source>Do you want to save changes you made to </source>
+        <translation>Do you want to save changes you made to </translation>
     </message>
 </context>
 <context>
