@@ -42,13 +42,32 @@ KessaMeasurementSaver::KessaMeasurementSaver(KessaMeasurementWriterFactory *fact
     , m_selectionModel(selectionModel)
     , m_factory(factory)
 {
+    m_store->setWriteBack([this](const QSharedPointer<KessaPlotMeasurement> &m) { return writeBack(m); });
 }
 
-KessaMeasurementSaver::~KessaMeasurementSaver() = default;
+KessaMeasurementSaver::~KessaMeasurementSaver()
+{
+    m_store->setWriteBack({});
+}
 
 bool KessaMeasurementSaver::writeMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
 {
-    return measurement && writeTo(measurement, filePathOf(measurement));
+    return measurement && writeTo(measurement, filePathOf(measurement)) == Outcome::Saved;
+}
+
+bool KessaMeasurementSaver::writeBack(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
+    if (!measurement)
+        return false;
+    QString error;
+    const Outcome outcome = writeTo(measurement, filePathOf(measurement), &error);
+    if (outcome == Outcome::Failed) {
+        kessaMessageBox(QMessageBox::Critical, tr("Save failed"),
+                        tr("The changes to %1 could not be saved to %2: %3")
+                            .arg(fileNameOf(measurement), filePathOf(measurement), error),
+                        QMessageBox::Ok, QApplication::desktop());
+    }
+    return outcome == Outcome::Saved;
 }
 
 bool KessaMeasurementSaver::saveAll()
@@ -70,7 +89,8 @@ bool KessaMeasurementSaver::saveChangesOnClose()
         if (answer != QMessageBox::Yes)
             continue;
         QString error;
-        if (!writeTo(measurement, filePathOf(measurement), &error) && !mayCloseAfterFailure(measurement, error))
+        if (writeTo(measurement, filePathOf(measurement), &error) != Outcome::Saved
+            && !mayCloseAfterFailure(measurement, error))
             return false;
     }
     return true;
@@ -113,7 +133,7 @@ KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> 
     if (chosen.isEmpty())
         return Outcome::Cancelled;
     const QFileInfo target(chosen);
-    if (!writeTo(measurement, target.absoluteFilePath()))
+    if (writeTo(measurement, target.absoluteFilePath()) != Outcome::Saved)
         return Outcome::Failed;
     const QString oldPath = filePathOf(measurement);
     measurement->getMeasurement()->filePath = target.absoluteFilePath();
@@ -132,7 +152,7 @@ KessaMeasurementSaver::copyOutcome(const QSharedPointer<KessaPlotMeasurement> &m
     const QString chosen = chooseTarget(measurement);
     if (chosen.isEmpty())
         return Outcome::Cancelled;
-    if (!writeTo(measurement, chosen))
+    if (writeTo(measurement, chosen) != Outcome::Saved)
         return Outcome::Failed;
     const QString target = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     if (target != QDir::cleanPath(filePathOf(measurement)))
@@ -185,13 +205,15 @@ bool KessaMeasurementSaver::saveCopy()
     return true;
 }
 
-bool KessaMeasurementSaver::writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement,
-                                    const QString &path, QString *error)
+// Asked here, at the moment of writing: a file rewritten in place leaves its
+// folder as it was, and no notice of the folder may have come.
+KessaMeasurementSaver::Outcome KessaMeasurementSaver::writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement,
+                                                              const QString &path, QString *error)
 {
     if (!mayOverwriteChangedFile(measurement, path)) {
         if (error)
             *error = tr("the file was changed on disk and was not overwritten");
-        return false;
+        return Outcome::Cancelled;
     }
     const std::unique_ptr<KessaMeasurementFileWriter> writer(m_factory->create());
     writer->m_createPath = true;
@@ -202,7 +224,7 @@ bool KessaMeasurementSaver::writeTo(const QSharedPointer<KessaPlotMeasurement> &
         *error = writer->getLastError();
     if (written && isOwnFile(measurement, path))
         recordOwnWrite(measurement);
-    return written;
+    return written ? Outcome::Saved : Outcome::Failed;
 }
 
 bool KessaMeasurementSaver::isOwnFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path)

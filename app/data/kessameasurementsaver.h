@@ -15,6 +15,9 @@ class KessaSelectedMeasurementsStore;
 
 // Writes plotted measurements to their files: the selected ones in place, to a
 // chosen file, or as a copy; and asks about unsaved changes when the window closes.
+// Every write of a plotted measurement goes through its one write, writeTo, the
+// plot list's save before a removal too: while the saver lives it is the store's
+// write-back.
 class KessaMeasurementSaver : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,10 @@ public:
     // Asks for each changed measurement whether to save it; false when the user
     // cancels, or a save failed and the user keeps the window open.
     bool saveChangesOnClose();
+    // The plot list's save before a measurement leaves it: false, with a failure
+    // reported, when it was not written (the user kept the file another program
+    // changed, or the write failed), and the measurement stays plotted.
+    bool writeBack(const QSharedPointer<KessaPlotMeasurement> &measurement);
     QString getSaveFileName(const QString &name);
     bool saveMeasurementAs(QSharedPointer<KessaPlotMeasurement> measurement);
     bool saveMeasurementCopy(QSharedPointer<KessaPlotMeasurement> measurement);
@@ -52,8 +59,9 @@ private:
     Outcome saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement);
     Outcome copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement);
     QString chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement);
-    bool writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
-                 QString *error = nullptr);
+    // Cancelled: the user kept the file another program changed (error says so).
+    Outcome writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
+                    QString *error = nullptr);
     static bool isOwnFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);
     static void recordOwnWrite(const QSharedPointer<KessaPlotMeasurement> &measurement);
     bool mayOverwriteChangedFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);

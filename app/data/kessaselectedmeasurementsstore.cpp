@@ -1,6 +1,5 @@
 #include "kessaselectedmeasurementsstore.h"
 
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 
@@ -12,10 +11,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <kessameasurementfilewriter.h>
-
-#include <memory>
-
 namespace {
 
 const char kNotFound[] = "WARNING: did not find measurment to remove.Should be ok if this "
@@ -23,15 +18,18 @@ const char kNotFound[] = "WARNING: did not find measurment to remove.Should be o
 
 } // namespace
 
-KessaSelectedMeasurementsStore::KessaSelectedMeasurementsStore(
-    KessaMeasurementWriterFactory *writerFactory, QObject *parent)
+KessaSelectedMeasurementsStore::KessaSelectedMeasurementsStore(QObject *parent)
     : QObject(parent)
-    , writerFactory(writerFactory)
 {
     qRegisterMetaType<QSharedPointer<KessaPlotMeasurement>>();
 }
 
 KessaSelectedMeasurementsStore::~KessaSelectedMeasurementsStore() = default;
+
+void KessaSelectedMeasurementsStore::setWriteBack(const WriteBack &aWriteBack)
+{
+    writeBack = aWriteBack;
+}
 
 QList<QSharedPointer<KessaPlotMeasurement>> KessaSelectedMeasurementsStore::getMeasurements() const
 {
@@ -165,13 +163,20 @@ bool KessaSelectedMeasurementsStore::containsMeasurement(QSharedPointer<KessaPCM
     return lookup.contains(aMeasurement);
 }
 
+// Asked in the plot list's order, whatever order the measurements come in (a
+// data set lists its files newest first).
 bool KessaSelectedMeasurementsStore::releaseMeasurements(const QList<QSharedPointer<KessaPCMeasurement>> &measurements)
 {
-    for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements) {
-        if (!lookup.contains(measurement))
+    QSet<KessaPCMeasurement *> released;
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements)
+        released.insert(measurement.data());
+    const QList<QSharedPointer<KessaPlotMeasurement>> plotted = plotList;
+    for (const QSharedPointer<KessaPlotMeasurement> &measurement : plotted) {
+        const QSharedPointer<KessaPCMeasurement> key = measurement->getMeasurement();
+        if (!released.contains(key.data()) || lookup.value(key) != measurement)
             continue;
-        removeMeasurement(measurement);
-        if (lookup.contains(measurement))
+        removeMeasurement(key);
+        if (lookup.contains(key))
             return false;
     }
     return true;
@@ -201,11 +206,12 @@ QString KessaSelectedMeasurementsStore::changesLostText(const QList<QSharedPoint
            + kessaListed(names);
 }
 
+// In the plot list's order, as its questions are asked everywhere.
 void KessaSelectedMeasurementsStore::clearAllMeasurements()
 {
-    const QList<QSharedPointer<KessaPCMeasurement>> measurements = lookup.keys();
-    for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements)
-        removeMeasurement(measurement);
+    const QList<QSharedPointer<KessaPlotMeasurement>> plotted = plotList;
+    for (const QSharedPointer<KessaPlotMeasurement> &measurement : plotted)
+        removeMeasurement(measurement->getMeasurement());
 }
 
 void KessaSelectedMeasurementsStore::removePlotMeasurement(QSharedPointer<KessaPlotMeasurement> toRemoveMeasurement)
@@ -219,34 +225,24 @@ void KessaSelectedMeasurementsStore::removePlotMeasurement(QSharedPointer<KessaP
     removeMeasurement({});
 }
 
-// Cancel, Escape and closing the box keep the measurement plotted with its changes.
+// Named as the close question names it: a data set closed with several changed
+// measurements asks once for each. Cancel, Escape and closing the box keep the
+// measurement plotted with its changes; so does a Yes whose save did not write it.
 bool KessaSelectedMeasurementsStore::askToSaveChanges(QSharedPointer<KessaPlotMeasurement> measurement)
 {
     if (!measurement->isDirty())
         return true;
     const int answer = kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
-                                tr("Do you want to save any changes you made?"),
-                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                                       tr("Do you want to save changes you made to ")
+                                           + measurement->getMeasurement()->fileName + QStringLiteral(" ?"),
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;
-    if (answer != QMessageBox::Yes || saveMeasurement(measurement))
+    if (answer != QMessageBox::Yes)
         return true;
-    kessaMessageBox(QMessageBox::Critical, tr("Measurement save failed!"),
-             tr("The measurement was not saved because of an unknown error") + QLatin1Char('\n'),
-             QMessageBox::Ok);
-    return false;
-}
-
-bool KessaSelectedMeasurementsStore::saveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
-{
-    if (!measurement)
+    if (!writeBack) {
+        qCWarning(lcPc) << "no saver to write" << measurement->getMeasurement()->filePath;
         return false;
-    const std::unique_ptr<KessaMeasurementFileWriter> writer(writerFactory->create());
-    writer->m_createPath = true;
-    writer->m_filepath = measurement->getMeasurement()->filePath;
-    if (!writer->writeMeasurement(QSharedPointer<KessaMeasurement>(measurement->getMeasurement())))
-        return false;
-    // The program's own write: not another program's change of the file.
-    measurement->getMeasurement()->recordFileStamp();
-    return true;
+    }
+    return writeBack(measurement);
 }

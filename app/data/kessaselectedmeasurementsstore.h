@@ -8,7 +8,8 @@
 #include <QSharedPointer>
 #include <QStringList>
 
-class KessaMeasurementWriterFactory;
+#include <functional>
+
 class KessaPCMeasurement;
 class KessaPlotMeasurement;
 
@@ -19,8 +20,15 @@ class KessaSelectedMeasurementsStore : public QObject
     Q_OBJECT
 
 public:
-    KessaSelectedMeasurementsStore(KessaMeasurementWriterFactory *writerFactory, QObject *parent);
+    explicit KessaSelectedMeasurementsStore(QObject *parent = nullptr);
     ~KessaSelectedMeasurementsStore() override;
+
+    // Writes a changed measurement back to its file when the user answers Yes to
+    // the removal question: the saver's one write, which asks before it overwrites
+    // another program's change and reports a failure. False keeps the measurement
+    // plotted. The saver sets it; without one, Yes writes nothing.
+    using WriteBack = std::function<bool(const QSharedPointer<KessaPlotMeasurement> &)>;
+    void setWriteBack(const WriteBack &writeBack);
 
     QList<QSharedPointer<KessaPlotMeasurement>> getMeasurements() const;
     void setLineThickness(int thickness);
@@ -57,10 +65,9 @@ public Q_SLOTS:
 
 private:
     bool askToSaveChanges(QSharedPointer<KessaPlotMeasurement> measurement);
-    bool saveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);
     void takeOff(const QSharedPointer<KessaPCMeasurement> &key, const QSharedPointer<KessaPlotMeasurement> &plotted);
 
-    KessaMeasurementWriterFactory *writerFactory;  // not owned
+    WriteBack writeBack;
     QList<QSharedPointer<KessaPlotMeasurement>> plotList;
     // Keyed by the measurement object's address: two reads of one file are two keys.
     QHash<QSharedPointer<KessaPCMeasurement>, QSharedPointer<KessaPlotMeasurement>> lookup;

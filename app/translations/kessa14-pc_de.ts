@@ -1864,16 +1864,8 @@ Jetzt neu starten?</translation>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Do you want to save any changes you made?</source>
-        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Measurement save failed!</source>
-        <translation>Speichern der Messung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>The measurement was not saved because of an unknown error</source>
-        <translation>Die Messung wurde wegen eines unbekannten Fehlers nicht gespeichert</translation>
+        <source>Do you want to save changes you made to </source>
+        <translation>Möchten Sie Ihre Änderungen speichern in </translation>
     </message>
 </context>
 <context>

@@ -1864,16 +1864,8 @@ Restart now?</translation>
         <translation>Save changes?</translation>
     </message>
     <message>
-        <source>Do you want to save any changes you made?</source>
-        <translation>Do you want to save any changes you made?</translation>
-    </message>
-    <message>
-        <source>Measurement save failed!</source>
-        <translation>Measurement save failed!</translation>
-    </message>
-    <message>
-        <source>The measurement was not saved because of an unknown error</source>
-        <translation>The measurement was not saved because of an unknown error</translation>
+        <source>Do you want to save changes you made to </source>
+        <translation>Do you want to save changes you made to </translation>
     </message>
 </context>
 <context>

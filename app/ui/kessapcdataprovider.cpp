@@ -50,7 +50,6 @@ struct KessaPCDataProvider::Objects
 {
     std::unique_ptr<KessaDataSetStore> dataSetStore;
     std::unique_ptr<KessaDataSetAdder> dataSetAdder;
-    std::unique_ptr<KessaMeasurementWriterFactory> storeWriterFactory;
     std::unique_ptr<KessaSelectedMeasurementsStore> plotStore;
     std::unique_ptr<KessaMachineTreeModel> treeModel;
     std::unique_ptr<KessaMeasurementChangedSignalDistributor> distributor;
@@ -111,8 +110,7 @@ void KessaPCDataProvider::createStores()
     Objects &o = *m_objects;
     o.dataSetStore = std::make_unique<KessaDataSetStore>();
     o.dataSetAdder = std::make_unique<KessaDataSetAdder>(o.dataSetStore.get(), getImportDir(), nullptr);
-    o.storeWriterFactory = std::make_unique<KessaMeasurementWriterFactory>();
-    o.plotStore = std::make_unique<KessaSelectedMeasurementsStore>(o.storeWriterFactory.get(), nullptr);
+    o.plotStore = std::make_unique<KessaSelectedMeasurementsStore>();
     o.treeModel = std::make_unique<KessaMachineTreeModel>();
     connect(o.dataSetStore.get(), &DataSets::sigMeasurementDeleted, o.plotStore.get(), &Store::removeMeasurement);
     Store *plotStore = o.plotStore.get();

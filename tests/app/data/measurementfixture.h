@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSharedPointer>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <kessabardata.h>
@@ -70,6 +71,20 @@ inline bool setModified(const QString &path, const QDateTime &time)
 {
     QFile file(path);
     return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+// As an editor saves: the same file, truncated and written again, so that its
+// folder sees no change.
+inline bool rewriteInPlace(const QString &path, const KessaMeasurement &content)
+{
+    QTemporaryDir elsewhere;
+    const QString written = elsewhere.filePath(QStringLiteral("other.tvr"));
+    QFile source(written);
+    if (!write(content, written) || !source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    QFile target(path);
+    return target.open(QIODevice::ReadWrite | QIODevice::Truncate) && target.write(bytes) == bytes.size();
 }
 
 } // namespace fixture

@@ -238,7 +238,7 @@ void tst_KessaDataSideChain::addPlotEditRemove()
     expectEnabled({&P::getSaveAction}, true, "changed row selected");
     std::unique_ptr<ModalDialogAnswerer> no(ModalDialogAnswerer::pressing(QMessageBox::No));
     f->removePlotted->trigger();
-    QCOMPARE(no->texts(), QStringList("Do you want to save any changes you made?"));
+    QCOMPARE(no->texts(), QStringList("Do you want to save changes you made to b.tvr ?"));
     no.reset();
     QCOMPARE(f->plotStore.getMeasurements().size(), 2);
     QCOMPARE(f->plotModel.rowCount(), 2);

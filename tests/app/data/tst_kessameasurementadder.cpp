@@ -16,7 +16,6 @@
 #include "kessamachinetreeselectionmodel.h"
 #include "kessameasurementadder.h"
 #include "kessameasurementplotmodeswitcher.h"
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
@@ -60,7 +59,6 @@ private:
     QStringList plottedNames() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    KessaMeasurementWriterFactory m_factory;
     std::unique_ptr<KessaSelectedMeasurementsStore> m_store;
     std::unique_ptr<KessaMeasurementPlotModeSwitcher> m_switcher;
     std::unique_ptr<KessaMachineTreeModel> m_tree;
@@ -72,7 +70,7 @@ void tst_KessaMeasurementAdder::init()
 {
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
     m_dir.reset(new QTemporaryDir);
-    m_store.reset(new KessaSelectedMeasurementsStore(&m_factory, nullptr));
+    m_store.reset(new KessaSelectedMeasurementsStore);
     m_switcher.reset(new KessaMeasurementPlotModeSwitcher(m_store.get(), nullptr));
     m_tree.reset(new KessaMachineTreeModel);
     m_selection.reset(new KessaMachineTreeSelectionModel(m_tree.get()));

@@ -11,7 +11,6 @@
 
 #include "kessameasurementplotmodeswitcher.h"
 #include "kessameasurementunitswitcher.h"
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
@@ -36,7 +35,6 @@ private:
     static QSharedPointer<KessaPCMeasurement> make(const QString &name, bool slipRing, bool shape);
     static QList<QVariant> lastOf(const QSignalSpy &spy);
 
-    KessaMeasurementWriterFactory m_factory;
     std::unique_ptr<KessaSelectedMeasurementsStore> m_store;
     std::unique_ptr<KessaMeasurementPlotModeSwitcher> m_switcher;
 };
@@ -44,7 +42,7 @@ private:
 void tst_KessaMeasurementPlotModeSwitcher::init()
 {
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
-    m_store.reset(new KessaSelectedMeasurementsStore(&m_factory, nullptr));
+    m_store.reset(new KessaSelectedMeasurementsStore);
     m_switcher.reset(new KessaMeasurementPlotModeSwitcher(m_store.get(), nullptr));
 }
 

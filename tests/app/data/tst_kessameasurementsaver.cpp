@@ -154,7 +154,7 @@ void tst_KessaMeasurementSaver::init()
     }
     m_factory.refused.clear();
     m_dataSets.reset(new KessaDataSetStore);
-    m_store.reset(new KessaSelectedMeasurementsStore(&m_factory, nullptr));
+    m_store.reset(new KessaSelectedMeasurementsStore);
     m_model.reset(new KessaSelectedMeasurementsModel);
     connect(m_dataSets.get(), &KessaDataSetStore::sigMeasurementDeleted, m_store.get(),
             &KessaSelectedMeasurementsStore::removeMeasurement);

@@ -13,6 +13,7 @@
 #include <kessapcdatetime.h>
 #include <kessalocaleunits.h>
 
+#include "kessameasurementsaver.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
@@ -64,7 +65,7 @@ void tst_KessaSelectedMeasurementsModel::init()
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
     m_dir.reset(new QTemporaryDir);
     m_model.reset();
-    m_store.reset(new KessaSelectedMeasurementsStore(&m_factory, nullptr));
+    m_store.reset(new KessaSelectedMeasurementsStore);
     m_model.reset(new KessaSelectedMeasurementsModel);
     wire();
 }
@@ -202,6 +203,7 @@ void tst_KessaSelectedMeasurementsModel::failedSaveKeepsRow()
     failing->filePath = m_dir->filePath(QStringLiteral("file/x.tvr"));
     m_store->addMeasurements({commutator("a.tvr"), failing});
     m_store->getMeasurements().at(1)->setDirty(true, false);
+    KessaMeasurementSaver saver(&m_factory, m_store.get(), nullptr);
     int boxes = 0;
     ModalDialogAnswerer answerer{[&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
@@ -210,6 +212,7 @@ void tst_KessaSelectedMeasurementsModel::failedSaveKeepsRow()
             box->button(button)->click();
     }};
     QVERIFY(!m_model->removeRows(1, 1));
+    QCOMPARE(boxes, 2);
     QCOMPARE(m_model->rowCount(), 2);
     QCOMPARE(cell(1, 0), QStringLiteral("x.tvr"));
 }

@@ -12,6 +12,7 @@
 #include <kessalocaleunits.h>
 #include <kessameasurementprotobufreader.h>
 
+#include "kessameasurementsaver.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
@@ -72,7 +73,7 @@ void tst_KessaSelectedMeasurementsStore::press(QWidget *dialog, QMessageBox::Sta
 
 void tst_KessaSelectedMeasurementsStore::addOnceWithIndex()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     QSignalSpy added(&store, &KessaSelectedMeasurementsStore::storeChangeAdded);
     const auto a = onDisk("a.tvr");
     const auto b = onDisk("b.tvr");
@@ -91,7 +92,7 @@ void tst_KessaSelectedMeasurementsStore::addOnceWithIndex()
 
 void tst_KessaSelectedMeasurementsStore::receiversSeeListAfterChange()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     int sizeOnAdd = -1;
     bool containedOnRemove = true;
     connect(&store, &KessaSelectedMeasurementsStore::storeChangeAdded, this,
@@ -113,7 +114,7 @@ void tst_KessaSelectedMeasurementsStore::receiversSeeListAfterChange()
 // Adding a plotted measurement again must not condition its samples a second time.
 void tst_KessaSelectedMeasurementsStore::duplicateAddLeavesEditedSamples()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     const auto a = onDisk("a.tvr");
     store.addMeasurement(a);
     const int last = a->getShapeData()->data.size() - 1;
@@ -125,7 +126,7 @@ void tst_KessaSelectedMeasurementsStore::duplicateAddLeavesEditedSamples()
 
 void tst_KessaSelectedMeasurementsStore::removeUnchangedAsksNothing()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     ModalDialogAnswerer answerer{[](QWidget *d) { press(d, QMessageBox::No); }};
     const auto a = onDisk("a.tvr");
     store.addMeasurement(a);
@@ -136,27 +137,45 @@ void tst_KessaSelectedMeasurementsStore::removeUnchangedAsksNothing()
 
 void tst_KessaSelectedMeasurementsStore::saveQuestion_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<bool>("failingTarget");
+    QTest::addColumn<bool>("rewritten");
     QTest::addColumn<bool>("removed");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("No") << int(QMessageBox::No) << false << true << QStringList{"Save changes?"};
-    QTest::newRow("Yes") << int(QMessageBox::Yes) << false << true << QStringList{"Save changes?"};
-    QTest::newRow("Cancel keeps it plotted") << int(QMessageBox::Cancel) << false << false
-                                             << QStringList{"Save changes?"};
-    QTest::newRow("Yes failing") << int(QMessageBox::Yes) << true << false
-                                 << QStringList{"Save changes?", "Measurement save failed!"};
+    QTest::addColumn<int>("stored");
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    QTest::newRow("No") << QList<int>{no} << false << false << true << QStringList{"Save changes?"} << 1;
+    QTest::newRow("Yes") << QList<int>{yes} << false << false << true << QStringList{"Save changes?"} << 55;
+    QTest::newRow("Cancel keeps it plotted") << QList<int>{QMessageBox::Cancel} << false << false << false
+                                             << QStringList{"Save changes?"} << 1;
+    QTest::newRow("Yes failing") << QList<int>{yes} << true << false << false
+                                 << QStringList{"Save changes?", "Save failed"} << 1;
+    // Another program rewrote the file in place, its folder untouched: the save asks first.
+    QTest::newRow("rewritten: No keeps the other write and the edit")
+        << QList<int>{yes, no} << false << true << false << QStringList{"Save changes?", "File changed on disk"}
+        << 9;
+    QTest::newRow("rewritten: Yes overwrites it")
+        << QList<int>{yes, yes} << false << true << true << QStringList{"Save changes?", "File changed on disk"}
+        << 55;
 }
 
+// The removal question's Yes goes through the saver's one write.
 void tst_KessaSelectedMeasurementsStore::saveQuestion()
 {
-    QFETCH(int, answer);
+    QFETCH(QList<int>, answers);
     QFETCH(bool, failingTarget);
+    QFETCH(bool, rewritten);
     QFETCH(bool, removed);
     QFETCH(QStringList, titles);
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    QFETCH(int, stored);
+    KessaSelectedMeasurementsStore store;
+    KessaMeasurementSaver saver(&m_factory, &store, nullptr);
     QSignalSpy removals(&store, &KessaSelectedMeasurementsStore::storeChangeRemoved);
     const auto a = onDisk("a.tvr");
+    // Read an hour ago, as a data set reads it.
+    QVERIFY(fixture::setModified(a->filePath, QDateTime::currentDateTime().addSecs(-3600)));
+    a->recordFileStamp();
     if (failingTarget) {
         // Below a regular file no folder can be made, not even by root.
         a->filePath = m_dir->filePath(QStringLiteral("b.tvr/sub/a.tvr"));
@@ -165,24 +184,26 @@ void tst_KessaSelectedMeasurementsStore::saveQuestion()
     store.addMeasurement(a);
     a->getBarData()->data[0].value = 55;
     store.getMeasurements().first()->setDirty(true, true);
-    int boxes = 0;
+    if (rewritten)
+        QVERIFY(fixture::rewriteInPlace(a->filePath, fixture::commutator({9, 9, 9})));
     ModalDialogAnswerer answerer{[&](QWidget *d) {
-        press(d, boxes++ == 0 ? QMessageBox::StandardButton(answer) : QMessageBox::Ok);
+        press(d, answers.isEmpty() ? QMessageBox::Ok : QMessageBox::StandardButton(answers.takeFirst()));
     }};
     store.removeMeasurement(a);
     QCOMPARE(answerer.titles(), titles);
     QCOMPARE(removals.count(), removed ? 1 : 0);
     QCOMPARE(store.getMeasurements().size(), removed ? 0 : 1);
-    if (!removed)
+    if (!removed) {
         QVERIFY(store.getMeasurements().first()->isDirty());
+        QCOMPARE(a->getBarData()->data.at(0).value, 55);
+    }
     KessaMeasurementProtoBufReader reader(m_dir->filePath(QStringLiteral("a.tvr")));
-    const int stored = reader.readMeasurementFile()->measurement.getBarData()->data.at(0).value;
-    QCOMPARE(stored, answer == QMessageBox::Yes && !failingTarget ? 55 : 1);
+    QCOMPARE(int(reader.readMeasurementFile()->measurement.getBarData()->data.at(0).value), stored);
 }
 
 void tst_KessaSelectedMeasurementsStore::secondRemovalDuringQuestion()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     QSignalSpy removals(&store, &KessaSelectedMeasurementsStore::storeChangeRemoved);
     const auto a = onDisk("a.tvr");
     store.addMeasurement(a);
@@ -199,7 +220,8 @@ void tst_KessaSelectedMeasurementsStore::secondRemovalDuringQuestion()
 
 void tst_KessaSelectedMeasurementsStore::clearKeepsFailedSave()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
+    KessaMeasurementSaver saver(&m_factory, &store, nullptr);
     onDisk("file");
     const auto failing = onDisk("x.tvr");
     failing->filePath = m_dir->filePath(QStringLiteral("file/x.tvr"));
@@ -216,7 +238,7 @@ void tst_KessaSelectedMeasurementsStore::clearKeepsFailedSave()
 
 void tst_KessaSelectedMeasurementsStore::removeUnknown()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     MessageCapture capture;
     store.clearAllMeasurements();
     QVERIFY(capture.texts().isEmpty());
@@ -232,7 +254,7 @@ void tst_KessaSelectedMeasurementsStore::removeUnknown()
 
 void tst_KessaSelectedMeasurementsStore::deleteFile()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     QSignalSpy removals(&store, &KessaSelectedMeasurementsStore::storeChangeRemoved);
     ModalDialogAnswerer answerer{[](QWidget *d) { press(d, QMessageBox::No); }};
     const auto unplotted = onDisk("a.tvr");
@@ -251,7 +273,7 @@ void tst_KessaSelectedMeasurementsStore::deleteFile()
 
 void tst_KessaSelectedMeasurementsStore::machinesAndThickness()
 {
-    KessaSelectedMeasurementsStore store(&m_factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     store.setLineThickness(3);
     store.addMeasurements({onDisk("a.tvr", "M"), onDisk("b.tvr", "M"), onDisk("c.tvr", "N")});
     QCOMPARE(store.getMachineNames(), (QList<QString>{"M", "N"}));

@@ -2,7 +2,6 @@
 #define PLOTLISTFIXTURE_H
 
 #include "../data/measurementfixture.h"
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsmodel.h"
@@ -20,8 +19,7 @@ class PlotListFixture
 {
 public:
     PlotListFixture()
-        : store(&factory, nullptr)
-        , selection(&model)
+        : selection(&model)
     {
         QObject::connect(&store, &KessaSelectedMeasurementsStore::storeChangeAdded, &model,
                          &KessaSelectedMeasurementsModel::addMeasurement);
@@ -57,7 +55,6 @@ public:
     }
 
     QTemporaryDir dir;
-    KessaMeasurementWriterFactory factory;
     KessaSelectedMeasurementsStore store;
     KessaSelectedMeasurementsModel model;
     QItemSelectionModel selection;

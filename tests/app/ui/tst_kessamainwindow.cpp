@@ -117,6 +117,10 @@ private Q_SLOTS:
     void languageRestartAsksLikeClosing();
     void removalQuestionMayKeepTheEdit_data();
     void removalQuestionMayKeepTheEdit();
+    void removalSaveAsksBeforeOverwritingAnotherWrite_data();
+    void removalSaveAsksBeforeOverwritingAnotherWrite();
+    void dataSetCloseNamesEachChangedMeasurement_data();
+    void dataSetCloseNamesEachChangedMeasurement();
     void cancelledImportSkipsOnlyThatFile();
     void newMeasurementIsPlottedAlone_data();
     void newMeasurementIsPlottedAlone();
@@ -689,6 +693,133 @@ void tst_KessaMainWindow::removalQuestionMayKeepTheEdit()
         QCOMPARE(plotted.first()->getMeasurement()->remark, QStringLiteral("edited"));
     }
     QVERIFY(QFileInfo(path).lastModified() <= old);
+}
+
+void tst_KessaMainWindow::removalSaveAsksBeforeOverwritingAnotherWrite_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("remove measurement, No keeps the other write and the edit") << "btnRemove" << false;
+    QTest::newRow("remove measurement, Yes overwrites") << "btnRemove" << true;
+    QTest::newRow("close data set, No keeps it open with the edit") << "btnClose" << false;
+    QTest::newRow("close data set, Yes overwrites and closes") << "btnClose" << true;
+}
+
+// Another program rewrote the plotted file in place, its folder untouched; the
+// removal question's Yes then asks as Save does before it writes over that.
+void tst_KessaMainWindow::removalSaveAsksBeforeOverwritingAnotherWrite()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, overwrite);
+    const QString path = showChangedMeasurement(QDateTime::currentDateTime().addDays(-2), true,
+                                                QStringLiteral("edited"));
+    QVERIFY(!path.isEmpty());
+    KessaMeasurement other = fixture::commutator({70, 80, 90, 100});
+    other.remark = QStringLiteral("other program");
+    QVERIFY(fixture::rewriteInPlace(path, other));
+    KessaPCDataProvider *data = m_window->dataProvider();
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    if (button == QLatin1String("btnClose"))
+        data->getMachineTreeSelectionModel()->select(tree->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    auto *tool = m_window->findChild<QToolButton *>(button);
+    QVERIFY(tool && tool->isEnabled());
+
+    int asked = 0;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(asked++ == 0 || overwrite ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    tool->click();
+    QCOMPARE(answerer.titles(), QStringList({"Save changes?", "File changed on disk"}));
+    QCOMPARE(answerer.texts().value(1), QStringLiteral("a.tvr was changed on disk since it was opened. Overwrite?"));
+    KessaMeasurementProtoBufReader reader(path);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    QVERIFY(file);
+    QCOMPARE(file->measurement.remark, overwrite ? QStringLiteral("edited") : QStringLiteral("other program"));
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.size(), overwrite ? 0 : 1);
+    QCOMPARE(tree->rowCount(), overwrite && button == QLatin1String("btnClose") ? 0 : 1);
+    if (!overwrite) {
+        QVERIFY(plotted.first()->isDirty());
+        QCOMPARE(plotted.first()->getMeasurement()->remark, QStringLiteral("edited"));
+    }
+}
+
+void tst_KessaMainWindow::dataSetCloseNamesEachChangedMeasurement_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("question"); // %1: the file's name
+    QTest::newRow("English") << "en" << "Save changes?" << "Do you want to save changes you made to %1 ?";
+    QTest::newRow("German") << "de" << QStringLiteral("Änderungen speichern?")
+                            << QStringLiteral("Möchten Sie Ihre Änderungen speichern in %1 ?");
+}
+
+// Three changed measurements of one data set, plotted in another order than the
+// tree lists them: closing the data set asks for each by its file's name, in the
+// plot list's order, with the removal question's title, icon and buttons.
+void tst_KessaMainWindow::dataSetCloseNamesEachChangedMeasurement()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, question);
+    kessaWriteSetting(kLanguageKey, language);
+    KessaLanguageManager manager;
+    manager.setTranslationDirectory(QCoreApplication::applicationDirPath());
+    manager.setFilePrefix(QStringLiteral("kessa14-pc"));
+    QVERIFY(manager.languages().contains(language));
+    manager.selectLanguage(language);
+    const QString folder = m_data->filePath(QStringLiteral("machine"));
+    QVERIFY(QDir().mkpath(folder));
+    // Newest first in the tree: a, b, c.
+    const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+    int age = 0;
+    for (const char *name : {"a.tvr", "b.tvr", "c.tvr"}) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+        QVERIFY(fixture::write(fixture::commutator({10, 20, 30, 40}), path));
+        QVERIFY(fixture::setModified(path, base.addSecs(-60 * ++age)));
+    }
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    KessaPCDataProvider *data = m_window->dataProvider();
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    const QModelIndex set = tree->index(0, 0);
+    QCOMPARE(tree->rowCount(set), 3);
+    for (const char *name : {"c.tvr", "a.tvr", "b.tvr"}) {
+        const QModelIndexList found =
+            tree->match(tree->index(0, 0, set), Qt::DisplayRole, QLatin1String(name), 1, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        data->getMachineTreeSelectionModel()->select(found.first(), QItemSelectionModel::ClearAndSelect);
+        m_window->actionProvider()->getPlotMeasurementAction()->trigger();
+    }
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(plotted.size(), 3);
+    for (const auto &measurement : plotted)
+        measurement->setDirty(true, true);
+    m_window->show();
+    data->getMachineTreeSelectionModel()->select(set, QItemSelectionModel::ClearAndSelect);
+    auto *close = m_window->findChild<QToolButton *>(QStringLiteral("btnClose"));
+    QVERIFY(close && close->isEnabled());
+
+    QList<int> icons;
+    QList<int> buttons;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            icons << int(box->icon());
+            buttons << int(box->standardButtons());
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    close->click();
+    QCOMPARE(answerer.texts(), QStringList({question.arg("c.tvr"), question.arg("a.tvr"), question.arg("b.tvr")}));
+    QCOMPARE(answerer.titles(), QStringList({title, title, title}));
+    const int asked = QMessageBox::Question;
+    QCOMPARE(icons, QList<int>({asked, asked, asked}));
+    const int yesNoCancel = int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(buttons, QList<int>({yesNoCancel, yesNoCancel, yesNoCancel}));
+    QCOMPARE(tree->rowCount(), 0);
+    QVERIFY(data->getSelectedMeasurementsStore()->getMeasurements().isEmpty());
+    m_window.reset();
 }
 
 // Three legacy files chosen, the second import cancelled: the first and the

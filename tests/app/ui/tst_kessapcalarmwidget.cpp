@@ -1,7 +1,6 @@
 #include "kessapcalarmwidget.h"
 
 #include "../data/measurementfixture.h"
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsmodel.h"
@@ -72,7 +71,6 @@ private:
     QStringList column(int c) const;
     void selectAll();
 
-    KessaMeasurementWriterFactory m_writers;
     std::unique_ptr<KessaSelectedMeasurementsStore> m_store;
     std::unique_ptr<KessaSelectedMeasurementsModel> m_plotList;
     std::unique_ptr<QItemSelectionModel> m_selection;
@@ -84,7 +82,7 @@ private:
 void tst_KessaPCAlarmWidget::init()
 {
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
-    m_store.reset(new KessaSelectedMeasurementsStore(&m_writers, nullptr));
+    m_store.reset(new KessaSelectedMeasurementsStore);
     m_plotList.reset(new KessaSelectedMeasurementsModel);
     m_selection.reset(new QItemSelectionModel(m_plotList.get()));
     m_alarms.reset(new KessaPCAlarmModel(m_selection.get(), nullptr));

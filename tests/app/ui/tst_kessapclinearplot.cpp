@@ -1,7 +1,6 @@
 #include "kessapclinearplot.h"
 
 #include "../data/measurementfixture.h"
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
@@ -96,7 +95,6 @@ private:
 
     KessaPCPlotStyler m_styler;
     KessaClassicPlotStyler m_classicStyler;
-    KessaMeasurementWriterFactory m_writers;
     std::unique_ptr<KessaSelectedMeasurementsStore> m_store;
     std::unique_ptr<CountingPlot> m_plot;
     QList<QColor> m_colors;
@@ -106,7 +104,7 @@ void tst_KessaPCLinearPlot::init()
 {
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
     m_styler.setLineWidth(1);
-    m_store.reset(new KessaSelectedMeasurementsStore(&m_writers, nullptr));
+    m_store.reset(new KessaSelectedMeasurementsStore);
     m_colors = {Qt::blue, Qt::darkGreen, Qt::red};
     // The colour distributor's place: before the plots.
     connect(m_store.get(), &KessaSelectedMeasurementsStore::storeChangeAdded, m_store.get(),

@@ -1,7 +1,6 @@
 #include "kessapcpolarplot.h"
 
 #include "../data/measurementfixture.h"
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
@@ -68,7 +67,6 @@ private:
     void makePlot();
 
     KessaPCPolarStyler m_styler;
-    KessaMeasurementWriterFactory m_writers;
     std::unique_ptr<KessaSelectedMeasurementsStore> m_store;
     std::unique_ptr<KessaPCPolarPlot> m_plot;
 };
@@ -77,7 +75,7 @@ void tst_KessaPCPolarPlot::init()
 {
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
     m_styler.setLineWidth(1);
-    m_store.reset(new KessaSelectedMeasurementsStore(&m_writers, nullptr));
+    m_store.reset(new KessaSelectedMeasurementsStore);
     const QList<QColor> colors = {Qt::blue, Qt::darkGreen};
     // The colour distributor's place: before the plots.
     connect(m_store.get(), &KessaSelectedMeasurementsStore::storeChangeAdded, m_store.get(),

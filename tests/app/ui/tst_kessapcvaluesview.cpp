@@ -8,7 +8,6 @@
 #include "kessaplotmeasurement.h"
 #include "kessaplotmeasurementdata.h"
 #include "kessameasurementplotmodeswitcher.h"
-#include "kessameasurementwriterfactory.h"
 #include "kessaselectedmeasurementsmodel.h"
 #include "kessaselectedmeasurementsstore.h"
 #include "kessavaluesclipboardcopier.h"
@@ -302,8 +301,7 @@ void tst_KessaPCValuesView::vtirViewWithoutAction()
 // The store feeds the model and the switcher the view, as the providers wire them.
 void tst_KessaPCValuesView::plotListInBothModes()
 {
-    KessaMeasurementWriterFactory factory;
-    KessaSelectedMeasurementsStore store(&factory, nullptr);
+    KessaSelectedMeasurementsStore store;
     KessaMeasurementPlotModeSwitcher switcher(&store, nullptr);
     KessaMeasurementValuesModel values;
     connect(&store, &KessaSelectedMeasurementsStore::storeChangeAdded, &values,

@@ -13,7 +13,6 @@ using TabKind = KessaTabChangeActionController::TabKind;
 KessaWiringFixture::KessaWiringFixture(const QString &importDir)
     : dataSetAdder(&dataSetStore, importDir, nullptr)
     , treeSelection(new KessaMachineTreeSelectionModel(&treeModel))
-    , plotStore(&writerFactory, nullptr)
     , plotSelection(&plotModel)
     , alarmModel(&plotSelection, nullptr)
     , linearPlot(new KessaPCLinearPlot(&linearStyler, nullptr))
