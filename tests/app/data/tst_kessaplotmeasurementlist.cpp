@@ -22,7 +22,6 @@ private slots:
     void removeButtonFollowsSelection();
     void removeButtonRemovesSelectedRows();
     void removeWithoutReadyActionDoesNothing();
-
 };
 
 class Fixture
