@@ -12,6 +12,7 @@
 #include "kessamainframe.h"
 #include "kessapcactionprovider.h"
 #include "kessapcdataprovider.h"
+#include "kessapclinearplot.h"
 #include "kessapcmeasurement.h"
 #include <kessapcsettingkeys.h>
 #include "kessapcunitsettings.h"
@@ -36,6 +37,8 @@
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
 #include <kessanativefilename.h>
+
+#include <qwt_scale_widget.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -404,7 +407,8 @@ void tst_KessaMainWindow::plottingVtirMeasurementShowsVtirTab()
 }
 
 // Values > Remove row down to no bar: the plot list and the saved file must not
-// keep the count and results of the bars that are gone.
+// keep the count and results of the bars that are gone, nor the chart its old
+// scale widths.
 void tst_KessaMainWindow::removingEveryBarLeavesNoOldResults()
 {
     makeWindow();
@@ -417,11 +421,26 @@ void tst_KessaMainWindow::removingEveryBarLeavesNoOldResults()
     QTableView *table = valuesTable();
     QVERIFY(table);
     QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    // The chart laid out for the bars, then hidden while they go.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
     tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Values")));
     while (!plotted->getMeasurement()->getBarData()->data.isEmpty()) {
         removeLastBar(table);
         if (QTest::currentTestFailed())
             return;
+    }
+    // Shown again, each scale is wide enough for its title and whole labels: the
+    // empty chart's "1,000" kept the width "-40" had and lost its start.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    QVERIFY(chart && chart->isVisible());
+    for (int axis : {QwtPlot::yLeft, QwtPlot::xBottom}) {
+        const QwtScaleWidget *scale = chart->axisWidget(axis);
+        const bool vertical = axis == QwtPlot::yLeft;
+        const auto depth = [scale, vertical] { return vertical ? scale->width() : scale->height(); };
+        const int needed = scale->dimForLength(vertical ? scale->height() : scale->width(), scale->font());
+        QTRY_VERIFY2(depth() >= needed,
+                     qPrintable(QStringLiteral("axis %1: %2 px for %3").arg(axis).arg(depth()).arg(needed)));
     }
 
     QAbstractItemModel *plotList = data->getPlotListModel();
