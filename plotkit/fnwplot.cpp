@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QPixmap>
+#include <QShowEvent>
 
 FNWPlot::FNWPlot(FNWPlotStyler *styler, QWidget *parent)
     : QwtPlot(parent)
@@ -162,6 +163,14 @@ void FNWPlot::setFontForScale(int axisId, const QString &family, int pointSize)
     font.setFamily(family);
     font.setPointSize(pointSize);
     setFontForScale(axisId, font);
+}
+
+// A scale widget asks a hidden plot for no new layout: axes changed while the
+// plot was hidden (on another tab) kept their old widths, cutting wider labels.
+void FNWPlot::showEvent(QShowEvent *event)
+{
+    QwtPlot::showEvent(event);
+    updateLayout();
 }
 
 void FNWPlot::replot()

@@ -67,6 +67,9 @@ public:
 Q_SIGNALS:
     void axisChanged(int);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 public:
     // Derived plots, the kit's pickers and the data side reach these directly.
     QwtPlotPanner *panner;

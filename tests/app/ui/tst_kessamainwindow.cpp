@@ -12,6 +12,7 @@
 #include "kessamainframe.h"
 #include "kessapcactionprovider.h"
 #include "kessapcdataprovider.h"
+#include "kessapclinearplot.h"
 #include "kessapcmeasurement.h"
 #include <kessapcsettingkeys.h>
 #include "kessapcunitsettings.h"
@@ -35,6 +36,9 @@
 #include <kessabardata.h>
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
+#include <kessanativefilename.h>
+
+#include <qwt_scale_widget.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -43,6 +47,7 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QFileDialog>
 #include <QFile>
 #include <QMenuBar>
@@ -60,7 +65,26 @@
 #include <algorithm>
 #include <memory>
 
+#include <dirent.h>
+#include <unistd.h>
+
 namespace {
+
+// The folder's names as the file system holds them.
+QList<QByteArray> rawNames(const QString &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    if (dir)
+        ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 QStringList menuTexts(const QMenu *menu)
 {
@@ -105,6 +129,7 @@ private Q_SLOTS:
     void menusDocksToolBarAndTabs();
     void plottingVtirMeasurementShowsVtirTab();
     void removingEveryBarLeavesNoOldResults();
+    void saveWritesANameOfNoUtf8UnderItsOwnBytes();
     void printReportRunsThePrinterDialog();
     void unitActionsMoveTheCheckMark();
     void closingAsksForChangedMeasurements_data();
@@ -139,6 +164,8 @@ private:
     void makeWindow();
     QString writeDataSet(const KessaMeasurement &measurement);
     void plotFirstMeasurement();
+    QTableView *valuesTable() const;
+    void removeLastBar(QTableView *table);
     QString showChangedMeasurement(const QDateTime &modified, bool writable, const QString &remark);
     void importLegacyFile(const QString &path);
     QString importRotor(QStringList *files);
@@ -216,6 +243,26 @@ void tst_KessaMainWindow::plotFirstMeasurement()
     QVERIFY(plot->isEnabled());
     plot->trigger();
     QCOMPARE(data->getSelectedMeasurementsStore()->getMeasurements().size(), 1);
+}
+
+// The Values tab's table of the shown measurement's bars.
+QTableView *tst_KessaMainWindow::valuesTable() const
+{
+    for (auto *view : m_window->findChildren<KessaPCValuesView *>()) {
+        auto *candidate = view->findChild<QTableView *>();
+        if (candidate && candidate->model() == m_window->dataProvider()->getValuesModel())
+            return candidate;
+    }
+    return nullptr;
+}
+
+// Values > Remove row on the table's last row.
+void tst_KessaMainWindow::removeLastBar(QTableView *table)
+{
+    QAction *remove = m_window->actionProvider()->getRemoveValuesRowAction();
+    table->selectRow(table->model()->rowCount() - 1);
+    QVERIFY(remove->isEnabled());
+    remove->trigger();
 }
 
 void tst_KessaMainWindow::unitSystemFromSettings_data()
@@ -360,7 +407,8 @@ void tst_KessaMainWindow::plottingVtirMeasurementShowsVtirTab()
 }
 
 // Values > Remove row down to no bar: the plot list and the saved file must not
-// keep the count and results of the bars that are gone.
+// keep the count and results of the bars that are gone, nor the chart its old
+// scale widths.
 void tst_KessaMainWindow::removingEveryBarLeavesNoOldResults()
 {
     makeWindow();
@@ -370,20 +418,29 @@ void tst_KessaMainWindow::removingEveryBarLeavesNoOldResults()
     KessaPCDataProvider *data = m_window->dataProvider();
     const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().value(0);
     QVERIFY(plotted);
-    QTableView *table = nullptr;
-    for (auto *view : m_window->findChildren<KessaPCValuesView *>()) {
-        auto *candidate = view->findChild<QTableView *>();
-        if (candidate->model() == data->getValuesModel())
-            table = candidate;
-    }
+    QTableView *table = valuesTable();
     QVERIFY(table);
     QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    // The chart laid out for the bars, then hidden while they go.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
     tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Values")));
-    QAction *remove = m_window->actionProvider()->getRemoveValuesRowAction();
     while (!plotted->getMeasurement()->getBarData()->data.isEmpty()) {
-        table->selectRow(table->model()->rowCount() - 1);
-        QVERIFY(remove->isEnabled());
-        remove->trigger();
+        removeLastBar(table);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Shown again, each scale is wide enough for its title and whole labels: the
+    // empty chart's "1,000" kept the width "-40" had and lost its start.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    QVERIFY(chart && chart->isVisible());
+    for (int axis : {QwtPlot::yLeft, QwtPlot::xBottom}) {
+        const QwtScaleWidget *scale = chart->axisWidget(axis);
+        const bool vertical = axis == QwtPlot::yLeft;
+        const auto depth = [scale, vertical] { return vertical ? scale->width() : scale->height(); };
+        const int needed = scale->dimForLength(vertical ? scale->height() : scale->width(), scale->font());
+        QTRY_VERIFY2(depth() >= needed,
+                     qPrintable(QStringLiteral("axis %1: %2 px for %3").arg(axis).arg(depth()).arg(needed)));
     }
 
     QAbstractItemModel *plotList = data->getPlotListModel();
@@ -413,6 +470,59 @@ void tst_KessaMainWindow::removingEveryBarLeavesNoOldResults()
     QCOMPARE(saved.commutatorDetails.tirItem.length, 1u);
     QCOMPARE(saved.commutatorDetails.mbtbItem.value, 0);
     QCOMPARE(saved.commutatorDetails.mbtbItem.length, 2u);
+}
+
+// "café.tvr" written under Latin-1 beside good files: its name is no UTF-8. Save
+// writes the edit onto that file under its own bytes, and no file of the decoded
+// name appears beside it.
+void tst_KessaMainWindow::saveWritesANameOfNoUtf8UnderItsOwnBytes()
+{
+    const QString folder = m_data->filePath(QStringLiteral("machine"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *name : {"a.tvr", "b.tvr"})
+        QVERIFY(fixture::write(fixture::commutator({10, 20, 30}), folder + QLatin1Char('/') + QLatin1String(name)));
+    const QByteArray latin1 = QFile::encodeName(folder) + "/caf\xe9.tvr";
+    // QTemporaryDir cannot remove what its decoded names do not reach.
+    const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
+    const QString written = folder + QStringLiteral("/written");
+    QVERIFY(fixture::write(fixture::commutator({4, 9, 16}), written));
+    QVERIFY(::rename(QFile::encodeName(written).constData(), latin1.constData()) == 0);
+    const QList<QByteArray> before = rawNames(folder);
+
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    KessaPCDataProvider *data = m_window->dataProvider();
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    const QModelIndex set = tree->index(0, 0);
+    QCOMPARE(tree->rowCount(set), 3);
+    const QModelIndexList found = tree->match(tree->index(0, 0, set), Qt::DisplayRole, QStringLiteral("caf"), 1,
+                                              Qt::MatchStartsWith);
+    QCOMPARE(found.size(), 1);
+    data->getMachineTreeSelectionModel()->select(found.first(), QItemSelectionModel::ClearAndSelect);
+    m_window->actionProvider()->getPlotMeasurementAction()->trigger();
+    QCOMPARE(data->getSelectedMeasurementsStore()->getMeasurements().size(), 1);
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Values")));
+    QTableView *table = valuesTable();
+    QVERIFY(table);
+    removeLastBar(table);
+    if (QTest::currentTestFailed())
+        return;
+
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(QMessageBox::Ok)->click();
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Save successful")});
+    QCOMPARE(rawNames(folder), before);
+    KessaMeasurementProtoBufReader reader(KessaNativeFileName::decode(latin1));
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    QVERIFY(file);
+    const auto &bars = file->measurement.getBarData()->data;
+    QCOMPARE(bars.size(), 2);
+    QCOMPARE(bars.at(1).value, 9);
 }
 
 // The one printer dialog lives with the window and keeps its choices between runs.
