@@ -7,7 +7,6 @@
 
 #include <kessaselectedmeasurementsmodelvisibility.h>
 
-#include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
 #include "kessaplotmeasurementlist.h"
@@ -23,17 +22,13 @@ private slots:
     void removeButtonFollowsSelection();
     void removeButtonRemovesSelectedRows();
     void removeWithoutReadyActionDoesNothing();
-
-private:
-
-    KessaMeasurementWriterFactory m_factory;
 };
 
 class Fixture
 {
 public:
-    explicit Fixture(KessaMeasurementWriterFactory *factory)
-        : store(factory, nullptr), selection(&model), action(&model, &selection)
+    Fixture()
+        : selection(&model), action(&model, &selection)
     {
         QObject::connect(&store, &KessaSelectedMeasurementsStore::storeChangeAdded, &model,
                          &KessaSelectedMeasurementsModel::addMeasurement);
@@ -62,7 +57,7 @@ public:
 
 void tst_KessaPlotMeasurementList::removeButtonFollowsSelection()
 {
-    Fixture f(&m_factory);
+    Fixture f;
     QVERIFY(!f.button()->isEnabled());
     auto *list = f.panel.findChild<QListView *>("listView");
     QCOMPARE(list->model(), &f.model);
@@ -76,7 +71,7 @@ void tst_KessaPlotMeasurementList::removeButtonFollowsSelection()
 
 void tst_KessaPlotMeasurementList::removeButtonRemovesSelectedRows()
 {
-    Fixture f(&m_factory);
+    Fixture f;
     const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
     f.selection.select(f.model.index(0, 0), rows);
     f.selection.select(f.model.index(2, 0), rows);
@@ -88,7 +83,7 @@ void tst_KessaPlotMeasurementList::removeButtonRemovesSelectedRows()
 
 void tst_KessaPlotMeasurementList::removeWithoutReadyActionDoesNothing()
 {
-    Fixture f(&m_factory);
+    Fixture f;
     KessaRemoveSelectedItemsModelAction unready(nullptr, nullptr);
     f.panel.setRemoveAction(&unready);
     f.selection.select(f.model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
