@@ -120,6 +120,7 @@ QString KessaDataSet::resolvedPath(const QString &filePath)
 KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
     : name(QDir(cleanPath(path)).dirName())
     , path(resolvedFolder(path))
+    , mount(KessaFolderMount::of(this->path))
 {
     qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
     load(progress);
@@ -128,6 +129,7 @@ KessaDataSet::KessaDataSet(const QString &path, const LoadProgress &progress)
 KessaDataSet::KessaDataSet(const QString &path, UnreadTag)
     : name(QDir(cleanPath(path)).dirName())
     , path(resolvedFolder(path))
+    , mount(KessaFolderMount::of(this->path))
 {
     qRegisterMetaType<QSharedPointer<KessaPCMeasurement>>();
 }
@@ -493,6 +495,7 @@ QSharedPointer<KessaPCMeasurement> KessaDataSet::measurementOf(const Listing &li
     const auto made = listing.made.constFind(filePath);
     if (made == listing.made.cend())
         return measurementOf(listing.read.value(filePath), stamp);
+    (*made)->folderMount = mount;
     connect(made->data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged);
     return *made;
 }
@@ -504,6 +507,7 @@ QSharedPointer<KessaPCMeasurement> KessaDataSet::measurementOf(const QSharedPoin
         return {};
     auto measurement = QSharedPointer<KessaPCMeasurement>::create(file->measurement);
     measurement->fileStamp = stamp;
+    measurement->folderMount = mount;
     connect(measurement.data(), &KessaPCMeasurement::changed, this, &KessaDataSet::slotMeasurementChanged);
     return measurement;
 }

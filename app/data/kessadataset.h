@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "kessafilestamp.h"
+#include "kessafoldermount.h"
 
 class KessaFile;
 class KessaMeasurementProtoBufReader;
@@ -163,6 +164,8 @@ private:
 
     QString name;
     QString path;
+    // Where the folder was when it was opened: its measurements carry it to their saves.
+    KessaFolderMount mount;
     bool valid = false;
     QList<QSharedPointer<KessaPCMeasurement>> measurements;
     QStringList machineNames;

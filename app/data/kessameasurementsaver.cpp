@@ -1,5 +1,6 @@
 #include "kessameasurementsaver.h"
 
+#include "kessafoldermount.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
 #include "kessaplotmeasurement.h"
@@ -125,7 +126,7 @@ bool KessaMeasurementSaver::saveMeasurementCopy(QSharedPointer<KessaPlotMeasurem
 // The measurement moves to the new file only once it is written, so a failed
 // write leaves it bound to the file it came from.
 KessaMeasurementSaver::Outcome
-KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement)
+KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement, QString *error)
 {
     if (!measurement)
         return Outcome::Failed;
@@ -133,11 +134,12 @@ KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> 
     if (chosen.isEmpty())
         return Outcome::Cancelled;
     const QFileInfo target(chosen);
-    if (writeTo(measurement, target.absoluteFilePath()) != Outcome::Saved)
+    if (writeTo(measurement, target.absoluteFilePath(), error) != Outcome::Saved)
         return Outcome::Failed;
     const QString oldPath = filePathOf(measurement);
     measurement->getMeasurement()->filePath = target.absoluteFilePath();
     measurement->getMeasurement()->fileName = target.fileName();
+    measurement->getMeasurement()->folderMount = KessaFolderMount::of(target.absolutePath());
     recordOwnWrite(measurement);
     if (QDir::cleanPath(oldPath) != QDir::cleanPath(target.absoluteFilePath()))
         Q_EMIT measurementMoved(measurement->getMeasurement());
@@ -145,14 +147,14 @@ KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> 
 }
 
 KessaMeasurementSaver::Outcome
-KessaMeasurementSaver::copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement)
+KessaMeasurementSaver::copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement, QString *error)
 {
     if (!measurement)
         return Outcome::Failed;
     const QString chosen = chooseTarget(measurement);
     if (chosen.isEmpty())
         return Outcome::Cancelled;
-    if (writeTo(measurement, chosen) != Outcome::Saved)
+    if (writeTo(measurement, chosen, error) != Outcome::Saved)
         return Outcome::Failed;
     const QString target = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
     if (target != QDir::cleanPath(filePathOf(measurement)))
@@ -184,8 +186,8 @@ QString KessaMeasurementSaver::chooseTarget(const QSharedPointer<KessaPlotMeasur
 bool KessaMeasurementSaver::saveSelection()
 {
     saveSelected(
-        [this](const QSharedPointer<KessaPlotMeasurement> &m) {
-            return writeMeasurement(m) ? Outcome::Saved : Outcome::Failed;
+        [this](const QSharedPointer<KessaPlotMeasurement> &m, QString *error) {
+            return writeTo(m, filePathOf(m), error) == Outcome::Saved ? Outcome::Saved : Outcome::Failed;
         },
         filePathOf, true);
     return true;
@@ -193,23 +195,27 @@ bool KessaMeasurementSaver::saveSelection()
 
 bool KessaMeasurementSaver::saveAs()
 {
-    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return saveAsOutcome(m); }, filePathOf,
-                 false);
+    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m, QString *error) { return saveAsOutcome(m, error); },
+                 filePathOf, false);
     return true;
 }
 
 bool KessaMeasurementSaver::saveCopy()
 {
-    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m) { return copyOutcome(m); }, fileNameOf,
-                 false);
+    saveSelected([this](const QSharedPointer<KessaPlotMeasurement> &m, QString *error) { return copyOutcome(m, error); },
+                 fileNameOf, false);
     return true;
 }
 
-// Asked here, at the moment of writing: a file rewritten in place leaves its
-// folder as it was, and no notice of the folder may have come.
+// Checked here, at the moment of writing: a file rewritten in place leaves its
+// folder as it was, and no notice of the folder may have come; nor may one of a
+// drive that went away. The writer makes a missing folder (m_createPath), so the
+// folder's mount is checked first.
 KessaMeasurementSaver::Outcome KessaMeasurementSaver::writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement,
                                                               const QString &path, QString *error)
 {
+    if (!isFolderAvailable(measurement, path, error))
+        return Outcome::Failed;
     if (!mayOverwriteChangedFile(measurement, path)) {
         if (error)
             *error = tr("the file was changed on disk and was not overwritten");
@@ -230,6 +236,27 @@ KessaMeasurementSaver::Outcome KessaMeasurementSaver::writeTo(const QSharedPoint
 bool KessaMeasurementSaver::isOwnFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == QDir::cleanPath(filePathOf(measurement));
+}
+
+// The measurement's own folder, gone or not, must still lie on the mount it was
+// opened on (or be made again below a parent there): after a drive went away its
+// path leads to the mount point's folder on the computer's own disk, where a save
+// would vanish from sight once the drive is back. A folder chosen in the save
+// dialog was there a moment ago.
+bool KessaMeasurementSaver::isFolderAvailable(const QSharedPointer<KessaPlotMeasurement> &measurement,
+                                              const QString &path, QString *error)
+{
+    const KessaFolderMount &opened = measurement->getMeasurement()->folderMount;
+    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    if (!opened.isKnown() || folder != QDir::cleanPath(QFileInfo(filePathOf(measurement)).absolutePath()))
+        return true;
+    if (opened.isSame(KessaFolderMount::of(folder)))
+        return true;
+    if (error) {
+        *error = tr("the folder %1 is no longer available (the drive may have been removed)")
+                     .arg(QDir::toNativeSeparators(folder));
+    }
+    return false;
 }
 
 // What the program left in the file is no other program's change.
@@ -273,13 +300,17 @@ void KessaMeasurementSaver::saveSelected(const Operation &operation, const Label
     const QList<QSharedPointer<KessaPlotMeasurement>> measurements = selectedMeasurements();
     int cancelled = 0;
     for (const QSharedPointer<KessaPlotMeasurement> &measurement : measurements) {
-        const Outcome outcome = operation(measurement);
+        QString error;
+        const Outcome outcome = operation(measurement, &error);
         if (outcome == Outcome::Cancelled) {
             ++cancelled;
             continue;
         }
         const bool done = outcome == Outcome::Saved;
-        (done ? saved : failed).append(label(measurement));
+        if (done)
+            saved.append(label(measurement));
+        else
+            failed.append(error.isEmpty() ? label(measurement) : label(measurement) + QStringLiteral(": ") + error);
         if (done && clearsFlag)
             measurement->setDirty(false, true);
     }

@@ -53,16 +53,19 @@ public Q_SLOTS:
 
 private:
     enum class Outcome { Saved, Failed, Cancelled };
-    using Operation = std::function<Outcome(const QSharedPointer<KessaPlotMeasurement> &)>;
+    // The reason of a failure in error.
+    using Operation = std::function<Outcome(const QSharedPointer<KessaPlotMeasurement> &, QString *error)>;
     using Label = std::function<QString(const QSharedPointer<KessaPlotMeasurement> &)>;
 
-    Outcome saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement);
-    Outcome copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement);
+    Outcome saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement, QString *error = nullptr);
+    Outcome copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement, QString *error = nullptr);
     QString chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement);
     // Cancelled: the user kept the file another program changed (error says so).
     Outcome writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
                     QString *error = nullptr);
     static bool isOwnFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);
+    static bool isFolderAvailable(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
+                                  QString *error);
     static void recordOwnWrite(const QSharedPointer<KessaPlotMeasurement> &measurement);
     bool mayOverwriteChangedFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);
     QList<QSharedPointer<KessaPlotMeasurement>> selectedMeasurements() const;

@@ -7,6 +7,7 @@
 #include <kessameasurement.h>
 
 #include "kessafilestamp.h"
+#include "kessafoldermount.h"
 
 // One measurement file in memory, shared by the data set, the plot list and the
 // views; it recomputes its bar statistics and deletes or renames its file.
@@ -38,6 +39,10 @@ public:
     KessaFileStamp fileStamp;
     void recordFileStamp();
     bool changedOnDisk() const;
+    // The mount its folder lay on when that folder was opened (or saved into):
+    // a save makes the folder again only on that mount, never on the disk below
+    // a drive that went away. Unknown for a measurement no folder gave.
+    KessaFolderMount folderMount;
 
 Q_SIGNALS:
     void changed();

@@ -21,6 +21,8 @@ set(sources
     kessadatasetremoveactioncontroller.h
     kessafilestamp.cpp
     kessafilestamp.h
+    kessafoldermount.cpp
+    kessafoldermount.h
     kessadatasetstore.cpp
     kessadatasetstore.h
     kessamachinedirtreeitem.cpp

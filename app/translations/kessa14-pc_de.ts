@@ -768,6 +768,10 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
         <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert. Überschreiben?</translation>
     </message>
     <message>
+        <source>the folder %1 is no longer available (the drive may have been removed)</source>
+        <translation>der Ordner %1 ist nicht mehr verfügbar (der Datenträger wurde möglicherweise entfernt)</translation>
+    </message>
+    <message>
         <source>the file was changed on disk and was not overwritten</source>
         <translation>die Datei wurde auf dem Datenträger geändert und nicht überschrieben</translation>
     </message>

@@ -768,6 +768,10 @@ Shape mode can only be selected when all measurements contain high resolution da
         <translation>%1 was changed on disk since it was opened. Overwrite?</translation>
     </message>
     <message>
+        <source>the folder %1 is no longer available (the drive may have been removed)</source>
+        <translation>the folder %1 is no longer available (the drive may have been removed)</translation>
+    </message>
+    <message>
         <source>the file was changed on disk and was not overwritten</source>
         <translation>the file was changed on disk and was not overwritten</translation>
     </message>

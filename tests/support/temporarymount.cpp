@@ -6,11 +6,16 @@
 #include <cstring>
 #include <sys/mount.h>
 
-TemporaryMount::TemporaryMount(const QString &folder)
+TemporaryMount::TemporaryMount(const QString &folder, const QString &bindSource)
     : m_folder(folder)
 {
-    m_mounted = ::mount("kessa-test", QFile::encodeName(folder).constData(), "tmpfs",
-                        MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=4m,mode=0700") == 0;
+    if (bindSource.isEmpty()) {
+        m_mounted = ::mount("kessa-test", QFile::encodeName(folder).constData(), "tmpfs",
+                            MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=4m,mode=0700") == 0;
+    } else {
+        m_mounted = ::mount(QFile::encodeName(bindSource).constData(), QFile::encodeName(folder).constData(),
+                            nullptr, MS_BIND, nullptr) == 0;
+    }
     if (!m_mounted)
         m_error = QString::fromLocal8Bit(std::strerror(errno));
 }

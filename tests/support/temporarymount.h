@@ -3,13 +3,14 @@
 
 #include <QString>
 
-// A small tmpfs mounted on an existing folder while the object lives, where the
-// process may mount (root with the right to, as in CI). A test that needs a real
-// volume which goes away asks isMounted() and else skips that case.
+// A small tmpfs mounted on an existing folder while the object lives, or with a
+// source folder a bind mount of that folder there (the same file system, another
+// mount), where the process may mount (root with the right to, as in CI). A test
+// that needs a real volume which goes away asks isMounted() and else skips that case.
 class TemporaryMount
 {
 public:
-    explicit TemporaryMount(const QString &folder);
+    explicit TemporaryMount(const QString &folder, const QString &bindSource = QString());
     ~TemporaryMount();
     TemporaryMount(const TemporaryMount &) = delete;
     TemporaryMount &operator=(const TemporaryMount &) = delete;

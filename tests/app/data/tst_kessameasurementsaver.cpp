@@ -1,5 +1,6 @@
 #include "kessadataset.h"
 #include "kessadatasetstore.h"
+#include "kessafoldermount.h"
 #include "kessameasurementsaver.h"
 #include "kessameasurementwriterfactory.h"
 #include "kessapcmeasurement.h"
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void failedCloseSaveMayKeepWindow();
     void fileChangedOnDisk_data();
     void fileChangedOnDisk();
+    void folderOfAGoneDrive_data();
+    void folderOfAGoneDrive();
 
 private:
     PlotPointer plotted(int row) const { return m_store->getMeasurements().at(row); }
@@ -209,7 +212,7 @@ void tst_KessaMeasurementSaver::saveInPlace_data()
                                   << QList<bool>{false, true, false};
     QTest::newRow("one fails: only it is listed")
         << QStringList{"m3.tvr"} << "Errors while saving"
-        << "There were erros saving the following measurements: \n\n - %1/m3.tvr\n"
+        << "There were erros saving the following measurements: \n\n - %1/m3.tvr: Writing file failed\n"
         << QList<bool>{false, true, true};
 }
 
@@ -278,7 +281,9 @@ void tst_KessaMeasurementSaver::saveAs()
     } else {
         QCOMPARE(answerer->answered(), replaces ? 3 : 2);
         QCOMPARE(answerer->titles().last(), saved ? QString("Save successful") : QString("Errors while saving"));
-        QVERIFY(answerer->texts().last().endsWith(" - " + measurement->filePath + "\n"));
+        QVERIFY(answerer->texts().last().endsWith(" - " + measurement->filePath
+                                                  + (saved ? QString() : QStringLiteral(": Writing file failed"))
+                                                  + "\n"));
     }
     QCOMPARE(measurement->filePath, saved ? target : path("m1.tvr"));
     QCOMPARE(measurement->fileName, saved ? QFileInfo(target).fileName() : QString("m1.tvr"));
@@ -517,6 +522,65 @@ void tst_KessaMeasurementSaver::fileChangedOnDisk()
     wiring.actions.getSaveAction()->trigger();
     QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Save successful")});
     QCOMPARE(firstBarOnDisk(path("m1.tvr")), 41);
+}
+
+void tst_KessaMeasurementSaver::folderOfAGoneDrive_data()
+{
+    QTest::addColumn<bool>("driveGone");
+    QTest::addColumn<bool>("folderDeleted");
+    QTest::newRow("folder deleted on its drive: made again") << false << true;
+    QTest::newRow("folder deleted, its drive gone") << true << true;
+    QTest::newRow("mount point left behind, its drive gone") << true << false;
+}
+
+// The save paths' own seam: the mount recorded when the folder was opened, here
+// one that is no longer there (tst_KessaMainWindow unmounts real ones).
+void tst_KessaMeasurementSaver::folderOfAGoneDrive()
+{
+    QFETCH(bool, driveGone);
+    QFETCH(bool, folderDeleted);
+    QVERIFY(plotted(0)->getMeasurement()->folderMount.isKnown());
+    QVERIFY(plotted(0)->getMeasurement()->folderMount.isSame(KessaFolderMount::of(m_folder)));
+    // Closed, so that no notice of the folder asks meanwhile; the plot list keeps its measurements.
+    m_dataSets->removeDataSet(m_dataSets->findDataSet(QStringLiteral("Machine")));
+    if (driveGone) {
+        KessaFolderMount gone;
+        gone.id = 999999;
+        gone.point = QStringLiteral("/kessa-drive-that-went-away");
+        plotted(0)->getMeasurement()->folderMount = gone;
+    }
+    edit(0, 40);
+    if (folderDeleted)
+        QVERIFY(QDir(m_folder).removeRecursively());
+    select({0});
+    Driver driver;
+    auto answerer = driver.start();
+    QVERIFY(m_saver->saveSelection());
+    if (!driveGone) {
+        QCOMPARE(answerer->titles(), QStringList{"Save successful"});
+        QCOMPARE(firstBarOnDisk(path("m1.tvr")), 40);
+        QVERIFY(!plotted(0)->isDirty());
+        return;
+    }
+    const QString unavailable =
+        QStringLiteral("the folder %1 is no longer available (the drive may have been removed)").arg(m_folder);
+    QCOMPARE(answerer->titles(), QStringList{"Errors while saving"});
+    QCOMPARE(answerer->texts(), QStringList{"There were erros saving the following measurements: \n\n - "
+                                            + path("m1.tvr") + ": " + unavailable + "\n"});
+    QCOMPARE(QFileInfo::exists(m_folder), !folderDeleted);
+    if (!folderDeleted)
+        QCOMPARE(firstBarOnDisk(path("m1.tvr")), 1);
+    QVERIFY(plotted(0)->isDirty());
+
+    // The close question's Yes fails the same way, and the window may stay.
+    answerer.reset();
+    driver.buttons << QMessageBox::Yes << QMessageBox::No;
+    answerer = driver.start();
+    QVERIFY(!m_saver->saveChangesOnClose());
+    QCOMPARE(answerer->titles(), QStringList({"Save changes?", "Save failed"}));
+    QVERIFY2(answerer->texts().last().contains(": " + unavailable + "\n\n"), qPrintable(answerer->texts().last()));
+    QCOMPARE(QFileInfo::exists(m_folder), !folderDeleted);
+    QVERIFY(plotted(0)->isDirty());
 }
 
 KESSA_TEST_MAIN(tst_KessaMeasurementSaver)

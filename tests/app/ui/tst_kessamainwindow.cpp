@@ -21,6 +21,7 @@
 #include "kessaselectedmeasurementsstore.h"
 #include "kessadataset.h"
 #include "kessadatasetstore.h"
+#include "kessafoldermount.h"
 #include "kessameasurementvaluesmodel.h"
 #include "kessapcvaluesview.h"
 #include "kessaselectedmeasurementsmodelvisibility.h"
@@ -29,6 +30,7 @@
 #include "exposedwidget.h"
 #include "kessatest.h"
 #include "modaldialoganswerer.h"
+#include "temporarymount.h"
 #include "temporarysettings.h"
 
 #include <volumeinfo.h>
@@ -144,6 +146,8 @@ private Q_SLOTS:
     void removalQuestionMayKeepTheEdit();
     void removalSaveAsksBeforeOverwritingAnotherWrite_data();
     void removalSaveAsksBeforeOverwritingAnotherWrite();
+    void saveAfterTheDriveWentAway_data();
+    void saveAfterTheDriveWentAway();
     void dataSetCloseNamesEachChangedMeasurement_data();
     void dataSetCloseNamesEachChangedMeasurement();
     void cancelledImportSkipsOnlyThatFile();
@@ -932,6 +936,77 @@ void tst_KessaMainWindow::dataSetCloseNamesEachChangedMeasurement()
     m_window.reset();
 }
 
+void tst_KessaMainWindow::saveAfterTheDriveWentAway_data()
+{
+    QTest::addColumn<bool>("bind");
+    QTest::newRow("tmpfs") << false;
+    QTest::newRow("bind mount of the same file system") << true;
+}
+
+// A data set on a drive, a measurement edited, the drive unmounted: Save and the
+// folder notice's "Save changes?" Yes both fail, saying the folder is no longer
+// available, and write nothing on the disk below the mount point; the edit stays
+// plotted and unsaved.
+void tst_KessaMainWindow::saveAfterTheDriveWentAway()
+{
+    QFETCH(bool, bind);
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    const QString disk = m_data->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(drive) && QDir().mkpath(disk));
+    auto mount = std::make_unique<TemporaryMount>(drive, bind ? disk : QString());
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    const QString folder = drive + QStringLiteral("/machine");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(fixture::write(fixture::commutator({10, 20, 30, 40}), folder + QStringLiteral("/a.tvr")));
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->getMeasurement()->remark = QStringLiteral("edited");
+    plotted->setDirty(true, true);
+    m_window->show();
+    QItemSelectionModel *rows = data->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QVERIFY(mount->unmount());
+    QVERIFY(!QFileInfo::exists(folder));
+
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    QAction *save = m_window->actionProvider()->getSaveAction();
+    QVERIFY(save->isEnabled());
+    save->trigger();
+    const QString unavailable = QStringLiteral("the folder %1 is no longer available").arg(folder);
+    QCOMPARE(answerer.titles().value(0), QStringLiteral("Errors while saving"));
+    QVERIFY2(answerer.texts().value(0).contains(unavailable), qPrintable(answerer.texts().value(0)));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(plotted->isDirty());
+
+    // The folder's notice (a bind mount undone tells its watch nothing: the next
+    // refresh) empties the data set and asks; Yes fails the same way.
+    data->getDataSetStore()->refresh();
+    QTRY_VERIFY(answerer.titles().contains(QStringLiteral("Save failed")));
+    QCOMPARE(answerer.titles().mid(1), QStringList({"Save changes?", "Save failed"}));
+    QVERIFY2(answerer.texts().last().contains(unavailable), qPrintable(answerer.texts().last()));
+    QVERIFY(!QFileInfo::exists(folder));
+    const auto after = data->getSelectedMeasurementsStore()->getMeasurements();
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after.first(), plotted);
+    QVERIFY(plotted->isDirty());
+    QCOMPARE(plotted->getMeasurement()->remark, QStringLiteral("edited"));
+    if (bind) {
+        KessaMeasurementProtoBufReader reader(disk + QStringLiteral("/machine/a.tvr"));
+        const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+        QVERIFY(file);
+        QVERIFY(file->measurement.remark.isEmpty());
+    }
+}
+
 // Three legacy files chosen, the second import cancelled: the first and the
 // third become data sets.
 void tst_KessaMainWindow::cancelledImportSkipsOnlyThatFile()
@@ -1009,6 +1084,9 @@ void tst_KessaMainWindow::newMeasurementIsPlottedAlone()
     const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements();
     QCOMPARE(plotted.size(), 1);
     QCOMPARE(plotted.first()->getMeasurement()->filePath, imports + QStringLiteral("/M2/new.tvr"));
+    // Its folder's mount is known from now on, as an opened folder's is.
+    QVERIFY(plotted.first()->getMeasurement()->folderMount.isKnown());
+    QVERIFY(plotted.first()->getMeasurement()->folderMount.isSame(KessaFolderMount::of(imports)));
     QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->rowCount(), 2);
     KessaMachineTreeModel *tree = m_window->dataProvider()->getMachineTreeModel();
     QCOMPARE(tree->index(1, 0).data().toString(), QStringLiteral("M2"));

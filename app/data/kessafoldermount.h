@@ -1,0 +1,30 @@
+#ifndef KESSAFOLDERMOUNT_H
+#define KESSAFOLDERMOUNT_H
+
+#include <QString>
+#include <QtGlobal>
+
+// The mount a folder lies on: its mount id, and its mount point and root as
+// /proc/self/mountinfo names them. A drive removed, or a bind mount undone,
+// leaves a folder below it missing and its mount point a plain folder of the
+// mount beneath, on the same device for a bind mount: only the mount tells the
+// drive's folder from the computer's own disk.
+struct KessaFolderMount
+{
+    qint64 id = -1; // -1: unknown (no folder at all, or a system without mount ids)
+    QString point;
+    QString root; // the folder of its file system mounted there ("/" but for a bind mount)
+
+    // The mount of the folder or, while it is missing, of its nearest existing parent.
+    static KessaFolderMount of(const QString &folder);
+
+    bool isKnown() const { return id >= 0; }
+    // Whether now, a mount found now, is still this one: the same mount while this
+    // one is mounted, and once it is gone one mounted again at its mount point from
+    // the same root (a drive mounted again where it was is the same drive to the user).
+    bool isSame(const KessaFolderMount &now) const;
+    // Whether this mount is still mounted at its mount point.
+    bool isMounted() const;
+};
+
+#endif // KESSAFOLDERMOUNT_H

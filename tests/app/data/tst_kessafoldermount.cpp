@@ -1,0 +1,150 @@
+#include "kessafoldermount.h"
+
+#include "kessatest.h"
+#include "temporarymount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+quint64 deviceOf(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_dev) : 0;
+}
+
+} // namespace
+
+class tst_KessaFolderMount : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingFolderTakesItsNearestParent();
+    void sameByMountPoint_data();
+    void sameByMountPoint();
+    void mountsTellFoldersApart_data();
+    void mountsTellFoldersApart();
+};
+
+void tst_KessaFolderMount::missingFolderTakesItsNearestParent()
+{
+    QTemporaryDir dir;
+    const KessaFolderMount here = KessaFolderMount::of(dir.path());
+    QVERIFY(here.isKnown());
+    QVERIFY(!here.point.isEmpty());
+    QVERIFY(QFileInfo(dir.path()).canonicalFilePath().startsWith(here.point));
+    const KessaFolderMount missing = KessaFolderMount::of(dir.filePath(QStringLiteral("gone/deeper")));
+    QCOMPARE(missing.id, here.id);
+    QCOMPARE(missing.point, here.point);
+    QVERIFY(missing.isSame(here));
+    QVERIFY(!KessaFolderMount().isSame(KessaFolderMount()));
+    QVERIFY(!here.isSame(KessaFolderMount()));
+}
+
+void tst_KessaFolderMount::sameByMountPoint_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<qint64>("nowId");
+    QTest::addColumn<QString>("nowPoint");
+    QTest::addColumn<QString>("nowRoot");
+    QTest::addColumn<bool>("same");
+    // No mount of these ids is at these made-up points: each recorded one is gone.
+    const QString stick = QStringLiteral("/kessa-test-media/stick");
+    QTest::newRow("one mount") << qint64(40) << stick << "/" << qint64(40) << stick << "/" << true;
+    QTest::newRow("mounted again where it was") << qint64(40) << stick << "/" << qint64(52) << stick << "/" << true;
+    QTest::newRow("a subfolder bound where it was") << qint64(40) << stick << "/" << qint64(52) << stick << "/sub"
+                                                   << false;
+    QTest::newRow("the mount point's own disk") << qint64(40) << stick << "/" << qint64(1) << "/" << "/" << false;
+    QTest::newRow("an id given again elsewhere") << qint64(40) << stick << "/" << qint64(40)
+                                                  << "/kessa-test-media" << "/" << false;
+    QTest::newRow("no mount points: the ids") << qint64(40) << "" << "" << qint64(40) << "" << "" << true;
+    QTest::newRow("no mount points, other ids") << qint64(40) << "" << "" << qint64(41) << "" << "" << false;
+    QTest::newRow("unknown") << qint64(-1) << "" << "" << qint64(-1) << "" << "" << false;
+}
+
+void tst_KessaFolderMount::sameByMountPoint()
+{
+    QFETCH(qint64, id);
+    QFETCH(QString, point);
+    QFETCH(QString, root);
+    QFETCH(qint64, nowId);
+    QFETCH(QString, nowPoint);
+    QFETCH(QString, nowRoot);
+    QFETCH(bool, same);
+    KessaFolderMount mount;
+    mount.id = id;
+    mount.point = point;
+    mount.root = root;
+    KessaFolderMount now;
+    now.id = nowId;
+    now.point = nowPoint;
+    now.root = nowRoot;
+    QCOMPARE(mount.isSame(now), same);
+}
+
+void tst_KessaFolderMount::mountsTellFoldersApart_data()
+{
+    QTest::addColumn<bool>("bind");
+    QTest::newRow("tmpfs") << false;
+    QTest::newRow("bind mount of the same file system") << true;
+}
+
+// A folder on a drive, the drive removed: the folder's path now leads to the
+// mount point's folder on the disk below, another mount; the drive mounted
+// again where it was is the same one.
+void tst_KessaFolderMount::mountsTellFoldersApart()
+{
+    QFETCH(bool, bind);
+    QTemporaryDir dir;
+    const QString drive = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/drive");
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(drive) && QDir().mkpath(disk + QStringLiteral("/machine")));
+    const KessaFolderMount below = KessaFolderMount::of(drive);
+    auto mount = std::make_unique<TemporaryMount>(drive, bind ? disk : QString());
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    const QString folder = drive + QStringLiteral("/machine");
+    QVERIFY(QDir().mkpath(folder));
+    const KessaFolderMount opened = KessaFolderMount::of(folder);
+    QVERIFY(opened.isKnown());
+    QCOMPARE(opened.point, drive);
+    QVERIFY(opened.id != below.id);
+    QVERIFY(!opened.isSame(below));
+    if (bind)
+        QCOMPARE(deviceOf(folder), deviceOf(dir.path())); // what the device number cannot tell
+
+    // Another mount over it at the same point, from the same source: not the one opened.
+    {
+        TemporaryMount over(drive, bind ? disk : QString());
+        QVERIFY(over.isMounted());
+        const KessaFolderMount stacked = KessaFolderMount::of(drive);
+        QCOMPARE(stacked.point, drive);
+        QVERIFY(stacked.id != opened.id);
+        QVERIFY(!opened.isSame(stacked));
+        QVERIFY(over.unmount());
+    }
+    QVERIFY(opened.isSame(KessaFolderMount::of(folder)));
+
+    QVERIFY(mount->unmount());
+    QVERIFY(!QFileInfo::exists(folder));
+    const KessaFolderMount gone = KessaFolderMount::of(folder);
+    QVERIFY(gone.isSame(below));
+    QVERIFY(!opened.isSame(gone));
+
+    mount = std::make_unique<TemporaryMount>(drive, bind ? disk : QString());
+    QVERIFY(mount->isMounted());
+    QVERIFY(opened.isSame(KessaFolderMount::of(folder)));
+}
+
+KESSA_TEST_MAIN(tst_KessaFolderMount)
+#include "tst_kessafoldermount.moc"
