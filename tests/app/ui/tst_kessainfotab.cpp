@@ -106,6 +106,10 @@ void tst_KessaInfoTab::showTwoPlotted(const KessaMeasurement &a, const KessaMeas
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(fixture::write(a, folder + QStringLiteral("/a.tvr")));
     QVERIFY(fixture::write(b, folder + QStringLiteral("/b.tvr")));
+    // In the same second, so that the tree lists them by name: a first.
+    const QDateTime written = QDateTime::currentDateTime().addSecs(-60);
+    QVERIFY(fixture::setModified(folder + QStringLiteral("/a.tvr"), written));
+    QVERIFY(fixture::setModified(folder + QStringLiteral("/b.tvr"), written));
     m_window = std::make_unique<KessaMainWindow>();
     m_window->openMeasurementsDataset({folder});
     KessaPCDataProvider *data = m_window->dataProvider();
