@@ -1,11 +1,15 @@
 #ifndef MEASUREMENTFIXTURE_H
 #define MEASUREMENTFIXTURE_H
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFile>
 #include <QSharedPointer>
 #include <QTemporaryDir>
 #include <QVector>
+
+#include <algorithm>
+#include <dirent.h>
 
 #include <kessabardata.h>
 #include <kessameasurement.h>
@@ -59,6 +63,22 @@ inline void setShape(KessaMeasurement &measurement, int width, int gap, unsigned
         for (int s = 0; s < gap; ++s)
             samples.append(level / 2);
     }
+}
+
+// The folder's names as the file system holds them, bytes and all.
+inline QList<QByteArray> rawNames(const QString &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    if (dir)
+        ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 inline bool write(const KessaMeasurement &measurement, const QString &path)

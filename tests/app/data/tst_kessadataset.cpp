@@ -125,26 +125,6 @@ void tst_KessaDataSet::readOnlyFileSkipped()
     QVERIFY(!set.isValid());
 }
 
-namespace {
-
-// The folder's names as the file system holds them.
-QList<QByteArray> rawNames(const QString &folder)
-{
-    QList<QByteArray> names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    if (dir)
-        ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
-
 void tst_KessaDataSet::nameOfNoUtf8ReadAndWrittenUnderItsOwnBytes_data()
 {
     QTest::addColumn<QStringList>("others");
@@ -164,7 +144,7 @@ void tst_KessaDataSet::nameOfNoUtf8ReadAndWrittenUnderItsOwnBytes()
     const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
     QVERIFY(fixture::write(fixture::commutator({4, 9}, "latin"), m_dir->filePath(QStringLiteral("written"))));
     QVERIFY(::rename(QFile::encodeName(m_dir->filePath(QStringLiteral("written"))).constData(), latin1.constData()) == 0);
-    const QList<QByteArray> before = rawNames(m_dir->path());
+    const QList<QByteArray> before = fixture::rawNames(m_dir->path());
 
     KessaDataSet set(m_dir->path());
     QVERIFY(set.isValid());
@@ -177,7 +157,7 @@ void tst_KessaDataSet::nameOfNoUtf8ReadAndWrittenUnderItsOwnBytes()
     latin->getBarData()->data[1].value = 77;
     KessaMeasurementProtoBufWriter writer(latin->filePath);
     QVERIFY2(writer.writeMeasurement(*latin), qPrintable(writer.getLastError()));
-    QCOMPARE(rawNames(m_dir->path()), before);
+    QCOMPARE(fixture::rawNames(m_dir->path()), before);
     KessaDataSet again(m_dir->path());
     const auto saved = again.getMeasurementsForMachine(QStringLiteral("latin"));
     QCOMPARE(saved.size(), 1);

@@ -72,22 +72,6 @@
 
 namespace {
 
-// The folder's names as the file system holds them.
-QList<QByteArray> rawNames(const QString &folder)
-{
-    QList<QByteArray> names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    if (dir)
-        ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 QStringList menuTexts(const QMenu *menu)
 {
     QStringList texts;
@@ -491,7 +475,7 @@ void tst_KessaMainWindow::saveWritesANameOfNoUtf8UnderItsOwnBytes()
     const QString written = folder + QStringLiteral("/written");
     QVERIFY(fixture::write(fixture::commutator({4, 9, 16}), written));
     QVERIFY(::rename(QFile::encodeName(written).constData(), latin1.constData()) == 0);
-    const QList<QByteArray> before = rawNames(folder);
+    const QList<QByteArray> before = fixture::rawNames(folder);
 
     makeWindow();
     m_window->openMeasurementsDataset({folder});
@@ -520,7 +504,7 @@ void tst_KessaMainWindow::saveWritesANameOfNoUtf8UnderItsOwnBytes()
     });
     m_window->actionProvider()->getSaveAction()->trigger();
     QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Save successful")});
-    QCOMPARE(rawNames(folder), before);
+    QCOMPARE(fixture::rawNames(folder), before);
     KessaMeasurementProtoBufReader reader(KessaNativeFileName::decode(latin1));
     const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
     QVERIFY(file);
