@@ -20,7 +20,9 @@ FNWPlotZoomer::FNWPlotZoomer(QWidget *canvas, bool doReplot)
 {
     d_data->pickerDraw = new FNWQwtPickerDraw(this);
     setTrackerMode(QwtPicker::AlwaysOff);
-    setRubberBand(QwtPicker::UserRubberBand);
+    // Drawn by the drawing object all the same; as a user band Qwt would
+    // find its pixels in an alpha image of the whole canvas at every move.
+    setRubberBand(QwtPicker::RectRubberBand);
 }
 
 FNWPlotZoomer::~FNWPlotZoomer()
@@ -48,15 +50,22 @@ FNWQwtPickerDraw *FNWPlotZoomer::pickerDraw() const
 
 void FNWPlotZoomer::drawRubberBand(QPainter *painter) const
 {
-    if (rubberBand() >= QwtPicker::UserRubberBand)
+    if (rubberBand() == QwtPicker::RectRubberBand || rubberBand() >= QwtPicker::UserRubberBand)
         d_data->pickerDraw->drawRubberBand(painter);
     else
         QwtPlotZoomer::drawRubberBand(painter);
 }
 
+QRegion FNWPlotZoomer::rubberBandMask() const
+{
+    if (rubberBand() != QwtPicker::RectRubberBand || !isActive() || rubberBandPen().style() == Qt::NoPen)
+        return QwtPlotZoomer::rubberBandMask();
+    return d_data->pickerDraw->rubberBandMask(rubberBandPen());
+}
+
 void FNWPlotZoomer::drawTracker(QPainter *painter) const
 {
-    if (rubberBand() >= QwtPicker::UserRubberBand)
+    if (rubberBand() == QwtPicker::RectRubberBand || rubberBand() >= QwtPicker::UserRubberBand)
         d_data->pickerDraw->drawTracker(painter);
     else
         QwtPlotZoomer::drawTracker(painter);

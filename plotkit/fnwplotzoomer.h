@@ -25,6 +25,7 @@ public:
     void setPickerDraw(FNWQwtPickerDraw *pickerDraw);
 
     void drawRubberBand(QPainter *painter) const override;
+    QRegion rubberBandMask() const override;
     void drawTracker(QPainter *painter) const override;
 
     virtual bool isZoomQuadrant(QPoint start, QPoint end) const;

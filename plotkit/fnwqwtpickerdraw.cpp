@@ -3,7 +3,10 @@
 #include <qwt_picker.h>
 
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
+
+#include <cmath>
 
 FNWQwtPickerDraw::FNWQwtPickerDraw(QwtPicker *picker)
     : m_picker(picker)
@@ -32,9 +35,14 @@ bool FNWQwtPickerDraw::isZoomQuadrant(QPoint start, QPoint end) const
     return !(end.x() < start.x() && end.y() < start.y());
 }
 
-bool FNWQwtPickerDraw::drawBand(QPainter *painter, QPoint *start, QPoint *end) const
+QRegion FNWQwtPickerDraw::rubberBandMask(const QPen &pen) const
 {
-    if (!m_picker || !painter)
+    return bandMask(pen);
+}
+
+bool FNWQwtPickerDraw::bandRect(QRect *rect, QPoint *start, QPoint *end) const
+{
+    if (!m_picker)
         return false;
     const QPolygon selection = m_picker->selection();
     if (selection.size() != 2)
@@ -46,9 +54,26 @@ bool FNWQwtPickerDraw::drawBand(QPainter *painter, QPoint *start, QPoint *end) c
     const int x2 = qMax(p0.x(), p1.x());
     const int y1 = qMin(p0.y(), p1.y());
     const int y2 = qMax(p0.y(), p1.y());
+    *rect = QRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    *start = p0;
+    *end = p1;
+    return true;
+}
 
-    painter->drawRect(QRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
+bool FNWQwtPickerDraw::drawBand(QPainter *painter, QPoint *start, QPoint *end) const
+{
+    QRect rect;
+    QPoint p0;
+    QPoint p1;
+    if (!painter || !bandRect(&rect, &p0, &p1))
+        return false;
+
+    painter->drawRect(rect);
     if (!isZoomQuadrant(p0, p1)) {
+        const int x1 = rect.left();
+        const int y1 = rect.top();
+        const int x2 = rect.right();
+        const int y2 = rect.bottom();
         painter->drawLine(x1, y1, x2, y2);
         painter->drawLine(x2, y1, x1, y2);
     }
@@ -57,4 +82,29 @@ bool FNWQwtPickerDraw::drawBand(QPainter *painter, QPoint *start, QPoint *end) c
     if (end)
         *end = p1;
     return true;
+}
+
+QRegion FNWQwtPickerDraw::bandMask(const QPen &pen, const QVector<QLine> &lines) const
+{
+    QRect rect;
+    QPoint p0;
+    QPoint p1;
+    if (!bandRect(&rect, &p0, &p1))
+        return QRegion();
+    // Half the pen on either side of a line, rounded up, and a pixel for the
+    // stroker's rounding; drawRect(QRect) strokes one pixel beyond right and bottom.
+    const int reach = int(std::ceil(qMax(1.0, pen.widthF()) / 2.0)) + 1;
+    const QRect outer = rect.adjusted(-reach, -reach, reach + 1, reach + 1);
+    QRegion region(outer);
+    // Outside the zoom quadrant the diagonals cross the whole rectangle.
+    if (isZoomQuadrant(p0, p1)) {
+        const QRect inner = rect.adjusted(reach + 1, reach + 1, -reach, -reach);
+        if (inner.isValid())
+            region -= inner;
+    }
+    for (const QLine &line : lines) {
+        const QRect along = QRect(line.p1(), line.p2()).normalized();
+        region += along.adjusted(-reach, -reach, reach, reach);
+    }
+    return region;
 }

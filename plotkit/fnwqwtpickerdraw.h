@@ -3,9 +3,13 @@
 
 #include "qdfenwawidgets_export.h"
 
+#include <QLine>
 #include <QPoint>
+#include <QRegion>
+#include <QVector>
 
 class QPainter;
+class QPen;
 class QwtPicker;
 
 // Drawing strategy for a picker's rubber band: the band's rectangle, with a
@@ -19,6 +23,9 @@ public:
 
     virtual void drawTracker(QPainter *painter) const;
     virtual void drawRubberBand(QPainter *painter) const;
+    // Where drawRubberBand paints with pen, or a little more: the band's
+    // overlay shows the canvas through everywhere else. Empty without a band.
+    virtual QRegion rubberBandMask(const QPen &pen) const;
 
     // False only when end lies left of and above start.
     virtual bool isZoomQuadrant(QPoint start, QPoint end) const;
@@ -29,6 +36,12 @@ protected:
     // Draws the band's rectangle and, outside the zoom quadrant, its
     // diagonals. Returns false when there is no two-point selection.
     bool drawBand(QPainter *painter, QPoint *start, QPoint *end) const;
+    // The region of drawBand's rectangle and diagonals, and of lines drawn
+    // beside them, for a pen as wide as pen.
+    QRegion bandMask(const QPen &pen, const QVector<QLine> &lines = {}) const;
+
+    // The band's rectangle as drawBand draws it; false without a two-point selection.
+    bool bandRect(QRect *rect, QPoint *start, QPoint *end) const;
 
 private:
     QwtPicker *m_picker;  // not owned

@@ -1,6 +1,9 @@
 #include "fnwqwtpickerdrawadvanced.h"
 
+#include <qwt_picker.h>
+
 #include <QPainter>
+#include <QPolygon>
 
 FNWQwtPickerDrawAdvanced::FNWQwtPickerDrawAdvanced(int margin, QwtPicker *picker)
     : FNWQwtPickerDraw(picker)
@@ -44,9 +47,24 @@ void FNWQwtPickerDrawAdvanced::drawRubberBand(QPainter *painter) const
 {
     QPoint start;
     QPoint end;
-    if (!drawBand(painter, &start, &end) || !isZoomQuadrant(start, end))
+    if (!drawBand(painter, &start, &end))
         return;
+    for (const QLine &line : ticks(start, end))
+        painter->drawLine(line);
+}
 
+QRegion FNWQwtPickerDrawAdvanced::rubberBandMask(const QPen &pen) const
+{
+    const QPolygon selection = picker() ? picker()->selection() : QPolygon();
+    if (selection.size() != 2)
+        return QRegion();
+    return bandMask(pen, ticks(selection.at(0), selection.at(1)));
+}
+
+QVector<QLine> FNWQwtPickerDrawAdvanced::ticks(const QPoint &start, const QPoint &end) const
+{
+    if (!isZoomQuadrant(start, end))
+        return {};
     const int x1 = qMin(start.x(), end.x());
     const int x2 = qMax(start.x(), end.x());
     const int y1 = qMin(start.y(), end.y());
@@ -58,17 +76,13 @@ void FNWQwtPickerDrawAdvanced::drawRubberBand(QPainter *painter) const
     switch (m_direction) {
     case FullHeight: {
         const int ex = ox < x2 ? x2 : x1;  // the band's edge away from the origin
-        painter->drawLine(ex - 10, oy - m, ex + 10, oy - m);
-        painter->drawLine(ex - 10, oy + m, ex + 10, oy + m);
-        break;
+        return {QLine(ex - 10, oy - m, ex + 10, oy - m), QLine(ex - 10, oy + m, ex + 10, oy + m)};
     }
     case FullWidth: {
         const int ey = oy < y2 ? y2 : y1;
-        painter->drawLine(ox - m, ey - 10, ox - m, ey + 10);
-        painter->drawLine(ox + m, ey - 10, ox + m, ey + 10);
-        break;
+        return {QLine(ox - m, ey - 10, ox - m, ey + 10), QLine(ox + m, ey - 10, ox + m, ey + 10)};
     }
     default:
-        break;
+        return {};
     }
 }

@@ -27,8 +27,12 @@ public:
     int direction() const;
 
     void drawRubberBand(QPainter *painter) const override;
+    QRegion rubberBandMask(const QPen &pen) const override;
 
 private:
+    // The ticks drawn beside the band from start to end.
+    QVector<QLine> ticks(const QPoint &start, const QPoint &end) const;
+
     int m_margin;
     int m_direction;
     QPoint m_origin;

@@ -99,6 +99,8 @@ private Q_SLOTS:
     void marginReachesTheAdvancedDrawing();
     void zoomerOwnsItsDrawing();
     void screenshotShowsRubberBand();
+    void bandOnScreenIsTheDrawnBand_data();
+    void bandOnScreenIsTheDrawnBand();
 
 private:
     RecordingStyler m_styler;
@@ -453,6 +455,47 @@ void tst_FNWPlotZoomer::screenshotShowsRubberBand()
     QVERIFY(blueNear(QPoint(from.x(), 160)));   // left edge
     QVERIFY(blueNear(QPoint(to.x(), 160)));     // right edge
     QVERIFY(!blueNear(QPoint(200, 160)));       // inside stays clear
+}
+
+void tst_FNWPlotZoomer::bandOnScreenIsTheDrawnBand_data()
+{
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<double>("penWidth");
+
+    QTest::newRow("free rectangle") << QPoint(300, 220) << 1.0;
+    QTest::newRow("x band with ticks") << QPoint(300, 130) << 1.0;
+    QTest::newRow("y band with ticks") << QPoint(120, 300) << 1.0;
+    QTest::newRow("toward the upper left: a cross") << QPoint(40, 60) << 1.0;
+    QTest::newRow("wide pen") << QPoint(310, 240) << 3.0;
+    QTest::newRow("wide pen, x band") << QPoint(20, 110) << 5.0;
+}
+
+// The band as the window shows it while it is dragged: the canvas as it was,
+// with the band drawn over it.
+void tst_FNWPlotZoomer::bandOnScreenIsTheDrawnBand()
+{
+    QFETCH(QPoint, to);
+    QFETCH(double, penWidth);
+
+    const QPen pen(Qt::blue, penWidth);
+    m_plot->zoomer->setRubberBandPen(pen);
+    QWidget *canvas = m_plot->canvas();
+    const QImage before = kessaShownPixels(canvas);
+    KessaMouse::dragWithoutRelease(canvas, QPoint(100, 100), to);
+    QVERIFY(m_plot->zoomer->isActive());
+    const QImage shown = kessaShownPixels(canvas);
+
+    QImage expected = before;
+    {
+        // The canvas's frame stays over the band.
+        QPainter painter(&expected);
+        painter.setClipRect(canvas->contentsRect());
+        painter.setPen(pen);
+        m_plot->zoomer->drawRubberBand(&painter);
+    }
+    QVERIFY(expected != before);
+    QCOMPARE(shown, expected);
+    KessaMouse::release(canvas, to);
 }
 
 KESSA_TEST_MAIN(tst_FNWPlotZoomer)
