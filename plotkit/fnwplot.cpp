@@ -1,5 +1,6 @@
 #include "fnwplot.h"
 
+#include "fnwplotpanner.h"
 #include "fnwplotstyler.h"
 #include "fnwplotzoomeradvanced.h"
 #include "fnwqwtplotcurvepointgetter.h"
@@ -20,7 +21,7 @@
 
 FNWPlot::FNWPlot(FNWPlotStyler *styler, QWidget *parent)
     : QwtPlot(parent)
-    , panner(new QwtPlotPanner(canvas()))
+    , panner(new FNWPlotPanner(canvas()))
     , zoomer(new FNWPlotZoomerAdvanced(canvas(), true))
     , styler(styler)
     , grid(new QwtPlotGrid)

@@ -21,6 +21,8 @@ set(sources
     fnwqwtpickerdraw.cpp
     fnwqwtpickerdrawadvanced.h
     fnwqwtpickerdrawadvanced.cpp
+    fnwplotpanner.h
+    fnwplotpanner.cpp
     fnwplotzoomer.h
     fnwplotzoomer.cpp
     fnwplotzoomeradvanced.h

@@ -3,6 +3,7 @@
 #include "fnwqwtplotcurvepointgetter.h"
 
 #include "exposedwidget.h"
+#include "mouseinput.h"
 #include "kessatest.h"
 #include "plotkittesthelpers.h"
 
@@ -12,6 +13,8 @@
 #include <qwt_scale_widget.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 
 class tst_FNWPlot : public QObject
@@ -36,6 +39,8 @@ private Q_SLOTS:
     void backgroundGraphicMakesCanvasTranslucent();
     void destructionDeletesAttachedItemsOnly();
     void screenshotShowsStyledCurve();
+    void pannerShowsWhatQwtsPannerShows_data();
+    void pannerShowsWhatQwtsPannerShows();
 };
 
 void tst_FNWPlot::constructionLeavesStylingToInit()
@@ -364,6 +369,69 @@ void tst_FNWPlot::screenshotShowsStyledCurve()
     QVERIFY(redNear(xLeft));
     QVERIFY(redNear(xRight));
     QVERIFY(shot.pixelColor(xLeft, y - 20) != QColor(Qt::red));
+}
+
+void tst_FNWPlot::pannerShowsWhatQwtsPannerShows_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("canvas");
+    enum { Framed, Frameless, Graphic };
+
+    QTest::newRow("framed, right and down") << QPoint(40, 25) << int(Framed);
+    QTest::newRow("framed, left") << QPoint(-60, 0) << int(Framed);
+    QTest::newRow("framed, up and left") << QPoint(-7, -31) << int(Framed);
+    QTest::newRow("framed, far left") << QPoint(-140, 0) << int(Framed);
+    QTest::newRow("frameless, right and up") << QPoint(33, -12) << int(Frameless);
+    QTest::newRow("background graphic") << QPoint(25, 15) << int(Graphic);
+}
+
+// What a user sees while dragging the canvas with the right button: the
+// program's panner against Qwt's on an identical plot, read from the windows.
+void tst_FNWPlot::pannerShowsWhatQwtsPannerShows()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(int, canvas);
+
+    RedCurveStyler styler;
+    QPixmap graphic(16, 16);
+    graphic.fill(Qt::yellow);
+    {
+        QPainter painter(&graphic);
+        painter.fillRect(0, 0, 8, 8, Qt::darkCyan);
+    }
+    FNWPlot ours(&styler, nullptr);
+    FNWPlot qwts(&styler, nullptr);
+    for (FNWPlot *plot : {&ours, &qwts}) {
+        plot->init();
+        plot->setBackgroundColor(Qt::white);
+        plot->addCurve(makeCurve("slope", samplesOf({{0, 10}, {50, 90}, {100, 30}})), false);
+        fixScales(plot, 0, 100, 0, 100);
+        if (canvas == 1)
+            static_cast<QwtPlotCanvas *>(plot->canvas())->setFrameStyle(QFrame::NoFrame);
+        else if (canvas == 2)
+            plot->setBackgroundGraphic(graphic);
+    }
+    delete qwts.panner;
+    qwts.panner = new QwtPlotPanner(qwts.canvas());
+    qwts.panner->setMouseButton(Qt::RightButton);
+
+    const QPoint from(150, 120);
+    QList<QImage> before;
+    for (FNWPlot *plot : {&ours, &qwts}) {
+        QVERIFY(kessaShowExposed(plot, QSize(400, 300)));
+        plot->replot();
+        before << kessaShownPixels(plot->canvas());
+        KessaMouse::dragWithoutRelease(plot->canvas(), from, from + offset, Qt::RightButton);
+    }
+    const QImage shownOurs = kessaShownPixels(ours.canvas());
+    const QImage shownQwts = kessaShownPixels(qwts.canvas());
+    QVERIFY(!shownOurs.isNull());
+    QCOMPARE(before.at(0), before.at(1));
+    QVERIFY(shownQwts != before.at(1)); // the drag shows
+    QCOMPARE(shownOurs, shownQwts);
+
+    for (FNWPlot *plot : {&ours, &qwts})
+        KessaMouse::release(plot->canvas(), from + offset, Qt::RightButton);
 }
 
 KESSA_TEST_MAIN(tst_FNWPlot)

@@ -1,0 +1,71 @@
+#include "fnwplotpanner.h"
+
+#include <qwt_painter.h>
+
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+FNWPlotPanner::FNWPlotPanner(QWidget *canvas)
+    : QwtPlotPanner(canvas)
+{
+    connect(this, &QwtPanner::moved, this, &FNWPlotPanner::setOffset);
+}
+
+FNWPlotPanner::~FNWPlotPanner() = default;
+
+QPixmap FNWPlotPanner::grab() const
+{
+    m_grabbed = QwtPlotPanner::grab();
+    return m_grabbed;
+}
+
+void FNWPlotPanner::setOffset(int dx, int dy)
+{
+    m_offset = QPoint(dx, dy);
+}
+
+void FNWPlotPanner::widgetMousePressEvent(QMouseEvent *event)
+{
+    m_grabbed = QPixmap();
+    m_offset = QPoint();
+    m_shown = QRegion();
+    clearMask();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Grabs the canvas and shows this widget over it; the first paint waits
+    // for the event loop.
+    QwtPlotPanner::widgetMousePressEvent(event);
+    if (!isVisible() || m_grabbed.isNull() || m_grabbed.hasAlphaChannel() || m_grabbed.size() != size())
+        return;
+    const QBitmap mask = contentsMask();
+    m_shown = mask.isNull() ? QRegion(rect()) : QRegion(mask) & rect();
+    if (m_shown.isEmpty())
+        return;
+    // Outside the mask the canvas shows as it is; inside every pixel is ours.
+    if (!mask.isNull())
+        setMask(m_shown);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void FNWPlotPanner::paintEvent(QPaintEvent *event)
+{
+    if (m_shown.isEmpty()) {
+        QwtPlotPanner::paintEvent(event);
+        return;
+    }
+    // As Qwt composes it: the grabbed canvas, masked, moved by the offset
+    // over the canvas background, masked again.
+    const QRegion moved = m_shown.translated(m_offset) & m_shown;
+    const QRegion left = m_shown - moved;
+    QPainter painter(this);
+    painter.setClipRegion(event->region() & moved);
+    painter.drawPixmap(m_offset, m_grabbed);
+    painter.setClipRegion(event->region() & left);
+    for (const QRect &r : left) {
+        // Filled as Qwt fills its whole pixmap, at this part's place.
+        QPixmap background(r.size());
+        QwtPainter::fillPixmap(parentWidget(), background, r.topLeft());
+        painter.drawPixmap(r.topLeft(), background);
+    }
+}
