@@ -70,8 +70,14 @@ const QPointF *KessaSeriesPCRaw::pointRange(int from, int to) const
     update();
     if (allStamp == stamp)
         return all.constData() + from;
+    // A zoom into the view made last reads the points made for it.
+    if (rangeStamp == stamp && from >= rangeFrom && to <= rangeTo)
+        return range.constData() + (from - rangeFrom);
     range.resize(qMax(0, to - from + 1));
     placePoints(from, to, range.data());
+    rangeStamp = stamp;
+    rangeFrom = from;
+    rangeTo = to;
     return range.constData();
 }
 

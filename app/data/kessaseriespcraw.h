@@ -61,6 +61,9 @@ private:
     mutable quint64 stamp = 0;
     // The range made last, and every point when asked for all.
     mutable QVector<QPointF> range;
+    mutable quint64 rangeStamp = 0;
+    mutable int rangeFrom = 0;
+    mutable int rangeTo = -1;
     mutable QVector<QPointF> all;
     mutable quint64 allStamp = 0;
     mutable quint64 boundsStamp = 0;

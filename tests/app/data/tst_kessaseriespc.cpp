@@ -262,6 +262,12 @@ void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh()
         const int to = int(series.size()) - 2;
         const QPointF *range = series.pointRange(from, to);
         QCOMPARE(Points(range, range + to - from + 1), expected.mid(from, to - from + 1));
+        // A zoom into that range reads the points made for it, from its own first.
+        const QPointF *zoomed = series.pointRange(from + 5, to - 3);
+        QCOMPARE(Points(zoomed, zoomed + to - from - 7), expected.mid(from + 5, to - from - 7));
+        // A pan beyond it makes the points again.
+        const QPointF *panned = series.pointRange(from - 4, to - 9);
+        QCOMPARE(Points(panned, panned + to - from - 4), expected.mid(from - 4, to - from - 4));
         for (int i : {0, from, to})
             QCOMPARE(series.pointX(i), expected.at(i).x());
         const Points array(series.points(), series.points() + series.size());
