@@ -17,9 +17,11 @@ namespace {
 // QwtPainter's pieces: seven points, each starting at the last point of the one before.
 constexpr int kSplitStep = 6;
 
+// Without a call to floor, which the baseline instruction set has none of:
+// it is asked of every point drawn.
 bool isIntegral(double v)
 {
-    return std::floor(v) == v;
+    return std::fabs(v) < 1e15 ? double(qint64(v)) == v : std::floor(v) == v;
 }
 
 // Below this size a rounded coordinate is an integer held exactly, and two
@@ -87,49 +89,84 @@ bool FNWColumnLines::applies(const QPainter *painter)
         && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
 }
 
-bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
-                         const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+namespace {
+
+// The points kept so far while mapping.
+struct Kept
 {
+    QPointF *points = nullptr;
+    int count = -1; // the index of the point kept last
+    QPointF last;   // the point kept last
+    bool lastExact = false;
+    int inside = 1; // without a branch per point
+};
+
+// A point of the long way: the first one, or one that is not exact or
+// follows one that is not. Out of line, so that the calls to floor and ceil
+// it may make do not push the fast loop's numbers out of their registers.
+Q_NEVER_INLINE void mapOne(double x, double y, const QRectF &clip, Kept &kept)
+{
+    // NaN fails the test and takes the long way.
+    const bool exact = std::fabs(x) < kExact && std::fabs(y) < kExact;
+    const QPointF p = exact ? QPointF(roundExact(x), roundExact(y)) : QPointF(roundFar(x), roundFar(y));
+    if (kept.count < 0 || kept.last != p) {
+        kept.points[++kept.count] = p;
+        kept.last = p;
+        kept.lastExact = exact;
+        kept.inside &= int(p.x() > clip.left()) & int(p.x() < clip.right()) & int(p.y() > clip.top())
+            & int(p.y() < clip.bottom());
+    }
+}
+
+} // namespace
+
+bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScaleMap &xScale,
+                         const QwtScaleMap &yScale, const QRectF &clip, QPolygonF &polyline)
+{
+    // Copies, which the points written cannot change: their numbers stay in
+    // registers instead of being read again for every point.
+    const QwtScaleMap xMap = xScale;
+    const QwtScaleMap yMap = yScale;
     const double left = clip.left();
     const double right = clip.right();
     const double top = clip.top();
     const double bottom = clip.bottom();
 
     polyline.resize(to - from + 1);
-    QPointF *points = polyline.data();
+    Kept kept;
+    kept.points = polyline.data();
     clearUpperRegisters();
-    int kept = -1;
-    QPointF last; // the point kept last
-    bool lastExact = false;
-    int inside = 1; // without a branch per point
     for (int i = from; i <= to; ++i) {
-        const double x = xMap.transform(samples[i].x());
-        const double y = yMap.transform(samples[i].y());
-        // NaN fails the test and takes the long way.
-        const bool exact = std::fabs(x) < kExact && std::fabs(y) < kExact;
-        if (exact && lastExact) {
-            // Without a branch on whether the point is kept: where many
-            // samples share a pixel, that branch goes either way at random.
-            // A point left out equals the one kept before, so it is written
-            // over and changes neither the last point nor the inside test.
-            const QPointF p(roundExact(x), roundExact(y));
-            points[kept + 1] = p;
-            kept += int(p.x() != last.x()) | int(p.y() != last.y());
-            last = p;
-            inside &= int(p.x() > left) & int(p.x() < right) & int(p.y() > top) & int(p.y() < bottom);
-            continue;
+        if (kept.lastExact) {
+            QPointF *points = kept.points;
+            int count = kept.count;
+            QPointF last = kept.last;
+            int inside = kept.inside;
+            for (; i <= to; ++i) {
+                const double x = xMap.transform(samples[i].x());
+                const double y = yMap.transform(samples[i].y());
+                if (!(std::fabs(x) < kExact && std::fabs(y) < kExact))
+                    break;
+                // Without a branch on whether the point is kept: where many
+                // samples share a pixel, that branch goes either way at random.
+                // A point left out equals the one kept before, so it is written
+                // over and changes neither the last point nor the inside test.
+                const QPointF p(roundExact(x), roundExact(y));
+                points[count + 1] = p;
+                count += int(p.x() != last.x()) | int(p.y() != last.y());
+                last = p;
+                inside &= int(p.x() > left) & int(p.x() < right) & int(p.y() > top) & int(p.y() < bottom);
+            }
+            kept.count = count;
+            kept.last = last;
+            kept.inside = inside;
+            if (i > to)
+                break;
         }
-        const QPointF p = exact ? QPointF(roundExact(x), roundExact(y)) : QPointF(roundFar(x), roundFar(y));
-        const bool keep = kept < 0 || last != p;
-        if (keep) {
-            points[++kept] = p;
-            last = p;
-            lastExact = exact;
-            inside &= int(p.x() > left) & int(p.x() < right) & int(p.y() > top) & int(p.y() < bottom);
-        }
+        mapOne(xMap.transform(samples[i].x()), yMap.transform(samples[i].y()), clip, kept);
     }
-    polyline.resize(kept + 1);
-    return inside != 0;
+    polyline.resize(kept.count + 1);
+    return kept.inside != 0;
 }
 
 QPolygonF FNWColumnLines::clipped(const QPolygonF &polyline, const QRectF &clip)
@@ -139,7 +176,11 @@ QPolygonF FNWColumnLines::clipped(const QPolygonF &polyline, const QRectF &clip)
     return result;
 }
 
-void FNWColumnLines::clipInto(const QPolygonF &polyline, const QRectF &clip, QPolygonF &result)
+namespace {
+
+// The first and the last point strictly inside clip; whether every point
+// between them is so, where only the ends need Qwt's clipper.
+bool insideBetween(const QPolygonF &polyline, const QRectF &clip, int &first, int &last)
 {
     const double left = clip.left();
     const double right = clip.right();
@@ -150,16 +191,25 @@ void FNWColumnLines::clipInto(const QPolygonF &polyline, const QRectF &clip, QPo
     };
     const int n = polyline.size();
     const QPointF *points = polyline.constData();
-    int first = 0;
+    first = 0;
     while (first < n && !inside(points[first]))
         ++first;
-    int last = n - 1;
+    last = n - 1;
     while (last > first && !inside(points[last]))
         --last;
     bool between = first < last;
     for (int i = first + 1; between && i < last; ++i)
         between = inside(points[i]);
-    if (!between) {
+    return between;
+}
+
+} // namespace
+
+void FNWColumnLines::clipInto(const QPolygonF &polyline, const QRectF &clip, QPolygonF &result)
+{
+    int first = 0;
+    int last = 0;
+    if (!insideBetween(polyline, clip, first, last)) {
         result = QwtClipper::clipPolygonF(clip, polyline, false);
         return;
     }
@@ -168,12 +218,32 @@ void FNWColumnLines::clipInto(const QPolygonF &polyline, const QRectF &clip, QPo
     const QPolygonF tail = QwtClipper::clipPolygonF(clip, polyline.mid(last), false);
     // Written into the memory result holds: a new block of this size would
     // come fresh from the system, page by page, at every replot.
+    const QPointF *points = polyline.constData();
     const int middle = last - first - 1;
     result.resize(head.size() + middle + tail.size());
     QPointF *out = result.data();
     out = std::copy(head.constBegin(), head.constEnd(), out);
     out = std::copy(points + first + 1, points + last, out);
     std::copy(tail.constBegin(), tail.constEnd(), out);
+}
+
+bool FNWColumnLines::clipInPlace(QPolygonF &polyline, const QRectF &clip, int &start, int &count)
+{
+    int first = 0;
+    int last = 0;
+    if (!insideBetween(polyline, clip, first, last))
+        return false;
+    const QPolygonF head = QwtClipper::clipPolygonF(clip, polyline.mid(0, first + 1), false);
+    const QPolygonF tail = QwtClipper::clipPolygonF(clip, polyline.mid(last), false);
+    // The clipped ends take the places of the ends they came from.
+    if (head.size() > first + 1 || tail.size() > polyline.size() - last)
+        return false;
+    QPointF *points = polyline.data();
+    start = first + 1 - head.size();
+    std::copy(head.constBegin(), head.constEnd(), points + start);
+    std::copy(tail.constBegin(), tail.constEnd(), points + last);
+    count = last + tail.size() - start;
+    return true;
 }
 
 bool FNWColumnLines::ascending(const QPointF *samples, int from, int to)
@@ -231,10 +301,12 @@ bool FNWColumnLines::dropsLastPixel(const double *ys, int count)
     if (count < 3)
         return false;
     const double last = ys[count - 1];
-    for (int i = 0; i < count - 1; ++i) {
-        if (ys[i] <= last)
-            return false;
-    }
+    // Whether every point before lies strictly below the last, in one test.
+    bool below = true;
+    for (int i = 0; i < count - 1; ++i)
+        below &= ys[i] > last;
+    if (!below)
+        return false;
     const double step = ys[count - 2] - last;
     const bool upBefore = ys[count - 2] < ys[count - 3];
     return (step == 1.0 && upBefore) || (step == 2.0 && !upBefore);
@@ -242,8 +314,11 @@ bool FNWColumnLines::dropsLastPixel(const double *ys, int count)
 
 int FNWColumnLines::draw(QPainter *painter, const QPolygonF &polyline)
 {
-    const int n = polyline.size();
-    const QPointF *points = polyline.constData();
+    return draw(painter, polyline.constData(), polyline.size());
+}
+
+int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
+{
     if (!QwtPainter::polylineSplitting()) {
         painter->drawPolyline(points, n);
         return 1;
@@ -278,14 +353,25 @@ int FNWColumnLines::draw(QPainter *painter, const QPolygonF &polyline)
         bool column = count > 1 && x >= left && x <= right && isIntegral(x);
         double high = piece[0].y();
         double low = high;
-        for (int k = 0; column && k < count; ++k) {
-            const double y = piece[k].y();
-            // The clipper repeats points along its edges; the rule above
-            // knows steps, not repeats.
-            column = piece[k].x() == x && y >= top && y <= bottom && isIntegral(y) && (k == 0 || y != ys[k - 1]);
-            ys[k] = y;
-            high = qMin(high, y);
-            low = qMax(low, y);
+        if (column) {
+            // Every test of every point, without a branch: nearly every piece passes.
+            int passes = 1;
+            double before = 0.0;
+            for (int k = 0; k < count; ++k) {
+                const double y = piece[k].y();
+                const bool within = y >= top && y <= bottom;
+                // Only a y within the area is tested for a whole number, so that it converts.
+                const double whole = within ? y : top;
+                // The clipper repeats points along its edges; the rule above
+                // knows steps, not repeats.
+                passes &= int(piece[k].x() == x) & int(within) & int(double(qint64(whole)) == whole)
+                    & int(k == 0 || y != before);
+                before = y;
+                ys[k] = y;
+                high = qMin(high, y);
+                low = qMax(low, y);
+            }
+            column = passes != 0;
         }
 
         if (!column) {

@@ -37,6 +37,7 @@ public:
     // Draws polyline (integral coordinates) as Qwt's split polyline; returns
     // how many of its pieces went to the painter as polylines.
     static int draw(QPainter *painter, const QPolygonF &polyline);
+    static int draw(QPainter *painter, const QPointF *points, int count);
 
     // Samples from .. to (inclusive) mapped into polyline as QwtPointMapper
     // maps them with RoundPoints and WeedOutPoints: each point rounded half
@@ -53,6 +54,10 @@ public:
     static QPolygonF clipped(const QPolygonF &polyline, const QRectF &clip);
     // The same into result, which keeps its memory for the next polyline.
     static void clipInto(const QPolygonF &polyline, const QRectF &clip, QPolygonF &result);
+    // The same within polyline, where the clipped ends fit in the places of
+    // the ends they came from: the clipped polyline is count points from
+    // start. Returns false, and changes nothing, where they do not.
+    static bool clipInPlace(QPolygonF &polyline, const QRectF &clip, int &start, int &count);
 
     // Whether the samples' x never falls (and none is NaN).
     static bool ascending(const QPointF *samples, int from, int to);

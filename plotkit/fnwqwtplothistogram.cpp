@@ -75,7 +75,11 @@ struct FNWQwtPlotHistogram::MappedLines
     QPolygonF mapped;
     QPolygonF clipped;
     bool clips = false;
-    const QPolygonF &polyline() const { return clips ? clipped : mapped; }
+    // Of mapped, where it was clipped in place or needed no clipping.
+    int start = 0;
+    int count = 0;
+    const QPointF *points() const { return clips ? clipped.constData() : mapped.constData() + start; }
+    int size() const { return clips ? clipped.size() : count; }
     // Whether the points of that stamp ascend in x; stamp 0 asks every time.
     quint64 ascendingStamp = 0;
     bool ascending = false;
@@ -146,7 +150,11 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         if (key.stamp == 0 || !(kept.key == key)) {
             const bool inside = FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap,
                                                     clipRect, kept.mapped);
-            kept.clips = clipping && !inside;
+            kept.start = 0;
+            kept.count = kept.mapped.size();
+            // A zoomed view clips its two ends only: the points between them stay where they are.
+            kept.clips = clipping && !inside
+                && !FNWColumnLines::clipInPlace(kept.mapped, clipRect, kept.start, kept.count);
             if (kept.clips)
                 FNWColumnLines::clipInto(kept.mapped, clipRect, kept.clipped);
             kept.key = key;
@@ -158,15 +166,17 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
         mapper.setBoundingRect(canvasRect);
         kept.mapped = mapper.toPolygonF(xMap, yMap, data(), from, to);
+        kept.start = 0;
+        kept.count = kept.mapped.size();
         kept.clips = clipping && !fnwLiesInside(kept.mapped, clipRect);
         if (kept.clips)
             kept.clipped = QwtClipper::clipPolygonF(clipRect, kept.mapped, false);
         kept.key = MapKey();
     }
     if (filled)
-        FNWColumnLines::draw(painter, kept.polyline());
+        FNWColumnLines::draw(painter, kept.points(), kept.size());
     else
-        QwtPainter::drawPolyline(painter, kept.polyline());
+        QwtPainter::drawPolyline(painter, kept.points(), kept.size());
     return true;
 }
 

@@ -574,7 +574,16 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper()
     // Into a new polygon, and into one that holds a longer polyline clipped before.
     QPolygonF reused(QVector<QPointF>(5000, QPointF(-1, -1)));
     FNWColumnLines::clipInto(polyline, clip, reused);
-    for (const QPolygonF &clipped : {FNWColumnLines::clipped(polyline, clip), reused}) {
+    // Within the polyline itself, where the clipped ends fit.
+    QPolygonF inPlace = polyline;
+    int start = 0;
+    int count = 0;
+    QList<QPolygonF> results{FNWColumnLines::clipped(polyline, clip), reused};
+    if (FNWColumnLines::clipInPlace(inPlace, clip, start, count))
+        results << inPlace.mid(start, count);
+    else
+        QCOMPARE(inPlace, polyline);
+    for (const QPolygonF &clipped : qAsConst(results)) {
         QCOMPARE(clipped.size(), expected.size());
         for (int i = 0; i < clipped.size(); ++i) {
             // Exactly, not as QPointF's fuzzy comparison.
