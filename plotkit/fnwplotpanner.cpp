@@ -3,6 +3,7 @@
 #include <qwt_painter.h>
 
 #include <QBitmap>
+#include <QBrush>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -62,10 +63,19 @@ void FNWPlotPanner::paintEvent(QPaintEvent *event)
     painter.setClipRegion(event->region() & moved);
     painter.drawPixmap(m_offset, m_grabbed);
     painter.setClipRegion(event->region() & left);
+    const QWidget *canvas = parentWidget();
+    const QBrush fill = canvas->palette().brush(canvas->backgroundRole());
+    // An opaque colour is what Qwt's fill comes to.
+    const bool plain = canvas->autoFillBackground() && fill.style() == Qt::SolidPattern && fill.isOpaque()
+        && !canvas->testAttribute(Qt::WA_StyledBackground);
     for (const QRect &r : left) {
+        if (plain) {
+            painter.fillRect(r, fill.color());
+            continue;
+        }
         // Filled as Qwt fills its whole pixmap, at this part's place.
         QPixmap background(r.size());
-        QwtPainter::fillPixmap(parentWidget(), background, r.topLeft());
+        QwtPainter::fillPixmap(canvas, background, r.topLeft());
         painter.drawPixmap(r.topLeft(), background);
     }
 }
