@@ -60,7 +60,10 @@ QRegion FNWPlotZoomer::rubberBandMask() const
 {
     if (rubberBand() != QwtPicker::RectRubberBand || !isActive() || rubberBandPen().style() == Qt::NoPen)
         return QwtPlotZoomer::rubberBandMask();
-    return d_data->pickerDraw->rubberBandMask(rubberBandPen());
+    const QRegion mask = d_data->pickerDraw->rubberBandMask(rubberBandPen());
+    // Before the band has two points it paints nothing; an empty mask would
+    // lay the overlay over the whole canvas and paint all of it again.
+    return mask.isEmpty() ? QRegion(0, 0, 1, 1) : mask;
 }
 
 void FNWPlotZoomer::drawTracker(QPainter *painter) const

@@ -1,5 +1,7 @@
 #include "fnwqwtpickerdraw.h"
 
+#include "fnwcolumnlines_p.h"
+
 #include <qwt_picker.h>
 
 #include <QPainter>
@@ -68,7 +70,7 @@ bool FNWQwtPickerDraw::drawBand(QPainter *painter, QPoint *start, QPoint *end) c
     if (!painter || !bandRect(&rect, &p0, &p1))
         return false;
 
-    painter->drawRect(rect);
+    drawOutline(painter, rect);
     if (!isZoomQuadrant(p0, p1)) {
         const int x1 = rect.left();
         const int y1 = rect.top();
@@ -82,6 +84,29 @@ bool FNWQwtPickerDraw::drawBand(QPainter *painter, QPoint *start, QPoint *end) c
     if (end)
         *end = p1;
     return true;
+}
+
+void FNWQwtPickerDraw::drawOutline(QPainter *painter, const QRect &rect)
+{
+    // The stroker paints a line under the overlay's clip of many rectangles
+    // pixel by pixel; a pen of full pixels paints rect's outline as four
+    // rectangles, each pixel once: a stroked rectangle is one pixel wider and
+    // higher than rect.
+    if (painter->brush().style() != Qt::NoBrush || !FNWColumnLines::applies(painter)) {
+        painter->drawRect(rect);
+        return;
+    }
+    const QColor colour = painter->pen().color();
+    const int x = rect.x();
+    const int y = rect.y();
+    const int w = rect.width();
+    const int h = rect.height();
+    painter->fillRect(QRect(x, y, w + 1, 1), colour);
+    painter->fillRect(QRect(x, y + h, w + 1, 1), colour);
+    if (h > 1) {
+        painter->fillRect(QRect(x, y + 1, 1, h - 1), colour);
+        painter->fillRect(QRect(x + w, y + 1, 1, h - 1), colour);
+    }
 }
 
 QRegion FNWQwtPickerDraw::bandMask(const QPen &pen, const QVector<QLine> &lines) const

@@ -5,6 +5,7 @@
 
 #include <QLine>
 #include <QPoint>
+#include <QRect>
 #include <QRegion>
 #include <QVector>
 
@@ -39,6 +40,9 @@ protected:
     // The region of drawBand's rectangle and diagonals, and of lines drawn
     // beside them, for a pen as wide as pen.
     QRegion bandMask(const QPen &pen, const QVector<QLine> &lines = {}) const;
+
+    // painter->drawRect(rect) with the painter's pen and brush.
+    static void drawOutline(QPainter *painter, const QRect &rect);
 
     // The band's rectangle as drawBand draws it; false without a two-point selection.
     bool bandRect(QRect *rect, QPoint *start, QPoint *end) const;

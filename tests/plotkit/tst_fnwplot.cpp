@@ -13,6 +13,7 @@
 #include <qwt_scale_widget.h>
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void screenshotShowsStyledCurve();
     void pannerShowsWhatQwtsPannerShows_data();
     void pannerShowsWhatQwtsPannerShows();
+    void dragPaintsLittleOfTheCanvas_data();
+    void dragPaintsLittleOfTheCanvas();
 };
 
 void tst_FNWPlot::constructionLeavesStylingToInit()
@@ -432,6 +435,77 @@ void tst_FNWPlot::pannerShowsWhatQwtsPannerShows()
 
     for (FNWPlot *plot : {&ours, &qwts})
         KessaMouse::release(plot->canvas(), from + offset, Qt::RightButton);
+}
+
+// The area of the paint events a widget receives.
+class PaintedArea : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                area += qint64(r.width()) * r.height();
+        }
+        return false;
+    }
+
+    qint64 area = 0;
+};
+
+void tst_FNWPlot::dragPaintsLittleOfTheCanvas_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<double>("share");
+
+    // A band that has no second point yet paints (next to) nothing.
+    QTest::newRow("zoom press") << int(Qt::LeftButton) << 0 << 0.01;
+    QTest::newRow("zoom band moved") << int(Qt::LeftButton) << 3 << 0.1;
+    // The panner paints over the canvas; under it nothing is painted.
+    QTest::newRow("pan moved") << int(Qt::RightButton) << 3 << 0.0;
+}
+
+// What the canvas paints again while a mouse drag is under way: the canvas
+// of a million points must not be painted for a band or a pan.
+void tst_FNWPlot::dragPaintsLittleOfTheCanvas()
+{
+    QFETCH(int, button);
+    QFETCH(int, moves);
+    QFETCH(double, share);
+
+    RedCurveStyler styler;
+    FNWPlot plot(&styler, nullptr);
+    plot.init();
+    plot.setBackgroundColor(Qt::white);
+    plot.addCurve(makeCurve("slope", samplesOf({{0, 10}, {50, 90}, {100, 30}})), false);
+    fixScales(&plot, 0, 100, 0, 100);
+    QVERIFY(kessaShowExposed(&plot, QSize(400, 300)));
+    plot.replot();
+    QWidget *canvas = plot.canvas();
+    const QPoint from(100, 100);
+    const auto mouseButton = Qt::MouseButton(button);
+    // The band's overlay is made at the first press of the plot's life.
+    KessaMouse::drag(canvas, from, from + QPoint(30, 30), mouseButton);
+    kessaShownPixels(canvas); // the replot after it
+    // Counted from the last step on: the press, or the last move.
+    PaintedArea painted;
+    if (moves == 0)
+        canvas->installEventFilter(&painted);
+    KessaMouse::press(canvas, from, mouseButton);
+    for (int m = 1; m < moves; ++m)
+        KessaMouse::move(canvas, from + QPoint(20 * m, 15 * m), mouseButton);
+    if (moves > 0) {
+        kessaShownPixels(canvas); // the paints of what went before
+        canvas->installEventFilter(&painted);
+        KessaMouse::move(canvas, from + QPoint(20 * moves, 15 * moves), mouseButton);
+    }
+    const QImage shown = kessaShownPixels(canvas);
+    canvas->removeEventFilter(&painted);
+    QVERIFY(!shown.isNull());
+    const qint64 whole = qint64(canvas->width()) * canvas->height();
+    QVERIFY2(painted.area <= share * whole, qPrintable(QStringLiteral("%1 of %2").arg(painted.area).arg(whole)));
+    KessaMouse::release(canvas, from + QPoint(20 * moves, 15 * moves), mouseButton);
 }
 
 KESSA_TEST_MAIN(tst_FNWPlot)

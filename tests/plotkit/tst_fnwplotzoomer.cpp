@@ -11,6 +11,7 @@
 
 #include <qwt_scale_map.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -40,6 +41,13 @@ public:
 
 private:
     int *m_deleted;
+};
+
+// Opens the band's outline drawing.
+class OutlineDraw : public FNWQwtPickerDraw
+{
+public:
+    using FNWQwtPickerDraw::drawOutline;
 };
 
 QList<QLine> linesOf(const RecordingPaintDevice &device)
@@ -101,6 +109,8 @@ private Q_SLOTS:
     void screenshotShowsRubberBand();
     void bandOnScreenIsTheDrawnBand_data();
     void bandOnScreenIsTheDrawnBand();
+    void outlineIsTheStrokedRectangle_data();
+    void outlineIsTheStrokedRectangle();
 
 private:
     RecordingStyler m_styler;
@@ -496,6 +506,48 @@ void tst_FNWPlotZoomer::bandOnScreenIsTheDrawnBand()
     QVERIFY(expected != before);
     QCOMPARE(shown, expected);
     KessaMouse::release(canvas, to);
+}
+
+void tst_FNWPlotZoomer::outlineIsTheStrokedRectangle_data()
+{
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QPoint>("shift");
+
+    const QRect rect(10, 12, 40, 25);
+    QTest::newRow("cosmetic") << QPen(Qt::red, 0) << rect << QPoint();
+    QTest::newRow("width 1") << QPen(Qt::blue, 1) << rect << QPoint();
+    QTest::newRow("width 1, round cap") << QPen(Qt::blue, 1, Qt::SolidLine, Qt::RoundCap) << rect << QPoint();
+    QTest::newRow("width 1, flat cap") << QPen(Qt::blue, 1, Qt::SolidLine, Qt::FlatCap) << rect << QPoint();
+    QTest::newRow("one row high") << QPen(Qt::red, 1) << QRect(5, 5, 30, 1) << QPoint();
+    QTest::newRow("one column wide") << QPen(Qt::red, 1) << QRect(5, 5, 1, 30) << QPoint();
+    QTest::newRow("translated") << QPen(Qt::red, 1) << rect << QPoint(7, -3);
+    QTest::newRow("width 3") << QPen(Qt::darkGreen, 3) << rect << QPoint();
+    QTest::newRow("translucent") << QPen(QColor(0, 0, 255, 100), 1) << rect << QPoint();
+    QTest::newRow("dashed") << QPen(Qt::black, 1, Qt::DashLine) << rect << QPoint();
+}
+
+// The band's outline, however it is painted, has the pixels of Qt's stroke.
+void tst_FNWPlotZoomer::outlineIsTheStrokedRectangle()
+{
+    QFETCH(QPen, pen);
+    QFETCH(QRect, rect);
+    QFETCH(QPoint, shift);
+
+    QImage stroked(80, 60, QImage::Format_ARGB32_Premultiplied);
+    stroked.fill(Qt::white);
+    QImage outlined = stroked;
+    for (QImage *image : {&stroked, &outlined}) {
+        QPainter painter(image);
+        painter.translate(shift);
+        painter.setPen(pen);
+        if (image == &stroked)
+            painter.drawRect(rect);
+        else
+            OutlineDraw::drawOutline(&painter, rect);
+    }
+    QVERIFY(stroked != QImage(stroked.size(), stroked.format()));
+    QCOMPARE(outlined, stroked);
 }
 
 KESSA_TEST_MAIN(tst_FNWPlotZoomer)
