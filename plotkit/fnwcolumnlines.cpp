@@ -17,8 +17,8 @@ namespace {
 // QwtPainter's pieces: seven points, each starting at the last point of the one before.
 constexpr int kSplitStep = 6;
 
-// Without a call to floor, which the baseline instruction set has none of:
-// it is asked of every point drawn.
+// Without floor, a call on the baseline instruction set: this is asked of
+// every point drawn.
 bool isIntegral(double v)
 {
     return std::fabs(v) < 1e15 ? double(qint64(v)) == v : std::floor(v) == v;
@@ -120,13 +120,9 @@ Q_NEVER_INLINE void mapOne(double x, double y, const QRectF &clip, Kept &kept)
 
 } // namespace
 
-bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScaleMap &xScale,
-                         const QwtScaleMap &yScale, const QRectF &clip, QPolygonF &polyline)
+bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
+                         const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
 {
-    // Copies, which the points written cannot change: their numbers stay in
-    // registers instead of being read again for every point.
-    const QwtScaleMap xMap = xScale;
-    const QwtScaleMap yMap = yScale;
     const double left = clip.left();
     const double right = clip.right();
     const double top = clip.top();
