@@ -88,10 +88,9 @@ bool FNWQwtPickerDraw::drawBand(QPainter *painter, QPoint *start, QPoint *end) c
 
 void FNWQwtPickerDraw::drawOutline(QPainter *painter, const QRect &rect)
 {
-    // The stroker paints a line under the overlay's clip of many rectangles
-    // pixel by pixel; a pen of full pixels paints rect's outline as four
-    // rectangles, each pixel once: a stroked rectangle is one pixel wider and
-    // higher than rect.
+    // Under the overlay's clip of many rectangles four filled rectangles
+    // paint the outline of a pen of full pixels faster than the stroker, each
+    // pixel once: a stroked rectangle is one pixel wider and higher than rect.
     if (painter->brush().style() != Qt::NoBrush || !FNWColumnLines::applies(painter)) {
         painter->drawRect(rect);
         return;
