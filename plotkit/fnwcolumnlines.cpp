@@ -46,17 +46,6 @@ double roundMapped(double v)
     return std::fabs(v) < kExact ? roundExact(v) : roundFar(v);
 }
 
-// SSE code that runs while the upper halves of the AVX registers hold data
-// (Qt's painting and libc's memory routines leave them so) is slowed down by
-// them, the map's loop by 1.4 times: it clears them before it starts.
-void clearUpperRegisters()
-{
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && !defined(__AVX__)
-    if (__builtin_cpu_supports("avx"))
-        __asm__ volatile("vzeroupper");
-#endif
-}
-
 // Where pieces are filled: inside the device and the clip, one pixel off their edges.
 QRect safeArea(const QPainter *painter, const QPoint &offset)
 {
@@ -131,7 +120,6 @@ bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScal
     polyline.resize(to - from + 1);
     Kept kept;
     kept.points = polyline.data();
-    clearUpperRegisters();
     for (int i = from; i <= to; ++i) {
         if (kept.lastExact) {
             QPointF *points = kept.points;
