@@ -374,11 +374,17 @@ void tst_FNWPlot::screenshotShowsStyledCurve()
     QVERIFY(shot.pixelColor(xLeft, y - 20) != QColor(Qt::red));
 }
 
+namespace {
+
+// The canvases the panner is compared on.
+enum PannedCanvas { Framed, Frameless, Graphic };
+
+} // namespace
+
 void tst_FNWPlot::pannerShowsWhatQwtsPannerShows_data()
 {
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<int>("canvas");
-    enum { Framed, Frameless, Graphic };
 
     QTest::newRow("framed, right and down") << QPoint(40, 25) << int(Framed);
     QTest::newRow("framed, left") << QPoint(-60, 0) << int(Framed);
@@ -409,9 +415,9 @@ void tst_FNWPlot::pannerShowsWhatQwtsPannerShows()
         plot->setBackgroundColor(Qt::white);
         plot->addCurve(makeCurve("slope", samplesOf({{0, 10}, {50, 90}, {100, 30}})), false);
         fixScales(plot, 0, 100, 0, 100);
-        if (canvas == 1)
+        if (canvas == Frameless)
             static_cast<QwtPlotCanvas *>(plot->canvas())->setFrameStyle(QFrame::NoFrame);
-        else if (canvas == 2)
+        else if (canvas == Graphic)
             plot->setBackgroundGraphic(graphic);
     }
     delete qwts.panner;
