@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -234,8 +235,16 @@ FirstOpen openAsTheUser(KessaDataSetStore &store, KessaMachineTreeModel &model, 
         QPushButton *openButton = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
         if (!openButton)
             return;
-        user.stop();
+        // selectFile() leaves the name box alone while it has the focus, and
+        // Open would then take the folder shown: the name is typed as a user
+        // would, and Open pressed once the dialog holds the folder.
         dialog->selectFile(folder);
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(folder).fileName());
+        const QStringList chosen = dialog->selectedFiles();
+        if (chosen.size() != 1 || QFileInfo(chosen.first()) != QFileInfo(folder))
+            return;
+        user.stop();
         clock.start();
         lastTick = 0.0;
         probe.start();
