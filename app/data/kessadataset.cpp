@@ -527,8 +527,13 @@ void KessaDataSet::rebuildMachineNames()
 {
     machineNames.clear();
     valid = true;
+    // Tens of thousands of measurements of a few machines: a look-up each.
+    QSet<QString> seen;
     for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements) {
-        if (!machineNames.contains(measurement->machineDetails.name))
-            machineNames.append(measurement->machineDetails.name);
+        const QString &machine = measurement->machineDetails.name;
+        if (!seen.contains(machine)) {
+            seen.insert(machine);
+            machineNames.append(machine);
+        }
     }
 }

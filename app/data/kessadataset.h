@@ -93,7 +93,8 @@ public:
 
     // A reading of the folder in three steps, so that the listing and the reading
     // of files may run on another thread: asked for here, filled by list()
-    // anywhere (it touches no measurement), applied here. Only values cross.
+    // anywhere (it touches no measurement), applied here. Only values cross;
+    // a data set no one sees yet may also be applied where it was listed.
     struct Listing {
         QString folder;
         // What the data set held when it was asked: its list's generation and the

@@ -77,6 +77,11 @@ Q_SIGNALS:
                                 QSharedPointer<KessaPCMeasurement> replacement);
 
 private:
+    // Runs the job on the listing thread and returns once it ended; the event
+    // loop runs meanwhile, without the user's input. The job is handed what
+    // tells its progress here.
+    void waitForListing(const std::function<void(const KessaDataSet::LoadProgress &)> &job,
+                        const KessaDataSet::LoadProgress &progress);
     void reloadAll();
     void startListing(const QSharedPointer<KessaDataSet> &dataSet);
     void listed(KessaDataSet *dataSet, quint64 ticket, const KessaDataSet::Listing &listing);
