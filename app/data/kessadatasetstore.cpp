@@ -185,10 +185,61 @@ QSharedPointer<KessaDataSet> KessaDataSetStore::readFolder(const QString &folder
     return dataSet;
 }
 
+// A listing whose data set changed meanwhile gives way to a reading here.
+void KessaDataSetStore::refreshAndWait(const KessaDataSet::LoadProgress &progress)
+{
+    if (m_refreshing) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshing = true;
+    watchAgain();
+    const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
+    QVector<KessaDataSet::Listing> listings;
+    listings.reserve(dataSets.size());
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
+        listings.append(dataSet->listingRequest());
+        listings.last().readChanged = true;
+    }
+    {
+        KessaWaitCursor cursor;
+        waitForListing(
+            [this, &listings](const KessaDataSet::LoadProgress &post) {
+                for (KessaDataSet::Listing &listing : listings)
+                    KessaDataSet::list(listing, post, &m_stopListing);
+            },
+            progress);
+    }
+    for (int i = 0; i < dataSets.size(); ++i) {
+        const QSharedPointer<KessaDataSet> &dataSet = dataSets.at(i);
+        if (!m_dataSets.contains(dataSet))
+            continue;
+        const KessaDataSet::Listing &listing = listings.at(i);
+        if (!dataSet->isCurrent(listing)) {
+            {
+                ReadingCursor cursor;
+                if (dataSet->reload(cursor.progress()))
+                    Q_EMIT storeChanged(dataSet);
+            }
+            rereadChanged(dataSet);
+            continue;
+        }
+        const QList<QSharedPointer<KessaPCMeasurement>> before = dataSet->getMeasurements();
+        QList<KessaDataSet::Replacement> replacements;
+        dataSet->apply(
+            listing, [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); }, &replacements);
+        if (before != dataSet->getMeasurements())
+            Q_EMIT storeChanged(dataSet);
+        announceReplacements(replacements);
+    }
+    watchRefusedFiles();
+    endRefreshing();
+}
+
 void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
 {
     if (openDataSetLike(dataSet)) {
-        refresh();
+        refreshAndWait();
         // Watched as well, as long as the watcher holds it.
         if (!m_watchCounts.contains(dataSet->getPath()))
             watch(dataSet->getPath());
