@@ -214,8 +214,11 @@ void KessaDataSetStore::refreshAndWait(const KessaDataSet::LoadProgress &progres
         const QSharedPointer<KessaDataSet> &dataSet = dataSets.at(i);
         if (!m_dataSets.contains(dataSet))
             continue;
-        const KessaDataSet::Listing &listing = listings.at(i);
-        if (!dataSet->isCurrent(listing)) {
+        const QList<QSharedPointer<KessaPCMeasurement>> before = dataSet->getMeasurements();
+        QList<KessaDataSet::Replacement> replacements;
+        if (!dataSet->apply(
+                listings.at(i), [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); },
+                &replacements)) {
             {
                 ReadingCursor cursor;
                 if (dataSet->reload(cursor.progress()))
@@ -224,10 +227,6 @@ void KessaDataSetStore::refreshAndWait(const KessaDataSet::LoadProgress &progres
             rereadChanged(dataSet);
             continue;
         }
-        const QList<QSharedPointer<KessaPCMeasurement>> before = dataSet->getMeasurements();
-        QList<KessaDataSet::Replacement> replacements;
-        dataSet->apply(
-            listing, [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); }, &replacements);
         if (before != dataSet->getMeasurements())
             Q_EMIT storeChanged(dataSet);
         announceReplacements(replacements);
