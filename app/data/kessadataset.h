@@ -151,6 +151,7 @@ private:
     static QString keyOf(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &prefix);
     const QHash<QString, QSharedPointer<KessaPCMeasurement>> &byPath() const;
     void load(const LoadProgress &progress);
+    bool listsAsItIs(const Listing &listing, const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known) const;
     void take(const Listing &listing, const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known,
               const MayReplace &mayReplace, QList<Replacement> *replacements);
     static QSharedPointer<KessaFile> readFile(KessaMeasurementProtoBufReader &reader, const QString &filePath);
