@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -234,8 +235,16 @@ FirstOpen openAsTheUser(KessaDataSetStore &store, KessaMachineTreeModel &model, 
         QPushButton *openButton = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
         if (!openButton)
             return;
-        user.stop();
+        // selectFile() leaves the name box alone while it has the focus, and
+        // Open would then take the folder shown: the name is typed as a user
+        // would, and Open pressed once the dialog holds the folder.
         dialog->selectFile(folder);
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(folder).fileName());
+        const QStringList chosen = dialog->selectedFiles();
+        if (chosen.size() != 1 || QFileInfo(chosen.first()) != QFileInfo(folder))
+            return;
+        user.stop();
         clock.start();
         lastTick = 0.0;
         probe.start();
@@ -385,14 +394,16 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
         return false;
     }
     const FirstOpen openLarge = openAsTheUser(store, model, panel, large);
+    // Picked again while it is open: the open folders are read again.
+    const FirstOpen againLarge = openAsTheUser(store, model, panel, large);
     closeDataSet(store, large);
     const FirstOpen openSmall = openAsTheUser(store, model, panel, small);
     closeDataSet(store, small);
     QDir(work.filePath(QStringLiteral("firstopen"))).removeRecursively();
     const FirstOpen openBig = openAsTheUser(store, model, panel, folder);
-    if (openLarge.rows != kFirstOpenFiles || openSmall.rows != kSmallFolderFiles || openBig.rows != files) {
-        std::fprintf(stderr, "a first open did not show the folder's files (%d, %d, %d)\n", openLarge.rows,
-                     openSmall.rows, openBig.rows);
+    if (openLarge.rows != kFirstOpenFiles || againLarge.rows != kFirstOpenFiles || openSmall.rows != kSmallFolderFiles || openBig.rows != files) {
+        std::fprintf(stderr, "an open did not show the folder's files (%d, %d, %d, %d)\n", openLarge.rows,
+                     againLarge.rows, openSmall.rows, openBig.rows);
         return false;
     }
 
@@ -484,6 +495,15 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
                                    .arg(met ? "met" : "MISSED"));
         stallMet &= met;
     }
+    const bool againMet = againLarge.stall <= kStallGoalMs;
+    KessaBenchReport::note(QStringLiteral("the open folder of %1 files picked again: %2 ms to the tree read again, "
+                                          "longest stall %3 ms, goal <= %4 ms  %5")
+                               .arg(kFirstOpenFiles)
+                               .arg(againLarge.ms, 0, 'f', 0)
+                               .arg(againLarge.stall, 0, 'f', 1)
+                               .arg(kStallGoalMs, 0, 'f', 0)
+                               .arg(againMet ? "met" : "MISSED"));
+    stallMet &= againMet;
     QDir(parent).removeRecursively();
     QDir(sources).removeRecursively();
     return met && stallMet;

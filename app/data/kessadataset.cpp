@@ -413,9 +413,36 @@ bool KessaDataSet::apply(const Listing &listing, const MayReplace &mayReplace, Q
     return true;
 }
 
+// A folder read again as it was (the same files, order and stamps, nothing
+// refused) leaves the list and its caches as they are: taking tens of thousands
+// of measurements anew would cost the GUI thread for nothing.
+bool KessaDataSet::listsAsItIs(const Listing &listing,
+                               const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known) const
+{
+    if (listing.generation != generation || cachedGeneration != generation
+        || listing.paths.size() != measurements.size() || known.size() != measurements.size())
+        return false;
+    for (int i = 0; i < listing.paths.size(); ++i) {
+        const QSharedPointer<KessaPCMeasurement> &measurement = measurements.at(i);
+        const auto it = known.constFind(listing.paths.at(i));
+        if (it == known.cend() || *it != measurement || !measurement->fileStamp.isKnown()
+            || measurement->fileStamp != listing.stamps.at(i))
+            return false;
+    }
+    return true;
+}
+
 void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known,
                         const MayReplace &mayReplace, QList<Replacement> *replacements)
 {
+    if (listsAsItIs(listing, known)) {
+        refused.clear();
+        skipped.clear();
+        changed.clear();
+        listChanged();
+        cachedGeneration = generation;
+        return;
+    }
     const QList<QSharedPointer<KessaPCMeasurement>> previous = measurements;
     QList<QSharedPointer<KessaPCMeasurement>> loaded;
     QHash<QString, QSharedPointer<KessaPCMeasurement>> listed;
@@ -527,8 +554,13 @@ void KessaDataSet::rebuildMachineNames()
 {
     machineNames.clear();
     valid = true;
+    // Tens of thousands of measurements of a few machines: a look-up each.
+    QSet<QString> seen;
     for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements) {
-        if (!machineNames.contains(measurement->machineDetails.name))
-            machineNames.append(measurement->machineDetails.name);
+        const QString &machine = measurement->machineDetails.name;
+        if (!seen.contains(machine)) {
+            seen.insert(machine);
+            machineNames.append(machine);
+        }
     }
 }

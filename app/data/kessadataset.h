@@ -93,7 +93,8 @@ public:
 
     // A reading of the folder in three steps, so that the listing and the reading
     // of files may run on another thread: asked for here, filled by list()
-    // anywhere (it touches no measurement), applied here. Only values cross.
+    // anywhere (it touches no measurement), applied here. Only values cross;
+    // a data set no one sees yet may also be applied where it was listed.
     struct Listing {
         QString folder;
         // What the data set held when it was asked: its list's generation and the
@@ -150,6 +151,7 @@ private:
     static QString keyOf(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &prefix);
     const QHash<QString, QSharedPointer<KessaPCMeasurement>> &byPath() const;
     void load(const LoadProgress &progress);
+    bool listsAsItIs(const Listing &listing, const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known) const;
     void take(const Listing &listing, const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known,
               const MayReplace &mayReplace, QList<Replacement> *replacements);
     static QSharedPointer<KessaFile> readFile(KessaMeasurementProtoBufReader &reader, const QString &filePath);

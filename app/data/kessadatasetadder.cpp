@@ -113,6 +113,16 @@ QStringList KessaDataSetAdder::chooseFolders()
 
 bool KessaDataSetAdder::addFolder(const QString &path)
 {
+    // Open already: adding it would only read the open folders again, so the
+    // folder is not read a second time for a data set that is dropped.
+    if (const QSharedPointer<KessaDataSet> open = m_store->findDataSetOfFolder(path)) {
+        refreshOpenFolders(path);
+        if (open->getMeasurementCount() == 0) {
+            showEmptyFolderBox(path, open->getSkippedFiles());
+            return false;
+        }
+        return true;
+    }
     const QSharedPointer<KessaDataSet> dataSet = readFolder(path);
     if (!dataSet->isValid()) {
         showEmptyFolderBox(path, dataSet->getSkippedFiles());
@@ -131,6 +141,19 @@ QSharedPointer<KessaDataSet> KessaDataSetAdder::readFolder(const QString &path) 
     KessaWaitCursor cursor;
     std::unique_ptr<QProgressDialog> dialog;
     return m_store->readFolder(path, [&](int done, int total) {
+        if (total <= kProgressDialogFileCount)
+            return;
+        if (!dialog)
+            dialog = createProgressDialog(path, total);
+        dialog->setValue(done);
+    });
+}
+
+void KessaDataSetAdder::refreshOpenFolders(const QString &path) const
+{
+    KessaWaitCursor cursor;
+    std::unique_ptr<QProgressDialog> dialog;
+    m_store->refreshAndWait([&](int done, int total) {
         if (total <= kProgressDialogFileCount)
             return;
         if (!dialog)

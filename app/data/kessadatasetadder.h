@@ -39,6 +39,7 @@ private:
     QStringList chooseFolders();
     bool addFolder(const QString &path);
     QSharedPointer<KessaDataSet> readFolder(const QString &path) const;
+    void refreshOpenFolders(const QString &path) const;
     std::unique_ptr<QProgressDialog> createProgressDialog(const QString &path, int files) const;
     void warnIfNameTaken(const QString &path, const QString &name);
     void showEmptyFolderBox(const QString &path, const QHash<QString, QString> &skipped);

@@ -120,61 +120,125 @@ QSharedPointer<KessaDataSet> KessaDataSetStore::openDataSetLike(const QSharedPoi
 // no more calls than the event loop takes. A listener that runs the event loop
 // (a modal progress dialog does) meets the next call inside its own: that one
 // is left to the outer call, so the stack does not grow with the files.
-QSharedPointer<KessaDataSet> KessaDataSetStore::readFolder(const QString &folder,
-                                                           const KessaDataSet::LoadProgress &progress)
+void KessaDataSetStore::waitForListing(const std::function<void(const KessaDataSet::LoadProgress &)> &job,
+                                       const KessaDataSet::LoadProgress &progress)
 {
-    const QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(folder, KessaDataSet::Unread));
-    struct Reading {
-        KessaDataSet::Listing listing;
+    struct Telling {
         std::atomic<int> done{0};
         std::atomic<int> total{0};
         // No call queued: the next figures post one.
         std::atomic<bool> told{true};
         bool telling = false;
     };
-    const auto reading = std::make_shared<Reading>();
-    reading->listing = dataSet->listingRequest();
-    reading->listing.measurementsThread = thread();
-    const auto tell = [reading, progress]() {
-        if (reading->telling)
+    const auto figures = std::make_shared<Telling>();
+    const auto tell = [figures, progress]() {
+        if (figures->telling)
             return;
-        reading->telling = true;
+        figures->telling = true;
         do {
-            reading->told = true;
-            progress(reading->done, reading->total);
-        } while (!reading->told);
-        reading->telling = false;
+            figures->told = true;
+            progress(figures->done, figures->total);
+        } while (!figures->told);
+        figures->telling = false;
     };
     QEventLoop loop;
-    // Dropped with a call still queued to it once the reading is over.
+    // Dropped with a call still queued to it once the job is over.
     QObject receiver;
     QMetaObject::invokeMethod(
         m_listingContext,
-        [this, reading, tell, &receiver, &loop, hasProgress = bool(progress)]() {
+        [figures, tell, &job, &receiver, &loop, hasProgress = bool(progress)]() {
             KessaDataSet::LoadProgress post;
             if (hasProgress) {
-                post = [reading, tell, &receiver](int done, int total) {
-                    reading->done = done;
-                    reading->total = total;
-                    if (reading->told.exchange(false))
+                post = [figures, tell, &receiver](int done, int total) {
+                    figures->done = done;
+                    figures->total = total;
+                    if (figures->told.exchange(false))
                         QMetaObject::invokeMethod(&receiver, tell, Qt::QueuedConnection);
                 };
             }
-            KessaDataSet::list(reading->listing, post, &m_stopListing);
+            job(post);
             QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reading->told)
+    if (!figures->told)
         tell();
-    dataSet->apply(reading->listing);
+}
+
+// The new data set takes its listing on the listing thread too, and the
+// listing goes there: no one sees the data set before it is returned, and
+// taking tens of thousands of measurements here would stop the event loop for
+// longer than it may.
+QSharedPointer<KessaDataSet> KessaDataSetStore::readFolder(const QString &folder,
+                                                           const KessaDataSet::LoadProgress &progress)
+{
+    const QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(folder, KessaDataSet::Unread));
+    KessaDataSet::Listing listing = dataSet->listingRequest();
+    listing.measurementsThread = thread();
+    waitForListing(
+        [this, &listing, unread = dataSet.data()](const KessaDataSet::LoadProgress &post) {
+            KessaDataSet::list(listing, post, &m_stopListing);
+            unread->apply(listing);
+            listing = KessaDataSet::Listing();
+        },
+        progress);
     return dataSet;
+}
+
+// A listing whose data set changed meanwhile gives way to a reading here.
+void KessaDataSetStore::refreshAndWait(const KessaDataSet::LoadProgress &progress)
+{
+    if (m_refreshing) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshing = true;
+    watchAgain();
+    const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
+    QVector<KessaDataSet::Listing> listings;
+    listings.reserve(dataSets.size());
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
+        listings.append(dataSet->listingRequest());
+        listings.last().readChanged = true;
+    }
+    {
+        KessaWaitCursor cursor;
+        waitForListing(
+            [this, &listings](const KessaDataSet::LoadProgress &post) {
+                for (KessaDataSet::Listing &listing : listings)
+                    KessaDataSet::list(listing, post, &m_stopListing);
+            },
+            progress);
+    }
+    for (int i = 0; i < dataSets.size(); ++i) {
+        const QSharedPointer<KessaDataSet> &dataSet = dataSets.at(i);
+        if (!m_dataSets.contains(dataSet))
+            continue;
+        const QList<QSharedPointer<KessaPCMeasurement>> before = dataSet->getMeasurements();
+        QList<KessaDataSet::Replacement> replacements;
+        if (!dataSet->apply(
+                listings.at(i), [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); },
+                &replacements)) {
+            {
+                ReadingCursor cursor;
+                if (dataSet->reload(cursor.progress()))
+                    Q_EMIT storeChanged(dataSet);
+            }
+            rereadChanged(dataSet);
+            continue;
+        }
+        if (before != dataSet->getMeasurements())
+            Q_EMIT storeChanged(dataSet);
+        announceReplacements(replacements);
+    }
+    watchRefusedFiles();
+    endRefreshing();
 }
 
 void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
 {
     if (openDataSetLike(dataSet)) {
-        refresh();
+        refreshAndWait();
         // Watched as well, as long as the watcher holds it.
         if (!m_watchCounts.contains(dataSet->getPath()))
             watch(dataSet->getPath());

@@ -50,7 +50,14 @@ public:
     QSharedPointer<KessaDataSet> readFolder(const QString &folder,
                                             const KessaDataSet::LoadProgress &progress = KessaDataSet::LoadProgress());
 
+    // Reads every folder again as refresh() does, listing and reading them on
+    // the listing thread while the event loop runs, as readFolder() does, and
+    // returns once their listings are taken. Progress is told for each folder.
+    void refreshAndWait(const KessaDataSet::LoadProgress &progress = KessaDataSet::LoadProgress());
+
 public Q_SLOTS:
+    // A data set of a folder or name open already is not taken: every folder
+    // is read again (refreshAndWait()).
     void addDataSet(QSharedPointer<KessaDataSet> dataSet);
     void removeDataSet(QSharedPointer<KessaDataSet> dataSet);
     // Reads every folder again now.
@@ -77,6 +84,11 @@ Q_SIGNALS:
                                 QSharedPointer<KessaPCMeasurement> replacement);
 
 private:
+    // Runs the job on the listing thread and returns once it ended; the event
+    // loop runs meanwhile, without the user's input. The job is handed what
+    // tells its progress here.
+    void waitForListing(const std::function<void(const KessaDataSet::LoadProgress &)> &job,
+                        const KessaDataSet::LoadProgress &progress);
     void reloadAll();
     void startListing(const QSharedPointer<KessaDataSet> &dataSet);
     void listed(KessaDataSet *dataSet, quint64 ticket, const KessaDataSet::Listing &listing);

@@ -13,7 +13,10 @@ KessaMachineDirTreeItem::~KessaMachineDirTreeItem() = default;
 void KessaMachineDirTreeItem::updateChildren()
 {
     removeChildren();
-    for (const QSharedPointer<KessaPCMeasurement> &measurement : getDataSet()->getMeasurements())
+    // Walked as a const list: a loop over the returned copy would detach it,
+    // one allocation a measurement.
+    const QList<QSharedPointer<KessaPCMeasurement>> measurements = getDataSet()->getMeasurements();
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : measurements)
         appendChild(new KessaMachineTreeItem(measurement, this));
 }
 

@@ -247,6 +247,7 @@ private slots:
     void folderThroughLinkIsOneDataSet_data();
     void folderThroughLinkIsOneDataSet();
     void watchReadsOffTheGuiThread();
+    void firstOpenReadsOffTheGuiThread_data();
     void firstOpenReadsOffTheGuiThread();
     void renameDuringListingKeepsMeasurement();
     void changeDuringListingGivesNewestState_data();
@@ -718,16 +719,32 @@ void tst_KessaDataSetStore::watchReadsOffTheGuiThread()
     QVERIFY(readers.first() != QThread::currentThread());
 }
 
+void tst_KessaDataSetStore::firstOpenReadsOffTheGuiThread_data()
+{
+    QTest::addColumn<bool>("openAlready");
+    QTest::addColumn<QList<bool>>("readsOnGuiThread");
+    QTest::newRow("folder not open") << false << QList<bool>{false, false, false};
+    // Only the file new since is read, and not here.
+    QTest::newRow("folder open already") << true << QList<bool>{false};
+}
+
 // However large a file of a folder opened for the first time, the window goes
 // on: the adder reads on the store's thread, into measurements of the GUI
-// thread, the data set the same as one read here.
+// thread, the data set the same as one read here. A folder open already is
+// read again there too.
 void tst_KessaDataSetStore::firstOpenReadsOffTheGuiThread()
 {
+    QFETCH(bool, openAlready);
+    QFETCH(QList<bool>, readsOnGuiThread);
     const QString path = folder(QStringLiteral("set"),
                                 {QStringLiteral("a.tvr"), QStringLiteral("b.tvr"), QStringLiteral("c.tvr")});
     QVERIFY(!path.isEmpty());
     KessaDataSetStore store;
     QSignalSpy added(&store, &KessaDataSetStore::storeChangedAdded);
+    if (openAlready) {
+        KessaDataSetAdder(&store, path, nullptr).doAddSilent();
+        QVERIFY(writeFile(path + QStringLiteral("/d.tvr")));
+    }
     TickDuringRead reads;
     QTimer ticker;
     ticker.setInterval(1);
@@ -735,7 +752,7 @@ void tst_KessaDataSetStore::firstOpenReadsOffTheGuiThread()
     ticker.start();
     KessaDataSetAdder(&store, path, nullptr).doAddSilent();
     ticker.stop();
-    QCOMPARE(reads.onGuiThread(), (QList<bool>{false, false, false}));
+    QCOMPARE(reads.onGuiThread(), readsOnGuiThread);
     QVERIFY(reads.tickedDuringRead());
     QCOMPARE(added.count(), 1);
     const QSharedPointer<KessaDataSet> dataSet = store.findDataSet(QStringLiteral("set"));
