@@ -484,16 +484,16 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
          openSmall},
         {QStringLiteral("this folder's %1 files").arg(files), openBig},
     };
-    for (const auto &open : opens) {
-        const bool met = open.open.stall <= kStallGoalMs;
+    for (const auto &first : opens) {
+        const bool firstMet = first.open.stall <= kStallGoalMs;
         KessaBenchReport::note(QStringLiteral("first open of %1, picked in the folder dialog: %2 ms to the tree "
                                               "shown, longest stall %3 ms, goal <= %4 ms  %5")
-                                   .arg(open.what)
-                                   .arg(open.open.ms, 0, 'f', 0)
-                                   .arg(open.open.stall, 0, 'f', 1)
+                                   .arg(first.what)
+                                   .arg(first.open.ms, 0, 'f', 0)
+                                   .arg(first.open.stall, 0, 'f', 1)
                                    .arg(kStallGoalMs, 0, 'f', 0)
-                                   .arg(met ? "met" : "MISSED"));
-        stallMet &= met;
+                                   .arg(firstMet ? "met" : "MISSED"));
+        stallMet &= firstMet;
     }
     const bool againMet = againLarge.stall <= kStallGoalMs;
     KessaBenchReport::note(QStringLiteral("the open folder of %1 files picked again: %2 ms to the tree read again, "
