@@ -142,7 +142,12 @@ void tst_KessaUpdateChecker::runsAfterOneSecondThenEveryMinute()
     clock.start();
     m_checker = std::make_unique<KessaUpdateChecker>(m_versionChecker.get());
     QSignalSpy tovrin(m_checker.get(), &KessaUpdateChecker::sigTovrinStatus);
-    QSignalSpy received(m_server.get(), &VersionServiceStub::requestReceived);
+    // When the first query arrives, on the clock started before the checker.
+    qint64 askedAt = -1;
+    connect(m_server.get(), &VersionServiceStub::requestReceived, this, [&]() {
+        if (askedAt < 0)
+            askedAt = clock.elapsed();
+    });
 
     QTimer *timer = repeatTimer();
     QVERIFY(timer);
@@ -150,10 +155,8 @@ void tst_KessaUpdateChecker::runsAfterOneSecondThenEveryMinute()
     QVERIFY(timer->isActive());
     QVERIFY(!timer->isSingleShot());
 
-    QTest::qWait(850);
-    QCOMPARE(received.size(), 0);
     QVERIFY(tovrin.wait(10000));
-    QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(askedAt >= 900, qPrintable(QString::number(askedAt)));
     QCOMPARE(requestsFor("Tovrin14"), 1);
     QCOMPARE(tovrin.last().at(0).value<Status>(), KessaUpdateChecker::UpToDate);
 
