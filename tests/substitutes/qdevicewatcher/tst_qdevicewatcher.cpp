@@ -4,6 +4,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 using Volumes = QList<QDeviceWatcherVolume>;
 
 class tst_QDeviceWatcher : public QObject
@@ -11,6 +14,7 @@ class tst_QDeviceWatcher : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void diff_data();
     void diff();
     void startsWithoutSignals();
@@ -59,6 +63,15 @@ void tst_QDeviceWatcher::diff()
     QTEST(changes.added, "added");
     QTEST(changes.changed, "changed");
     QTEST(changes.removed, "removed");
+}
+
+// Other tests mount and unmount file systems while this one runs: a mount
+// namespace of its own keeps their changes out of the table it watches. Only
+// root may make one, and only root's tests mount anything.
+void tst_QDeviceWatcher::initTestCase()
+{
+    if (unshare(CLONE_NEWNS) == 0)
+        QVERIFY(mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
 }
 
 // The volumes present at start are known, not new.
