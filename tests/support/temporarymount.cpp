@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sched.h>
 #include <sys/mount.h>
 
 TemporaryMount::TemporaryMount(const QString &folder, const QString &bindSource)
@@ -35,4 +36,12 @@ bool TemporaryMount::unmount()
     }
     m_mounted = false;
     return true;
+}
+
+bool keepOtherMountsOut()
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        return false;
+    // Without this the namespace would still receive the mounts made beside it.
+    return ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }

@@ -27,4 +27,11 @@ private:
     QString m_error;
 };
 
+// Takes the process into a mount namespace of its own, where the mounts that
+// other processes make or remove from then on do not show; only root may, and
+// only root's tests mount anything. A test that watches the mount table calls it
+// first: the suite's other tests mount and unmount while it runs. Returns
+// whether the process has a namespace of its own now.
+bool keepOtherMountsOut();
+
 #endif // TEMPORARYMOUNT_H

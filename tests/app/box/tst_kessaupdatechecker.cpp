@@ -5,6 +5,7 @@
 #include "boxfixture.h"
 #include "kessatest.h"
 #include "modaldialoganswerer.h"
+#include "temporarymount.h"
 #include "temporarysettings.h"
 #include "versionservicestub.h"
 
@@ -72,6 +73,9 @@ private:
 
 void tst_KessaUpdateChecker::initTestCase()
 {
+    // The checker runs on every device signal: the mounts of the tests running
+    // beside this one must not reach its watcher.
+    keepOtherMountsOut();
     if (!QSslSocket::supportsSsl())
         QSKIP("no TLS support in this Qt");
     QCoreApplication::setOrganizationName(QStringLiteral("Ulmar"));

@@ -1,11 +1,10 @@
 #include "qdevicewatcher.h"
 #include "qdevicewatcherdiff.h"
 
+#include "temporarymount.h"
+
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <sched.h>
-#include <sys/mount.h>
 
 using Volumes = QList<QDeviceWatcherVolume>;
 
@@ -65,13 +64,10 @@ void tst_QDeviceWatcher::diff()
     QTEST(changes.removed, "removed");
 }
 
-// Other tests mount and unmount file systems while this one runs: a mount
-// namespace of its own keeps their changes out of the table it watches. Only
-// root may make one, and only root's tests mount anything.
+// The mounts of the tests running beside this one stay out of the table it watches.
 void tst_QDeviceWatcher::initTestCase()
 {
-    if (unshare(CLONE_NEWNS) == 0)
-        QVERIFY(mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
+    keepOtherMountsOut();
 }
 
 // The volumes present at start are known, not new.
