@@ -212,24 +212,8 @@ void KessaDataSetStore::refreshAndWait(const KessaDataSet::LoadProgress &progres
     }
     for (int i = 0; i < dataSets.size(); ++i) {
         const QSharedPointer<KessaDataSet> &dataSet = dataSets.at(i);
-        if (!m_dataSets.contains(dataSet))
-            continue;
-        const QList<QSharedPointer<KessaPCMeasurement>> before = dataSet->getMeasurements();
-        QList<KessaDataSet::Replacement> replacements;
-        if (!dataSet->apply(
-                listings.at(i), [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); },
-                &replacements)) {
-            {
-                ReadingCursor cursor;
-                if (dataSet->reload(cursor.progress()))
-                    Q_EMIT storeChanged(dataSet);
-            }
-            rereadChanged(dataSet);
-            continue;
-        }
-        if (before != dataSet->getMeasurements())
-            Q_EMIT storeChanged(dataSet);
-        announceReplacements(replacements);
+        if (m_dataSets.contains(dataSet) && !applyListing(dataSet, listings.at(i)))
+            reloadNow(dataSet);
     }
     watchRefusedFiles();
     endRefreshing();
@@ -362,15 +346,24 @@ void KessaDataSetStore::takeListing(const QSharedPointer<KessaDataSet> &dataSet,
                                     const KessaDataSet::Listing &listing)
 {
     m_refreshing = true;
+    applyListing(dataSet, listing);
+    watchRefusedFiles();
+    endRefreshing();
+}
+
+// False, and nothing changed, where the data set changed since it was listed.
+bool KessaDataSetStore::applyListing(const QSharedPointer<KessaDataSet> &dataSet,
+                                     const KessaDataSet::Listing &listing)
+{
     const QList<QSharedPointer<KessaPCMeasurement>> before = dataSet->getMeasurements();
     QList<KessaDataSet::Replacement> replacements;
-    dataSet->apply(
-        listing, [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); }, &replacements);
+    if (!dataSet->apply(
+            listing, [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); }, &replacements))
+        return false;
     if (before != dataSet->getMeasurements())
         Q_EMIT storeChanged(dataSet);
     announceReplacements(replacements);
-    watchRefusedFiles();
-    endRefreshing();
+    return true;
 }
 
 // Edits not yet saved keep the measurement as it is; its save asks before it
@@ -383,14 +376,19 @@ bool KessaDataSetStore::mayReplace(const QSharedPointer<KessaPCMeasurement> &mea
 void KessaDataSetStore::reloadAll()
 {
     const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
-    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
-        {
-            ReadingCursor cursor;
-            if (dataSet->reload(cursor.progress()))
-                Q_EMIT storeChanged(dataSet);
-        }
-        rereadChanged(dataSet);
+    for (const QSharedPointer<KessaDataSet> &dataSet : dataSets)
+        reloadNow(dataSet);
+}
+
+// Read again here, and the files changed on disk read anew where they may be.
+void KessaDataSetStore::reloadNow(const QSharedPointer<KessaDataSet> &dataSet)
+{
+    {
+        ReadingCursor cursor;
+        if (dataSet->reload(cursor.progress()))
+            Q_EMIT storeChanged(dataSet);
     }
+    rereadChanged(dataSet);
 }
 
 void KessaDataSetStore::rereadChanged(const QSharedPointer<KessaDataSet> &dataSet)

@@ -90,6 +90,8 @@ private:
     void waitForListing(const std::function<void(const KessaDataSet::LoadProgress &)> &job,
                         const KessaDataSet::LoadProgress &progress);
     void reloadAll();
+    void reloadNow(const QSharedPointer<KessaDataSet> &dataSet);
+    bool applyListing(const QSharedPointer<KessaDataSet> &dataSet, const KessaDataSet::Listing &listing);
     void startListing(const QSharedPointer<KessaDataSet> &dataSet);
     void listed(KessaDataSet *dataSet, quint64 ticket, const KessaDataSet::Listing &listing);
     void takeListing(const QSharedPointer<KessaDataSet> &dataSet, const KessaDataSet::Listing &listing);
