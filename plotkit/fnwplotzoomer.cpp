@@ -48,9 +48,16 @@ FNWQwtPickerDraw *FNWPlotZoomer::pickerDraw() const
     return d_data->pickerDraw;
 }
 
+// The rectangle band too is the drawing object's: the zoomer declares it so
+// that Qwt masks the band by the region the drawing object gives.
+bool FNWPlotZoomer::drawsOwnBand() const
+{
+    return rubberBand() == QwtPicker::RectRubberBand || rubberBand() >= QwtPicker::UserRubberBand;
+}
+
 void FNWPlotZoomer::drawRubberBand(QPainter *painter) const
 {
-    if (rubberBand() == QwtPicker::RectRubberBand || rubberBand() >= QwtPicker::UserRubberBand)
+    if (drawsOwnBand())
         d_data->pickerDraw->drawRubberBand(painter);
     else
         QwtPlotZoomer::drawRubberBand(painter);
@@ -68,7 +75,7 @@ QRegion FNWPlotZoomer::rubberBandMask() const
 
 void FNWPlotZoomer::drawTracker(QPainter *painter) const
 {
-    if (rubberBand() == QwtPicker::RectRubberBand || rubberBand() >= QwtPicker::UserRubberBand)
+    if (drawsOwnBand())
         d_data->pickerDraw->drawTracker(painter);
     else
         QwtPlotZoomer::drawTracker(painter);

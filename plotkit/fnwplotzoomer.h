@@ -46,6 +46,8 @@ protected:
     void widgetKeyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    bool drawsOwnBand() const;
+
     class PrivateData;
     PrivateData *d_data;
 };

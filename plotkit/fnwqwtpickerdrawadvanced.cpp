@@ -1,9 +1,6 @@
 #include "fnwqwtpickerdrawadvanced.h"
 
-#include <qwt_picker.h>
-
 #include <QPainter>
-#include <QPolygon>
 
 FNWQwtPickerDrawAdvanced::FNWQwtPickerDrawAdvanced(int margin, QwtPicker *picker)
     : FNWQwtPickerDraw(picker)
@@ -55,10 +52,12 @@ void FNWQwtPickerDrawAdvanced::drawRubberBand(QPainter *painter) const
 
 QRegion FNWQwtPickerDrawAdvanced::rubberBandMask(const QPen &pen) const
 {
-    const QPolygon selection = picker() ? picker()->selection() : QPolygon();
-    if (selection.size() != 2)
+    QRect rect;
+    QPoint start;
+    QPoint end;
+    if (!bandRect(&rect, &start, &end))
         return QRegion();
-    return bandMask(pen, ticks(selection.at(0), selection.at(1)));
+    return bandMask(pen, ticks(start, end));
 }
 
 QVector<QLine> FNWQwtPickerDrawAdvanced::ticks(const QPoint &start, const QPoint &end) const
