@@ -88,6 +88,18 @@
         <source>These files were skipped:</source>
         <translation>Diese Dateien wurden übersprungen:</translation>
     </message>
+    <message>
+        <source>Not every file of the folder %1 could be read.</source>
+        <translation>Nicht jede Datei des Ordners %1 ließ sich lesen.</translation>
+    </message>
+    <message>
+        <source>Files skipped</source>
+        <translation>Dateien übersprungen</translation>
+    </message>
+    <message>
+        <source>Files of %1 skipped: %2</source>
+        <translation>Dateien von %1 übersprungen: %2</translation>
+    </message>
 </context>
 <context>
     <name>KessaDatasetList</name>

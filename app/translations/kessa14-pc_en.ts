@@ -88,6 +88,18 @@
         <source>These files were skipped:</source>
         <translation>These files were skipped:</translation>
     </message>
+    <message>
+        <source>Not every file of the folder %1 could be read.</source>
+        <translation>Not every file of the folder %1 could be read.</translation>
+    </message>
+    <message>
+        <source>Files skipped</source>
+        <translation>Files skipped</translation>
+    </message>
+    <message>
+        <source>Files of %1 skipped: %2</source>
+        <translation>Files of %1 skipped: %2</translation>
+    </message>
 </context>
 <context>
     <name>KessaDatasetList</name>

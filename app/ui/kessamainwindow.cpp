@@ -133,6 +133,12 @@ void KessaMainWindow::createMainFrame()
     // The table puts a refused entry back; the status bar says why.
     connect(m_dataProvider->getValuesModel(), &KessaMeasurementValuesModel::editRefused, this,
             [this](const QString &reason) { statusBar()->showMessage(reason); });
+    // A re-read of an open folder names here the files it newly skipped: a box
+    // for each notice of a folder being written to would pile up.
+    connect(m_dataProvider->getDataSetStore(), &KessaDataSetStore::filesSkipped, this,
+            [this](QSharedPointer<KessaDataSet> dataSet, const QHash<QString, KessaDataSet::Failure> &files) {
+                statusBar()->showMessage(KessaDataSetAdder::skippedFilesLine(dataSet->getPath(), files));
+            });
     pages.vtir = w.createVtirView();
     KessaPCLinearPlot *linear = w.createLinearPlot();
     w.setLinearPlot(linear);

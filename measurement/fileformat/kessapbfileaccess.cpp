@@ -34,7 +34,7 @@ ReadingBuffer &readingBuffer()
 
 } // namespace
 
-bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
+KessaPBFileAccess::Result KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
                               QString &lastError, Preparation prepare)
 {
     // Opened by the name's own bytes, which QFile would not find for a name of no UTF-8.
@@ -47,12 +47,12 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
         if (opened >= 0)
             ::close(opened);
         lastError = QStringLiteral("Opening file failed");
-        return false;
+        return Result::OpenFailed;
     }
     const int fd = file.handle();
     if (fd <= 0) {
         lastError = QStringLiteral("Invalid file handle");
-        return false;
+        return Result::OpenFailed;
     }
     // One read of the whole file and a parse from memory: the stream parser
     // reads in small blocks and handles their borders on every field.
@@ -61,10 +61,10 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
         prepare(message, bytes.size());
     if (file.error() != QFileDevice::NoError || !message.ParseFromArray(bytes.constData(), bytes.size())) {
         lastError = QStringLiteral("Parsing protobuf data failed");
-        return false;
+        return Result::ParseFailed;
     }
     file.close();
-    return true;
+    return Result::Parsed;
 }
 
 KessaPBFileAccess::ReadingArena::ReadingArena()

@@ -19,7 +19,10 @@ public:
     // prepare, when given, gets the message and the file's size in bytes just
     // before the parse.
     using Preparation = void (*)(google::protobuf::Message &message, int bytes);
-    static bool parse(const QString &path, google::protobuf::Message &message,
+    // What a parse came to: the callers choose by it what to tell, never by
+    // the text in lastError.
+    enum class Result { Parsed, OpenFailed, ParseFailed };
+    static Result parse(const QString &path, google::protobuf::Message &message,
                       QString &lastError, Preparation prepare = nullptr);
 
     // Holds a message while it is read. Its first block is a buffer kept per

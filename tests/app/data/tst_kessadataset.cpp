@@ -352,7 +352,7 @@ void tst_KessaDataSet::staleListingIsNotApplied()
     const QStringList before = names(set.getMeasurements());
     const bool stale = !meanwhile.isEmpty();
     QCOMPARE(set.isCurrent(listing), !stale);
-    QCOMPARE(set.apply(listing), !stale);
+    QCOMPARE(set.takeIfCurrent(listing), !stale);
     QCOMPARE(names(set.getMeasurements()),
              stale ? before : QStringList({"a.tvr", "b.tvr", "c.tvr"}));
 }
@@ -390,7 +390,7 @@ void tst_KessaDataSet::changedFileReplacedWhenAllowed()
     listing.readChanged = true;
     KessaDataSet::list(listing);
     QList<KessaDataSet::Replacement> replacements;
-    QVERIFY(set.apply(listing, [&](const QSharedPointer<KessaPCMeasurement> &m) { return allowed && m == old; },
+    QVERIFY(set.takeIfCurrent(listing, [&](const QSharedPointer<KessaPCMeasurement> &m) { return allowed && m == old; },
                       &replacements));
     QCOMPARE(deleted.count(), 0);
     if (!allowed) {

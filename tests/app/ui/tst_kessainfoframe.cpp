@@ -21,6 +21,14 @@
 
 using Plotted = QSharedPointer<KessaPlotMeasurement>;
 
+// How typed edits are dropped without Done.
+enum class Dropping { Cancel, OtherMeasurement };
+Q_DECLARE_METATYPE(Dropping)
+
+// How the user leaves typed edits behind.
+enum class Leaving { OtherMeasurement, OtherUnits, OtherTab };
+Q_DECLARE_METATYPE(Leaving)
+
 class tst_KessaInfoFrame : public QObject
 {
     Q_OBJECT
@@ -477,14 +485,15 @@ void tst_KessaInfoFrame::doneWritesAndMarksChanged()
 
 void tst_KessaInfoFrame::editsDropped_data()
 {
-    QTest::addColumn<int>("how");
-    QTest::newRow("Cancel") << 0;
-    QTest::newRow("another measurement, not applied") << 1;
+    QTest::addColumn<Dropping>("dropping");
+    QTest::newRow("Cancel") << Dropping::Cancel;
+    QTest::newRow("another measurement, not applied") << Dropping::OtherMeasurement;
 }
 
 void tst_KessaInfoFrame::editsDropped()
 {
-    QFETCH(int, how);
+    QFETCH(Dropping, dropping);
+    const bool cancel = dropping == Dropping::Cancel;
     const auto frame = makeFrame();
     const Plotted shown = plotted(commutator());
     frame->setActiveMeasurement(shown);
@@ -493,12 +502,12 @@ void tst_KessaInfoFrame::editsDropped()
     KessaMeasurement other = slipRing();
     other.userDetails.company = QStringLiteral("Other");
     const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
-    if (how == 0)
+    if (cancel)
         button("btnCancel")->click();
     else
         frame->setActiveMeasurement(plotted(other));
-    QCOMPARE(answerer->answered(), how == 0 ? 0 : 1);
-    QCOMPARE(edit("edtCompany")->text(), how == 0 ? QStringLiteral("Firm") : QStringLiteral("Other"));
+    QCOMPARE(answerer->answered(), cancel ? 0 : 1);
+    QCOMPARE(edit("edtCompany")->text(), cancel ? QStringLiteral("Firm") : QStringLiteral("Other"));
     QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
     QVERIFY(!shown->isDirty());
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
@@ -526,14 +535,16 @@ void tst_KessaInfoFrame::closedWhileEditingDropsTypedText()
 
 void tst_KessaInfoFrame::leftEditsAsked_data()
 {
-    QTest::addColumn<int>("how");  // 0 another measurement, 1 units switched, 2 another tab
+    QTest::addColumn<Leaving>("leaving");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<bool>("apply");
-    const char *ways[] = {"another measurement", "units switched", "another tab"};
-    for (int how = 0; how < 3; ++how) {
-        QTest::addRow("%s, applied", ways[how]) << how << true << true;
-        QTest::addRow("%s, dropped", ways[how]) << how << true << false;
-        QTest::addRow("%s, nothing typed", ways[how]) << how << false << true;
+    const QList<QPair<const char *, Leaving>> ways{{"another measurement", Leaving::OtherMeasurement},
+                                                   {"units switched", Leaving::OtherUnits},
+                                                   {"another tab", Leaving::OtherTab}};
+    for (const auto &way : ways) {
+        QTest::addRow("%s, applied", way.first) << way.second << true << true;
+        QTest::addRow("%s, dropped", way.first) << way.second << true << false;
+        QTest::addRow("%s, nothing typed", way.first) << way.second << false << true;
     }
 }
 
@@ -541,7 +552,7 @@ void tst_KessaInfoFrame::leftEditsAsked_data()
 // them to it as Done does (in the units they were typed in), No drops them.
 void tst_KessaInfoFrame::leftEditsAsked()
 {
-    QFETCH(int, how);
+    QFETCH(Leaving, leaving);
     QFETCH(bool, typed);
     QFETCH(bool, apply);
     const auto tabs = makeTabbedFrame();
@@ -555,9 +566,9 @@ void tst_KessaInfoFrame::leftEditsAsked()
     const Plotted other = plotted(slipRing(), QStringLiteral("second.tvr"));
     const std::unique_ptr<ModalDialogAnswerer> answerer(
         ModalDialogAnswerer::pressing(apply ? QMessageBox::Yes : QMessageBox::No));
-    if (how == 0)
+    if (leaving == Leaving::OtherMeasurement)
         m_frame->setActiveMeasurement(other);
-    else if (how == 1)
+    else if (leaving == Leaving::OtherUnits)
         KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
     else
         tabs->setCurrentIndex(1);
@@ -569,7 +580,7 @@ void tst_KessaInfoFrame::leftEditsAsked()
     QCOMPARE(shown->isDirty(), applied);
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
     QVERIFY(!button("btnCancel")->isEnabled());
-    if (how != 0)
+    if (leaving != Leaving::OtherMeasurement)
         QCOMPARE(edit("edtOperator")->text(), applied ? QStringLiteral("Bob") : QStringLiteral("Ann"));
 }
 

@@ -35,6 +35,10 @@
 
 using Plotted = QSharedPointer<KessaPlotMeasurement>;
 
+// How the user leaves typed edits behind.
+enum class Leaving { OtherRow, OtherTab, OtherUnits };
+Q_DECLARE_METATYPE(Leaving)
+
 // The Info tab in the real main window: what it shows beside the other views, and
 // what becomes of what the user types there.
 class tst_KessaInfoTab : public QObject
@@ -208,12 +212,13 @@ void tst_KessaInfoTab::barChangeShown()
 
 void tst_KessaInfoTab::typedEditsAskedBeforeLeaving_data()
 {
-    QTest::addColumn<int>("how");  // 0 another row clicked, 1 another tab, 2 other units
+    QTest::addColumn<Leaving>("leaving");
     QTest::addColumn<bool>("apply");
-    const char *ways[] = {"another row", "another tab", "other units"};
-    for (int how = 0; how < 3; ++how) {
-        QTest::addRow("%s, Yes", ways[how]) << how << true;
-        QTest::addRow("%s, No", ways[how]) << how << false;
+    const QList<QPair<const char *, Leaving>> ways{
+        {"another row", Leaving::OtherRow}, {"another tab", Leaving::OtherTab}, {"other units", Leaving::OtherUnits}};
+    for (const auto &way : ways) {
+        QTest::addRow("%s, Yes", way.first) << way.second << true;
+        QTest::addRow("%s, No", way.first) << way.second << false;
     }
 }
 
@@ -221,7 +226,7 @@ void tst_KessaInfoTab::typedEditsAskedBeforeLeaving_data()
 // to it, as Done would, No drops them.
 void tst_KessaInfoTab::typedEditsAskedBeforeLeaving()
 {
-    QFETCH(int, how);
+    QFETCH(Leaving, leaving);
     QFETCH(bool, apply);
     showTwoPlotted(commutator({10, 40, 20, 30}), commutator({1, 2, 3}));
     const Plotted a = plotted(0);
@@ -232,13 +237,13 @@ void tst_KessaInfoTab::typedEditsAskedBeforeLeaving()
 
     const std::unique_ptr<ModalDialogAnswerer> answerer(
         ModalDialogAnswerer::pressing(apply ? QMessageBox::Yes : QMessageBox::No));
-    if (how == 0) {
+    if (leaving == Leaving::OtherRow) {
         auto *view = m_window->findChild<KessaPlotMeasurementList *>()->findChild<QAbstractItemView *>();
         QVERIFY(view);
         const QRect row = view->visualRect(view->model()->index(1, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("b.tvr"));
-    } else if (how == 1) {
+    } else if (leaving == Leaving::OtherTab) {
         clickTab(QStringLiteral("Chart"));
     } else {
         m_window->actionProvider()->getImperialAction()->trigger();
