@@ -419,12 +419,12 @@ void KessaPlotMeasurementData::conditionBar(const KessaPlotBar &bar, int d5, int
     qint64 previous = mean;
     for (int k = h; k < t; ++k) {
         if (bar.topSample(k) < threshold)
-            bar.setTopSample(k, clampedSample(previous - d5));
+            bar.showTopSample(k, clampedSample(previous - d5));
         previous = bar.topSample(k);
     }
     const qint64 limit = qint64(bar.topSample(t - 1)) - d6;
     for (int k = 0; k < bar.gapSampleCount(); ++k) {
         if (bar.gapSample(k) < limit)
-            bar.setGapSample(k, clampedSample(limit));
+            bar.showGapSample(k, clampedSample(limit));
     }
 }
