@@ -5,9 +5,17 @@
 #include <kessalocaleunits.h>
 #include <kessasensorutilsbase.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <cmath>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
 #include "kessaplotmeasurementdata.h"
 #include "measurementfixture.h"
 
@@ -35,6 +43,8 @@ private slots:
     void removeFlippedPositionZero();
     void rawLookupOutside();
     void rawSampleOrder();
+    void hugeWidthBoundedBySamples_data();
+    void hugeWidthBoundedBySamples();
 
 private:
     // Bars 0..n-1 with values 10 * i, each with width w and gap g.
@@ -325,6 +335,66 @@ void tst_KessaPlotMeasurementData::rawSampleOrder()
     QCOMPARE(raw.getBarIndex(), 1);
     QCOMPARE(raw.getIndexInBar(), 1);
     QCOMPARE(raw.getBar().barValue(), 20);
+}
+
+namespace {
+
+int g_invalidIndexLines = 0;
+
+void countInvalidIndexLines(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (text.contains(QLatin1String("INVALID INDEX")))
+        ++g_invalidIndexLines;
+}
+
+} // namespace
+
+void tst_KessaPlotMeasurementData::hugeWidthBoundedBySamples_data()
+{
+    QTest::addColumn<quint32>("width");
+    QTest::newRow("ten million") << quint32(10000000);
+    QTest::newRow("the field's maximum") << quint32(0xFFFFFFFFu);
+}
+
+// A bar whose width claims far more samples than the file holds gets those it
+// holds, says so in one line, and the measurement plots. Run in a child with a
+// bound of its own: work per missing sample fails the case instead of hanging
+// the run.
+void tst_KessaPlotMeasurementData::hugeWidthBoundedBySamples()
+{
+    QFETCH(quint32, width);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        qInstallMessageHandler(countInvalidIndexLines);
+        auto measurement = makeMeasurement(3, 6, 2); // 24 samples, bar 1 from sample 8 on
+        measurement->getBarData()->data[1].width = width;
+        KessaPlotMeasurement plotted(measurement);
+        const KessaPlotMeasurementData *data = plotted.getPlotData();
+        int code = 0;
+        if (data->getBarCount() != 3)
+            code = 2;
+        else if (KessaPlotBar(data, 1).topSampleCount() != 24 - 8)
+            code = 3;
+        else if (data->getRawSampleCount() != 6 + 16 + 6)
+            code = 4;
+        else if (g_invalidIndexLines != 1)
+            code = 5;
+        ::_exit(code);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    int status = 0;
+    pid_t done = 0;
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < 120000)
+        QThread::msleep(20);
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        QFAIL("the measurement did not plot within two minutes");
+    }
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_KessaPlotMeasurementData)
