@@ -66,9 +66,15 @@ void KessaPCMeasurement::updateTir()
     const int hi = getMaxBarIndex();
     const int lo = getMinBarIndex();
     KessaInfoItem &item = hasCommutatorDetails ? commutatorDetails.tirItem : slipRingDetails.tirItem;
-    item.position = static_cast<unsigned int>(qMin(hi, lo));
-    item.reserved = qMax(hi, lo);
-    item.length = static_cast<unsigned int>(std::abs(hi - lo) + 1);
+    if (hasCommutatorDetails) {
+        item.position = static_cast<unsigned int>(qMin(hi, lo));
+        item.reserved = qMax(hi, lo);
+        item.length = static_cast<unsigned int>(std::abs(hi - lo) + 1);
+    } else {
+        KessaSlipRingDetails::placeOnSegments(item, static_cast<unsigned int>(qMin(hi, lo)),
+                                              static_cast<unsigned int>(qMax(hi, lo)));
+        item.reserved = static_cast<int>(item.position + item.length - 1);
+    }
     item.value = barCount() < 1 ? 0 : clampedValue(qint64(barValue(hi)) - barValue(lo));
     if (!hasCommutatorDetails)
         hasSlipRingDetails = true;
@@ -94,9 +100,8 @@ void KessaPCMeasurement::updateLowpoint()
         return;
     const int lo = getMinBarIndex();
     KessaInfoItem &item = slipRingDetails.lowPointItem;
-    item.position = static_cast<unsigned int>(lo);
-    item.length = 1;
-    item.reserved = lo;
+    KessaSlipRingDetails::placeOnSegments(item, static_cast<unsigned int>(lo), static_cast<unsigned int>(lo));
+    item.reserved = static_cast<int>(item.position + item.length - 1);
     item.value = barCount() < 1 ? 0 : barValue(lo);
     hasSlipRingDetails = true;
 }

@@ -133,11 +133,15 @@ FNWQwtPlotHistogram *KessaPlotMeasurement::makeLinearCurve() const
 {
     auto *curve = new FNWQwtPlotHistogram;
     curve->setTitle(measurement->fileName);
-    curve->setData(makeSeries(true));
     curve->setPen(curvePen());
+    const bool steps = plotMode == PeakMode && !measurement->hasCommutatorDetails;
+    // Each segment's value from its start to the next one's, the last one up
+    // to where the circumference ends.
+    curve->setData(steps ? new KessaSeriesPCBar(plotData.get(), true, true) : makeSeries(true));
+    curve->setCurveAttribute(QwtPlotCurve::Inverted, steps);
     if (plotMode == ShapeMode)
         curve->setStyle(QwtPlotCurve::Lines);
-    else if (plotMode == PeakMode && !measurement->hasCommutatorDetails)
+    else if (steps)
         curve->setStyle(QwtPlotCurve::Steps);
     else
         curve->setStyle(QwtPlotCurve::UserCurve);

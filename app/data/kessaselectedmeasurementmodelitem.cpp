@@ -175,7 +175,7 @@ QString KessaSelectedMeasurementModelItem::sizeText() const
 QString KessaSelectedMeasurementModelItem::tirText() const
 {
     const KessaAlarmInfo record = measurement->getAlarmRanges()->tirAlarm();
-    const QString range = QString("%1 - %2").arg(positionText(record.firstBar), positionText(record.lastBar));
+    const QString range = QString("%1 - %2").arg(positionText(record.firstBar), positionText(rangeEnd(record)));
     return QString("%1 %2 (%3)").arg(record.valueText, heightUnit(), range);
 }
 
@@ -199,6 +199,15 @@ QString KessaSelectedMeasurementModelItem::mbtbOrLowpointText() const
     }
     const KessaAlarmInfo record = measurement->getAlarmRanges()->lowpointAlarm();
     return QString("%1 %2 (%3)").arg(record.valueText, heightUnit(), positionText(record.firstBar));
+}
+
+// A ring's range ends where its last quarter segment ends, as the Values tab
+// and the alarm list show it; a commutator's at its last bar.
+unsigned int KessaSelectedMeasurementModelItem::rangeEnd(const KessaAlarmInfo &record) const
+{
+    if (measurement && measurement->getMeasurement()->hasSlipRingDetails)
+        return record.firstBar + record.length;
+    return record.lastBar;
 }
 
 QString KessaSelectedMeasurementModelItem::positionText(unsigned int position) const
