@@ -612,6 +612,10 @@
 <context>
     <name>KessaMeasurementInfoModel</name>
     <message>
+        <source>%1 bars</source>
+        <translation>%1 Lamellen</translation>
+    </message>
+    <message>
         <source>Company</source>
         <translation>Firma</translation>
     </message>
@@ -750,10 +754,6 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     <message>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Möchten Sie Ihre Änderungen speichern in </translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved to %2: %3</source>
@@ -1868,8 +1868,8 @@ Jetzt neu starten?</translation>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Möchten Sie Ihre Änderungen speichern in </translation>
+        <source>Do you want to save changes you made to %1 ?</source>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>

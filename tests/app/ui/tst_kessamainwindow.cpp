@@ -850,7 +850,7 @@ void tst_KessaMainWindow::dataSetCloseNamesEachChangedMeasurement_data()
     QTest::addColumn<QString>("question"); // %1: the file's name
     QTest::newRow("English") << "en" << "Save changes?" << "Do you want to save changes you made to %1 ?";
     QTest::newRow("German") << "de" << QStringLiteral("Änderungen speichern?")
-                            << QStringLiteral("Möchten Sie Ihre Änderungen speichern in %1 ?");
+                            << QStringLiteral("Möchten Sie die Änderungen an %1 speichern?");
 }
 
 // Three changed measurements of one data set, plotted in another order than the
