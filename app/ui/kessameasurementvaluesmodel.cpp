@@ -38,12 +38,12 @@ int heightDecimals()
 
 QString heightText(double value)
 {
-    return QString::number(value, 'f', heightDecimals());
+    return kessaNumberText(value, 'f', heightDecimals());
 }
 
 QString positionText(double segments)
 {
-    return QString::number(units(KessaLocaleUnits::Position)->convertInValue(segments), 'f', 2);
+    return kessaNumberText(units(KessaLocaleUnits::Position)->convertInValue(segments), 'f', 2);
 }
 
 bool isCommutator(const KessaPlotMeasurement &measurement)

@@ -40,6 +40,7 @@
 #include <kessameasurementprotobufreader.h>
 #include <kessanativefilename.h>
 
+#include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
 #include <QAbstractButton>
@@ -148,6 +149,8 @@ private Q_SLOTS:
     void refusedValueSaysWhy();
     void typedValueRoundedOnce_data();
     void typedValueRoundedOnce();
+    void numbersInTheProgramsLanguage_data();
+    void numbersInTheProgramsLanguage();
     void germanMenusAndTabsAfterRestart();
 
 private:
@@ -1529,6 +1532,51 @@ void tst_KessaMainWindow::typedValueRoundedOnce()
     const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
     QVERIFY(file);
     QCOMPARE(file->measurement.getBarData()->data.at(1).value, stored);
+}
+
+void tst_KessaMainWindow::numbersInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("English program") << "en" << ".";
+    QTest::newRow("German program") << "de" << ",";
+}
+
+// On a German desktop, the chart's scale, the Values tab and the plot list write
+// one decimal mark: the program's language's.
+void tst_KessaMainWindow::numbersInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, mark);
+    const QString other = mark == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
+    const QLocale desktop;
+    const auto restore = qScopeGuard([desktop] { QLocale::setDefault(desktop); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    KessaLanguageManager manager;
+    installLanguage(&manager, language);
+    if (QTest::currentTestFailed())
+        return;
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::slipRing({10, 20, 30, 45}))});
+    plotFirstMeasurement();
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+
+    QStringList texts;
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    texts << chart->axisScaleDraw(QwtPlot::yLeft)->label(0.25).text();
+    QAbstractItemModel *values = m_window->dataProvider()->getValuesModel();
+    texts << values->index(1, 0).data().toString() << values->index(1, 1).data().toString();
+    QAbstractItemModel *plotList = m_window->dataProvider()->getPlotListModel();
+    for (int column = 0; column < plotList->columnCount(); ++column) {
+        if (plotList->headerData(column, Qt::Horizontal).toString() == QLatin1String("TIR"))
+            texts << plotList->index(0, column).data().toString();
+    }
+    QCOMPARE(texts.size(), 4);
+    for (const QString &text : qAsConst(texts))
+        QVERIFY2(text.contains(mark) && !text.contains(other), qPrintable(text));
+    // 1500 has no group separator: the program's own reader would refuse "1.500".
+    QCOMPARE(chart->axisScaleDraw(QwtPlot::yLeft)->label(1500).text(), QStringLiteral("1500"));
 }
 
 // The stored language is installed before the window is built, as at start-up.
