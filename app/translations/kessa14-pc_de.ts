@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>KessaLinearPlotAxesSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: the limit stays %2.</source>
+        <translation>„%1“ ist keine Zahl: Die Grenze bleibt %2.</translation>
+    </message>
+</context>
+<context>
     <name>KessaMachineRootTreeItem</name>
     <message>
         <source>Datasets</source>

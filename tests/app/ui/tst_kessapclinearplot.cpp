@@ -362,10 +362,11 @@ void tst_KessaPCLinearPlot::axisDialogEditsAndCancels()
 
     autoscale->click();
     QVERIFY(!m_plot->getYAxisSettings().autoscale);
+    maximum->setFocus();
     maximum->selectAll();
-    QTest::keyClicks(maximum, QStringLiteral("-"));
+    QTest::keyClicks(maximum, QStringLiteral("-80"));
     QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), m_plot->getYAxisSettings().maximum);
-    QTest::keyClicks(maximum, QStringLiteral("80"));
+    QTest::keyClick(maximum, Qt::Key_Return);
     QCOMPARE(m_plot->getYAxisSettings().maximum, -80.0);
 
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
