@@ -1,5 +1,7 @@
 #include "fnlocaleunits.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -268,10 +270,13 @@ double FNLocaleUnits::convertOutValue(double value) const
     return roundInValue(convertValue(d_data->outputUnits, d_data->inputUnits, value));
 }
 
-// QString::number ignores the default locale, so the text is always C-locale.
+// For the views: in the default locale, which the program sets to its language,
+// and without group separators, which a typed number may not carry.
 static QString numberText(double value, int precision)
 {
-    return QString::number(value, 'f', precision < 0 ? 6 : precision);
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', precision < 0 ? 6 : precision);
 }
 
 QString FNLocaleUnits::convertInValueStr(double value) const

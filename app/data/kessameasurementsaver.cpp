@@ -335,8 +335,7 @@ void KessaMeasurementSaver::showResult(const QStringList &saved, const QStringLi
 int KessaMeasurementSaver::askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
     return kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
-                           tr("Do you want to save changes you made to ") + fileNameOf(measurement)
-                               + QStringLiteral(" ?"),
+                           KessaSelectedMeasurementsStore::saveChangesQuestion(fileNameOf(measurement)),
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::desktop());
 }
 

@@ -257,8 +257,14 @@ void KessaPlotBar::setBarValue(const QSharedPointer<KessaSensorUtilsBase> &senso
     KessaBarSample *sample = bar();
     if (!sample || !sensorUtils)
         return;
-    const double um = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height)
-                          ->convertOutValue(displayValue);
+    // Rounded once: convertOutValue would round to hundredths of a micrometre first,
+    // and 1.24 mils (31.496 µm) would become 32. Only binary noise is taken off
+    // ahead, so that 2.5 mils stays the half 63.5 and rounds up.
+    const FNLocaleUnits *height = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height);
+    const double exact = height->getInputUnits() == height->getOutputUnits()
+        ? displayValue
+        : height->convertValue(height->getOutputUnits(), height->getInputUnits(), displayValue);
+    const double um = height->roundValue(exact, 6);
     const int value = static_cast<int>(std::floor(um + 0.5));
     const int delta = value - sample->value;
     sample->value = value;

@@ -6,6 +6,7 @@
 
 #include <fnlocaleunits.h>
 #include <kessalocaleunits.h>
+#include <kessanumbertext.h>
 
 #include "kessaalarminfo.h"
 #include "kessapcmeasurement.h"
@@ -212,5 +213,5 @@ unsigned int KessaSelectedMeasurementModelItem::rangeEnd(const KessaAlarmInfo &r
 
 QString KessaSelectedMeasurementModelItem::positionText(unsigned int position) const
 {
-    return QString("%1").arg(displayPosition(position), 0, 'g', -1);
+    return kessaNumberText(displayPosition(position), 'g', 6);
 }

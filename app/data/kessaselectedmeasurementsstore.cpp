@@ -206,6 +206,13 @@ QString KessaSelectedMeasurementsStore::changesLostText(const QList<QSharedPoint
            + kessaListed(names);
 }
 
+// One text with the name inside: glued from pieces, a translation could not
+// place the name where its language wants it.
+QString KessaSelectedMeasurementsStore::saveChangesQuestion(const QString &fileName)
+{
+    return tr("Do you want to save changes you made to %1 ?").arg(fileName);
+}
+
 // In the plot list's order, as its questions are asked everywhere.
 void KessaSelectedMeasurementsStore::clearAllMeasurements()
 {
@@ -233,8 +240,7 @@ bool KessaSelectedMeasurementsStore::askToSaveChanges(QSharedPointer<KessaPlotMe
     if (!measurement->isDirty())
         return true;
     const int answer = kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
-                                       tr("Do you want to save changes you made to ")
-                                           + measurement->getMeasurement()->fileName + QStringLiteral(" ?"),
+                                       saveChangesQuestion(measurement->getMeasurement()->fileName),
                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;

@@ -41,6 +41,8 @@ public:
     QList<QSharedPointer<KessaPlotMeasurement>> changedMeasurementsAt(const QStringList &filePaths) const;
     // Names them for a question before their files are written over.
     static QString changesLostText(const QList<QSharedPointer<KessaPlotMeasurement>> &changed);
+    // Asks whether to save a plotted measurement's changes before it goes.
+    static QString saveChangesQuestion(const QString &fileName);
     // Plotted with edits not yet saved.
     bool hasUnsavedChanges(const QSharedPointer<KessaPCMeasurement> &aMeasurement) const;
 

@@ -423,6 +423,13 @@
     </message>
 </context>
 <context>
+    <name>KessaLinearPlotAxesSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: the limit stays %2.</source>
+        <translation>„%1“ ist keine Zahl: Die Grenze bleibt %2.</translation>
+    </message>
+</context>
+<context>
     <name>KessaMachineRootTreeItem</name>
     <message>
         <source>Datasets</source>
@@ -624,6 +631,10 @@
 <context>
     <name>KessaMeasurementInfoModel</name>
     <message>
+        <source>%1 bars</source>
+        <translation>%1 Lamellen</translation>
+    </message>
+    <message>
         <source>Company</source>
         <translation>Firma</translation>
     </message>
@@ -762,10 +773,6 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     <message>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Möchten Sie Ihre Änderungen speichern in </translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved to %2: %3</source>
@@ -1880,8 +1887,8 @@ Jetzt neu starten?</translation>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Möchten Sie Ihre Änderungen speichern in </translation>
+        <source>Do you want to save changes you made to %1 ?</source>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>

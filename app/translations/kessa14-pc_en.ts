@@ -423,6 +423,13 @@
     </message>
 </context>
 <context>
+    <name>KessaLinearPlotAxesSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: the limit stays %2.</source>
+        <translation>&quot;%1&quot; is not a number: the limit stays %2.</translation>
+    </message>
+</context>
+<context>
     <name>KessaMachineRootTreeItem</name>
     <message>
         <source>Datasets</source>
@@ -624,6 +631,10 @@
 <context>
     <name>KessaMeasurementInfoModel</name>
     <message>
+        <source>%1 bars</source>
+        <translation>%1 bars</translation>
+    </message>
+    <message>
         <source>Company</source>
         <translation>Company</translation>
     </message>
@@ -762,10 +773,6 @@ Shape mode can only be selected when all measurements contain high resolution da
     <message>
         <source>Save changes?</source>
         <translation>Save changes?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Do you want to save changes you made to </translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved to %2: %3</source>
@@ -1880,8 +1887,8 @@ Restart now?</translation>
         <translation>Save changes?</translation>
     </message>
     <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Do you want to save changes you made to </translation>
+        <source>Do you want to save changes you made to %1 ?</source>
+        <translation>Do you want to save changes you made to %1 ?</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ FNLocaleUnits *units(KessaLocaleUnits::Quantity quantity)
 
 QString thresholdText(unsigned int threshold)
 {
-    return QString::number(units(KessaLocaleUnits::Height)->convertInValue(threshold), 'g', 6);
+    return kessaNumberText(units(KessaLocaleUnits::Height)->convertInValue(threshold), 'g', 6);
 }
 
 QString resultText(const KessaAlarmInfo &alarm)

@@ -25,10 +25,6 @@ QString heightText(const KessaAlarmInfo &item)
                                        KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height)->getOutputUnitsString());
 }
 
-QString barsText(qulonglong count)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QStringLiteral("bars"));
-}
 
 } // namespace
 
@@ -115,11 +111,11 @@ QVariant KessaMeasurementInfoModel::rowValue(const KessaPlotMeasurement &plotted
         return m.hasSlipRingDetails ? tr("Slip Ring") : tr("Unknown");
     case 13: {
         const int count = m.getBarData()->data.size();
-        return m.hasSlipRingDetails ? withUnit(KessaLocaleUnits::Position, count) : barsText(count);
+        return m.hasSlipRingDetails ? withUnit(KessaLocaleUnits::Position, count) : tr("%1 bars").arg(count);
     }
     case 14:
         if (m.hasCommutatorDetails)
-            return barsText(m.commutatorDetails.nrBars);
+            return tr("%1 bars").arg(m.commutatorDetails.nrBars);
         return 0;
     case 15: return m.date;
     default: return m.remark;

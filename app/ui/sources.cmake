@@ -18,8 +18,6 @@ set(sources
     kessapcplotstyler.cpp
     kessapcpolarstyler.h
     kessapcpolarstyler.cpp
-    kessaaxistext.h
-    kessaaxistext.cpp
     kessanumbertext.h
     kessanumbertext.cpp
     kessalinearplotaxessettings.h

@@ -40,6 +40,7 @@
 #include <kessameasurementprotobufreader.h>
 #include <kessanativefilename.h>
 
+#include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
 #include <QAbstractButton>
@@ -146,6 +147,10 @@ private Q_SLOTS:
     void cancelledSaveAsReportsNothing();
     void newMeasurementInFolderOpenThroughLink();
     void refusedValueSaysWhy();
+    void typedValueRoundedOnce_data();
+    void typedValueRoundedOnce();
+    void numbersInTheProgramsLanguage_data();
+    void numbersInTheProgramsLanguage();
     void germanMenusAndTabsAfterRestart();
 
 private:
@@ -158,6 +163,7 @@ private:
     void importLegacyFile(const QString &path);
     QString importRotor(QStringList *files);
     QSharedPointer<KessaPlotMeasurement> plotAndEdit(const QString &dataSet, const QString &fileName);
+    void installLanguage(KessaLanguageManager *manager, const QString &language);
 
     std::unique_ptr<TemporarySettings> m_settings;
     std::unique_ptr<QTemporaryDir> m_data;
@@ -850,7 +856,7 @@ void tst_KessaMainWindow::dataSetCloseNamesEachChangedMeasurement_data()
     QTest::addColumn<QString>("question"); // %1: the file's name
     QTest::newRow("English") << "en" << "Save changes?" << "Do you want to save changes you made to %1 ?";
     QTest::newRow("German") << "de" << QStringLiteral("Änderungen speichern?")
-                            << QStringLiteral("Möchten Sie Ihre Änderungen speichern in %1 ?");
+                            << QStringLiteral("Möchten Sie die Änderungen an %1 speichern?");
 }
 
 // Three changed measurements of one data set, plotted in another order than the
@@ -1458,6 +1464,119 @@ void tst_KessaMainWindow::refusedValueSaysWhy()
              QStringLiteral("\"abc\" is not a number: enter a number from -200 to 200 \u00b5m relative to the first bar."));
     QVERIFY(!values->setData(cell, QStringLiteral("201")));
     QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("\"201\" was not taken")));
+}
+
+void tst_KessaMainWindow::installLanguage(KessaLanguageManager *manager, const QString &language)
+{
+    kessaWriteSetting(kLanguageKey, language);
+    manager->setTranslationDirectory(QCoreApplication::applicationDirPath());
+    manager->setFilePrefix(QStringLiteral("kessa14-pc"));
+    QVERIFY(manager->languages().contains(language));
+    manager->selectLanguage(language);
+}
+
+void tst_KessaMainWindow::typedValueRoundedOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("typed");  // relative to the first bar, 10 µm (0.40 mils)
+    QTest::addColumn<int>("stored");     // µm
+    // 11.6 µm: cut to the shown whole micrometres first, the bar gained 1.
+    QTest::newRow("German metric 1,6") << "de" << false << "1,6" << 12;
+    QTest::newRow("English metric 200.9 in range") << "en" << false << "200.9" << 211;
+    // 1.24 mils is 31.496 µm: rounded to hundredths of a µm first, it became 32.
+    QTest::newRow("English imperial 0.84") << "en" << true << "0.84" << 31;
+    // 1.319 mils is 33.50 µm: cut to 1.31 mils (33.27 µm) first, it became 33.
+    QTest::newRow("German imperial 0,919") << "de" << true << "0,919" << 34;
+}
+
+// Typed key by key into the Values tab's cell, saved, and read back from the file.
+void tst_KessaMainWindow::typedValueRoundedOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, imperial);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    KessaLanguageManager manager;
+    installLanguage(&manager, language);
+    if (QTest::currentTestFailed())
+        return;
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({10, 20, 30}))});
+    plotFirstMeasurement();
+    KessaLocaleUnits::instance()->setUnitSystem(imperial ? KessaLocaleUnits::Imperial : KessaLocaleUnits::Metric);
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    tabs->setCurrentIndex(1);
+    QTableView *table = valuesTable();
+    QVERIFY(table && table->isVisible());
+    const QModelIndex cell = table->model()->index(1, 1);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    auto *editor = table->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().value(0);
+    QVERIFY(plotted);
+    QTRY_VERIFY(plotted->isDirty());  // the delegate commits by a queued call
+
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(QMessageBox::Ok)->click();
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles().size(), 1);
+    KessaMeasurementProtoBufReader reader(plotted->getMeasurement()->filePath);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    QVERIFY(file);
+    QCOMPARE(file->measurement.getBarData()->data.at(1).value, stored);
+}
+
+void tst_KessaMainWindow::numbersInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("English program") << "en" << ".";
+    QTest::newRow("German program") << "de" << ",";
+}
+
+// On a German desktop, the chart's scale, the Values tab and the plot list write
+// one decimal mark: the program's language's.
+void tst_KessaMainWindow::numbersInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, mark);
+    const QString other = mark == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
+    const QLocale desktop;
+    const auto restore = qScopeGuard([desktop] { QLocale::setDefault(desktop); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    KessaLanguageManager manager;
+    installLanguage(&manager, language);
+    if (QTest::currentTestFailed())
+        return;
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::slipRing({10, 20, 30, 45}))});
+    plotFirstMeasurement();
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+
+    QStringList texts;
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    texts << chart->axisScaleDraw(QwtPlot::yLeft)->label(0.25).text();
+    QAbstractItemModel *values = m_window->dataProvider()->getValuesModel();
+    texts << values->index(1, 0).data().toString() << values->index(1, 1).data().toString();
+    QAbstractItemModel *plotList = m_window->dataProvider()->getPlotListModel();
+    for (int column = 0; column < plotList->columnCount(); ++column) {
+        if (plotList->headerData(column, Qt::Horizontal).toString() == QLatin1String("TIR"))
+            texts << plotList->index(0, column).data().toString();
+    }
+    QCOMPARE(texts.size(), 4);
+    for (const QString &text : qAsConst(texts))
+        QVERIFY2(text.contains(mark) && !text.contains(other), qPrintable(text));
+    // 1500 has no group separator: the program's own reader would refuse "1.500".
+    QCOMPARE(chart->axisScaleDraw(QwtPlot::yLeft)->label(1500).text(), QStringLiteral("1500"));
 }
 
 // The stored language is installed before the window is built, as at start-up.
