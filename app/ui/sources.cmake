@@ -22,6 +22,8 @@ set(sources
     kessaaxistext.cpp
     kessanumbertext.h
     kessanumbertext.cpp
+    kessavaluetext.h
+    kessavaluetext.cpp
     kessalinearplotaxessettings.h
     kessalinearplotaxessettings.cpp
     kessalinearplotaxessettings.ui
