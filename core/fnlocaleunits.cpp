@@ -235,6 +235,10 @@ double FNLocaleUnits::convertValue(Units from, Units to, double value) const
 double FNLocaleUnits::roundValue(double value, int precision) const
 {
     const double scale = std::pow(10.0, double(precision));
+    // A value too large to scale has no digits behind the point left to round:
+    // 1e308 stays 1e308 instead of becoming infinite.
+    if (!std::isfinite(value * scale))
+        return value;
     return roundHalfUp(value * scale) / scale;
 }
 

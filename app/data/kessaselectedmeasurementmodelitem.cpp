@@ -7,6 +7,7 @@
 #include <fnlocaleunits.h>
 #include <kessalocaleunits.h>
 #include <kessanumbertext.h>
+#include <kessavaluetext.h>
 
 #include "kessaalarminfo.h"
 #include "kessapcmeasurement.h"
@@ -168,9 +169,8 @@ QString KessaSelectedMeasurementModelItem::sizeText() const
         return QString("(%1) %2").arg(pc.commutatorDetails.nrBars).arg(pc.commutatorDetails.measuredNrBars);
     const FNLocaleUnits *diameter = units(KessaLocaleUnits::Diameter);
     return QString("(%1) %2 %3")
-        .arg(diameter->convertInValueStr(pc.machineDetails.diameter),
-             diameter->convertInValueStr(pc.machineDetails.measuredDiameter),
-             diameter->getOutputUnitsString());
+        .arg(kessaDiameterText(pc.machineDetails.diameter, pc.machineDetails.hasDiameter),
+             kessaDiameterText(pc.machineDetails.measuredDiameter), diameter->getOutputUnitsString());
 }
 
 QString KessaSelectedMeasurementModelItem::tirText() const

@@ -31,6 +31,11 @@ void KessaSelectedMeasurementsStore::setWriteBack(const WriteBack &aWriteBack)
     writeBack = aWriteBack;
 }
 
+void KessaSelectedMeasurementsStore::setEditsCheck(const EditsCheck &anEditsCheck)
+{
+    editsCheck = anEditsCheck;
+}
+
 QList<QSharedPointer<KessaPlotMeasurement>> KessaSelectedMeasurementsStore::getMeasurements() const
 {
     return plotList;
@@ -110,13 +115,13 @@ void KessaSelectedMeasurementsStore::removeMeasurement(QSharedPointer<KessaPCMea
     // loop) is left to the first one, so the measurement leaves once.
     if (asking.contains(aMeasurement.data()))
         return;
-    if (plotted->isDirty()) {
-        asking.insert(aMeasurement.data());
-        const bool go = askToSaveChanges(plotted);
-        asking.remove(aMeasurement.data());
-        if (!go || lookup.value(aMeasurement) != plotted)
-            return;
-    }
+    asking.insert(aMeasurement.data());
+    // Typed edits applied here make the measurement changed: its save question follows.
+    const bool go = (!editsCheck || editsCheck(plotted)) && lookup.value(aMeasurement) == plotted
+                    && askToSaveChanges(plotted);
+    asking.remove(aMeasurement.data());
+    if (!go || lookup.value(aMeasurement) != plotted)
+        return;
     takeOff(aMeasurement, plotted);
 }
 

@@ -29,6 +29,10 @@ public:
     // plotted. The saver sets it; without one, Yes writes nothing.
     using WriteBack = std::function<bool(const QSharedPointer<KessaPlotMeasurement> &)>;
     void setWriteBack(const WriteBack &writeBack);
+    // Asked first when a measurement is about to leave: false keeps it plotted (the
+    // user kept what they typed for it and not yet applied).
+    using EditsCheck = std::function<bool(const QSharedPointer<KessaPlotMeasurement> &)>;
+    void setEditsCheck(const EditsCheck &editsCheck);
 
     QList<QSharedPointer<KessaPlotMeasurement>> getMeasurements() const;
     void setLineThickness(int thickness);
@@ -70,6 +74,7 @@ private:
     void takeOff(const QSharedPointer<KessaPCMeasurement> &key, const QSharedPointer<KessaPlotMeasurement> &plotted);
 
     WriteBack writeBack;
+    EditsCheck editsCheck;
     QList<QSharedPointer<KessaPlotMeasurement>> plotList;
     // Keyed by the measurement object's address: two reads of one file are two keys.
     QHash<QSharedPointer<KessaPCMeasurement>, QSharedPointer<KessaPlotMeasurement>> lookup;

@@ -6,6 +6,7 @@
 #include <kessapclog.h>
 
 #include <kessalocaleunits.h>
+#include <kessasensorutilsbase.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,11 @@ KessaSeriesPCRaw::KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool re
 
 KessaSeriesPCRaw::~KessaSeriesPCRaw() = default;
 
+// A calibration that cannot convert the samples draws no profile at all.
 size_t KessaSeriesPCRaw::size() const
 {
+    if (!data->getSensorUtils()->convertsSamples())
+        return 0;
     return static_cast<size_t>(data->getRawSampleCount());
 }
 

@@ -214,6 +214,14 @@
 <context>
     <name>KessaInfoFrame</name>
     <message>
+        <source>%1: &quot;%2&quot; holds characters that a measurement file cannot store: %3. A measurement file holds Western European (Latin-1) characters only.</source>
+        <translation>%1: „%2“ enthält Zeichen, die eine Messdatei nicht speichern kann: %3. Eine Messdatei enthält nur westeuropäische Zeichen (Latin-1).</translation>
+    </message>
+    <message>
+        <source>The bar count &quot;%1&quot; is not a whole number. Enter a number of bars from 0 up.</source>
+        <translation>Die Lamellenzahl „%1“ ist keine ganze Zahl. Geben Sie eine Lamellenzahl ab 0 ein.</translation>
+    </message>
+    <message>
         <source>Frame</source>
         <translation>Rahmen</translation>
     </message>
@@ -461,6 +469,10 @@
 </context>
 <context>
     <name>KessaMainWindow</name>
+    <message>
+        <source>The sensor calibration of %1 cannot convert its samples: its shape view shows no profile.</source>
+        <translation>Die Sensorkalibrierung von %1 kann die Messwerte nicht umrechnen: Die Formansicht zeigt kein Profil.</translation>
+    </message>
     <message>
         <source>Tovrin-14</source>
         <translation>Tovrin-14</translation>

@@ -214,6 +214,14 @@
 <context>
     <name>KessaInfoFrame</name>
     <message>
+        <source>%1: &quot;%2&quot; holds characters that a measurement file cannot store: %3. A measurement file holds Western European (Latin-1) characters only.</source>
+        <translation>%1: &quot;%2&quot; holds characters that a measurement file cannot store: %3. A measurement file holds Western European (Latin-1) characters only.</translation>
+    </message>
+    <message>
+        <source>The bar count &quot;%1&quot; is not a whole number. Enter a number of bars from 0 up.</source>
+        <translation>The bar count &quot;%1&quot; is not a whole number. Enter a number of bars from 0 up.</translation>
+    </message>
+    <message>
         <source>Frame</source>
         <translation>Frame</translation>
     </message>
@@ -461,6 +469,10 @@
 </context>
 <context>
     <name>KessaMainWindow</name>
+    <message>
+        <source>The sensor calibration of %1 cannot convert its samples: its shape view shows no profile.</source>
+        <translation>The sensor calibration of %1 cannot convert its samples: its shape view shows no profile.</translation>
+    </message>
     <message>
         <source>Tovrin-14</source>
         <translation>Tovrin-14</translation>

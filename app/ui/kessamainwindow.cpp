@@ -128,7 +128,8 @@ void KessaMainWindow::createMainFrame()
 {
     KessaPCWidgetProvider &w = *m_widgetProvider;
     KessaMainFrame::Pages pages;
-    pages.info = w.createInfoFrame();
+    m_infoFrame = w.createInfoFrame();
+    pages.info = m_infoFrame;
     pages.values = w.createValuesView();
     // The table puts a refused entry back; the status bar says why.
     connect(m_dataProvider->getValuesModel(), &KessaMeasurementValuesModel::editRefused, this,
@@ -138,6 +139,15 @@ void KessaMainWindow::createMainFrame()
     connect(m_dataProvider->getDataSetStore(), &KessaDataSetStore::filesSkipped, this,
             [this](QSharedPointer<KessaDataSet> dataSet, const QHash<QString, KessaDataSet::Failure> &files) {
                 statusBar()->showMessage(KessaDataSetAdder::skippedFilesLine(dataSet->getPath(), files));
+            });
+    // Said once, as it is plotted: its shape view stays empty rather than made up.
+    connect(m_dataProvider->getSelectedMeasurementsStore(), &KessaSelectedMeasurementsStore::storeChangeAdded, this,
+            [this](const QSharedPointer<KessaPlotMeasurement> &plotted) {
+                const QSharedPointer<KessaPCMeasurement> m = plotted->getMeasurement();
+                if (!m->getShapeData()->data.isEmpty() && !m->getSensorUtils()->convertsSamples())
+                    statusBar()->showMessage(tr("The sensor calibration of %1 cannot convert its samples: its "
+                                                "shape view shows no profile.")
+                                                 .arg(m->fileName));
             });
     pages.vtir = w.createVtirView();
     KessaPCLinearPlot *linear = w.createLinearPlot();
@@ -251,9 +261,10 @@ bool KessaMainWindow::event(QEvent *event)
 }
 
 // A failed save the user does not want to lose, or a cancel, keeps the window open.
+// Text typed on the Info tab is asked about first: applied, it is a change to save.
 void KessaMainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_dataProvider->saveChangesOnClose())
+    if (m_infoFrame->settleTypedEdits() && m_dataProvider->saveChangesOnClose())
         event->accept();
     else
         event->ignore();

@@ -1,6 +1,7 @@
 #include "kessameasurementinfomodel.h"
 
 #include "kessalocaleunits.h"
+#include "kessavaluetext.h"
 
 #include <fnlocaleunits.h>
 #include <kessaalarminfo.h>
@@ -100,8 +101,9 @@ QVariant KessaMeasurementInfoModel::rowValue(const KessaPlotMeasurement &plotted
     case 4: return m.machineDetails.getName();
     case 5: return m.machineDetails.getModel();
     case 6: return m.machineDetails.getManufacturer();
-    case 7: return withUnit(KessaLocaleUnits::Diameter, m.machineDetails.measuredDiameter);
-    case 8: return withUnit(KessaLocaleUnits::Diameter, m.machineDetails.getDiameter());
+    // As the Info tab shows them: an unknown diameter is "---", not a number.
+    case 7: return kessaDiameterText(m.machineDetails.measuredDiameter, true, true);
+    case 8: return kessaDiameterText(m.machineDetails.getDiameter(), m.machineDetails.hasDiameter, true);
     case 9: return heightText(plotted.getAlarmRanges()->tirAlarm());
     case 10: return heightText(plotted.getAlarmRanges()->mbtbAlarm());
     case 11: return m.fileName;

@@ -3,6 +3,7 @@
 #include "kessalocaleunits.h"
 #include "kessanumbertext.h"
 #include "kessarowcolours.h"
+#include "kessavaluetext.h"
 
 #include <fnlocaleunits.h>
 #include <kessapclog.h>
@@ -36,8 +37,11 @@ int heightDecimals()
     return KessaLocaleUnits::instance()->unitSystem() == KessaLocaleUnits::Imperial ? 2 : 0;
 }
 
+// A sample the calibration cannot convert is no number: shown as absent.
 QString heightText(double value)
 {
+    if (!std::isfinite(value))
+        return kessaAbsentValueText();
     return kessaNumberText(value, 'f', heightDecimals());
 }
 

@@ -20,6 +20,8 @@ set(sources
     kessapcpolarstyler.cpp
     kessanumbertext.h
     kessanumbertext.cpp
+    kessavaluetext.h
+    kessavaluetext.cpp
     kessalinearplotaxessettings.h
     kessalinearplotaxessettings.cpp
     kessalinearplotaxessettings.ui

@@ -15,6 +15,8 @@
 #include <QFont>
 #include <QSignalSpy>
 
+#include <limits>
+
 using Plotted = QSharedPointer<KessaPlotMeasurement>;
 using System = KessaLocaleUnits::System;
 
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void slipRingRowName();
     void shapeShowsActiveOnly();
     void shapeCommutatorRows();
+    void unconvertibleSamplesShownAbsent();
     void shapeRowsFollowActive();
     void shapeSlipRingPosition();
     void hundredThousandSamples();
@@ -224,6 +227,22 @@ void tst_KessaMeasurementValuesModel::shapeCommutatorRows()
     }
     QCOMPARE(model.data(model.index(bar3, 1), Qt::TextAlignmentRole).toInt(),
              int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+// A calibration that cannot convert the samples leaves them without a number, not 0 µm.
+void tst_KessaMeasurementValuesModel::unconvertibleSamplesShownAbsent()
+{
+    KessaMeasurementValuesModel model;
+    const Plotted m = measurement("c.tvr", 5, true, 6);
+    m->getMeasurement()->getSensorUtils()->setCalibrationData(std::numeric_limits<double>::quiet_NaN(), 0.0);
+    model.addMeasurement(m);
+    model.setActiveMeasurement(m);
+    toShape({m});
+    QCOMPARE(text(model, 3 * 6, 0), QStringLiteral("Bar 3     1"));
+    QCOMPARE(text(model, 3 * 6, 1), QStringLiteral("---"));
+    m->setPlotMode(KessaPlotMeasurement::PeakMode);
+    // The bars' values are stored in micrometres: they stay as they are.
+    QCOMPARE(text(model, 1, 1), QStringLiteral("10"));
 }
 
 // Rows beyond the raw samples are empty; the row count follows the active
