@@ -832,6 +832,34 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
         <source>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</source>
         <translation>Negative Lamellenzahl %1 in Aufzeichnung %2 („%3“).</translation>
     </message>
+    <message>
+        <source>recording %1</source>
+        <translation>Aufzeichnung %1</translation>
+    </message>
+    <message>
+        <source>recording %1 (&quot;%2&quot;)</source>
+        <translation>Aufzeichnung %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</source>
+        <translation>Nicht genug Messdaten in der Datei: %1 enthält %2 der %3 Werte, die ihre Anzahl angibt.</translation>
+    </message>
+    <message>
+        <source>A value of %1 is no whole number: &quot;%2&quot;.</source>
+        <translation>Ein Wert von %1 ist keine ganze Zahl: „%2“.</translation>
+    </message>
+    <message>
+        <source>Not enough data in file: the file ends inside the description of %1.</source>
+        <translation>Nicht genug Daten in der Datei: Die Datei endet in der Beschreibung von %1.</translation>
+    </message>
+    <message>
+        <source>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</source>
+        <translation>Eine Zeile von %1 ist kein „Name:Wert“-Paar: „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is no number the file can hold: &quot;%3&quot;.</source>
+        <translation>%1 von %2 ist keine Zahl, die die Datei fassen kann: „%3“.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPCAbout</name>

@@ -832,6 +832,34 @@ Shape mode can only be selected when all measurements contain high resolution da
         <source>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</source>
         <translation>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</translation>
     </message>
+    <message>
+        <source>recording %1</source>
+        <translation>recording %1</translation>
+    </message>
+    <message>
+        <source>recording %1 (&quot;%2&quot;)</source>
+        <translation>recording %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</source>
+        <translation>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</translation>
+    </message>
+    <message>
+        <source>A value of %1 is no whole number: &quot;%2&quot;.</source>
+        <translation>A value of %1 is no whole number: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Not enough data in file: the file ends inside the description of %1.</source>
+        <translation>Not enough data in file: the file ends inside the description of %1.</translation>
+    </message>
+    <message>
+        <source>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</source>
+        <translation>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is no number the file can hold: &quot;%3&quot;.</source>
+        <translation>%1 of %2 is no number the file can hold: &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPCAbout</name>
