@@ -7,6 +7,7 @@
 
 #include <QScopedPointer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace OvrTestFile;
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void valuesAreNotTrimmed();
     void malformedRecordingLine_data();
     void malformedRecordingLine();
+    void refusalsInGerman();
     void countNotAnIntegerStillGivesSet();
     void recordingNameNormalised_data();
     void recordingNameNormalised();
@@ -317,6 +319,24 @@ void tst_KessaOVRFileImporter::malformedRecordingLine()
     QVERIFY(!importer.importOVRFile(writeFile(cut)));
     QCOMPARE(importer.lastError,
              QString("Not enough data in file: the file ends inside the description of recording 2."));
+}
+
+// The import dialog shows the refusal as it comes: the German program's is German.
+void tst_KessaOVRFileImporter::refusalsInGerman()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
+    QCoreApplication::installTranslator(&german);
+    const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    KessaOVRFileImporter importer;
+    QVERIFY(!importer.importOVRFile(writeFile(header(1) + recording({{29, "99999999999"}}) + "DATA\n")));
+    QCOMPARE(importer.lastError,
+             QString::fromUtf8("ActualNumBars von Aufzeichnung 1 („R1“) ist keine Zahl, die die Datei fassen kann: "
+                               "„99999999999“."));
+    const QScopedPointer<KessaOVRMeasurementSet> set(
+        importer.importOVRFile(writeFile(header(1) + recording({{31, "2"}}) + dataBlock({"1", "-"}))));
+    QVERIFY(set);
+    QCOMPARE(importer.lastError, QString::fromUtf8("Ein Wert von Aufzeichnung 1 („R1“) ist keine ganze Zahl: „-“."));
 }
 
 void tst_KessaOVRFileImporter::countNotAnIntegerStillGivesSet()
