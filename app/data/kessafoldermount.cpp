@@ -1,13 +1,16 @@
 #include "kessafoldermount.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 namespace {
 
@@ -59,7 +62,62 @@ bool readMountInfo(qint64 id, QString *root, QString *point)
     return false;
 }
 
+// The file systems whose f_fsid comes from their UUID (ext2, ext3 and ext4 share
+// one magic number).
+bool fsidIsOwnIdentity(__fsword_t type)
+{
+    constexpr __fsword_t kExt4 = 0xEF53;
+    constexpr __fsword_t kXfs = 0x58465342;
+    constexpr __fsword_t kBtrfs = 0x9123683E;
+    return type == kExt4 || type == kXfs || type == kBtrfs;
+}
+
+QByteArray uuidLinkTo(dev_t device, const QString &uuidLinks)
+{
+    DIR *folder = ::opendir(QFile::encodeName(uuidLinks).constData());
+    if (!folder)
+        return {};
+    QByteArray found;
+    const QByteArray prefix = QFile::encodeName(uuidLinks) + '/';
+    while (const dirent *entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat target;
+        if (::stat((prefix + name).constData(), &target) == 0 && S_ISBLK(target.st_mode)
+            && target.st_rdev == device) {
+            found = name;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return found;
+}
+
 } // namespace
+
+QByteArray KessaFolderMount::identityOf(const QString &path, const QString &uuidLinks)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status;
+    if (path.isEmpty() || ::stat(native.constData(), &status) != 0)
+        return {};
+    const QByteArray uuid = uuidLinkTo(status.st_dev, uuidLinks);
+    if (!uuid.isEmpty())
+        return "uuid:" + uuid;
+    struct statfs system;
+    if (::statfs(native.constData(), &system) != 0 || !fsidIsOwnIdentity(system.f_type))
+        return {};
+    const int *fsid = reinterpret_cast<const int *>(&system.f_fsid);
+    if (fsid[0] == 0 && fsid[1] == 0)
+        return {};
+    return "fsid:" + QByteArray::number(uint(fsid[0]), 16) + ':' + QByteArray::number(uint(fsid[1]), 16);
+}
+
+QByteArray KessaFolderMount::identityOf(const QString &path)
+{
+    return identityOf(path, QStringLiteral("/dev/disk/by-uuid"));
+}
 
 KessaFolderMount KessaFolderMount::of(const QString &folder)
 {
@@ -74,6 +132,7 @@ KessaFolderMount KessaFolderMount::of(const QString &folder)
     mount.id = mountIdOf(path);
     if (mount.isKnown())
         readMountInfo(mount.id, &mount.root, &mount.point);
+    mount.identity = identityOf(path);
     return mount;
 }
 
@@ -90,9 +149,18 @@ bool KessaFolderMount::isSame(const KessaFolderMount &now) const
 {
     if (!isKnown() || !now.isKnown())
         return false;
+    if (!identity.isEmpty() && now.identity != identity)
+        return false;
     if (id == now.id && point == now.point && root == now.root)
         return true;
     if (point.isEmpty() || isMounted())
         return false;
     return point == now.point && root == now.root;
+}
+
+QString KessaFolderMount::unavailableText(const QString &folder)
+{
+    return QCoreApplication::translate("KessaMeasurementSaver",
+                                       "the folder %1 is no longer available (the drive may have been removed)")
+        .arg(QDir::toNativeSeparators(folder));
 }

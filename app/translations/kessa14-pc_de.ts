@@ -113,6 +113,57 @@
     </message>
 </context>
 <context>
+    <name>KessaFailureReason</name>
+    <message>
+        <source>no space left on the drive</source>
+        <translation>kein Platz mehr auf dem Laufwerk</translation>
+    </message>
+    <message>
+        <source>the drive is read-only</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens ist im Weg</translation>
+    </message>
+    <message>
+        <source>a file is in the way of a folder</source>
+        <translation>eine Datei ist einem Ordner im Weg</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>keine Berechtigung, dort zu schreiben</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the drive reported a read or write error</source>
+        <translation>das Laufwerk meldete einen Lese- oder Schreibfehler</translation>
+    </message>
+    <message>
+        <source>the file is too large for the drive</source>
+        <translation>die Datei ist zu groß für das Laufwerk</translation>
+    </message>
+    <message>
+        <source>the name is too long for the drive</source>
+        <translation>der Name ist zu lang für das Laufwerk</translation>
+    </message>
+    <message>
+        <source>the drive is no longer available</source>
+        <translation>das Laufwerk ist nicht mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>unexpected error %1</source>
+        <translation>unerwarteter Fehler %1</translation>
+    </message>
+</context>
+<context>
     <name>KessaImportOvrFileDialog</name>
     <message>
         <source>Import OVR File</source>
@@ -209,6 +260,10 @@
     <message>
         <source>Recordings of the same name were written to these files:</source>
         <translation>Aufzeichnungen gleichen Namens wurden in diese Dateien geschrieben:</translation>
+    </message>
+    <message>
+        <source>The measurements could not be imported: %1</source>
+        <translation>Die Messungen konnten nicht importiert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -863,6 +918,34 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
         <source>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</source>
         <translation>Negative Lamellenzahl %1 in Aufzeichnung %2 („%3“).</translation>
     </message>
+    <message>
+        <source>recording %1</source>
+        <translation>Aufzeichnung %1</translation>
+    </message>
+    <message>
+        <source>recording %1 (&quot;%2&quot;)</source>
+        <translation>Aufzeichnung %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</source>
+        <translation>Nicht genug Messdaten in der Datei: %1 enthält %2 der %3 Werte, die ihre Anzahl angibt.</translation>
+    </message>
+    <message>
+        <source>A value of %1 is no whole number: &quot;%2&quot;.</source>
+        <translation>Ein Wert von %1 ist keine ganze Zahl: „%2“.</translation>
+    </message>
+    <message>
+        <source>Not enough data in file: the file ends inside the description of %1.</source>
+        <translation>Nicht genug Daten in der Datei: Die Datei endet in der Beschreibung von %1.</translation>
+    </message>
+    <message>
+        <source>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</source>
+        <translation>Eine Zeile von %1 ist kein „Name:Wert“-Paar: „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is no number the file can hold: &quot;%3&quot;.</source>
+        <translation>%1 von %2 ist keine Zahl, die die Datei fassen kann: „%3“.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPCAbout</name>
@@ -1458,6 +1541,22 @@ Sind Sie sicher?</translation>
     <message>
         <source>%1 no remote file path specified</source>
         <translation>%1: kein Pfad auf der Measurement Box angegeben</translation>
+    </message>
+    <message>
+        <source>something that is no measurement file is in the way</source>
+        <translation>etwas, das keine Messungsdatei ist, ist im Weg</translation>
+    </message>
+    <message>
+        <source>its folder on the box leads off the box</source>
+        <translation>sein Ordner auf der Box führt aus der Box hinaus</translation>
+    </message>
+    <message>
+        <source>the measurement could not be read</source>
+        <translation>die Messung konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the measurement was changed while it was copied</source>
+        <translation>die Messung wurde während des Kopierens geändert</translation>
     </message>
 </context>
 <context>

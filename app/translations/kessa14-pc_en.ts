@@ -113,6 +113,57 @@
     </message>
 </context>
 <context>
+    <name>KessaFailureReason</name>
+    <message>
+        <source>no space left on the drive</source>
+        <translation>no space left on the drive</translation>
+    </message>
+    <message>
+        <source>the drive is read-only</source>
+        <translation>the drive is read-only</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>a file is in the way of a folder</source>
+        <translation>a file is in the way of a folder</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>the drive reported a read or write error</source>
+        <translation>the drive reported a read or write error</translation>
+    </message>
+    <message>
+        <source>the file is too large for the drive</source>
+        <translation>the file is too large for the drive</translation>
+    </message>
+    <message>
+        <source>the name is too long for the drive</source>
+        <translation>the name is too long for the drive</translation>
+    </message>
+    <message>
+        <source>the drive is no longer available</source>
+        <translation>the drive is no longer available</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>unexpected error %1</source>
+        <translation>unexpected error %1</translation>
+    </message>
+</context>
+<context>
     <name>KessaImportOvrFileDialog</name>
     <message>
         <source>Import OVR File</source>
@@ -209,6 +260,10 @@
     <message>
         <source>Recordings of the same name were written to these files:</source>
         <translation>Recordings of the same name were written to these files:</translation>
+    </message>
+    <message>
+        <source>The measurements could not be imported: %1</source>
+        <translation>The measurements could not be imported: %1</translation>
     </message>
 </context>
 <context>
@@ -863,6 +918,34 @@ Shape mode can only be selected when all measurements contain high resolution da
         <source>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</source>
         <translation>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</translation>
     </message>
+    <message>
+        <source>recording %1</source>
+        <translation>recording %1</translation>
+    </message>
+    <message>
+        <source>recording %1 (&quot;%2&quot;)</source>
+        <translation>recording %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</source>
+        <translation>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</translation>
+    </message>
+    <message>
+        <source>A value of %1 is no whole number: &quot;%2&quot;.</source>
+        <translation>A value of %1 is no whole number: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Not enough data in file: the file ends inside the description of %1.</source>
+        <translation>Not enough data in file: the file ends inside the description of %1.</translation>
+    </message>
+    <message>
+        <source>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</source>
+        <translation>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is no number the file can hold: &quot;%3&quot;.</source>
+        <translation>%1 of %2 is no number the file can hold: &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPCAbout</name>
@@ -1458,6 +1541,22 @@ Are you sure?</translation>
     <message>
         <source>%1 no remote file path specified</source>
         <translation>%1 no remote file path specified</translation>
+    </message>
+    <message>
+        <source>something that is no measurement file is in the way</source>
+        <translation>something that is no measurement file is in the way</translation>
+    </message>
+    <message>
+        <source>its folder on the box leads off the box</source>
+        <translation>its folder on the box leads off the box</translation>
+    </message>
+    <message>
+        <source>the measurement could not be read</source>
+        <translation>the measurement could not be read</translation>
+    </message>
+    <message>
+        <source>the measurement was changed while it was copied</source>
+        <translation>the measurement was changed while it was copied</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,14 @@
 #include "kessameasurementprotobufwriter.h"
 
+#include "kessafailurereason.h"
 #include "kessafile.h"
 #include "kessapbfile.h"
 #include "kessapbfileaccess.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 KessaMeasurementProtoBufWriter::KessaMeasurementProtoBufWriter() = default;
 
@@ -31,7 +34,7 @@ bool KessaMeasurementProtoBufWriter::writeMeasurement(const KessaMeasurement &me
     if (m_createPath) {
         const QString folder = QFileInfo(m_filepath).absolutePath();
         if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-            m_lastError = QStringLiteral("Writing file failed");
+            m_lastError = QStringLiteral("Writing file failed: ") + KessaFailureReason::of(errno);
             return false;
         }
     }

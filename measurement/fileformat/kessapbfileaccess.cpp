@@ -114,14 +114,16 @@ void KessaPBFileAccess::save(const QString &path, const google::protobuf::Messag
         lastError = QStringLiteral("Writing file failed");
         return;
     }
-    switch (KessaSafeFile::replace(path, bytes)) {
+    // The reason follows the failure's own text.
+    QString reason;
+    switch (KessaSafeFile::replace(path, bytes, &reason)) {
     case KessaSafeFile::Result::Saved:
         break;
     case KessaSafeFile::Result::CreateFailed:
-        lastError = openFailedText;
+        lastError = openFailedText + QStringLiteral(": ") + reason;
         break;
     case KessaSafeFile::Result::WriteFailed:
-        lastError = QStringLiteral("Writing file failed");
+        lastError = QStringLiteral("Writing file failed: ") + reason;
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "kessasafefile.h"
 
+#include "kessafailurereason.h"
 #include "kessanativefilename.h"
 
 #include <QFile>
@@ -42,10 +43,11 @@ private:
     int m_fd;
 };
 
-KessaSafeFile::Result fail(KessaSafeFile::Result result, QString *errorString, const QString &what)
+// The reason in the program's words: it is shown to the user.
+KessaSafeFile::Result fail(KessaSafeFile::Result result, QString *errorString)
 {
     if (errorString)
-        *errorString = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        *errorString = KessaFailureReason::of(errno);
     return result;
 }
 
@@ -148,12 +150,12 @@ KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArr
     bool keepMode = false;
     mode_t mode = 0;
     if (!mayReplace(target, keepMode, mode))
-        return fail(Result::CreateFailed, errorString, QStringLiteral("Cannot replace the file"));
+        return fail(Result::CreateFailed, errorString);
     QByteArray temporary;
     bool named = false;
     Descriptor file(openTemporary(folder, temporary, named));
     if (file.fd() < 0)
-        return fail(Result::CreateFailed, errorString, QStringLiteral("Cannot create the temporary file"));
+        return fail(Result::CreateFailed, errorString);
 
     bool ok = writeAll(file.fd(), bytes) && (!keepMode || ::fchmod(file.fd(), mode) == 0)
               && ::fdatasync(file.fd()) == 0;
@@ -168,5 +170,5 @@ KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArr
     if (named)
         ::unlink(temporary.constData());
     errno = reason;
-    return fail(Result::WriteFailed, errorString, QStringLiteral("Writing the file failed"));
+    return fail(Result::WriteFailed, errorString);
 }

@@ -21,7 +21,7 @@ public:
         WriteFailed   // written in part at most; the target is as it was
     };
 
-    // On failure errorString, when given, gets the reason.
+    // On failure errorString, when given, gets the reason, translated.
     static Result replace(const QString &path, const QByteArray &bytes, QString *errorString = nullptr);
 };
 

@@ -8,6 +8,7 @@ set(sources
     kessanativefilename.h kessanativefilename.cpp
     kessapbfileaccess.h kessapbfileaccess.cpp
     kessasafefile.h kessasafefile.cpp
+    kessafailurereason.h kessafailurereason.cpp
 
     # Writing: one class per message.
     kessapbalarm.h kessapbalarm.cpp

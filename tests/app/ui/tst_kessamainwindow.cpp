@@ -89,6 +89,12 @@ QStringList tabTitles(const QTabWidget *tabs)
     return titles;
 }
 
+// Everything in the folder, hidden files and the save's temporary ones included.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 KessaMeasurement vtirCommutator()
 {
     KessaMeasurement m = fixture::commutator({10, 20, 30, 40, 50, 60, 70, 80});
@@ -133,6 +139,13 @@ private Q_SLOTS:
     void removalSaveAsksBeforeOverwritingAnotherWrite();
     void saveAfterTheDriveWentAway_data();
     void saveAfterTheDriveWentAway();
+    void saveFailureNamesItsReason_data();
+    void saveFailureNamesItsReason();
+    void saveOntoAnotherDriveAtTheSamePlace();
+    void saveAsOntoADriveThatWentAway_data();
+    void saveAsOntoADriveThatWentAway();
+    void newMeasurementOntoADriveThatWentAway();
+    void importOntoADriveThatWentAway();
     void dataSetCloseNamesEachChangedMeasurement_data();
     void dataSetCloseNamesEachChangedMeasurement();
     void cancelledImportSkipsOnlyThatFile();
@@ -995,6 +1008,269 @@ void tst_KessaMainWindow::saveAfterTheDriveWentAway()
         QVERIFY(file);
         QVERIFY(file->measurement.remark.isEmpty());
     }
+}
+
+void tst_KessaMainWindow::saveFailureNamesItsReason_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full drive") << "full" << "no space left on the drive";
+    QTest::newRow("read-only drive") << "read-only" << "the drive is read-only";
+    QTest::newRow("a folder in the file's place") << "folder" << "a folder of that name is in the way";
+}
+
+// Save of an edited measurement whose write fails: the failure's text as before,
+// then why, in the program's words; the file as it was.
+void tst_KessaMainWindow::saveFailureNamesItsReason()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    QVERIFY(QDir().mkpath(drive));
+    TemporaryMount mount(drive);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount.error()));
+    const QString folder = drive + QStringLiteral("/machine");
+    const QString file = folder + QStringLiteral("/a.tvr");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(fixture::write(fixture::commutator({10, 20, 30, 40}), file));
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->getMeasurement()->remark = QStringLiteral("edited");
+    plotted->setDirty(true, true);
+    m_window->show();
+    QItemSelectionModel *rows = data->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (cause == QLatin1String("full")) {
+        QFile filler(drive + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        // The last blocks, smaller than one write.
+        while (filler.write("x", 1) == 1 && filler.flush()) {
+        }
+    } else if (cause == QLatin1String("read-only")) {
+        QVERIFY2(mount.remountReadOnly(), qPrintable(mount.error()));
+    } else {
+        QVERIFY(QFile::remove(file) && QDir().mkpath(file));
+    }
+
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles().last(), QStringLiteral("Errors while saving"));
+    QVERIFY2(answerer.texts().last().contains(file + QStringLiteral(": Writing file failed: ") + reason + QLatin1Char('\n')),
+             qPrintable(answerer.texts().last()));
+    QVERIFY(plotted->isDirty());
+    if (cause != QLatin1String("folder")) {
+        KessaMeasurementProtoBufReader reader(file);
+        const QSharedPointer<KessaFile> read = reader.readMeasurementFile();
+        QVERIFY(read);
+        QVERIFY(read->measurement.remark.isEmpty());
+    }
+    QCOMPARE(entriesOf(folder), QStringList("a.tvr"));
+}
+
+// Two sticks one after the other on the same loop device and mount point (as a
+// re-plugged stick gets the same device number): an edit of a measurement read
+// from the first is not saved onto the second; the first plugged in again takes it.
+void tst_KessaMainWindow::saveOntoAnotherDriveAtTheSamePlace()
+{
+    const QString point = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/stick");
+    QVERIFY(QDir().mkpath(point));
+    TemporaryLoopImage first(m_data->filePath(QStringLiteral("first.img")),
+                             QStringLiteral("5b0f8a52-93c1-4d1e-8f0e-3c2a4b6d8e01"));
+    TemporaryLoopImage second(m_data->filePath(QStringLiteral("second.img")),
+                              QStringLiteral("5b0f8a52-93c1-4d1e-8f0e-3c2a4b6d8e02"));
+    if (!first.isMade() || !first.mount(point))
+        QSKIP(qPrintable(QStringLiteral("no loop-mounted ext4 image here: ") + first.error()));
+    const QString folder = point + QStringLiteral("/machine");
+    const QString file = folder + QStringLiteral("/a.tvr");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(fixture::write(fixture::commutator({10, 20, 30, 40}), file));
+    QVERIFY(first.unmount());
+    QVERIFY2(second.mount(point, first.loopDevice()), qPrintable(second.error()));
+    QVERIFY(QDir().mkpath(folder));
+    KessaMeasurement other = fixture::commutator({10, 20, 30, 40});
+    other.remark = QStringLiteral("the other stick's");
+    QVERIFY(fixture::write(other, file));
+    QVERIFY(second.unmount());
+    QVERIFY2(first.mount(point, second.loopDevice()), qPrintable(first.error()));
+
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->getMeasurement()->remark = QStringLiteral("edited");
+    plotted->setDirty(true, true);
+    m_window->show();
+    QItemSelectionModel *rows = data->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const auto remarkOf = [&file] {
+        KessaMeasurementProtoBufReader reader(file);
+        const QSharedPointer<KessaFile> read = reader.readMeasurementFile();
+        return read ? read->measurement.remark : QStringLiteral("unread");
+    };
+    const auto save = [this] {
+        ModalDialogAnswerer answerer([](QWidget *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                QAbstractButton *yes = box->button(QMessageBox::Yes);
+                (yes ? yes : box->button(QMessageBox::Ok))->click();
+            }
+        });
+        m_window->actionProvider()->getSaveAction()->trigger();
+        return QStringList({answerer.titles().value(0), answerer.texts().value(0)});
+    };
+
+    QVERIFY(first.unmount());
+    QVERIFY2(second.mount(point, first.loopDevice()), qPrintable(second.error()));
+    const QStringList refused = save();
+    QCOMPARE(refused.value(0), QStringLiteral("Errors while saving"));
+    QVERIFY2(refused.value(1).contains(QStringLiteral("the folder %1 is no longer available").arg(folder)),
+             qPrintable(refused.value(1)));
+    QCOMPARE(remarkOf(), QStringLiteral("the other stick's"));
+    QVERIFY(plotted->isDirty());
+
+    QVERIFY(second.unmount());
+    QVERIFY2(first.mount(point, second.loopDevice()), qPrintable(first.error()));
+    QCOMPARE(save().value(0), QStringLiteral("Save successful"));
+    QCOMPARE(remarkOf(), QStringLiteral("edited"));
+    QVERIFY(!plotted->isDirty());
+}
+
+void tst_KessaMainWindow::saveAsOntoADriveThatWentAway_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QString>("chosenFolder"); // below the drive's mount point
+    QTest::newRow("Save As, a folder on the drive") << false << QStringLiteral("/machine");
+    QTest::newRow("Save As, the drive's own folder") << false << QString();
+    QTest::newRow("Save a copy, a folder on the drive") << true << QStringLiteral("/machine");
+}
+
+// The drive pulled while the save dialog shows one of its folders, then Save: the
+// folder's path now leads to the computer's own disk, where nothing is written.
+void tst_KessaMainWindow::saveAsOntoADriveThatWentAway()
+{
+    QFETCH(bool, copy);
+    QFETCH(QString, chosenFolder);
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    QVERIFY(QDir().mkpath(drive));
+    auto mount = std::make_unique<TemporaryMount>(drive);
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    const QString folder = drive + chosenFolder;
+    QVERIFY(QDir().mkpath(folder));
+    const QString dataSet = writeDataSet(fixture::commutator({10, 20, 30, 40}));
+    makeWindow();
+    m_window->openMeasurementsDataset({dataSet});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->getMeasurement()->remark = QStringLiteral("edited");
+    plotted->setDirty(true, true);
+    const QString ownPath = plotted->getMeasurement()->filePath;
+    m_window->show();
+    QItemSelectionModel *rows = data->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->setDirectory(folder);
+            chooser->selectFile(QStringLiteral("b.tvr"));
+            QVERIFY(mount->unmount());
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    QAction *action = copy ? m_window->actionProvider()->getSaveCopyAction()
+                           : m_window->actionProvider()->getSaveAsAction();
+    action->trigger();
+    QVERIFY(!mount->isMounted());
+    QCOMPARE(answerer.titles(), QStringList({"Save Measurement File", "Errors while saving"}));
+    QVERIFY2(answerer.texts().last().contains(QStringLiteral(" is no longer available")),
+             qPrintable(answerer.texts().last()));
+    QCOMPARE(entriesOf(drive), QStringList());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("b.tvr")));
+    QCOMPARE(plotted->getMeasurement()->filePath, ownPath);
+    QVERIFY(plotted->isDirty());
+}
+
+// The import folder's drive pulled while the new-measurement dialog is open.
+void tst_KessaMainWindow::newMeasurementOntoADriveThatWentAway()
+{
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    QVERIFY(QDir().mkpath(drive));
+    auto mount = std::make_unique<TemporaryMount>(drive);
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    QVERIFY(QDir().mkpath(drive + QStringLiteral("/M1")));
+    kessaWriteSetting(kImportDirKey, drive);
+    makeWindow();
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (qobject_cast<KessaPCCreateNewMeasurementDialog *>(dialog)) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("rdoNewMachine"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtNewMachine"))->setText(QStringLiteral("M2"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtMeasurementName"))->setText(QStringLiteral("new"));
+            QVERIFY(mount->unmount());
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
+            // The refusal keeps the dialog open for another try: Cancel then.
+            QTimer::singleShot(0, buttons->button(QDialogButtonBox::Cancel), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getCreateNewMeasurementAction()->trigger();
+    QCOMPARE(answerer.titles().mid(1), QStringList("Error creating new measurement"));
+    QVERIFY2(answerer.texts().last().contains(QStringLiteral("the folder %1 is no longer available").arg(drive)),
+             qPrintable(answerer.texts().last()));
+    QCOMPARE(entriesOf(drive), QStringList());
+    QVERIFY(m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().isEmpty());
+}
+
+// The import folder's drive pulled while the import dialog is open.
+void tst_KessaMainWindow::importOntoADriveThatWentAway()
+{
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    QVERIFY(QDir().mkpath(drive));
+    auto mount = std::make_unique<TemporaryMount>(drive);
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    kessaWriteSetting(kImportDirKey, drive);
+    const QString legacy = m_data->filePath(QStringLiteral("rotor.ovr"));
+    QVERIFY(QFile::copy(kessaTestData(QStringLiteral("measurement/legacy/commutator_um_peak.ovr")), legacy));
+    makeWindow();
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->selectFile(legacy);
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
+            QVERIFY(mount->unmount());
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnImport")), &QPushButton::click);
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnCancel")), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "importOVRFile"));
+    QCOMPARE(answerer.titles().mid(1), QStringList({"Import OVR File", "Import failed"}));
+    QVERIFY2(answerer.texts().last().contains(QStringLiteral("the folder %1 is no longer available").arg(drive)),
+             qPrintable(answerer.texts().last()));
+    QCOMPARE(entriesOf(drive), QStringList());
+    QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->rowCount(), 0);
 }
 
 // Three legacy files chosen, the second import cancelled: the first and the
