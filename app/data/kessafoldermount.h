@@ -1,6 +1,7 @@
 #ifndef KESSAFOLDERMOUNT_H
 #define KESSAFOLDERMOUNT_H
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,6 +26,11 @@ struct KessaFolderMount
     bool isSame(const KessaFolderMount &now) const;
     // Whether this mount is still mounted at its mount point.
     bool isMounted() const;
+
+    // The root and mount point of the mount with this id in a text of
+    // /proc/self/mountinfo's form; false when no line names it.
+    static bool parseMountInfo(const QByteArray &mountInfo, qint64 id, QString *root, QString *point);
+    static QByteArray unescapedMountField(const QByteArray &field);
 };
 
 #endif // KESSAFOLDERMOUNT_H
