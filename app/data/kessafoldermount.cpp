@@ -24,17 +24,42 @@ qint64 mountIdOf(const QString &path)
     return qint64(status.stx_mnt_id);
 }
 
-// mountinfo writes a space, a tab, a newline and a backslash in a path as an
-// octal escape ("\040").
-QByteArray unescaped(const QByteArray &field)
+bool isOctalDigit(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+// A mount id as the kernel writes it: decimal digits only.
+bool isMountId(const QByteArray &field, qint64 id)
+{
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    bool ok = false;
+    return field.toLongLong(&ok) == id && ok;
+}
+
+bool readMountInfo(qint64 id, QString *root, QString *point)
+{
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return KessaFolderMount::parseMountInfo(file.readAll(), id, root, point);
+}
+
+} // namespace
+
+// mountinfo writes a space, a tab, a newline and a backslash in a path as a
+// backslash and three octal digits ("\040"); anything else stands for itself.
+QByteArray KessaFolderMount::unescapedMountField(const QByteArray &field)
 {
     QByteArray text;
     text.reserve(field.size());
     for (int i = 0; i < field.size(); ++i) {
-        bool ok = false;
-        const int code = field.at(i) == '\\' && i + 3 < field.size() ? field.mid(i + 1, 3).toInt(&ok, 8) : 0;
-        if (ok) {
-            text.append(char(code));
+        if (field.at(i) == '\\' && i + 3 < field.size() && field.at(i + 1) >= '0' && field.at(i + 1) <= '3'
+            && isOctalDigit(field.at(i + 2)) && isOctalDigit(field.at(i + 3))) {
+            text.append(char((field.at(i + 1) - '0') * 64 + (field.at(i + 2) - '0') * 8 + (field.at(i + 3) - '0')));
             i += 3;
         } else {
             text.append(field.at(i));
@@ -44,23 +69,21 @@ QByteArray unescaped(const QByteArray &field)
 }
 
 // The mount's line: "36 35 98:0 /mnt1 /mnt/parent rw ..." (id, parent, device, root, mount point).
-bool readMountInfo(qint64 id, QString *root, QString *point)
+bool KessaFolderMount::parseMountInfo(const QByteArray &mountInfo, qint64 id, QString *root, QString *point)
 {
-    QFile file(QStringLiteral("/proc/self/mountinfo"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = mountInfo.split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(' ');
-        bool ok = false;
-        if (fields.size() > 4 && fields.at(0).toLongLong(&ok) == id && ok) {
-            *root = QFile::decodeName(unescaped(fields.at(3)));
-            *point = QFile::decodeName(unescaped(fields.at(4)));
+        if (fields.size() > 4 && isMountId(fields.at(0), id)) {
+            *root = QFile::decodeName(unescapedMountField(fields.at(3)));
+            *point = QFile::decodeName(unescapedMountField(fields.at(4)));
             return true;
         }
     }
     return false;
 }
+
+namespace {
 
 // The file systems whose f_fsid comes from their UUID (ext2, ext3 and ext4 share
 // one magic number).

@@ -41,6 +41,11 @@ struct KessaFolderMount
 
     // The reason a write into folder fails once its drive is gone, translated.
     static QString unavailableText(const QString &folder);
+
+    // The root and mount point of the mount with this id in a text of
+    // /proc/self/mountinfo's form; false when no line names it.
+    static bool parseMountInfo(const QByteArray &mountInfo, qint64 id, QString *root, QString *point);
+    static QByteArray unescapedMountField(const QByteArray &field);
 };
 
 #endif // KESSAFOLDERMOUNT_H

@@ -85,17 +85,16 @@ KessaMainWindow::~KessaMainWindow()
 
 void KessaMainWindow::applyStoredUnitSystem()
 {
-    const bool imperial = kessaReadSetting(kDefaultUnitsKey).toString() == kImperialValue;
-    KessaLocaleUnits::instance()->setUnitSystem(imperial ? KessaLocaleUnits::Imperial : KessaLocaleUnits::Metric);
+    KessaLocaleUnits::instance()->setUnitSystem(kessaStoredImperial() ? KessaLocaleUnits::Imperial
+                                                                      : KessaLocaleUnits::Metric);
 }
 
 int KessaMainWindow::storedLineThickness()
 {
-    const int thickness = kessaReadSetting(kGraphLineThicknessKey).toInt();
-    if (thickness > 0)
-        return thickness;
-    kessaWriteSetting(kGraphLineThicknessKey, 1);
-    return 1;
+    const int thickness = kessaStoredLineThickness();
+    if (kessaReadSetting(kGraphLineThicknessKey).toString() != QString::number(thickness))
+        kessaWriteSetting(kGraphLineThicknessKey, thickness);
+    return thickness;
 }
 
 void KessaMainWindow::createProviders(int lineThickness)

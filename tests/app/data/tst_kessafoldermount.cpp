@@ -37,6 +37,8 @@ private Q_SLOTS:
     void identityFromTheSystem_data();
     void identityFromTheSystem();
     void anotherDriveAtTheSamePlace();
+    void mountTableLines_data();
+    void mountTableLines();
 };
 
 void tst_KessaFolderMount::missingFolderTakesItsNearestParent()
@@ -222,6 +224,34 @@ void tst_KessaFolderMount::anotherDriveAtTheSamePlace()
     QVERIFY2(first.mount(point, second.loopDevice()), qPrintable(first.error()));
     QCOMPARE(KessaFolderMount::of(folder).identity, opened.identity);
     QVERIFY(opened.isSame(KessaFolderMount::of(folder)));
+}
+
+void tst_KessaFolderMount::mountTableLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("escaped blank and backslash") << QByteArray("36 22 98:0 / /mnt/a\\040b\\134c rw") << true
+                                               << "/mnt/a b\\c";
+    // Three octal digits and nothing else, as the kernel writes them.
+    QTest::newRow("a sign is no octal digit") << QByteArray("36 22 98:0 / /mnt/a\\+12 rw") << true
+                                              << "/mnt/a\\+12";
+    QTest::newRow("above a byte") << QByteArray("36 22 98:0 / /mnt/a\\777 rw") << true << "/mnt/a\\777";
+    QTest::newRow("an id with a sign is another") << QByteArray("+36 22 98:0 / /mnt/a rw") << false << QString();
+}
+
+// The mount table's text itself: each mount is its line's first field, digits alone.
+void tst_KessaFolderMount::mountTableLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, found);
+    QString root;
+    QString point;
+    QCOMPARE(KessaFolderMount::parseMountInfo("1 0 0:1 / / rw\n" + line + "\n", 36, &root, &point), found);
+    if (found) {
+        QCOMPARE(root, QStringLiteral("/"));
+        QTEST(point, "point");
+    }
 }
 
 KESSA_TEST_MAIN(tst_KessaFolderMount)

@@ -305,7 +305,11 @@ void tst_KessaMainWindow::lineThicknessFromSettings_data()
     QTest::newRow("negative") << QVariant(-3) << 1;
     QTest::newRow("not a number") << QVariant(QStringLiteral("thick")) << 1;
     QTest::newRow("positive") << QVariant(7) << 7;
-    QTest::newRow("large") << QVariant(250) << 250;
+    QTest::newRow("the dialog's largest") << QVariant(10) << 10;
+    // The dialog allows 1-10; a wider pen slows every replot to a crawl.
+    QTest::newRow("above the dialog's range") << QVariant(11) << 1;
+    QTest::newRow("large") << QVariant(250) << 1;
+    QTest::newRow("not as the dialog writes it") << QVariant(QStringLiteral("+5")) << 1;
 }
 
 void tst_KessaMainWindow::lineThicknessFromSettings()
