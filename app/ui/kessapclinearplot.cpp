@@ -14,6 +14,8 @@ KessaPCLinearPlot::KessaPCLinearPlot(FNWPlotStyler *styler, QWidget *parent)
     : KessaPlot(styler, parent)
     , m_axesSettings(new KessaLinearPlotAxesSettings(this, this))
 {
+    connect(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemSwitched, this,
+            &KessaPCLinearPlot::systemSwitched);
 }
 
 // Measurements still shown lose their curve here, so none keeps a pointer to a
@@ -53,6 +55,13 @@ void KessaPCLinearPlot::measurementChanged(int)
         return;
     updateYAxisTitle();
     updateXAxisTitle(m_measurements.first());
+}
+
+// Every curve follows the new system: the axes scale to them in one replot.
+void KessaPCLinearPlot::systemSwitched()
+{
+    if (!m_measurements.isEmpty())
+        applyAxisSettings();
 }
 
 void KessaPCLinearPlot::showAxesSettings()

@@ -29,6 +29,9 @@ public Q_SLOTS:
     KessaLinearPlotAxesSettings *getAxesSettingsWidget();
     void setGraphLineThickness(int graphLineThickness);
 
+private Q_SLOTS:
+    void systemSwitched();
+
 private:
     void updateYAxisTitle();
     void updateXAxisTitle(const QSharedPointer<KessaPlotMeasurement> &measurement);
