@@ -1,6 +1,7 @@
 #include "fnwplotpanner.h"
 
 #include <qwt_painter.h>
+#include <qwt_plot_canvas.h>
 
 #include <QBitmap>
 #include <QBrush>
@@ -16,9 +17,18 @@ FNWPlotPanner::FNWPlotPanner(QWidget *canvas)
 
 FNWPlotPanner::~FNWPlotPanner() = default;
 
+// What the canvas shows is in its backing store: QWidget::grab() would first hand
+// every widget of the window its pending move and resize, and the pages of the
+// other tabs, never shown, would lay themselves out in the middle of the drag.
 QPixmap FNWPlotPanner::grab() const
 {
-    m_grabbed = QwtPlotPanner::grab();
+    const auto *plotCanvas = qobject_cast<const QwtPlotCanvas *>(parentWidget());
+    const auto *store = plotCanvas ? dynamic_cast<const QPixmap *>(plotCanvas->backingStore()) : nullptr;
+    if (store && !store->isNull() && store->size() == plotCanvas->size() * store->devicePixelRatio()
+        && plotCanvas->testPaintAttribute(QwtPlotCanvas::BackingStore))
+        m_grabbed = *store;
+    else
+        m_grabbed = QwtPlotPanner::grab();
     return m_grabbed;
 }
 
