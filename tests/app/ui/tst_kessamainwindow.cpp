@@ -664,6 +664,20 @@ void tst_KessaMainWindow::unitSwitchReadsOnceAndReplotsEachPlotOnce()
     QCOMPARE(radial->replotCount() - radialReplots, qint64(1));
     QVERIFY(!radial->isReplotDeferred());
     QVERIFY(KessaSeriesPCRawReading::readCount() - reads <= 3);
+
+    // A rotation behind the tab waits as well, and reads no sample again.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
+    QItemSelectionModel *plotList = data->getPlotListSelectionModel();
+    plotList->select(QItemSelection(plotList->model()->index(0, 0), plotList->model()->index(2, 0)),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const quint64 readsBefore = KessaSeriesPCRawReading::readCount();
+    const qint64 shownReplots = radial->replotCount();
+    actions->getRotateClockwiseAction()->trigger();
+    QCOMPARE(radial->replotCount(), shownReplots);
+    QVERIFY(radial->isReplotDeferred());
+    QCOMPARE(KessaSeriesPCRawReading::readCount(), readsBefore);
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Radial")));
+    QCOMPARE(radial->replotCount(), shownReplots + 1);
 }
 
 // Hover, zoom and pan on the chart, as the window system delivers the mouse: the
