@@ -1,6 +1,7 @@
 #include "fnwplotpanner.h"
 
 #include <qwt_painter.h>
+#include <qwt_plot_canvas.h>
 
 #include <QBitmap>
 #include <QBrush>
@@ -32,9 +33,18 @@ FNWPlotPanner::~FNWPlotPanner()
     delete d_data;
 }
 
+// What the canvas shows is in its backing store: QWidget::grab() would first hand
+// every widget of the window its pending move and resize, and the pages of the
+// other tabs, never shown, would lay themselves out in the middle of the drag.
 QPixmap FNWPlotPanner::grab() const
 {
-    d_data->grabbed = QwtPlotPanner::grab();
+    const auto *plotCanvas = qobject_cast<const QwtPlotCanvas *>(parentWidget());
+    const auto *store = plotCanvas ? dynamic_cast<const QPixmap *>(plotCanvas->backingStore()) : nullptr;
+    if (store && !store->isNull() && store->size() == plotCanvas->size() * store->devicePixelRatio()
+        && plotCanvas->testPaintAttribute(QwtPlotCanvas::BackingStore))
+        d_data->grabbed = *store;
+    else
+        d_data->grabbed = QwtPlotPanner::grab();
     return d_data->grabbed;
 }
 

@@ -1,5 +1,6 @@
 #include "kessadatasetstore.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int kRefreshDelayMs = 500;
+// The longest a slice of freeing closed measurements holds the event loop.
+constexpr qint64 kFreeSliceMs = 20;
 
 // 0 when there is no folder at the path.
 quint64 folderInode(const QString &path)
@@ -311,7 +314,26 @@ void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
         m_dataSetsByName.remove(dataSet->getName());
     }
     watchRefusedFiles();
+    // Held here, the measurements outlive the data set and every listener's list,
+    // and go a slice at a time once the event loop runs again.
+    const bool idle = m_freeing.isEmpty();
+    m_freeing.append(dataSet->getMeasurements());
     Q_EMIT storeChangedRemoved(dataSet);
+    if (idle && !m_freeing.isEmpty())
+        QTimer::singleShot(0, this, &KessaDataSetStore::freeSlice);
+}
+
+void KessaDataSetStore::freeSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    for (int n = 0; !m_freeing.isEmpty(); ++n) {
+        if (n % 64 == 63 && slice.elapsed() >= kFreeSliceMs)
+            break;
+        m_freeing.removeLast();
+    }
+    if (!m_freeing.isEmpty())
+        QTimer::singleShot(0, this, &KessaDataSetStore::freeSlice);
 }
 
 void KessaDataSetStore::refresh()

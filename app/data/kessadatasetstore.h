@@ -110,6 +110,7 @@ private:
     void watchAgain();
     void watchRefusedFiles();
     void compareNamesSinceListing(const QSharedPointer<KessaDataSet> &dataSet);
+    void freeSlice();
 
     QList<QSharedPointer<KessaDataSet>> m_dataSets;
     QHash<QString, QSharedPointer<KessaDataSet>> m_dataSetsByName;
@@ -140,6 +141,9 @@ private:
     // Lives in the listing thread; its queued calls are the listings.
     QObject *m_listingContext;
     std::atomic<bool> m_stopListing{false};
+    // The measurements of closed data sets, freed a slice at a time: tens of
+    // thousands freed at once hold the window for a quarter of a second.
+    QList<QSharedPointer<KessaPCMeasurement>> m_freeing;
 };
 
 #endif // KESSADATASETSTORE_H

@@ -1919,6 +1919,18 @@ Jetzt neu starten?</translation>
         <source>Page </source>
         <translation>Seite </translation>
     </message>
+    <message>
+        <source>The report was not printed: the printer &quot;%1&quot; did not take it.</source>
+        <translation>Der Bericht wurde nicht gedruckt: Der Drucker &quot;%1&quot; hat ihn nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the folder &quot;%1&quot; does not exist.</source>
+        <translation>Der Bericht wurde nicht gedruckt: Der Ordner &quot;%1&quot; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the file &quot;%1&quot; could not be written.</source>
+        <translation>Der Bericht wurde nicht gedruckt: Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPcPrinterPreviewDialog</name>

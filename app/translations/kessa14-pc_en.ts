@@ -1919,6 +1919,18 @@ Restart now?</translation>
         <source>Page </source>
         <translation>Page </translation>
     </message>
+    <message>
+        <source>The report was not printed: the printer &quot;%1&quot; did not take it.</source>
+        <translation>The report was not printed: the printer &quot;%1&quot; did not take it.</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the folder &quot;%1&quot; does not exist.</source>
+        <translation>The report was not printed: the folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the file &quot;%1&quot; could not be written.</source>
+        <translation>The report was not printed: the file &quot;%1&quot; could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPcPrinterPreviewDialog</name>

@@ -34,6 +34,8 @@ KessaPCLinearPlot::KessaPCLinearPlot(FNWPlotStyler *styler, QWidget *parent)
     // before the measurements rebuild their curves and apply them.
     connect(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemChanged, this,
             &KessaPCLinearPlot::systemChanged);
+    connect(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemSwitched, this,
+            &KessaPCLinearPlot::systemSwitched);
 }
 
 // Measurements still shown lose their curve here, so none keeps a pointer to a
@@ -76,9 +78,9 @@ void KessaPCLinearPlot::measurementChanged(int)
 }
 
 // Manual limits keep the same part of the profile in view: heights always, a slip
-// ring's positions too; bar numbers have no unit. The plotted measurements apply
-// them with their new curves, and read the axes back first: the axes take the
-// converted limits here, without a replot. An empty plot applies them itself.
+// ring's positions too; bar numbers have no unit. The axes take the converted
+// limits here, without a replot, so that nothing reads the old ones back before
+// systemSwitched applies them with the new curves. An empty plot applies them itself.
 void KessaPCLinearPlot::systemChanged(KessaLocaleUnits::System system)
 {
     const double factor = system == KessaLocaleUnits::Metric ? kMetricPerImperial : 1.0 / kMetricPerImperial;
@@ -97,6 +99,13 @@ void KessaPCLinearPlot::systemChanged(KessaLocaleUnits::System system)
         setAxisScale(QwtPlot::xBottom, xAxisSettings.minimum, xAxisSettings.maximum);
     updateAxes();
     setAutoReplot(autoReplotting);
+}
+
+// Every curve follows the new system: the axes scale to them in one replot.
+void KessaPCLinearPlot::systemSwitched()
+{
+    if (!m_measurements.isEmpty())
+        applyAxisSettings();
 }
 
 void KessaPCLinearPlot::showAxesSettings()

@@ -33,6 +33,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void systemChanged(KessaLocaleUnits::System system);
+    void systemSwitched();
 
 private:
     void updateYAxisTitle();

@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <kessatest.h>
 #include <messagecapture.h>
@@ -288,6 +291,7 @@ private slots:
     void fileWrittenDuringFirstOpenListed();
     void firstOpenNamesSkippedFiles();
     void rereadNamesNewlySkippedFiles();
+    void closedMeasurementsFreedAfterTheClose();
 
 private:
     QString folder(const QString &relative, const QStringList &files);
@@ -1041,6 +1045,28 @@ void tst_KessaDataSetStore::rereadNamesNewlySkippedFiles()
     QCOMPARE(lineOf(1), QStringLiteral("Files of ") + dataSet->getPath()
                             + QStringLiteral(" skipped: c.tvr: it is no measurement file, or a damaged one"));
     QCOMPARE(fileNames(dataSet), QStringList{QStringLiteral("a.tvr")});
+}
+
+// A large data set's measurements are freed once the close has returned, a slice
+// at a time, not in the call that closes it.
+void tst_KessaDataSetStore::closedMeasurementsFreedAfterTheClose()
+{
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names.append(QStringLiteral("m%1.tvr").arg(i, 2, 10, QLatin1Char('0')));
+    const QString path = folder(QStringLiteral("set"), names);
+    QVERIFY(!path.isEmpty());
+    KessaDataSetStore store;
+    auto dataSet = QSharedPointer<KessaDataSet>::create(path);
+    store.addDataSet(dataSet);
+    QList<QPointer<KessaPCMeasurement>> measurements;
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : dataSet->getMeasurements())
+        measurements.append(measurement.data());
+    QCOMPARE(measurements.size(), 30);
+    store.removeDataSet(dataSet);
+    dataSet.reset();
+    QVERIFY(std::all_of(measurements.cbegin(), measurements.cend(), [](const auto &m) { return !m.isNull(); }));
+    QTRY_VERIFY(std::all_of(measurements.cbegin(), measurements.cend(), [](const auto &m) { return m.isNull(); }));
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSetStore)

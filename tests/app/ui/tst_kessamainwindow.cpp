@@ -16,9 +16,12 @@
 #include "kessapcmeasurement.h"
 #include <kessapcsettingkeys.h>
 #include "kessapcunitsettings.h"
+#include "kessapcpolarplot.h"
 #include "kessapcwidgetprovider.h"
 #include "kessaplotmeasurement.h"
+#include "kessaplotrawsample.h"
 #include "kessaselectedmeasurementsstore.h"
+#include "kessaseriespcrawreading.h"
 #include "kessadataset.h"
 #include "kessadatasetstore.h"
 #include "kessafoldermount.h"
@@ -35,11 +38,15 @@
 
 #include <volumeinfo.h>
 
+#include <fnlocaleunits.h>
+#include <fnwplotzoomeradvanced.h>
+#include <fnwpointtopolarseriesdataadapter.h>
 #include <kessabardata.h>
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
 #include <kessanativefilename.h>
 
+#include <qwt_polar_curve.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
@@ -64,6 +71,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -103,6 +111,43 @@ KessaMeasurement vtirCommutator()
     return m;
 }
 
+// Every event that reaches a widget on a page of the tabs other than the current
+// one, by receiver class and event type.
+class HiddenTabEvents : public QObject
+{
+public:
+    explicit HiddenTabEvents(QTabWidget *tabs)
+        : m_tabs(tabs)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    ~HiddenTabEvents() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!m_counting || !widget)
+            return false;
+        for (int page = 0; page < m_tabs->count(); ++page) {
+            QWidget *tab = m_tabs->widget(page);
+            if (page != m_tabs->currentIndex() && (widget == tab || tab->isAncestorOf(widget))) {
+                m_seen.append(QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className())).arg(int(event->type())));
+                break;
+            }
+        }
+        return false;
+    }
+
+    void setCounting(bool counting) { m_counting = counting; }
+    QStringList seen() const { return m_seen; }
+
+private:
+    QTabWidget *m_tabs;
+    bool m_counting = false;
+    QStringList m_seen;
+};
+
 } // namespace
 
 class tst_KessaMainWindow : public QObject
@@ -125,6 +170,8 @@ private Q_SLOTS:
     void saveWritesANameOfNoUtf8UnderItsOwnBytes();
     void printReportRunsThePrinterDialog();
     void unitActionsMoveTheCheckMark();
+    void unitSwitchReadsOnceAndReplotsEachPlotOnce();
+    void chartMouseReachesNoHiddenTab();
     void closingAsksForChangedMeasurements_data();
     void closingAsksForChangedMeasurements();
     void lineThicknessPreviewedAndCancelled_data();
@@ -581,6 +628,129 @@ void tst_KessaMainWindow::unitActionsMoveTheCheckMark()
     QCOMPARE(kessaReadSetting(kDefaultUnitsKey).toString(), QStringLiteral("Imperial"));
     QVERIFY(a->getImperialAction()->isChecked());
     QVERIFY(!a->getMetricAction()->isChecked());
+}
+
+// Three shape measurements on the chart shown and on the radial chart behind its
+// tab: a switch reads each measurement's samples once for both its curves, the
+// chart replots once, and the hidden radial chart waits until its tab is shown.
+void tst_KessaMainWindow::unitSwitchReadsOnceAndReplotsEachPlotOnce()
+{
+    const QString folder = m_data->filePath(QStringLiteral("machine"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *name : {"a.tvr", "b.tvr", "c.tvr"}) {
+        KessaMeasurement m = fixture::commutator({10, 20, 30, 40, 50, 60});
+        fixture::setShape(m, 40, 10, 3000);
+        QVERIFY(fixture::write(m, folder + QLatin1Char('/') + QLatin1String(name)));
+    }
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    KessaPCDataProvider *data = m_window->dataProvider();
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    const QModelIndex set = tree->index(0, 0);
+    QTRY_COMPARE(tree->rowCount(set), 3);
+    for (int row = 0; row < 3; ++row)
+        data->getMachineTreeSelectionModel()->select(tree->index(row, 0, set), QItemSelectionModel::Select);
+    KessaPCActionProvider *actions = m_window->actionProvider();
+    actions->getPlotMeasurementAction()->trigger();
+    QCOMPARE(data->getSelectedMeasurementsStore()->getMeasurements().size(), 3);
+    actions->getShapeModeAction()->trigger();
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    KessaPCPolarPlot *radial = m_window->widgetProvider()->getPolarPlot();
+    QVERIFY(chart->isVisible() && !radial->isVisible());
+    QCOMPARE(chart->getCurves().size(), 3);
+    QCOMPARE(radial->getCurves().size(), 3);
+    const QList<QSharedPointer<KessaPlotMeasurement>> plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    for (const auto &measurement : plotted)
+        QCOMPARE(measurement->getPlotMode(), int(KessaPlotMeasurement::ShapeMode));
+
+    const quint64 reads = KessaSeriesPCRawReading::readCount();
+    const qint64 chartReplots = chart->replotCount();
+    const qint64 radialReplots = radial->replotCount();
+    actions->getImperialAction()->trigger();
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Imperial);
+    QCOMPARE(chart->replotCount() - chartReplots, qint64(1));
+    QCOMPARE(radial->replotCount() - radialReplots, qint64(0));
+    QVERIFY(radial->isReplotDeferred());
+    QVERIFY(KessaSeriesPCRawReading::readCount() - reads <= 3);
+    const double mils = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height)->convertInValue(
+        KessaPlotRawSample(plotted.first()->getPlotData(), 0).getMicrometres());
+    QCOMPARE(radial->getCurves().first()->sample(0).radius(),
+             radial->getRadiusOffset() + mils
+                 - static_cast<FNWPointToPolarSeriesDataAdapter *>(radial->getCurves().first()->data())->getZeroLevel());
+
+    // Shown, the radial chart replots once and reads nothing more.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Radial")));
+    QVERIFY(radial->isVisible());
+    QCOMPARE(radial->replotCount() - radialReplots, qint64(1));
+    QVERIFY(!radial->isReplotDeferred());
+    QVERIFY(KessaSeriesPCRawReading::readCount() - reads <= 3);
+
+    // A rotation behind the tab waits as well, and reads no sample again.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
+    QItemSelectionModel *plotList = data->getPlotListSelectionModel();
+    plotList->select(QItemSelection(plotList->model()->index(0, 0), plotList->model()->index(2, 0)),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const quint64 readsBefore = KessaSeriesPCRawReading::readCount();
+    const qint64 shownReplots = radial->replotCount();
+    actions->getRotateClockwiseAction()->trigger();
+    QCOMPARE(radial->replotCount(), shownReplots);
+    QVERIFY(radial->isReplotDeferred());
+    QCOMPARE(KessaSeriesPCRawReading::readCount(), readsBefore);
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Radial")));
+    QCOMPARE(radial->replotCount(), shownReplots + 1);
+}
+
+// Hover, zoom and pan on the chart, as the window system delivers the mouse: the
+// other tabs' widgets (the Values table with its header) get no event, so none
+// lays itself out while the chart is dragged.
+void tst_KessaMainWindow::chartMouseReachesNoHiddenTab()
+{
+    KessaMeasurement m = fixture::commutator({10, 20, 30, 40, 50, 60});
+    fixture::setShape(m, 40, 10, 3000);
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(m)});
+    plotFirstMeasurement();
+    m_window->actionProvider()->getShapeModeAction()->trigger();
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    // Each page shown once, as a user looks at them.
+    for (const char *title : {"Values", "Radial", "Info", "Chart"}) {
+        tabs->setCurrentIndex(tabTitles(tabs).indexOf(QLatin1String(title)));
+        QCoreApplication::processEvents();
+    }
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    QWidget *canvas = chart->canvas();
+    QVERIFY(canvas->isVisible());
+    QWindow *window = m_window->windowHandle();
+    QVERIFY(window);
+    const QRect area = canvas->rect().adjusted(40, 40, -40, -40);
+    const auto at = [&](double fx, double fy) {
+        return canvas->mapTo(m_window.get(), QPoint(area.left() + int(fx * area.width()), area.top() + int(fy * area.height())));
+    };
+    const auto drag = [&](Qt::MouseButton button, double fromX, double toX) {
+        QTest::mousePress(window, button, Qt::NoModifier, at(fromX, 0.3));
+        for (int step = 1; step <= 5; ++step)
+            QTest::mouseMove(window, at(fromX + (toX - fromX) * step / 5, 0.3 + 0.05 * step));
+        QTest::mouseRelease(window, button, Qt::NoModifier, at(toX, 0.55));
+        QCoreApplication::processEvents();
+    };
+    HiddenTabEvents events(tabs);
+    events.setCounting(true);
+    for (int move = 0; move < 10; ++move) {
+        QTest::mouseMove(window, at(0.1 + 0.08 * move, 0.5));
+        QCoreApplication::processEvents();
+    }
+    drag(Qt::LeftButton, 0.2, 0.6);
+    drag(Qt::RightButton, 0.6, 0.3);
+    drag(Qt::RightButton, 0.3, 0.5);
+    // Whatever the moves started (a delayed layout runs from a zero timer) has run.
+    QTest::qWait(50);
+    events.setCounting(false);
+    QVERIFY2(chart->zoomer->zoomRectIndex() == 1, "the drag zoomed");
+    QVERIFY2(events.seen().isEmpty(), qPrintable(events.seen().join(QStringLiteral(", "))));
 }
 
 void tst_KessaMainWindow::closingAsksForChangedMeasurements_data()
