@@ -121,7 +121,9 @@ private:
                          const QRectF &canvasRect) const
     {
         const auto [first, last] = range(xMap.invTransform(canvasRect.left()), xMap.invTransform(canvasRect.right()));
-        QPolygonF polyline(int(last - first));
+        // One buffer for every draw, as the curve keeps its map.
+        QPolygonF &polyline = m_buffer;
+        polyline.resize(int(last - first));
         QPointF *out = polyline.data();
         for (auto p = first; p != last; ++p)
             *out++ = QPointF(xMap.transform(p->x()), yMap.transform(p->y()));
@@ -136,7 +138,8 @@ private:
         const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
         const QRectF clip = canvasRect.adjusted(-pw, -pw, pw, pw);
         const auto [first, last] = range(xMap.invTransform(clip.left() - 1.0), xMap.invTransform(clip.right() + 1.0));
-        QPolygonF polyline(int(last - first));
+        QPolygonF &polyline = m_buffer;
+        polyline.resize(int(last - first));
         QPointF *out = polyline.data();
         int n = 0;
         for (auto p = first; p != last; ++p) {
@@ -233,6 +236,8 @@ private:
 
     QVector<QPointF> m_points;
     const Drawing m_drawing;
+    // Resized, not made anew: its capacity stays from one draw to the next.
+    mutable QPolygonF m_buffer;
 };
 
 // The same listing a data set makes, sorted by QDir itself.

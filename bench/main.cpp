@@ -1,4 +1,4 @@
-// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|folder|shape|report|startup ...]: runs the named benchmark cases
+// kessa-bench [all|reading|writing|legacy|plot|polar|butterworth|edges|data|folder|shape|report|startup|window ...]: runs the named benchmark cases
 // (all of them by default) and prints our figure, the reference's and their
 // ratio for each. Exits with 1 when a goal is missed.
 //
@@ -12,6 +12,7 @@
 #include "kessabenchprinting.h"
 #include "kessabenchreading.h"
 #include "kessabenchstartup.h"
+#include "kessabenchwindow.h"
 #include "kessabenchwriting.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ int main(int argc, char **argv)
 
     QStringList cases = app.arguments().mid(1);
     if (cases.isEmpty() || cases.contains(QStringLiteral("all")))
-        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data", "folder", "report", "startup"};
+        cases = QStringList{"reading", "writing", "legacy", "plot", "polar", "butterworth", "edges", "data", "folder", "report", "startup", "window"};
 
     QTemporaryDir temporary;
     QString work = qEnvironmentVariable("KESSA_BENCH_DIR");
@@ -83,6 +84,8 @@ int main(int argc, char **argv)
             met &= KessaBenchPrinting::run(work, 10, 400, rounds(3));
         else if (name == QLatin1String("startup"))
             met &= KessaBenchStartup::run(work, rounds(7));
+        else if (name == QLatin1String("window"))
+            met &= KessaBenchWindow::run(work);
         else {
             std::fprintf(stderr, "unknown case: %s\n", qPrintable(name));
             return 2;
