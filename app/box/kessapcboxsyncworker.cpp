@@ -259,12 +259,17 @@ QFileInfoList measurementFiles(const QString &folder)
 } // namespace
 
 KessaPCBoxSyncWorker::KessaPCBoxSyncWorker()
-    : m_openSource([](const QString &path) { return std::make_unique<SourceFile>(path); })
+    : m_openSource(defaultSourceOpener())
 {
     qRegisterMetaType<MachineEntry>("MachineEntry");
     qRegisterMetaType<QList<MachineEntry>>("QList<MachineEntry>");
     qRegisterMetaType<QList<SyncEntry>>("QList<SyncEntry>");
     qRegisterMetaType<SyncDirection>("SyncDirection");
+}
+
+KessaPCBoxSyncWorker::SourceOpener KessaPCBoxSyncWorker::defaultSourceOpener()
+{
+    return [](const QString &path) { return std::make_unique<SourceFile>(path); };
 }
 
 KessaPCBoxSyncWorker::~KessaPCBoxSyncWorker() = default;

@@ -34,6 +34,8 @@ public:
     // that fails part-way.
     using SourceOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
     void setSourceOpener(SourceOpener opener) { m_openSource = std::move(opener); }
+    // The default, for an opener that changes the file before it hands over to it.
+    static SourceOpener defaultSourceOpener();
 
     // The box's root, the device it lay on when its lists were built (0 when not
     // known) and its file system's identity then (empty when not known). Once set,

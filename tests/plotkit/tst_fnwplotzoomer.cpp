@@ -25,6 +25,8 @@ class OpenZoomer : public FNWPlotZoomerAdvanced
 public:
     using FNWPlotZoomerAdvanced::FNWPlotZoomerAdvanced;
     using FNWPlotZoomer::accept;
+    using FNWPlotZoomer::begin;
+    using FNWPlotZoomer::end;
     using FNWPlotZoomer::pickerDraw;
 };
 
@@ -101,6 +103,7 @@ private Q_SLOTS:
     void mouseButtonsAndKeysDoNotZoom();
     void rubberBand_data();
     void rubberBand();
+    void pressAloneMasksAlmostNothing();
     void plainDrawingDrawsCrossOutsideZoomQuadrant_data();
     void plainDrawingDrawsCrossOutsideZoomQuadrant();
     void nullDrawingIsRefused();
@@ -345,6 +348,26 @@ void tst_FNWPlotZoomer::rubberBand()
     QCOMPARE(linesOf(device), lines);
 
     KessaMouse::release(canvas, to);
+}
+
+// A press begins the band before it appends its points: the band then paints
+// nothing, and its empty mask laid Qwt's overlay over the whole canvas, which each
+// press painted again.
+void tst_FNWPlotZoomer::pressAloneMasksAlmostNothing()
+{
+    OpenZoomer zoomer(m_plot->canvas(), false);
+    zoomer.setRubberBandPen(QPen(Qt::black));
+    QCOMPARE(zoomer.rubberBand(), QwtPicker::RectRubberBand);
+    zoomer.begin();
+    QVERIFY(zoomer.isActive());
+    QVERIFY(zoomer.selection().isEmpty());
+    const QRegion mask = zoomer.rubberBandMask();
+    zoomer.end(false);
+    QVERIFY(!mask.isEmpty());
+    const QRect bounds = mask.boundingRect();
+    const QWidget *canvas = m_plot->canvas();
+    QVERIFY2(qint64(bounds.width()) * bounds.height() * 100 <= qint64(canvas->width()) * canvas->height(),
+             qPrintable(QStringLiteral("mask %1 x %2").arg(bounds.width()).arg(bounds.height())));
 }
 
 void tst_FNWPlotZoomer::plainDrawingDrawsCrossOutsideZoomQuadrant_data()

@@ -655,15 +655,20 @@ void tst_KessaPCBoxSyncWorker::copyOntoFileLinkFails()
 void tst_KessaPCBoxSyncWorker::sourceSwappedForFifoFailsWithoutWaiting_data()
 {
     QTest::addColumn<bool>("download");
-    QTest::newRow("download, box file swapped for a FIFO") << true;
-    QTest::newRow("upload, computer file swapped for a FIFO") << false;
+    QTest::addColumn<bool>("afterTheCheck");
+    QTest::newRow("download, box file swapped for a FIFO") << true << false;
+    QTest::newRow("upload, computer file swapped for a FIFO") << false << false;
+    QTest::newRow("download, swapped between the check and the open") << true << true;
+    QTest::newRow("upload, swapped between the check and the open") << false << true;
 }
 
 // Nothing writes to the FIFO: an open() that waits for a writer would hold the
-// worker, and the program with it, for ever.
+// worker, and the program with it, for ever. A FIFO there before the copy is refused
+// by the look at the file; one swapped in after that look only by the open itself.
 void tst_KessaPCBoxSyncWorker::sourceSwappedForFifoFailsWithoutWaiting()
 {
     QFETCH(bool, download);
+    QFETCH(bool, afterTheCheck);
     BoxFixture f;
     const QString sourceRoot = download ? f.box() : f.data();
     const QString targetRoot = download ? f.data() : f.box();
@@ -673,13 +678,23 @@ void tst_KessaPCBoxSyncWorker::sourceSwappedForFifoFailsWithoutWaiting()
     const QList<SyncEntry> entries = (download ? lists.download : lists.upload).value("MachineA");
     QCOMPARE(fileNames(entries), QStringList({"m1.tvr", "m2.tvr"}));
     const QString fifo = QDir(sourceRoot).filePath("MachineA/m2.tvr");
-    QVERIFY(QFile::remove(fifo));
-    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const auto swap = [fifo]() { return QFile::remove(fifo) && ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0; };
+    std::atomic<bool> swapped{false};
+    KessaPCBoxSyncWorker::SourceOpener opener;
+    if (afterTheCheck) {
+        opener = [&swapped, swap](const QString &path) {
+            if (QFileInfo(path).fileName() == QLatin1String("m2.tvr"))
+                swapped = swap();
+            return KessaPCBoxSyncWorker::defaultSourceOpener()(path);
+        };
+    } else {
+        QVERIFY(swap());
+    }
 
     QStringList errors;
     std::atomic<bool> done{false};
     QScopedPointer<QThread> copier(QThread::create([&] {
-        errors = runSync(entries, targetRoot, download ? Download : Upload);
+        errors = runSync(entries, targetRoot, download ? Download : Upload, opener);
         done = true;
     }));
     copier->start();
@@ -696,6 +711,7 @@ void tst_KessaPCBoxSyncWorker::sourceSwappedForFifoFailsWithoutWaiting()
     }
     QVERIFY(copier->wait(10000));
     QVERIFY2(inTime, "the copy waited on the FIFO");
+    QCOMPARE(bool(swapped), afterTheCheck);
     QCOMPARE(errors, QStringList("Copy of m2.tvr failed: the measurement could not be read"));
     QCOMPARE(BoxFixture::read(QDir(targetRoot).filePath("MachineA/m1.tvr")), QByteArray("first"));
     QCOMPARE(BoxFixture::entries(QDir(targetRoot).filePath("MachineA")), QStringList("m1.tvr"));

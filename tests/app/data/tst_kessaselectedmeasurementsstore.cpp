@@ -35,6 +35,7 @@ private slots:
     void saveQuestion();
     void secondRemovalDuringQuestion();
     void clearKeepsFailedSave();
+    void clearAsksInPlotListOrder();
     void removeUnknown();
     void deleteFile();
     void machinesAndThickness();
@@ -234,6 +235,37 @@ void tst_KessaSelectedMeasurementsStore::clearKeepsFailedSave()
     store.clearAllMeasurements();
     QCOMPARE(store.getMeasurements().size(), 1);
     QCOMPARE(store.getMeasurements().first()->getMeasurement(), failing);
+}
+
+// File's close of all: one question per changed measurement, each naming its
+// file, in the plot list's order; the store's lookup has an order of its own.
+void tst_KessaSelectedMeasurementsStore::clearAsksInPlotListOrder()
+{
+    KessaSelectedMeasurementsStore store;
+    const QStringList names{"f.tvr", "b.tvr", "e.tvr", "a.tvr", "d.tvr", "c.tvr", "h.tvr", "g.tvr"};
+    QList<QSharedPointer<KessaPCMeasurement>> measurements;
+    for (const QString &name : names)
+        measurements.append(onDisk(name));
+    store.addMeasurements(measurements);
+    QStringList plotted;
+    for (const QSharedPointer<KessaPlotMeasurement> &measurement : store.getMeasurements()) {
+        measurement->setDirty(true, false);
+        plotted.append(measurement->getMeasurement()->fileName);
+    }
+    QCOMPARE(plotted, names);
+    ModalDialogAnswerer answerer{[](QWidget *d) { press(d, QMessageBox::No); }};
+    store.clearAllMeasurements();
+    QVERIFY(store.getMeasurements().isEmpty());
+    QStringList asked;
+    for (const QString &text : answerer.texts()) {
+        QStringList named;
+        for (const QString &name : names) {
+            if (text.contains(name))
+                named.append(name);
+        }
+        asked.append(named.join(QLatin1Char(' ')));
+    }
+    QCOMPARE(asked, names);
 }
 
 void tst_KessaSelectedMeasurementsStore::removeUnknown()

@@ -128,6 +128,8 @@ private slots:
     void wideTableSplits();
     void softHyphensOnlyWhereNeeded_data();
     void softHyphensOnlyWhereNeeded();
+    void rowNamesAndNumbersStayWhole_data();
+    void rowNamesAndNumbersStayWhole();
     void splitPartsNameTheirRows_data();
     void splitPartsNameTheirRows();
     void pagesEndAtTheirLastWholeRow_data();
@@ -545,6 +547,44 @@ void tst_KDReportsAutoTableElement::softHyphensOnlyWhereNeeded()
     }
     QCOMPARE(words.count(QStringLiteral("Schleifring-")), broken);
     QVERIFY2(hyphenated == (broken > 0), qPrintable(text));
+}
+
+void tst_KDReportsAutoTableElement::rowNamesAndNumbersStayWhole_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::newRow("three value columns") << 3;
+}
+
+// A table that fits only with words broken at their soft hyphens breaks its
+// column headers first and the names of its rows last, though a name would gain
+// most; and every column gets what its words need, so that Qt does not break a
+// number such as "0.00" after its point.
+void tst_KDReportsAutoTableElement::rowNamesAndNumbersStayWhole()
+{
+    QFETCH(int, columns);
+    const QStringList names{QStringLiteral("Lamellenhöhen\u00ADunterschied"), QStringLiteral("Rundlaufab\u00ADweichung")};
+    QStandardItemModel model(2, columns + 1);
+    QStringList headers{QStringLiteral("Name")};
+    for (int column = 0; column < columns; ++column)
+        headers << QStringLiteral("Schleifring\u00ADläufer%1").arg(column);
+    model.setHorizontalHeaderLabels(headers);
+    for (int row = 0; row < 2; ++row) {
+        model.setItem(row, 0, new QStandardItem(names.at(row)));
+        for (int column = 1; column <= columns; ++column)
+            model.setItem(row, column, new QStandardItem(QStringLiteral("0.00")));
+    }
+    AutoTableElement table(&model);
+    table.setVerticalHeaderVisible(false);
+    table.setRowNameColumns(1);
+    Report report;
+    report.addElement(table);
+
+    const QString text = print(report).pageText(1);
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QVERIFY2(words.contains(QStringLiteral("Schleifring-")), qPrintable(text));
+    for (const QString &name : names)
+        QVERIFY2(words.contains(QString(name).remove(QChar(0x00AD))), qPrintable(text));
+    QCOMPARE(words.count(QStringLiteral("0.00")), 2 * columns);
 }
 
 void tst_KDReportsAutoTableElement::splitPartsNameTheirRows_data()
