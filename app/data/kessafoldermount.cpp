@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <kessanativefilename.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -15,7 +17,8 @@ namespace {
 qint64 mountIdOf(const QString &path)
 {
     struct statx status;
-    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_STATX_SYNC_AS_STAT, STATX_MNT_ID, &status) != 0
+    if (::statx(AT_FDCWD, KessaNativeFileName::encode(path).constData(), AT_STATX_SYNC_AS_STAT, STATX_MNT_ID,
+                &status) != 0
         || !(status.stx_mask & STATX_MNT_ID))
         return -1;
     return qint64(status.stx_mnt_id);
@@ -51,20 +54,28 @@ bool readMountInfo(qint64 id, QString *root, QString *point)
         const QList<QByteArray> fields = line.split(' ');
         bool ok = false;
         if (fields.size() > 4 && fields.at(0).toLongLong(&ok) == id && ok) {
-            *root = QFile::decodeName(unescaped(fields.at(3)));
-            *point = QFile::decodeName(unescaped(fields.at(4)));
+            *root = KessaNativeFileName::decode(unescaped(fields.at(3)));
+            *point = KessaNativeFileName::decode(unescaped(fields.at(4)));
             return true;
         }
     }
     return false;
 }
 
+bool exists(const QString &path)
+{
+    struct stat status;
+    return ::stat(KessaNativeFileName::encode(path).constData(), &status) == 0;
+}
+
 } // namespace
 
 KessaFolderMount KessaFolderMount::of(const QString &folder)
 {
+    // By the folder's own bytes: a name of no UTF-8, decoded by QFileInfo, is missing
+    // (or another folder).
     QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    while (!QFileInfo::exists(path)) {
+    while (!exists(path)) {
         const QString parent = QFileInfo(path).path();
         if (parent == path)
             return {};

@@ -30,8 +30,11 @@ public:
     int getMinBarIndex() const;
     int getMbtbIndex() const;
 
-    // False, with the reason in error, when the file is still there.
+    // False, with the reason in error, when the file is still there, or when it
+    // is gone but so is its folder or the drive it was read from.
     bool removeFile(QString *error = nullptr);
+    // The reason given when the folder's drive went away.
+    static QString folderUnavailableText(const QString &folder);
     void rename(const QString &newName);
 
     // The file as it was read, or as the program last wrote it: a file on disk
@@ -48,6 +51,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    bool isOnItsDrive(const QString &folder) const;
     int barCount() const;
     int barValue(int index) const;
 };

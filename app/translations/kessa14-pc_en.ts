@@ -768,6 +768,18 @@ Shape mode can only be selected when all measurements contain high resolution da
         <translation>%1 was changed on disk since it was opened. Overwrite?</translation>
     </message>
     <message>
+        <source>%1 was changed on disk since it was opened: it is now a link to %2. Overwrite? The link is replaced, %2 stays as it is.</source>
+        <translation>%1 was changed on disk since it was opened: it is now a link to %2. Overwrite? The link is replaced, %2 stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened: it is now a FIFO. Overwrite? The FIFO is replaced.</source>
+        <translation>%1 was changed on disk since it was opened: it is now a FIFO. Overwrite? The FIFO is replaced.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened: it is no regular file now. Overwrite?</source>
+        <translation>%1 was changed on disk since it was opened: it is no regular file now. Overwrite?</translation>
+    </message>
+    <message>
         <source>the folder %1 is no longer available (the drive may have been removed)</source>
         <translation>the folder %1 is no longer available (the drive may have been removed)</translation>
     </message>
@@ -1574,6 +1586,13 @@ Restart now?</translation>
     </message>
 </context>
 <context>
+    <name>KessaPCMeasurement</name>
+    <message>
+        <source>the folder %1 is no longer available (the drive may have been removed)</source>
+        <translation>the folder %1 is no longer available (the drive may have been removed)</translation>
+    </message>
+</context>
+<context>
     <name>KessaPCPlotMeasurementsSummary</name>
     <message>
         <source>Frame</source>
@@ -1971,6 +1990,14 @@ Restart now?</translation>
     <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Settings not read</source>
+        <translation>Settings not read</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is no regular file. Tovrin14 starts with its default settings and keeps no changes to them.</source>
+        <translation>The settings file %1 is no regular file. Tovrin14 starts with its default settings and keeps no changes to them.</translation>
     </message>
 </context>
 </TS>

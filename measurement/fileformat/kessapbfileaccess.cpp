@@ -1,6 +1,6 @@
 #include "kessapbfileaccess.h"
 
-#include "kessanativefilename.h"
+#include "kessaregularfile.h"
 #include "kessasafefile.h"
 
 #include <QFile>
@@ -9,10 +9,6 @@
 
 #include <limits>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -39,14 +35,14 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
 {
     // Opened by the name's own bytes, which QFile would not find for a name of no UTF-8.
     QFile file;
-    const int opened = ::open(KessaNativeFileName::encode(path).constData(), O_RDONLY | O_CLOEXEC);
-    struct stat status;
-    // A folder opens too, where QFile refuses it.
-    const bool isFile = opened >= 0 && ::fstat(opened, &status) == 0 && !S_ISDIR(status.st_mode);
-    if (!isFile || !file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (opened >= 0)
-            ::close(opened);
+    switch (KessaRegularFile::open(file, path)) {
+    case KessaRegularFile::Refusal::None:
+        break;
+    case KessaRegularFile::Refusal::CannotOpen:
         lastError = QStringLiteral("Opening file failed");
+        return false;
+    case KessaRegularFile::Refusal::NotRegular:
+        lastError = notRegularFileText();
         return false;
     }
     const int fd = file.handle();
@@ -65,6 +61,11 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
     }
     file.close();
     return true;
+}
+
+QString KessaPBFileAccess::notRegularFileText()
+{
+    return QStringLiteral("Not a regular file");
 }
 
 KessaPBFileAccess::ReadingArena::ReadingArena()
@@ -95,7 +96,7 @@ google::protobuf::ArenaOptions KessaPBFileAccess::ReadingArena::options(bool use
 }
 
 void KessaPBFileAccess::save(const QString &path, const google::protobuf::Message &message,
-                             const QString &openFailedText, QString &lastError)
+                             const QString &openFailedText, QString &lastError, KessaSafeFile::Links links)
 {
     // One buffer and one write: streaming to the descriptor writes 8 KB blocks,
     // dozens of system calls for a file with shape data.
@@ -114,7 +115,7 @@ void KessaPBFileAccess::save(const QString &path, const google::protobuf::Messag
         lastError = QStringLiteral("Writing file failed");
         return;
     }
-    switch (KessaSafeFile::replace(path, bytes)) {
+    switch (KessaSafeFile::replace(path, bytes, nullptr, links)) {
     case KessaSafeFile::Result::Saved:
         break;
     case KessaSafeFile::Result::CreateFailed:

@@ -1,6 +1,8 @@
 #ifndef KESSAPBFILEACCESS_H
 #define KESSAPBFILEACCESS_H
 
+#include "kessasafefile.h"
+
 #include <QString>
 
 #include <google/protobuf/arena.h>
@@ -21,6 +23,9 @@ public:
     using Preparation = void (*)(google::protobuf::Message &message, int bytes);
     static bool parse(const QString &path, google::protobuf::Message &message,
                       QString &lastError, Preparation prepare = nullptr);
+    // The reason parse gives for a FIFO, a device or a folder in the file's
+    // place: skipped unread, as reading would wait for a writer.
+    static QString notRegularFileText();
 
     // Holds a message while it is read. Its first block is a buffer kept per
     // thread for the next read, so that the parser's growing arrays leave no
@@ -46,7 +51,8 @@ public:
     // Writes next to the target and replaces it only once the whole message is
     // on disk, so a failed save leaves the old file as it was.
     static void save(const QString &path, const google::protobuf::Message &message,
-                     const QString &openFailedText, QString &lastError);
+                     const QString &openFailedText, QString &lastError,
+                     KessaSafeFile::Links links = KessaSafeFile::Links::Follow);
 };
 
 #endif // KESSAPBFILEACCESS_H
