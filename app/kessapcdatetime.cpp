@@ -45,6 +45,9 @@ QLocale KessaPCDateTime::locale()
 void KessaPCDateTime::setLocale(const QLocale &locale)
 {
     programLocale() = locale;
+    QLocale numbers = locale;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(numbers);
 }
 
 QString KessaPCDateTime::longText(const QDateTime &dateTime)

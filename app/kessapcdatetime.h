@@ -11,7 +11,9 @@ class KessaPCDateTime
 {
 public:
     // The locale of the program's language; the language manager sets it when it
-    // installs a translation. Until then, English.
+    // installs a translation. Until then, English. Setting it makes it Qt's default
+    // too, without group separators, so that the widgets, the chart's scales and
+    // every view write numbers with the language's decimal mark, not the desktop's.
     static QLocale locale();
     static void setLocale(const QLocale &locale);
 

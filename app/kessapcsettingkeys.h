@@ -31,6 +31,28 @@ inline void kessaWriteSetting(const QString &key, const QVariant &value)
     settings.sync();
 }
 
+// What the line thickness dialog allows; a stored value outside it, or any text
+// but the digits the dialog writes, reads as the default.
+inline const int kMinGraphLineThickness = 1;
+inline const int kMaxGraphLineThickness = 10;
+inline const int kDefaultGraphLineThickness = 1;
+
+inline int kessaStoredLineThickness()
+{
+    const QString text = kessaReadSetting(kGraphLineThicknessKey).toString();
+    for (int thickness = kMinGraphLineThickness; thickness <= kMaxGraphLineThickness; ++thickness) {
+        if (text == QString::number(thickness))
+            return thickness;
+    }
+    return kDefaultGraphLineThickness;
+}
+
+// Imperial only when stored so; any other value is the default, metric.
+inline bool kessaStoredImperial()
+{
+    return kessaReadSetting(kDefaultUnitsKey).toString() == kImperialValue;
+}
+
 // What an empty or vanished import folder is replaced with at start-up.
 inline QString kessaDefaultImportDir()
 {

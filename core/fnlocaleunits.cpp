@@ -1,5 +1,7 @@
 #include "fnlocaleunits.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -233,6 +235,10 @@ double FNLocaleUnits::convertValue(Units from, Units to, double value) const
 double FNLocaleUnits::roundValue(double value, int precision) const
 {
     const double scale = std::pow(10.0, double(precision));
+    // A value too large to scale has no digits behind the point left to round:
+    // 1e308 stays 1e308 instead of becoming infinite.
+    if (!std::isfinite(value * scale))
+        return value;
     return roundHalfUp(value * scale) / scale;
 }
 
@@ -268,10 +274,13 @@ double FNLocaleUnits::convertOutValue(double value) const
     return roundInValue(convertValue(d_data->outputUnits, d_data->inputUnits, value));
 }
 
-// QString::number ignores the default locale, so the text is always C-locale.
+// For the views: in the default locale, which the program sets to its language,
+// and without group separators, which a typed number may not carry.
 static QString numberText(double value, int precision)
 {
-    return QString::number(value, 'f', precision < 0 ? 6 : precision);
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', precision < 0 ? 6 : precision);
 }
 
 QString FNLocaleUnits::convertInValueStr(double value) const

@@ -73,6 +73,7 @@ public:
 
     double convertInValue(double value) const;
     double convertOutValue(double value) const;
+    // Texts for the views, in the default locale: never for files or settings.
     QString convertInValueStr(double value) const;
     QString convertOutValueStr(double value) const;
 

@@ -4,8 +4,11 @@
 #include "xmlnode.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
-#include <QScopedValueRollback>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -287,17 +290,42 @@ void keepRefusedFile(const QString &path)
     qCWarning(lcCore) << "FNSettingsManagerXML: settings file refused, no copy kept:" << path;
 }
 
-// Where the write callback puts the keys it leaves out while a manager syncs on this
-// thread; null at any other time.
-thread_local QStringList *t_unwritten = nullptr;
+// The keys each settings file lacks since its last write, by absolute file name.
+// QSettings writes a file only when something changed, so a sync that writes
+// nothing must still know what the file lacks; shared by every QSettings object
+// of the process with the format, on any thread.
+struct UnwrittenKeys
+{
+    QMutex mutex;
+    QHash<QString, QStringList> byFile;
+};
 
-// The write callback that QSettings is given.
+UnwrittenKeys &unwrittenKeys()
+{
+    static UnwrittenKeys s_keys;
+    return s_keys;
+}
+
+QString absoluteName(const QString &fileName)
+{
+    return QFileInfo(fileName).absoluteFilePath();
+}
+
+// The write callback that QSettings is given. It never fails for a key it leaves
+// out: a false return keeps the old file and would lose every other change.
 bool writeSettingsFile(QIODevice &device, const QSettings::SettingsMap &map)
 {
     QStringList unwritten;
     const bool written = FNSettingsManagerXML::writeXmlFile(device, map, &unwritten);
-    if (t_unwritten)
-        *t_unwritten += unwritten;
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    if (written && file) {
+        UnwrittenKeys &keys = unwrittenKeys();
+        const QMutexLocker lock(&keys.mutex);
+        if (unwritten.isEmpty())
+            keys.byFile.remove(absoluteName(file->fileName()));
+        else
+            keys.byFile.insert(absoluteName(file->fileName()), unwritten);
+    }
     return written;
 }
 
@@ -330,13 +358,19 @@ QSettings::Format FNSettingsManagerXML::format()
     return s_format;
 }
 
-// The file is written all the same: the other keys are kept, and the sync says what is not.
+QStringList FNSettingsManagerXML::unwrittenKeys(const QString &fileName)
+{
+    UnwrittenKeys &keys = ::unwrittenKeys();
+    const QMutexLocker lock(&keys.mutex);
+    return keys.byFile.value(absoluteName(fileName));
+}
+
+// The file is written all the same: the other keys are kept, and every sync says
+// what is not, until a write stores it.
 QStringList FNSettingsManagerXML::syncSettings(QSettings &settings) const
 {
-    QStringList unwritten;
-    const QScopedValueRollback<QStringList *> collect(t_unwritten, &unwritten);
     FNSettingsManager::syncSettings(settings);
-    return unwritten;
+    return unwrittenKeys(settings.fileName());
 }
 
 bool FNSettingsManagerXML::writeXmlFile(QIODevice &device, const QSettings::SettingsMap &map)

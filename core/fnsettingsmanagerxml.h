@@ -27,6 +27,10 @@ public:
     static bool writeXmlFile(QIODevice &device, const QSettings::SettingsMap &map, QStringList *unwritten);
 
     static QSettings::Format format();
+    // The keys whose values the last write of the file with this format (by this
+    // process, through any QSettings object) could not hold; they stay until a
+    // write stores them. A manager's sync reports FormatError while any remain.
+    static QStringList unwrittenKeys(const QString &fileName);
 
 protected:
     QStringList syncSettings(QSettings &settings) const override;

@@ -13,14 +13,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 namespace {
 
 // The reader reads no more of a file than this; a larger one holds no version.
 const size_t kReadLimit = 4096;
 
-QTemporaryDir *s_box = nullptr;
+QString s_box;
 KessaPCBoxSync *s_sync = nullptr;
 QString s_releasePath;
 
@@ -62,18 +61,18 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     kessaFuzzStart("release file");
     // Lives for the process: libFuzzer never returns from its loop.
     new QCoreApplication(*argc, *argv);
-    s_box = new QTemporaryDir;
-    if (!s_box->isValid())
+    s_box = QDir(kessaFuzzFolder()).filePath(QStringLiteral("box"));
+    if (!QDir().mkpath(s_box))
         kessaFuzzFail("no temporary box folder");
-    s_releasePath = QDir(s_box->path()).filePath(QStringLiteral("kessa14-release"));
-    VolumeInfo::setTestVolumes({{s_box->path(), QStringLiteral("KES box")}});
+    s_releasePath = QDir(s_box).filePath(QStringLiteral("kessa14-release"));
+    VolumeInfo::setTestVolumes({{s_box, QStringLiteral("KES box")}});
     s_sync = new KessaPCBoxSync;
     QEventLoop loop;
     QObject::connect(s_sync, &KessaPCBoxSync::scanDone, &loop, &QEventLoop::quit);
     if (!s_sync->scanForBox(QStringLiteral("KES")))
         kessaFuzzFail("the box scan was refused");
     loop.exec();
-    if (s_sync->getBoxDriveInfo().boxPath != s_box->path())
+    if (s_sync->getBoxDriveInfo().boxPath != s_box)
         kessaFuzzFail("the scan did not find the temporary box");
     return 0;
 }

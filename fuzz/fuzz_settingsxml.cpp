@@ -1,7 +1,8 @@
 // XML settings reader: any file opens, and every key it gives, written again
 // through a manager, reads back from the written file with the same value, or the
-// manager's sync reports that the format could not hold it. Both reads take the
-// file itself: a manager in this process would get Qt's cached map.
+// manager's sync reports that the format could not hold it and the format names
+// it. Both reads take the file itself: a manager in this process would get Qt's
+// cached map.
 #include "kessafuzzinput.h"
 
 #include "fnsettingsmanagerxml.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -39,6 +39,17 @@ bool hasSubkeys(const QString &key, const QStringList &keys)
     return false;
 }
 
+// A key of one part that no key of the input has or lies below: set on every
+// input, so that each sync writes the file and ends the report of the last one.
+QString markerKey(const QStringList &keys)
+{
+    for (int i = 0;; ++i) {
+        const QString marker = QStringLiteral("marker%1").arg(i);
+        if (!keys.contains(marker) && !hasSubkeys(marker, keys))
+            return marker;
+    }
+}
+
 // QSettings takes a map only from a read that succeeded.
 QSettings::SettingsMap readFile(const QString &path)
 {
@@ -57,14 +68,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Live for the process: libFuzzer never returns from its loop.
     new QCoreApplication(*argc, *argv);
     s_input = new KessaFuzzInput;
-    // The manager saves through a temporary file and a rename, which needs a real
-    // folder; in /dev/shm the copy stays off the disk. Removed when the process exits.
-    const QString shm = QStringLiteral("/dev/shm");
-    static QTemporaryDir dir(QDir(shm).exists() ? shm + QStringLiteral("/settingsxml-XXXXXX")
-                                                : QDir::tempPath() + QStringLiteral("/settingsxml-XXXXXX"));
-    if (!dir.isValid())
-        fail("no folder for the copy", QString());
-    s_copy = dir.filePath(QStringLiteral("copy.xml"));
+    // The manager saves through a temporary file and a rename, which needs a real folder.
+    s_copy = QDir(kessaFuzzFolder()).filePath(QStringLiteral("copy.xml"));
     return 0;
 }
 
@@ -84,27 +89,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         withSubkeys = withSubkeys || hasSubkeys(it.key(), all);
     }
     QFile::remove(s_copy);
+    const QString marker = markerKey(all);
     QSettings::Status status = QSettings::NoError;
+    QStringList unwritten;
     {
         FNSettingsManagerXML manager(s_copy, false);
         for (int i = 0; i < keys.size(); ++i)
             manager.setValue(keys.at(i), values.at(i));
+        manager.setValue(marker, QStringLiteral("1"));
         manager.sync();
         status = manager.lastSyncStatus();
+        unwritten = FNSettingsManagerXML::unwrittenKeys(s_copy);
+        // A sync that writes nothing reports the same.
+        manager.sync();
+        if (manager.lastSyncStatus() != status)
+            fail("a second sync reports otherwise", QString());
     }
     if (withSubkeys && status != QSettings::FormatError)
         fail("a value left out without a report", QString());
+    if ((status == QSettings::FormatError) != !unwritten.isEmpty())
+        fail("the sync's report and the format's unwritten keys disagree", QString());
     const QSettings::SettingsMap copy = readFile(s_copy);
-    bool lost = false;
+    if (copy.value(marker) != QStringLiteral("1"))
+        fail("the marker was not written", marker);
     for (int i = 0; i < keys.size(); ++i) {
-        if (copy.value(keys.at(i)) == values.at(i))
-            continue;
-        // Left out (a key with subkeys, or one deeper than is written) and reported.
-        if (status != QSettings::FormatError || copy.contains(keys.at(i)))
+        const bool kept = copy.value(keys.at(i)) == values.at(i);
+        // Left out (a key with subkeys, or one deeper than is written) and named.
+        if (!kept && (!unwritten.contains(keys.at(i)) || copy.contains(keys.at(i))))
             fail("value changed by a write and a read", keys.at(i));
-        lost = true;
+        if (kept && unwritten.contains(keys.at(i)))
+            fail("a written value named as unwritten", keys.at(i));
     }
-    if (status != QSettings::NoError && !lost)
-        fail("a sync that wrote every value reports a failure", QString());
+    for (const QString &key : qAsConst(unwritten)) {
+        if (!keys.contains(key))
+            fail("an unwritten key that was never set", key);
+    }
     return 0;
 }

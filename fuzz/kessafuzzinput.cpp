@@ -1,9 +1,13 @@
 #include "kessafuzzinput.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/mman.h>
@@ -12,6 +16,35 @@
 namespace {
 
 const char *s_targetName = "fuzz target";
+const QString kFolderPrefix = QStringLiteral("kessa-fuzz-");
+QString s_folder;
+
+QString folderBase()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+}
+
+void removeFolder()
+{
+    if (!s_folder.isEmpty())
+        QDir(s_folder).removeRecursively();
+    s_folder.clear();
+}
+
+// Folders of runs whose process is gone: "kessa-fuzz-<pid>".
+void removeStaleFolders(const QString &base)
+{
+    const QStringList names = QDir(base).entryList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs);
+    for (const QString &name : names) {
+        bool ok = false;
+        const qint64 pid = name.mid(kFolderPrefix.size()).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == qint64(getpid()))
+            continue;
+        if (kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QDir(base + QLatin1Char('/') + name).removeRecursively();
+    }
+}
 
 void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
 {
@@ -62,6 +95,21 @@ void KessaFuzzInput::silenceDiagnostics()
     google::protobuf::SetLogHandler(nullptr);
 }
 
+QString kessaFuzzFolder()
+{
+    if (!s_folder.isEmpty())
+        return s_folder;
+    const QString base = folderBase();
+    removeStaleFolders(base);
+    const QString folder = base + QLatin1Char('/') + kFolderPrefix + QString::number(getpid());
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder))
+        kessaFuzzFail("cannot make the target's folder");
+    s_folder = folder;
+    std::atexit(removeFolder);
+    return s_folder;
+}
+
 void kessaFuzzStart(const char *targetName)
 {
     s_targetName = targetName;
@@ -71,5 +119,6 @@ void kessaFuzzStart(const char *targetName)
 void kessaFuzzFail(const char *why)
 {
     std::fprintf(stderr, "%s: %s\n", s_targetName, why);
+    removeFolder();
     std::abort();
 }

@@ -30,6 +30,13 @@ private:
     QString m_path;
 };
 
+// A folder of this process for targets that need real files (a save's rename, a
+// box's folder): in /dev/shm where there is one, so that nothing reaches the disk.
+// It goes when the process exits or a target fails; a run that ends otherwise (a
+// sanitizer report, a timeout) leaves it, and the next run of any target removes
+// it once its process is gone.
+QString kessaFuzzFolder();
+
 // Quiets the diagnostics (KessaFuzzInput::silenceDiagnostics()) and names the
 // target for kessaFuzzFail(); every target's LLVMFuzzerInitialize calls it first.
 void kessaFuzzStart(const char *targetName);

@@ -119,7 +119,7 @@ void KessaPolarPlot::setRadiusScale(double scale)
             adapter->setRadiusOffset(offset);
     }
 
-    setRadiusOffset(offset);
+    placeRadiusOffset(offset);
     radiusScaleEngine->setScaleLineStep(scale);
     replot();
 }
@@ -141,12 +141,17 @@ double KessaPolarPlot::radiusOffsetFromScaleStep(double scaleStep) const
 
 void KessaPolarPlot::setRadiusOffset(double radiusOffset)
 {
+    placeRadiusOffset(radiusOffset);
+    replot();
+}
+
+void KessaPolarPlot::placeRadiusOffset(double radiusOffset)
+{
     radiusScaleEngine->setRadiusOffset(radiusOffset);
     for (KessaPolarRadiusScaleDraw *draw : qAsConst(radiusScaleDraws))
         draw->setRadiusOffset(radiusOffset);
     // The labels move with the offset: the grid is drawn again.
     getGrid()->itemChanged();
-    replot();
 }
 
 void KessaPolarPlot::setAutoScaleScaleStep(bool autoScale)
@@ -207,8 +212,13 @@ void KessaPolarPlot::updateScale()
 
 void KessaPolarPlot::setAzimuthScale(double first, double second)
 {
-    setScale(QwtPolar::ScaleAzimuth, second, first, (second - first) * 0.25);
+    placeAzimuthScale(first, second);
     replot();
+}
+
+void KessaPolarPlot::placeAzimuthScale(double first, double second)
+{
+    setScale(QwtPolar::ScaleAzimuth, second, first, (second - first) * 0.25);
 }
 
 void KessaPolarPlot::setNumberOfScaleLines(int numberOfLines)

@@ -46,6 +46,8 @@ public:
 
     // first at the top, growing clockwise to second.
     void setAzimuthScale(double first, double second);
+    // The same without a replot, for a change that replots later.
+    void placeAzimuthScale(double first, double second);
 
     void setNumberOfScaleLines(int numberOfLines);
     int getNumberOfScaleLines() const;
@@ -64,6 +66,7 @@ protected:
 
 private:
     void setUp(double scale);
+    void placeRadiusOffset(double radiusOffset);
     // The radius ranges of all attached items, united.
     QwtInterval unitedRadiusInterval() const;
 

@@ -12,10 +12,18 @@
 
 #include <cmath>
 
+class FNWPlotMarkerOverlay::PrivateData
+{
+public:
+    QwtPlot *plot = nullptr;
+    const QwtPlotMarker *marker = nullptr;
+};
+
 FNWPlotMarkerOverlay::FNWPlotMarkerOverlay(QwtPlot *plot)
     : QwtWidgetOverlay(plot->canvas())
-    , m_plot(plot)
+    , d_data(new PrivateData)
 {
+    d_data->plot = plot;
     setMaskMode(QwtWidgetOverlay::MaskHint);
     hide();
     // A zoom, a pan or a new scale moves the marker's pixels with the curves.
@@ -25,24 +33,27 @@ FNWPlotMarkerOverlay::FNWPlotMarkerOverlay(QwtPlot *plot)
     }
 }
 
-FNWPlotMarkerOverlay::~FNWPlotMarkerOverlay() = default;
+FNWPlotMarkerOverlay::~FNWPlotMarkerOverlay()
+{
+    delete d_data;
+}
 
 void FNWPlotMarkerOverlay::setMarker(const QwtPlotMarker *marker)
 {
-    m_marker = marker;
-    if (!m_marker)
+    d_data->marker = marker;
+    if (!d_data->marker)
         hide();
 }
 
 const QwtPlotMarker *FNWPlotMarkerOverlay::marker() const
 {
-    return m_marker;
+    return d_data->marker;
 }
 
 void FNWPlotMarkerOverlay::refresh()
 {
     // The base shows the overlay again whenever it sets a mask.
-    if (m_marker)
+    if (d_data->marker)
         updateOverlay();
 }
 
@@ -126,20 +137,20 @@ QRegion markerRegion(const QwtPlotMarker *marker, const QwtPlot *plot, const QFo
 // would draw them after it; the curves stay under it.
 void FNWPlotMarkerOverlay::drawOverlay(QPainter *painter) const
 {
-    if (!m_marker)
+    if (!d_data->marker)
         return;
-    const QRectF canvasRect = m_plot->canvas()->contentsRect();
+    const QRectF canvasRect = d_data->plot->canvas()->contentsRect();
     painter->setClipRect(canvasRect, Qt::IntersectClip);
     const auto draw = [&](const QwtPlotItem *item) {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, item->testRenderHint(QwtPlotItem::RenderAntialiased));
-        item->draw(painter, m_plot->canvasMap(item->xAxis()), m_plot->canvasMap(item->yAxis()), canvasRect);
+        item->draw(painter, d_data->plot->canvasMap(item->xAxis()), d_data->plot->canvasMap(item->yAxis()), canvasRect);
         painter->restore();
     };
-    draw(m_marker);
-    painter->setClipRegion(markerRegion(m_marker, m_plot, painter->font(), 0), Qt::IntersectClip);
-    for (const QwtPlotItem *item : m_plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
-        if (item != m_marker && item->isVisible() && item->z() > m_marker->z())
+    draw(d_data->marker);
+    painter->setClipRegion(markerRegion(d_data->marker, d_data->plot, painter->font(), 0), Qt::IntersectClip);
+    for (const QwtPlotItem *item : d_data->plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
+        if (item != d_data->marker && item->isVisible() && item->z() > d_data->marker->z())
             draw(item);
     }
 }
@@ -147,7 +158,7 @@ void FNWPlotMarkerOverlay::drawOverlay(QPainter *painter) const
 // Only there is the canvas painted again.
 QRegion FNWPlotMarkerOverlay::maskHint() const
 {
-    if (!m_marker)
+    if (!d_data->marker)
         return QRegion();
-    return markerRegion(m_marker, m_plot, font(), 2);
+    return markerRegion(d_data->marker, d_data->plot, font(), 2);
 }

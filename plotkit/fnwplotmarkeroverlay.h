@@ -32,8 +32,8 @@ protected:
     QRegion maskHint() const override;
 
 private:
-    QwtPlot *m_plot;
-    const QwtPlotMarker *m_marker = nullptr;
+    class PrivateData;
+    PrivateData *d_data;
 };
 
 #endif // FNWPLOTMARKEROVERLAY_H

@@ -1,67 +1,93 @@
 #include "fnwplotpanner.h"
 
 #include <qwt_painter.h>
+#include <qwt_plot_canvas.h>
 
 #include <QBitmap>
 #include <QBrush>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPoint>
+#include <QRegion>
+
+class FNWPlotPanner::PrivateData
+{
+public:
+    QPixmap grabbed;
+    // Where the panner paints (Qwt's contents mask); empty: Qwt paints.
+    QRegion shown;
+    QPoint offset;
+};
 
 FNWPlotPanner::FNWPlotPanner(QWidget *canvas)
     : QwtPlotPanner(canvas)
+    , d_data(new PrivateData)
 {
     connect(this, &QwtPanner::moved, this, &FNWPlotPanner::setOffset);
 }
 
-FNWPlotPanner::~FNWPlotPanner() = default;
+FNWPlotPanner::~FNWPlotPanner()
+{
+    delete d_data;
+}
 
+// What the canvas shows is in its backing store: QWidget::grab() would first hand
+// every widget of the window its pending move and resize, and the pages of the
+// other tabs, never shown, would lay themselves out in the middle of the drag.
 QPixmap FNWPlotPanner::grab() const
 {
-    m_grabbed = QwtPlotPanner::grab();
-    return m_grabbed;
+    const auto *plotCanvas = qobject_cast<const QwtPlotCanvas *>(parentWidget());
+    const auto *store = plotCanvas ? dynamic_cast<const QPixmap *>(plotCanvas->backingStore()) : nullptr;
+    if (store && !store->isNull() && store->size() == plotCanvas->size() * store->devicePixelRatio()
+        && plotCanvas->testPaintAttribute(QwtPlotCanvas::BackingStore))
+        d_data->grabbed = *store;
+    else
+        d_data->grabbed = QwtPlotPanner::grab();
+    return d_data->grabbed;
 }
 
 void FNWPlotPanner::setOffset(int dx, int dy)
 {
-    m_offset = QPoint(dx, dy);
+    d_data->offset = QPoint(dx, dy);
 }
 
 void FNWPlotPanner::widgetMousePressEvent(QMouseEvent *event)
 {
-    m_grabbed = QPixmap();
-    m_offset = QPoint();
-    m_shown = QRegion();
+    d_data->grabbed = QPixmap();
+    d_data->offset = QPoint();
+    d_data->shown = QRegion();
     clearMask();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     // Grabs the canvas and shows this widget over it; the first paint waits
     // for the event loop.
     QwtPlotPanner::widgetMousePressEvent(event);
-    if (!isVisible() || m_grabbed.isNull() || m_grabbed.hasAlphaChannel() || m_grabbed.size() != size())
+    if (!isVisible() || d_data->grabbed.isNull() || d_data->grabbed.hasAlphaChannel() || d_data->grabbed.size() != size())
         return;
     const QBitmap mask = contentsMask();
-    m_shown = mask.isNull() ? QRegion(rect()) : QRegion(mask) & rect();
-    if (m_shown.isEmpty())
+    d_data->shown = mask.isNull() ? QRegion(rect()) : QRegion(mask) & rect();
+    if (d_data->shown.isEmpty())
         return;
     // Outside the mask the canvas shows as it is; inside every pixel is ours.
     if (!mask.isNull())
-        setMask(m_shown);
+        setMask(d_data->shown);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 void FNWPlotPanner::paintEvent(QPaintEvent *event)
 {
-    if (m_shown.isEmpty()) {
+    if (d_data->shown.isEmpty()) {
         QwtPlotPanner::paintEvent(event);
         return;
     }
     // As Qwt composes it: the grabbed canvas, masked, moved by the offset
     // over the canvas background, masked again.
-    const QRegion moved = m_shown.translated(m_offset) & m_shown;
-    const QRegion left = m_shown - moved;
+    const QRegion moved = d_data->shown.translated(d_data->offset) & d_data->shown;
+    const QRegion left = d_data->shown - moved;
     QPainter painter(this);
     painter.setClipRegion(event->region() & moved);
-    painter.drawPixmap(m_offset, m_grabbed);
+    painter.drawPixmap(d_data->offset, d_data->grabbed);
     painter.setClipRegion(event->region() & left);
     const QWidget *canvas = parentWidget();
     const QBrush fill = canvas->palette().brush(canvas->backgroundRole());

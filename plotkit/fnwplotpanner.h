@@ -5,10 +5,6 @@
 
 #include <qwt_plot_panner.h>
 
-#include <QPixmap>
-#include <QPoint>
-#include <QRegion>
-
 // Qwt's plot panner, painting what it paints while the canvas is dragged
 // with less work: Qwt's panner makes, fills and masks a pixmap of the whole
 // canvas at every mouse move, and the canvas under it is painted again each
@@ -31,10 +27,8 @@ protected:
 private:
     void setOffset(int dx, int dy);
 
-    mutable QPixmap m_grabbed;
-    // Where the panner paints (Qwt's contents mask); empty: Qwt paints.
-    QRegion m_shown;
-    QPoint m_offset;
+    class PrivateData;
+    PrivateData *d_data;
 };
 
 #endif // FNWPLOTPANNER_H

@@ -98,6 +98,73 @@ FNWQwtPlotCurvePointGetter::getCurvePointByWidgetCoords(QPointF pos)
     return getCurvePoint(QPointF(x, y));
 }
 
+namespace {
+
+// A sample found by its horizontal pixel distance.
+struct Nearest
+{
+    int index = -1;
+    double dx = 1e10;
+};
+
+// The samples of [lo, hi) in order along x have their pixels in order along
+// the window (one way or the other, as the map runs), so the distance falls up
+// to the target pixel and rises from there on: the nearest sample is the last
+// one before it or the first one at or after it, at its lowest index. The
+// search reads some fifty samples where the scan reads the whole window.
+Nearest searchOrdered(const FNWPointArray &array, const QwtScaleMap &xMap, size_t lo, size_t hi, double target)
+{
+    Nearest nearest;
+    const auto pixelAt = [&](size_t i) { return xMap.transform(array.pointX(int(i))); };
+    const auto distanceAt = [&](size_t i) { return qAbs(pixelAt(i) - target); };
+    const bool rising = pixelAt(lo) <= pixelAt(hi - 1);
+    size_t a = lo;
+    size_t b = hi;
+    while (a < b) {
+        const size_t mid = a + (b - a) / 2;
+        const double px = pixelAt(mid);
+        if (rising ? px >= target : px <= target)
+            b = mid;
+        else
+            a = mid + 1;
+    }
+    const size_t after = a;
+    if (after > lo) {
+        // Before the target one distance may repeat over several samples
+        // (repeated x, or differences that round alike): the first.
+        const double least = distanceAt(after - 1);
+        a = lo;
+        b = after - 1;
+        while (a < b) {
+            const size_t mid = a + (b - a) / 2;
+            if (distanceAt(mid) <= least)
+                b = mid;
+            else
+                a = mid + 1;
+        }
+        if (least < nearest.dx)
+            nearest = {int(a), least};
+    }
+    if (after < hi && distanceAt(after) < nearest.dx)
+        nearest = {int(after), distanceAt(after)};
+    return nearest;
+}
+
+// Every sample of [lo, hi) in turn, for samples in no known order (pointX() is
+// what sample().x() answers).
+Nearest scan(const QwtPlotCurve &curve, const QwtScaleMap &xMap, size_t lo, size_t hi, double target)
+{
+    Nearest nearest;
+    for (size_t i = lo; i < hi; ++i) {
+        const double dx = qAbs(xMap.transform(curve.sample(int(i)).x()) - target);
+        if (dx < nearest.dx)
+            nearest = {int(i), dx};
+    }
+    return nearest;
+}
+
+} // namespace
+
 int FNWQwtPlotCurvePointGetter::closestPoint(QwtPlotCurve *curve, const QPoint &pos,
                                              double *dx, double *dy) const
 {
@@ -113,7 +180,7 @@ int FNWQwtPlotCurvePointGetter::closestPoint(QwtPlotCurve *curve, const QPoint &
     const QPointF last = curve->sample(int(count - 1));
 
     // Only a window of about 6 plot units on either side of the position is
-    // scanned, converted to indices as if the samples were evenly spaced from 0.
+    // searched, converted to indices as if the samples were evenly spaced from 0.
     size_t lo = 0;
     size_t hi = count;
     if (first.x() != last.x()) {
@@ -129,77 +196,18 @@ int FNWQwtPlotCurvePointGetter::closestPoint(QwtPlotCurve *curve, const QPoint &
 
     const FNWPointArray *array = dynamic_cast<const FNWPointArray *>(curve->data());
     const bool ordered = array && array->ascendsInX() && !xMap.transformation();
-    const double target = pos.x();
-    const auto distanceAt = [&](size_t i) {
-        return qAbs(xMap.transform(ordered ? array->pointX(int(i)) : curve->sample(int(i)).x()) - target);
-    };
-
-    // Samples in order along x have their pixels in order along the window
-    // (one way or the other, as the map runs), so the distance falls up to the
-    // position's pixel and rises from there on: the nearest sample is the last
-    // one before it or the first one at or after it, at its lowest index. The
-    // search reads some fifty samples where the scan reads the whole window.
-    const double pxLo = lo < hi && ordered ? xMap.transform(array->pointX(int(lo))) : qQNaN();
-    const double pxHi = lo < hi && ordered ? xMap.transform(array->pointX(int(hi - 1))) : qQNaN();
-    double bestDx = 1e10;
-    int bestIndex = -1;
-    if (!std::isnan(pxLo) && !std::isnan(pxHi)) {
-        const bool rising = pxLo <= pxHi;
-        const auto atOrAfter = [&](size_t i) {
-            const double px = xMap.transform(array->pointX(int(i)));
-            return rising ? px >= target : px <= target;
-        };
-        size_t a = lo;
-        size_t b = hi;
-        while (a < b) {
-            const size_t mid = a + (b - a) / 2;
-            if (atOrAfter(mid))
-                b = mid;
-            else
-                a = mid + 1;
-        }
-        const size_t after = a;
-        if (after > lo) {
-            // Before the position one distance may repeat over several
-            // samples (repeated x, or differences that round alike): the first.
-            const double least = distanceAt(after - 1);
-            a = lo;
-            b = after - 1;
-            while (a < b) {
-                const size_t mid = a + (b - a) / 2;
-                if (distanceAt(mid) <= least)
-                    b = mid;
-                else
-                    a = mid + 1;
-            }
-            if (least < bestDx) {
-                bestDx = least;
-                bestIndex = int(a);
-            }
-        }
-        if (after < hi) {
-            const double d = distanceAt(after);
-            if (d < bestDx) {
-                bestDx = d;
-                bestIndex = int(after);
-            }
-        }
-    } else {
-        for (size_t i = lo; i < hi; ++i) {
-            const double d = distanceAt(i);
-            if (d < bestDx) {
-                bestDx = d;
-                bestIndex = int(i);
-            }
-        }
-    }
-    const double bestDy = bestIndex < 0 ? 1e10 : qAbs(curve->sample(bestIndex).y() - yMap.invTransform(pos.y()));
+    const bool searchable = ordered && lo < hi && !std::isnan(xMap.transform(array->pointX(int(lo))))
+                            && !std::isnan(xMap.transform(array->pointX(int(hi - 1))));
+    const Nearest nearest = searchable ? searchOrdered(*array, xMap, lo, hi, pos.x())
+                                       : scan(*curve, xMap, lo, hi, pos.x());
+    const double bestDy =
+        nearest.index < 0 ? 1e10 : qAbs(curve->sample(nearest.index).y() - yMap.invTransform(pos.y()));
 
     if (dx)
-        *dx = bestDx;
+        *dx = nearest.dx;
     if (dy)
         *dy = bestDy;
-    return bestIndex;
+    return nearest.index;
 }
 
 FNWQwtPlotCurvePointGetter::PlotCurvePoint

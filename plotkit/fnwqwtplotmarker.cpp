@@ -2,12 +2,21 @@
 
 #include <qwt_text.h>
 
+#include <QLocale>
 #include <QPainter>
 
 #include <climits>
 #include <cmath>
 
 namespace {
+
+// In the default locale (the program's language), without group separators.
+QString numberText(double value, int places)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', places);
+}
 
 QString xText(double x, int places)
 {
@@ -16,7 +25,7 @@ QString xText(double x, int places)
         const double whole = std::isnan(x) ? 0.0 : qBound(double(INT_MIN), std::trunc(x), double(INT_MAX));
         return QString::number(int(whole));
     }
-    return QString::number(x, 'f', places);
+    return numberText(x, places);
 }
 
 } // namespace
@@ -53,7 +62,7 @@ void FNWQwtPlotMarker::drawLabel(QPainter *painter, const QRectF &canvasRect, co
 {
     // Drawn with the painter's font and pen as the base marker left them.
     const QwtText labelX(xText(xValue(), m_decimalPlacesX));
-    const QwtText labelY(QString::number(yValue(), 'f', m_decimalPlacesY));
+    const QwtText labelY(numberText(yValue(), m_decimalPlacesY));
 
     const QSizeF sizeY = labelY.textSize(painter->font());
     painter->translate(2.0, pos.y());

@@ -9,6 +9,7 @@
 #include <qwt_polar_panner.h>
 
 #include <QPixmap>
+#include <QShowEvent>
 
 FNWPolarPlot::FNWPolarPlot(FNWPolarStyler *styler, QWidget *parent)
     : QwtPolarPlot(parent)
@@ -125,4 +126,34 @@ void FNWPolarPlot::setBackgroundColor(QColor color)
 {
     setAutoFillBackground(false);
     setPlotBackground(QBrush(color));
+}
+
+void FNWPolarPlot::replot()
+{
+    // A plot that was never shown (one rendered into a report) draws as asked.
+    QWidget *shownWindow = window();
+    if (!isVisible() && shownWindow != this && shownWindow->isVisible()) {
+        m_replotDeferred = true;
+        return;
+    }
+    m_replotDeferred = false;
+    ++m_replots;
+    QwtPolarPlot::replot();
+}
+
+qint64 FNWPolarPlot::replotCount() const
+{
+    return m_replots;
+}
+
+bool FNWPolarPlot::isReplotDeferred() const
+{
+    return m_replotDeferred;
+}
+
+void FNWPolarPlot::showEvent(QShowEvent *event)
+{
+    QwtPolarPlot::showEvent(event);
+    if (m_replotDeferred)
+        replot();
 }

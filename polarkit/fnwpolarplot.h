@@ -12,6 +12,7 @@ class FNWPolarStyler;
 class FNWPolarZoomer;
 class FNWQwtPolarTracker;
 class QPixmap;
+class QShowEvent;
 class QString;
 class QwtPolarCurve;
 class QwtPolarGrid;
@@ -53,7 +54,16 @@ public:
     void setBackgroundGraphic(const QString &fileName);
     void setBackgroundColor(QColor color);
 
+    // A plot on a page not shown (another tab of a window shown) draws nothing:
+    // its replot waits until it is shown, and many replots then make one.
+    void replot() override;
+    // The replots made, not those that wait.
+    qint64 replotCount() const;
+    bool isReplotDeferred() const;
+
 protected:
+    void showEvent(QShowEvent *event) override;
+
     QList<QwtPolarCurve *> curves;  // not owned; position = style index at the next restyle
     QwtPolarGrid *grid;             // owned; attached by init()
     FNWPolarStyler *styler;         // not owned
@@ -61,6 +71,10 @@ protected:
     FNWQwtPolarTracker *tracker;    // nothing sets it; null
     QwtPolarPanner *panner;         // child of the canvas
     int curveCounter;               // style index of the next added curve
+
+private:
+    qint64 m_replots = 0;
+    bool m_replotDeferred = false;
 };
 
 #endif // FNWPOLARPLOT_H

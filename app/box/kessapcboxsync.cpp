@@ -142,7 +142,7 @@ bool KessaPCBoxSync::sync(QList<SyncEntry> entries, SyncDirection dir)
     connect(worker, &KessaPCBoxSyncWorker::doneSync, this, &KessaPCBoxSync::doneSync,
             Qt::QueuedConnection);
     const QString targetRoot = dir == Download ? importDir() : m_boxDriveInfo.boxPath;
-    worker->setBox(m_boxDriveInfo.boxPath, m_boxDevice);
+    worker->setBox(m_boxDriveInfo.boxPath, m_boxDevice, m_boxIdentity);
     startWorker(worker);
     return post(worker, QMetaObject::invokeMethod(worker, "sync", Qt::QueuedConnection,
                                                   Q_ARG(QList<SyncEntry>, entries),
@@ -167,7 +167,7 @@ bool KessaPCBoxSync::deleteRemote(QList<SyncEntry> entries)
         return false;
     connect(worker, &KessaPCBoxSyncWorker::doneDeleteRemotes, this,
             &KessaPCBoxSync::doneDeleteRemotes, Qt::QueuedConnection);
-    worker->setBox(m_boxDriveInfo.boxPath, m_boxDevice);
+    worker->setBox(m_boxDriveInfo.boxPath, m_boxDevice, m_boxIdentity);
     startWorker(worker);
     return post(worker, QMetaObject::invokeMethod(worker, "deleteRemotes", Qt::QueuedConnection,
                                                   Q_ARG(QList<SyncEntry>, entries)), false);
@@ -207,6 +207,7 @@ void KessaPCBoxSync::doneScanForBox(KessaPCBoxSyncWorker *worker, QString boxPat
     stopWorker(worker);
     m_busy = 0;
     m_boxDevice = 0;
+    m_boxIdentity.clear();
     const bool complete = !boxPath.isEmpty() && !boxLabel.isEmpty();
     m_boxDriveInfo.boxPath = complete ? boxPath : QStringLiteral("");
     m_boxDriveInfo.boxLabel = complete ? boxLabel : QStringLiteral("");
@@ -218,8 +219,10 @@ void KessaPCBoxSync::doneCreateSyncList(KessaPCBoxSyncWorker *worker,
                                         QHash<QString,QList<SyncEntry> > syncListUpload)
 {
     qCDebug(lcPc) << "doneCreateSyncList " << worker << " " << syncListDownload.size() << syncListUpload.size();
-    if (worker && worker->listedRoot() == m_boxDriveInfo.boxPath)
+    if (worker && worker->listedRoot() == m_boxDriveInfo.boxPath) {
         m_boxDevice = worker->listedBoxDevice();
+        m_boxIdentity = worker->listedBoxIdentity();
+    }
     stopWorker(worker);
     m_syncListDownload = syncListDownload;
     m_syncListUpload = syncListUpload;

@@ -6,6 +6,7 @@
 #include "syncdirection.h"
 #include "syncentry.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -74,6 +75,8 @@ private:
     KessaBoxDriveInfo m_boxDriveInfo;
     // The device the box root lay on at the last listing of the box; 0 when not known.
     quint64 m_boxDevice = 0;
+    // Its file system's own identity then; empty when the system gives none.
+    QByteArray m_boxIdentity;
     bool m_boxGone = false;
     QHash<QString,QList<SyncEntry> > m_syncListDownload;
     QHash<QString,QList<SyncEntry> > m_syncListUpload;

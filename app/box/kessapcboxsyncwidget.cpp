@@ -6,6 +6,8 @@
 
 #include <kessapcmessagebox.h>
 
+#include <kessanativefilename.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,10 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,32 +35,46 @@ QString importDir()
     return settings.value(kImportDirKey, QVariant()).toString();
 }
 
+// Paths of box and computer files keep the bytes of a name that is no UTF-8.
 bool fileExists(const QString &path)
 {
-    return !path.isEmpty() && QFileInfo::exists(path);
+    struct stat info;
+    return !path.isEmpty() && ::lstat(KessaNativeFileName::encode(path).constData(), &info) == 0;
+}
+
+// Opened by its own bytes, without waiting on a FIFO put in its place.
+bool openNatively(QFile &file, const QString &path)
+{
+    const int fd = ::open(KessaNativeFileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+        && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    if (fd >= 0)
+        ::close(fd);
+    return false;
 }
 
 // Whether the computer holds a second copy of a box file: another file of the same
 // bytes (sizes first, then contents). A name alone says nothing of the contents.
 bool holdsSameBytes(const QString &localPath, const QString &remotePath)
 {
-    if (!fileExists(localPath) || !fileExists(remotePath))
+    QFile a;
+    QFile b;
+    if (!openNatively(a, localPath) || !openNatively(b, remotePath))
         return false;
-    const QFileInfo local(localPath);
-    const QFileInfo remote(remotePath);
-    if (local.size() != remote.size() || local.canonicalFilePath() == remote.canonicalFilePath())
-        return false;
-    QFile a(localPath);
-    QFile b(remotePath);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+    struct stat left;
+    struct stat right;
+    if (::fstat(a.handle(), &left) != 0 || ::fstat(b.handle(), &right) != 0 || left.st_size != right.st_size
+        || (left.st_dev == right.st_dev && left.st_ino == right.st_ino))
         return false;
     const qint64 chunk = 64 * 1024;
     for (;;) {
-        const QByteArray left = a.read(chunk);
-        const QByteArray right = b.read(chunk);
-        if (left != right || a.error() != QFileDevice::NoError || b.error() != QFileDevice::NoError)
+        const QByteArray leftBytes = a.read(chunk);
+        const QByteArray rightBytes = b.read(chunk);
+        if (leftBytes != rightBytes || a.error() != QFileDevice::NoError || b.error() != QFileDevice::NoError)
             return false;
-        if (left.isEmpty())
+        if (leftBytes.isEmpty())
             return a.atEnd() && b.atEnd();
     }
 }

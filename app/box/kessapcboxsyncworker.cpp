@@ -1,5 +1,9 @@
 #include "kessapcboxsyncworker.h"
 
+#include "kessafoldermount.h"
+
+#include <kessafailurereason.h>
+#include <kessanativefilename.h>
 #include <kessasafefile.h>
 #include <kessapclog.h>
 
@@ -14,23 +18,44 @@
 #include <limits>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QStringList kMeasurementFilters = {QStringLiteral("*.kes"), QStringLiteral("*.tvr")};
+const QStringList kMeasurementSuffixes = {QStringLiteral(".kes"), QStringLiteral(".tvr")};
 
-// The dialog lists these texts to the user as they are, so they come translated.
-QString copyFailed(const QString &name)
+// The dialog lists these texts to the user as they are, so they come translated;
+// the reason, where one is known, follows.
+QString copyFailed(const QString &name, const QString &reason = QString())
 {
-    return QCoreApplication::translate("KessaPCBoxSyncWorker", "Copy of %1 failed").arg(name);
+    const QString text = QCoreApplication::translate("KessaPCBoxSyncWorker", "Copy of %1 failed").arg(name);
+    return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
 }
 
-QString notDeleted(const QString &name)
+QString notDeleted(const QString &name, const QString &reason = QString())
 {
-    return QCoreApplication::translate("KessaPCBoxSyncWorker", "%1 could not be deleted.").arg(name);
+    const QString text = QCoreApplication::translate("KessaPCBoxSyncWorker", "%1 could not be deleted.").arg(name);
+    return reason.isEmpty() ? text : text + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+QString notAFile()
+{
+    return QCoreApplication::translate("KessaPCBoxSyncWorker", "something that is no measurement file is in the way");
+}
+
+// Names are read and written by their own bytes: a name that is no UTF-8 keeps them.
+QByteArray native(const QString &path)
+{
+    return KessaNativeFileName::encode(path);
+}
+
+bool existsNatively(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::lstat(native(path).constData(), &info) == 0;
 }
 
 // What a failure line calls each entry: the name of its file, taken from the path
@@ -56,9 +81,9 @@ QStringList failureNames(const QList<SyncEntry> &entries, bool fromRemote)
         if (file.fileName().isEmpty())
             names.append(entries.at(i).getFileName());
         else if (foldersByName.value(file.fileName()).size() > 1)
-            names.append(file.dir().dirName() + QLatin1Char('/') + file.fileName());
+            names.append(SyncEntry::shownName(file.dir().dirName() + QLatin1Char('/') + file.fileName()));
         else
-            names.append(file.fileName());
+            names.append(SyncEntry::shownName(file.fileName()));
     }
     return names;
 }
@@ -84,8 +109,8 @@ bool isSameFile(const QString &a, const QString &b)
 {
     struct stat first;
     struct stat second;
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0
-        && ::stat(QFile::encodeName(b).constData(), &second) == 0
+    return ::stat(native(a).constData(), &first) == 0
+        && ::stat(native(b).constData(), &second) == 0
         && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
@@ -124,7 +149,7 @@ bool operator==(const FileState &a, const FileState &b)
 bool readState(const QString &path, FileState &state)
 {
     struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::lstat(native(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     state = stateOf(info);
     return true;
@@ -138,11 +163,16 @@ bool isUnchanged(const QString &path, const FileState &before)
 
 // A copy's target or a file to delete: nothing there yet, or a regular file of its
 // own (not a link that leads elsewhere, a FIFO, a device or a folder).
-bool isRegularOrAbsent(const QString &path, bool absentAllowed)
+bool isRegularOrAbsent(const QString &path, bool absentAllowed, QString *reason = nullptr)
 {
     struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::lstat(native(path).constData(), &info) != 0) {
+        if (reason && errno != ENOENT)
+            *reason = KessaFailureReason::of(errno);
         return absentAllowed && errno == ENOENT;
+    }
+    if (reason && !S_ISREG(info.st_mode))
+        *reason = S_ISDIR(info.st_mode) ? KessaFailureReason::of(EISDIR) : notAFile();
     return S_ISREG(info.st_mode);
 }
 
@@ -156,7 +186,7 @@ public:
 
     bool open(OpenMode mode) override
     {
-        const int fd = ::open(QFile::encodeName(fileName()).constData(),
+        const int fd = ::open(native(fileName()).constData(),
                               O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             return false;
@@ -173,7 +203,7 @@ public:
 quint64 deviceOf(const QString &path)
 {
     struct stat info;
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_dev) : 0;
+    return !path.isEmpty() && ::stat(native(path).constData(), &info) == 0 ? quint64(info.st_dev) : 0;
 }
 
 QFileInfoList machineFolders(const QString &root)
@@ -189,13 +219,41 @@ QString machineFolder(const QString &root, const QString &folder)
     return root.isEmpty() ? QString() : QDir(root).filePath(folder);
 }
 
+// The readable measurement files of a folder, links left out, by their own bytes:
+// QDir would turn a name that is no UTF-8 into one that opens nothing.
 QFileInfoList measurementFiles(const QString &folder)
 {
     if (folder.isEmpty())
         return {};
-    return QDir(folder).entryInfoList(kMeasurementFilters,
-                                      QDir::Files | QDir::NoSymLinks | QDir::Readable,
-                                      QDir::Name | QDir::IgnoreCase);
+    DIR *listing = ::opendir(native(folder).constData());
+    if (!listing)
+        return {};
+    QStringList names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString name = KessaNativeFileName::decode(QByteArray(entry->d_name));
+        // Hidden files are left out, as QDir leaves them out.
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        const bool measurement = std::any_of(kMeasurementSuffixes.cbegin(), kMeasurementSuffixes.cend(),
+                                             [&name](const QString &suffix) {
+                                                 return name.size() > suffix.size()
+                                                        && name.endsWith(suffix, Qt::CaseInsensitive);
+                                             });
+        if (!measurement)
+            continue;
+        const QByteArray path = native(folder) + '/' + entry->d_name;
+        struct stat info;
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.constData(), R_OK) == 0)
+            names.append(name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QFileInfoList files;
+    for (const QString &name : qAsConst(names))
+        files.append(QFileInfo(QDir(folder).filePath(name)));
+    return files;
 }
 
 } // namespace
@@ -216,10 +274,11 @@ bool KessaPCBoxSyncWorker::removeFile(const QString &path)
     return QFile::remove(path);
 }
 
-void KessaPCBoxSyncWorker::setBox(const QString &root, quint64 device)
+void KessaPCBoxSyncWorker::setBox(const QString &root, quint64 device, const QByteArray &identity)
 {
     m_boxRoot = root;
     m_boxDevice = device;
+    m_boxIdentity = identity;
 }
 
 // Checked right before each file operation, so that a box unplugged or unmounted
@@ -229,7 +288,8 @@ bool KessaPCBoxSyncWorker::boxIsThere()
     if (m_boxRoot.isEmpty())
         return true;
     const bool there = VolumeInfo::isMounted(m_boxRoot)
-            && (m_boxDevice == 0 || deviceOf(m_boxRoot) == m_boxDevice);
+            && (m_boxDevice == 0 || deviceOf(m_boxRoot) == m_boxDevice)
+            && (m_boxIdentity.isEmpty() || KessaFolderMount::identityOf(m_boxRoot) == m_boxIdentity);
     if (!there) {
         qCDebug(lcPc).nospace() << "The box is no longer mounted at " << m_boxRoot;
         m_boxGone = true;
@@ -286,6 +346,7 @@ QHash<QString, QList<SyncEntry>> KessaPCBoxSyncWorker::createSyncList(
     qCDebug(lcPc).nospace() << "createSyncList: local - " << local << " remote - " << remote;
     m_listedRoot = remote;
     m_listedBoxDevice = deviceOf(remote);
+    m_listedBoxIdentity = remote.isEmpty() ? QByteArray() : KessaFolderMount::identityOf(remote);
     const QString canonicalLocal = canonicalRoot(local);
     // One folder written two ways (a trailing "/", a link) is still one folder.
     if (local == remote || (!canonicalLocal.isEmpty() && canonicalLocal == canonicalRoot(remote))) {
@@ -371,7 +432,7 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
         }
         const QString sourcePath = direction == Download ? entry.remotePath : entry.localPath;
         const QFileInfo source(sourcePath);
-        if (sourcePath.isEmpty() || !source.exists()) {
+        if (sourcePath.isEmpty() || !existsNatively(sourcePath)) {
             errorList.append(tr("%1 no source file path specified").arg(name));
             continue;
         }
@@ -380,8 +441,11 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
         // A link on the box must not lead an upload off the box.
         const bool offBox = direction != Download && QFileInfo::exists(targetDir)
                 && !liesInside(targetDir, canonicalRoot(targetRootDir));
-        if (offBox || !copyFile(source.absoluteFilePath(), targetDir, source.fileName(), true))
-            errorList.append(copyFailed(name));
+        QString reason;
+        if (offBox)
+            errorList.append(copyFailed(name, tr("its folder on the box leads off the box")));
+        else if (!copyFile(source.absoluteFilePath(), targetDir, source.fileName(), true, &reason))
+            errorList.append(copyFailed(name, reason));
     }
     // A box gone during the last entry is said too, not only by the next one's check.
     if (!entries.isEmpty())
@@ -390,21 +454,25 @@ void KessaPCBoxSyncWorker::sync(QList<SyncEntry> entries, QString targetRootDir,
 }
 
 bool KessaPCBoxSyncWorker::copyFile(const QString &source, const QString &targetDir,
-                                    const QString &targetName, bool overwrite) const
+                                    const QString &targetName, bool overwrite, QString *reason) const
 {
     // An empty root names no folder (QDir("") would be the current one).
-    if (targetDir.isEmpty())
+    if (targetDir.isEmpty()) {
+        *reason = KessaFailureReason::of(ENOENT);
         return false;
-    if (!QFileInfo::exists(targetDir))
-        QDir().mkdir(targetDir);
+    }
+    if (!existsNatively(targetDir) && ::mkdir(native(targetDir).constData(), 0777) != 0) {
+        *reason = KessaFailureReason::of(errno);
+        return false;
+    }
     const QString target = QDir(targetDir).filePath(targetName);
     // The safe replace writes through a link, to wherever it leads, and would put the
     // copy in place of a FIFO or a device.
-    if (!isRegularOrAbsent(target, true))
+    if (!isRegularOrAbsent(target, true, reason))
         return false;
-    if (!overwrite && QFileInfo::exists(target))
+    if (!overwrite && existsNatively(target))
         return false;
-    return replaceWithCopy(source, target);
+    return replaceWithCopy(source, target, reason);
 }
 
 // The copy goes through the measurement writer's safe replace: the bytes reach a
@@ -414,8 +482,10 @@ bool KessaPCBoxSyncWorker::copyFile(const QString &source, const QString &target
 // that fails part-way (a drive pulled, a bad sector) or ends short of the size the
 // source had when it was opened is a failed copy, never a shorter file. So is a
 // source written or replaced while it was read: the bytes may mix two versions.
-bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QString &targetPath) const
+bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QString &targetPath,
+                                           QString *reason) const
 {
+    *reason = tr("the measurement could not be read");
     FileState opened;
     if (!readState(sourcePath, opened))
         return false;
@@ -445,9 +515,16 @@ bool KessaPCBoxSyncWorker::replaceWithCopy(const QString &sourcePath, const QStr
         if (done > size)
             return false;
     }
-    if (done != size || (file && file->error() != QFileDevice::NoError) || !isUnchanged(sourcePath, opened))
+    if (done != size || (file && file->error() != QFileDevice::NoError))
         return false;
-    return KessaSafeFile::replace(targetPath, bytes) == KessaSafeFile::Result::Saved;
+    if (!isUnchanged(sourcePath, opened)) {
+        *reason = tr("the measurement was changed while it was copied");
+        return false;
+    }
+    if (KessaSafeFile::replace(targetPath, bytes, reason) != KessaSafeFile::Result::Saved)
+        return false;
+    reason->clear();
+    return true;
 }
 
 void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
@@ -462,14 +539,17 @@ void KessaPCBoxSyncWorker::deleteRemotes(QList<SyncEntry> entries)
             continue;
         }
         const QFileInfo remote(entry.remotePath);
-        if (entry.remotePath.isEmpty() || !remote.exists()) {
+        if (entry.remotePath.isEmpty() || !existsNatively(entry.remotePath)) {
             errorList.append(tr("%1 no remote file path specified").arg(name));
             continue;
         }
         // Only a measurement file itself is deleted, never a FIFO, a device or a link
         // put in its place.
-        if (!isRegularOrAbsent(remote.absoluteFilePath(), false) || !QFile::remove(remote.absoluteFilePath()))
-            errorList.append(notDeleted(name));
+        QString reason;
+        if (!isRegularOrAbsent(remote.absoluteFilePath(), false, &reason))
+            errorList.append(notDeleted(name, reason));
+        else if (::unlink(native(remote.absoluteFilePath()).constData()) != 0)
+            errorList.append(notDeleted(name, KessaFailureReason::of(errno)));
         const QDir folder = remote.absoluteDir();
         const QStringList rest = folder.entryList(QDir::Files | QDir::Readable | QDir::Writable
                                                   | QDir::NoDotAndDotDot);

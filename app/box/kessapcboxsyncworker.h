@@ -5,6 +5,7 @@
 #include "syncdirection.h"
 #include "syncentry.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QIODevice>
 #include <QList>
@@ -34,14 +35,17 @@ public:
     using SourceOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
     void setSourceOpener(SourceOpener opener) { m_openSource = std::move(opener); }
 
-    // The box's root and the device it lay on when its lists were built (0 when not
-    // known). Once set, every copy and delete first checks that the box is still
-    // mounted there: a gone box leaves an empty folder on the computer's own disk.
-    void setBox(const QString &root, quint64 device);
-    // The remote root of this worker's listing and the device it lay on (0 when it
-    // was not found).
+    // The box's root, the device it lay on when its lists were built (0 when not
+    // known) and its file system's identity then (empty when not known). Once set,
+    // every copy and delete first checks that the box is still mounted there: a gone
+    // box leaves an empty folder on the computer's own disk, and another box may
+    // land on the same device and mount point.
+    void setBox(const QString &root, quint64 device, const QByteArray &identity = QByteArray());
+    // The remote root of this worker's listing, the device it lay on (0 when it was
+    // not found) and its file system's identity (empty when the system gives none).
     QString listedRoot() const { return m_listedRoot; }
     quint64 listedBoxDevice() const { return m_listedBoxDevice; }
+    QByteArray listedBoxIdentity() const { return m_listedBoxIdentity; }
     // Whether an entry failed because the box was no longer there.
     bool isBoxGone() const { return m_boxGone; }
 
@@ -68,16 +72,19 @@ private:
                                                     SyncDirection direction);
     QList<SyncEntry> createSyncListForDir(const QString &localDir, const QString &remoteDir,
                                           SyncDirection direction) const;
+    // On failure reason gets why, translated, where that is known.
     bool copyFile(const QString &source, const QString &targetDir, const QString &targetName,
-                  bool overwrite) const;
-    bool replaceWithCopy(const QString &sourcePath, const QString &targetPath) const;
+                  bool overwrite, QString *reason) const;
+    bool replaceWithCopy(const QString &sourcePath, const QString &targetPath, QString *reason) const;
     bool boxIsThere();
 
     SourceOpener m_openSource;
     QString m_boxRoot;
     quint64 m_boxDevice = 0;
+    QByteArray m_boxIdentity;
     QString m_listedRoot;
     quint64 m_listedBoxDevice = 0;
+    QByteArray m_listedBoxIdentity;
     bool m_boxGone = false;
 };
 

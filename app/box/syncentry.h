@@ -13,8 +13,12 @@ public:
     QString remotePath;
 
     // The name of the local file if it exists, else of the box file if that exists,
-    // else "UNINITIALIZED"; asks the file system at each call.
+    // else "UNINITIALIZED", as shownName shows it; asks the file system at each call.
     QString getFileName() const;
+
+    // A name as the user sees it: each byte of a name that is no UTF-8 (kept by
+    // KessaNativeFileName) written "\xff", as udev writes such bytes.
+    static QString shownName(const QString &name);
 };
 Q_DECLARE_METATYPE(SyncEntry)
 

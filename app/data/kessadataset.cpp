@@ -48,6 +48,23 @@ QStringList KessaDataSet::entryNames(const QString &folder)
     return names;
 }
 
+// Hidden files stay hidden, as QDir leaves them out.
+bool KessaDataSet::isListedName(const QString &name)
+{
+    return !name.startsWith(QLatin1Char('.')) && isMeasurementFileName(name);
+}
+
+QStringList KessaDataSet::measurementFilePaths(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList paths;
+    for (const QString &name : entryNames(folder)) {
+        if (isListedName(name))
+            paths.append(dir.filePath(name));
+    }
+    return paths;
+}
+
 // Newest first by whole seconds, ties by lower-cased name. Sorted here because
 // QDir::Time compares milliseconds on some systems. The one stat a file gives
 // the order and the stamp that tells a changed file; as for QDir::Files, a link
@@ -64,8 +81,7 @@ QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
     const QDir dir(folder);
     QVector<Entry> entries;
     for (const QString &name : entryNames(folder)) {
-        // Hidden files stay hidden, as QDir leaves them out.
-        if (name.startsWith(QLatin1Char('.')) || !isMeasurementFileName(name))
+        if (!isListedName(name))
             continue;
         const QString filePath = dir.filePath(name);
         const KessaFileStamp stamp = KessaFileStamp::of(filePath);
@@ -199,7 +215,7 @@ QHash<QString, KessaFileStamp> KessaDataSet::getRefusedFiles() const
     return refused;
 }
 
-QHash<QString, QString> KessaDataSet::getSkippedFiles() const
+QHash<QString, KessaDataSet::Failure> KessaDataSet::getSkippedFiles() const
 {
     return skipped;
 }
@@ -370,7 +386,7 @@ bool KessaDataSet::isCurrent(const Listing &listing) const
 
 // Reads only files, through a reader of its own, into values, and into
 // measurements that no one sees before they belong to their thread: safe on
-// any thread.
+// any thread (CONTRIBUTING.md, "Threads").
 void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const std::atomic<bool> *stop)
 {
     KessaMeasurementProtoBufReader reader{QString()};
@@ -399,7 +415,7 @@ void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const st
         } else {
             listing.read.insert(filePath, read);
             if (!read)
-                listing.errors.insert(filePath, reader.getLastError());
+                listing.errors.insert(filePath, reader.getLastFailure());
         }
     }
     if (progress)
@@ -407,7 +423,8 @@ void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const st
     listing.complete = true;
 }
 
-bool KessaDataSet::apply(const Listing &listing, const MayReplace &mayReplace, QList<Replacement> *replacements)
+bool KessaDataSet::takeIfCurrent(const Listing &listing, const MayReplace &mayReplace,
+                                 QList<Replacement> *replacements)
 {
     if (!listing.complete || !isCurrent(listing))
         return false;
@@ -444,8 +461,10 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
         changed.clear();
         listChanged();
         cachedGeneration = generation;
+        listedOnce = true;
         return;
     }
+    const QHash<QString, Failure> skippedBefore = skipped;
     const QList<QSharedPointer<KessaPCMeasurement>> previous = measurements;
     QList<QSharedPointer<KessaPCMeasurement>> loaded;
     QHash<QString, QSharedPointer<KessaPCMeasurement>> listed;
@@ -502,6 +521,22 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
     announceDeleted(gone);
     if (!measurements.isEmpty())
         rebuildMachineNames();
+    announceSkipped(skippedBefore);
+}
+
+void KessaDataSet::announceSkipped(const QHash<QString, Failure> &before)
+{
+    const bool first = !listedOnce;
+    listedOnce = true;
+    if (first)
+        return;
+    QHash<QString, Failure> newly;
+    for (auto it = skipped.cbegin(); it != skipped.cend(); ++it) {
+        if (!before.contains(it.key()))
+            newly.insert(it.key(), it.value());
+    }
+    if (!newly.isEmpty())
+        Q_EMIT sigFilesSkipped(newly);
 }
 
 QSharedPointer<KessaFile> KessaDataSet::readFile(KessaMeasurementProtoBufReader &reader, const QString &filePath)

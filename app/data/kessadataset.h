@@ -16,6 +16,8 @@
 #include "kessafilestamp.h"
 #include "kessafoldermount.h"
 
+#include <kessameasurementfilereader.h>
+
 class KessaFile;
 class KessaMeasurementProtoBufReader;
 class KessaPCMeasurement;
@@ -54,6 +56,9 @@ public:
 
     // The measurement files of a folder in the data set's order.
     static QFileInfoList listMeasurementFiles(const QString &folder);
+    // The paths of a folder's measurement file names, as a listing names them,
+    // in no order and without a look at the files.
+    static QStringList measurementFilePaths(const QString &folder);
     bool removeMeasurement(QSharedPointer<KessaPCMeasurement> measurement,
                            const LoadProgress &progress = LoadProgress());
 
@@ -73,8 +78,9 @@ public:
     // Files of the last load that could not be read (perhaps still being
     // written), by path, with their stamps at the listing.
     QHash<QString, KessaFileStamp> getRefusedFiles() const;
-    // The same files with the reader's reason, as "Opening file failed".
-    QHash<QString, QString> getSkippedFiles() const;
+    // The same files with what kept the reader from them.
+    using Failure = KessaMeasurementFileReader::Failure;
+    QHash<QString, Failure> getSkippedFiles() const;
 
     struct Replacement {
         QSharedPointer<KessaPCMeasurement> replaced;
@@ -92,9 +98,8 @@ public:
                           const LoadProgress &progress = LoadProgress());
 
     // A reading of the folder in three steps, so that the listing and the reading
-    // of files may run on another thread: asked for here, filled by list()
-    // anywhere (it touches no measurement), applied here. Only values cross;
-    // a data set no one sees yet may also be applied where it was listed.
+    // of files may run on the store's listing thread: asked for, filled by list(),
+    // taken (CONTRIBUTING.md, "Threads").
     struct Listing {
         QString folder;
         // What the data set held when it was asked: its list's generation and the
@@ -110,9 +115,9 @@ public:
         // The files read, by path; null for a file that could not be read, whose
         // reader's reason is in errors.
         QHash<QString, QSharedPointer<KessaFile>> read;
-        QHash<QString, QString> errors;
+        QHash<QString, Failure> errors;
         // Set for a first open: the files read are made into measurements
-        // there and then, handed to this thread, so that applying the listing
+        // there and then, handed to this thread, so that taking the listing
         // costs the thread little more than a pass over the paths.
         QThread *measurementsThread = nullptr;
         QHash<QString, QSharedPointer<KessaPCMeasurement>> made;
@@ -122,7 +127,7 @@ public:
     static void list(Listing &listing, const LoadProgress &progress = LoadProgress(),
                      const std::atomic<bool> *stop = nullptr);
     // Whether the data set is as it was when the listing was asked for: only
-    // then may the listing be applied.
+    // then may the listing be taken.
     bool isCurrent(const Listing &listing) const;
     // Whether a measurement whose file another program changed may be replaced
     // by what the file holds now.
@@ -130,12 +135,14 @@ public:
     // Takes a complete, current listing as the data set's content; measurements
     // replaced go to replacements (their replacement null when the file could
     // not be read). False, and nothing changed, for a stale listing.
-    bool apply(const Listing &listing, const MayReplace &mayReplace = MayReplace(),
-               QList<Replacement> *replacements = nullptr);
+    bool takeIfCurrent(const Listing &listing, const MayReplace &mayReplace = MayReplace(),
+                       QList<Replacement> *replacements = nullptr);
 
 Q_SIGNALS:
     void sigDatasetChanged();
     void sigMeasurementDeleted(QSharedPointer<KessaPCMeasurement> deletedMeasurement);
+    // A reading after the first skipped files the one before did not.
+    void sigFilesSkipped(const QHash<QString, KessaDataSet::Failure> &newlySkipped);
 
 private Q_SLOTS:
     void slotMeasurementChanged();
@@ -146,6 +153,7 @@ private:
         KessaFileStamp stamp;
     };
     static QStringList entryNames(const QString &folder);
+    static bool isListedName(const QString &name);
     static QVector<ListedFile> listFiles(const QString &folder);
     QString folderPrefix() const;
     static QString keyOf(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &prefix);
@@ -160,6 +168,7 @@ private:
     QSharedPointer<KessaPCMeasurement> measurementOf(const Listing &listing, const QString &filePath,
                                                      const KessaFileStamp &stamp);
     void announceDeleted(const QList<QSharedPointer<KessaPCMeasurement>> &previous);
+    void announceSkipped(const QHash<QString, Failure> &before);
     void rebuildMachineNames();
     void drop(const QSharedPointer<KessaPCMeasurement> &measurement);
     void listChanged();
@@ -173,7 +182,9 @@ private:
     QStringList machineNames;
     QList<QSharedPointer<KessaPCMeasurement>> changed;
     QHash<QString, KessaFileStamp> refused;
-    QHash<QString, QString> skipped;
+    QHash<QString, Failure> skipped;
+    // The first open's skipped files are told by whoever opens the data set.
+    bool listedOnce = false;
     // Counts the changes of the list and of its measurements: a listing asked
     // for before one of them is stale.
     quint64 generation = 1;

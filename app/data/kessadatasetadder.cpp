@@ -38,6 +38,31 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
+QString reasonOf(KessaDataSet::Failure failure)
+{
+    if (failure == KessaDataSet::Failure::Opening)
+        return KessaDataSetAdder::tr("it cannot be opened");
+    if (failure == KessaDataSet::Failure::NotRegular)
+        return KessaDataSetAdder::tr("it is no regular file (a FIFO or a device)");
+    return KessaDataSetAdder::tr("it is no measurement file, or a damaged one");
+}
+
+// "name: why" for each file, by name.
+QStringList skippedFiles(const QHash<QString, KessaDataSet::Failure> &skipped)
+{
+    QStringList files;
+    for (auto it = skipped.cbegin(); it != skipped.cend(); ++it)
+        files << QStringLiteral("%1: %2").arg(QFileInfo(it.key()).fileName(), reasonOf(it.value()));
+    files.sort();
+    return files;
+}
+
+QString skippedFilesText(const QHash<QString, KessaDataSet::Failure> &skipped)
+{
+    return KessaDataSetAdder::tr("These files were skipped:") + QLatin1Char('\n')
+           + kessaListed(skippedFiles(skipped)).chopped(1);
+}
+
 QString comparablePath(const QString &path)
 {
     const QFileInfo info(path);
@@ -115,8 +140,10 @@ bool KessaDataSetAdder::addFolder(const QString &path)
 {
     // Open already: adding it would only read the open folders again, so the
     // folder is not read a second time for a data set that is dropped.
+    // A read cut short by an application exit: nothing more is asked.
     if (const QSharedPointer<KessaDataSet> open = m_store->findDataSetOfFolder(path)) {
-        refreshOpenFolders(path);
+        if (!refreshOpenFolders(path))
+            return true;
         if (open->getMeasurementCount() == 0) {
             showEmptyFolderBox(path, open->getSkippedFiles());
             return false;
@@ -124,12 +151,16 @@ bool KessaDataSetAdder::addFolder(const QString &path)
         return true;
     }
     const QSharedPointer<KessaDataSet> dataSet = readFolder(path);
+    if (!dataSet)
+        return true;
     if (!dataSet->isValid()) {
         showEmptyFolderBox(path, dataSet->getSkippedFiles());
         return false;
     }
     warnIfNameTaken(dataSet->getPath(), dataSet->getName());
     m_store->addDataSet(dataSet);
+    if (!dataSet->getSkippedFiles().isEmpty())
+        showSkippedFilesBox(path, dataSet->getSkippedFiles());
     return true;
 }
 
@@ -149,11 +180,11 @@ QSharedPointer<KessaDataSet> KessaDataSetAdder::readFolder(const QString &path) 
     });
 }
 
-void KessaDataSetAdder::refreshOpenFolders(const QString &path) const
+bool KessaDataSetAdder::refreshOpenFolders(const QString &path) const
 {
     KessaWaitCursor cursor;
     std::unique_ptr<QProgressDialog> dialog;
-    m_store->refreshAndWait([&](int done, int total) {
+    return m_store->refreshAndWait([&](int done, int total) {
         if (total <= kProgressDialogFileCount)
             return;
         if (!dialog)
@@ -192,19 +223,25 @@ void KessaDataSetAdder::warnIfNameTaken(const QString &path, const QString &name
 // application window.
 // Files it lists and could not read are named, with why: a folder of such files is
 // not empty to the user who put them there.
-void KessaDataSetAdder::showEmptyFolderBox(const QString &path, const QHash<QString, QString> &skipped)
+void KessaDataSetAdder::showEmptyFolderBox(const QString &path, const QHash<QString, KessaDataSet::Failure> &skipped)
 {
     QString text = tr("The folder ") + path + tr(" does not contain any Kessa-data");
-    if (!skipped.isEmpty()) {
-        QStringList files;
-        for (auto it = skipped.cbegin(); it != skipped.cend(); ++it) {
-            const QString reason = it.value() == QLatin1String("Opening file failed")
-                                       ? tr("it cannot be opened")
-                                       : tr("it is no measurement file, or a damaged one");
-            files << QStringLiteral(" - %1: %2").arg(QFileInfo(it.key()).fileName(), reason);
-        }
-        files.sort();
-        text += QStringLiteral("\n\n") + tr("These files were skipped:") + QLatin1Char('\n') + files.join(QLatin1Char('\n'));
-    }
+    if (!skipped.isEmpty())
+        text += QStringLiteral("\n\n") + skippedFilesText(skipped);
     kessaMessageBox(QMessageBox::Critical, tr("Folder is empty"), text, QMessageBox::Ok, QApplication::desktop());
+}
+
+// Once the data set is open: what could be read is there, and the box only tells.
+void KessaDataSetAdder::showSkippedFilesBox(const QString &path, const QHash<QString, KessaDataSet::Failure> &skipped)
+{
+    const QString text = tr("Not every file of the folder %1 could be read.").arg(path) + QStringLiteral("\n\n")
+                         + skippedFilesText(skipped);
+    kessaMessageBox(QMessageBox::Warning, tr("Files skipped"), text, QMessageBox::Ok, m_dialogParent);
+}
+
+// One line, so that re-reads of a folder being written to pile up no boxes.
+QString KessaDataSetAdder::skippedFilesLine(const QString &folder,
+                                            const QHash<QString, KessaDataSet::Failure> &skipped)
+{
+    return tr("Files of %1 skipped: %2").arg(folder, skippedFiles(skipped).join(QStringLiteral("; ")));
 }

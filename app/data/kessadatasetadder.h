@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QObject>
+
+#include "kessadataset.h"
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -10,7 +12,6 @@
 
 class QProgressDialog;
 class QWidget;
-class KessaDataSet;
 class KessaDataSetStore;
 class KessaPlotMeasurement;
 
@@ -28,6 +29,9 @@ public:
     // while they are read; smaller ones read too fast to need one.
     static int progressDialogFileCount();
 
+    // Files a re-read skipped, named with why in one line, for the status line.
+    static QString skippedFilesLine(const QString &folder, const QHash<QString, KessaDataSet::Failure> &skipped);
+
 public Q_SLOTS:
     void doAdd();
     void doAddSilent();
@@ -39,10 +43,11 @@ private:
     QStringList chooseFolders();
     bool addFolder(const QString &path);
     QSharedPointer<KessaDataSet> readFolder(const QString &path) const;
-    void refreshOpenFolders(const QString &path) const;
+    bool refreshOpenFolders(const QString &path) const;
     std::unique_ptr<QProgressDialog> createProgressDialog(const QString &path, int files) const;
     void warnIfNameTaken(const QString &path, const QString &name);
-    void showEmptyFolderBox(const QString &path, const QHash<QString, QString> &skipped);
+    void showEmptyFolderBox(const QString &path, const QHash<QString, KessaDataSet::Failure> &skipped);
+    void showSkippedFilesBox(const QString &path, const QHash<QString, KessaDataSet::Failure> &skipped);
 
     QString m_defaultFolder;
     KessaDataSetStore *m_store;

@@ -1,5 +1,6 @@
 #include "kessadatasetstore.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int kRefreshDelayMs = 500;
+// The longest a slice of freeing closed measurements holds the event loop.
+constexpr qint64 kFreeSliceMs = 20;
 
 // 0 when there is no folder at the path.
 quint64 folderInode(const QString &path)
@@ -115,108 +118,143 @@ QSharedPointer<KessaDataSet> KessaDataSetStore::openDataSetLike(const QSharedPoi
     return open ? open : m_dataSetsByName.value(dataSet->getName());
 }
 
+namespace {
+
+// What a wait and its job share: the job may outlive the wait (CONTRIBUTING.md,
+// "Threads").
+struct Waiting {
+    std::atomic<int> done{0};
+    std::atomic<int> total{0};
+    // No call queued: the next figures post one.
+    std::atomic<bool> told{true};
+    // The rest on the waiting thread only.
+    bool telling = false;
+    bool jobEnded = false;
+    KessaDataSet::LoadProgress progress;
+    // Null once the wait is over.
+    QEventLoop *loop = nullptr;
+};
+
+// A listener that runs the event loop (a modal progress dialog does) meets the
+// next call inside its own: that one is left to the outer call, so the stack
+// does not grow with the files.
+void tell(Waiting &waiting)
+{
+    if (waiting.telling || !waiting.loop)
+        return;
+    waiting.telling = true;
+    do {
+        waiting.told = true;
+        waiting.progress(waiting.done, waiting.total);
+    } while (!waiting.told && waiting.loop);
+    waiting.telling = false;
+}
+
+} // namespace
+
 // The listing thread tells its progress through one queued call at a time,
 // which takes the newest figures when it runs: tens of thousands of files post
-// no more calls than the event loop takes. A listener that runs the event loop
-// (a modal progress dialog does) meets the next call inside its own: that one
-// is left to the outer call, so the stack does not grow with the files.
-void KessaDataSetStore::waitForListing(const std::function<void(const KessaDataSet::LoadProgress &)> &job,
-                                       const KessaDataSet::LoadProgress &progress)
+// no more calls than the event loop takes. The job goes back to this thread
+// with its end, so that what it holds is released where it was made.
+bool KessaDataSetStore::waitForListing(ListingJob job, const KessaDataSet::LoadProgress &progress)
 {
-    struct Telling {
-        std::atomic<int> done{0};
-        std::atomic<int> total{0};
-        // No call queued: the next figures post one.
-        std::atomic<bool> told{true};
-        bool telling = false;
-    };
-    const auto figures = std::make_shared<Telling>();
-    const auto tell = [figures, progress]() {
-        if (figures->telling)
-            return;
-        figures->telling = true;
-        do {
-            figures->told = true;
-            progress(figures->done, figures->total);
-        } while (!figures->told);
-        figures->telling = false;
-    };
-    QEventLoop loop;
-    // Dropped with a call still queued to it once the job is over.
-    QObject receiver;
+    const auto waiting = std::make_shared<Waiting>();
+    waiting->progress = progress;
     QMetaObject::invokeMethod(
         m_listingContext,
-        [figures, tell, &job, &receiver, &loop, hasProgress = bool(progress)]() {
+        [this, waiting, job = std::move(job), hasProgress = bool(progress)]() mutable {
             KessaDataSet::LoadProgress post;
             if (hasProgress) {
-                post = [figures, tell, &receiver](int done, int total) {
-                    figures->done = done;
-                    figures->total = total;
-                    if (figures->told.exchange(false))
-                        QMetaObject::invokeMethod(&receiver, tell, Qt::QueuedConnection);
+                post = [this, waiting](int done, int total) {
+                    waiting->done = done;
+                    waiting->total = total;
+                    if (waiting->told.exchange(false))
+                        QMetaObject::invokeMethod(this, [waiting]() { tell(*waiting); }, Qt::QueuedConnection);
                 };
             }
             job(post);
-            QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [waiting, job = std::move(job)]() {
+                    waiting->jobEnded = true;
+                    if (waiting->loop)
+                        waiting->loop->quit();
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    QEventLoop loop;
+    waiting->loop = &loop;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!figures->told)
-        tell();
+    if (waiting->jobEnded && !waiting->told)
+        tell(*waiting);
+    waiting->loop = nullptr;
+    waiting->progress = KessaDataSet::LoadProgress();
+    return waiting->jobEnded;
 }
 
 // The new data set takes its listing on the listing thread too, and the
-// listing goes there: no one sees the data set before it is returned, and
-// taking tens of thousands of measurements here would stop the event loop for
-// longer than it may.
+// listing goes there (CONTRIBUTING.md, "Threads"): taking tens of thousands of
+// measurements here would stop the event loop for longer than it may. A wait
+// cut short leaves both to the job, which ends here.
 QSharedPointer<KessaDataSet> KessaDataSetStore::readFolder(const QString &folder,
                                                            const KessaDataSet::LoadProgress &progress)
 {
-    const QSharedPointer<KessaDataSet> dataSet(new KessaDataSet(folder, KessaDataSet::Unread));
-    KessaDataSet::Listing listing = dataSet->listingRequest();
-    listing.measurementsThread = thread();
-    waitForListing(
-        [this, &listing, unread = dataSet.data()](const KessaDataSet::LoadProgress &post) {
-            KessaDataSet::list(listing, post, &m_stopListing);
-            unread->apply(listing);
-            listing = KessaDataSet::Listing();
+    struct FirstOpen {
+        QSharedPointer<KessaDataSet> dataSet;
+        KessaDataSet::Listing listing;
+    };
+    const auto open = std::make_shared<FirstOpen>();
+    open->dataSet.reset(new KessaDataSet(folder, KessaDataSet::Unread));
+    open->listing = open->dataSet->listingRequest();
+    open->listing.measurementsThread = thread();
+    const bool read = waitForListing(
+        [this, open](const KessaDataSet::LoadProgress &post) {
+            KessaDataSet::list(open->listing, post, &m_stopListing);
+            // Measurements not taken belong to this thread: they go with the job.
+            if (open->dataSet->takeIfCurrent(open->listing))
+                open->listing = KessaDataSet::Listing();
         },
         progress);
-    return dataSet;
+    return read ? open->dataSet : QSharedPointer<KessaDataSet>();
 }
 
 // A listing whose data set changed meanwhile gives way to a reading here.
-void KessaDataSetStore::refreshAndWait(const KessaDataSet::LoadProgress &progress)
+bool KessaDataSetStore::refreshAndWait(const KessaDataSet::LoadProgress &progress)
 {
     if (m_refreshing) {
         m_refreshPending = true;
-        return;
+        return true;
     }
     m_refreshing = true;
     watchAgain();
     const QList<QSharedPointer<KessaDataSet>> dataSets = m_dataSets;
-    QVector<KessaDataSet::Listing> listings;
-    listings.reserve(dataSets.size());
+    const auto listings = std::make_shared<QVector<KessaDataSet::Listing>>();
+    listings->reserve(dataSets.size());
     for (const QSharedPointer<KessaDataSet> &dataSet : dataSets) {
-        listings.append(dataSet->listingRequest());
-        listings.last().readChanged = true;
+        listings->append(dataSet->listingRequest());
+        listings->last().readChanged = true;
     }
+    bool listed = false;
     {
         KessaWaitCursor cursor;
-        waitForListing(
-            [this, &listings](const KessaDataSet::LoadProgress &post) {
-                for (KessaDataSet::Listing &listing : listings)
+        listed = waitForListing(
+            [this, listings](const KessaDataSet::LoadProgress &post) {
+                for (KessaDataSet::Listing &listing : *listings)
                     KessaDataSet::list(listing, post, &m_stopListing);
             },
             progress);
     }
-    for (int i = 0; i < dataSets.size(); ++i) {
-        const QSharedPointer<KessaDataSet> &dataSet = dataSets.at(i);
-        if (m_dataSets.contains(dataSet) && !applyListing(dataSet, listings.at(i)))
-            reloadNow(dataSet);
+    if (listed) {
+        for (int i = 0; i < dataSets.size(); ++i) {
+            const QSharedPointer<KessaDataSet> &dataSet = dataSets.at(i);
+            if (m_dataSets.contains(dataSet) && !takeAndAnnounce(dataSet, listings->at(i)))
+                reloadNow(dataSet);
+        }
+        watchRefusedFiles();
     }
-    watchRefusedFiles();
     endRefreshing();
+    return listed;
 }
 
 void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
@@ -229,12 +267,39 @@ void KessaDataSetStore::addDataSet(QSharedPointer<KessaDataSet> dataSet)
         return;
     }
     connect(dataSet.data(), &KessaDataSet::sigMeasurementDeleted, this, &KessaDataSetStore::sigMeasurementDeleted);
+    connect(dataSet.data(), &KessaDataSet::sigFilesSkipped, this,
+            [this, open = dataSet.toWeakRef()](const QHash<QString, KessaDataSet::Failure> &newlySkipped) {
+                if (const QSharedPointer<KessaDataSet> dataSet = open.toStrongRef())
+                    Q_EMIT filesSkipped(dataSet, newlySkipped);
+            });
     m_dataSets.append(dataSet);
     m_dataSetsByName.insert(dataSet->getName(), dataSet);
     Q_EMIT storeChangedAdded(dataSet);
     watch(dataSet->getPath());
     watch(QFileInfo(dataSet->getPath()).absolutePath());
     watchRefusedFiles();
+    compareNamesSinceListing(dataSet);
+}
+
+// A file that arrived between the first open's reading of the names and the
+// watch is in neither: the names are compared once more, on the listing
+// thread, now that the watch is set, and a difference sets off the re-read a
+// notice would. A watch set before the reading would have its notices dropped
+// during the wait.
+void KessaDataSetStore::compareNamesSinceListing(const QSharedPointer<KessaDataSet> &dataSet)
+{
+    const KessaDataSet::Listing listed = dataSet->listingRequest();
+    QMetaObject::invokeMethod(
+        m_listingContext,
+        [this, folder = listed.folder, known = listed.known, refused = dataSet->getRefusedFiles()]() {
+            const QStringList paths = KessaDataSet::measurementFilePaths(folder);
+            bool missed = paths.size() != known.size() + refused.size();
+            for (int i = 0; !missed && i < paths.size(); ++i)
+                missed = !known.contains(paths.at(i)) && !refused.contains(paths.at(i));
+            if (missed)
+                QMetaObject::invokeMethod(m_refreshTimer, QOverload<>::of(&QTimer::start), Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
@@ -249,7 +314,26 @@ void KessaDataSetStore::removeDataSet(QSharedPointer<KessaDataSet> dataSet)
         m_dataSetsByName.remove(dataSet->getName());
     }
     watchRefusedFiles();
+    // Held here, the measurements outlive the data set and every listener's list,
+    // and go a slice at a time once the event loop runs again.
+    const bool idle = m_freeing.isEmpty();
+    m_freeing.append(dataSet->getMeasurements());
     Q_EMIT storeChangedRemoved(dataSet);
+    if (idle && !m_freeing.isEmpty())
+        QTimer::singleShot(0, this, &KessaDataSetStore::freeSlice);
+}
+
+void KessaDataSetStore::freeSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    for (int n = 0; !m_freeing.isEmpty(); ++n) {
+        if (n % 64 == 63 && slice.elapsed() >= kFreeSliceMs)
+            break;
+        m_freeing.removeLast();
+    }
+    if (!m_freeing.isEmpty())
+        QTimer::singleShot(0, this, &KessaDataSetStore::freeSlice);
 }
 
 void KessaDataSetStore::refresh()
@@ -291,8 +375,7 @@ void KessaDataSetStore::refreshInBackground()
         startListing(dataSet);
 }
 
-// The listing carries values only, and the store waits for the thread before it
-// goes: the thread never meets a measurement or a deleted store.
+// The listing carries values only, with a ticket (CONTRIBUTING.md, "Threads").
 void KessaDataSetStore::startListing(const QSharedPointer<KessaDataSet> &dataSet)
 {
     Running &running = m_running[dataSet.data()];
@@ -310,14 +393,16 @@ void KessaDataSetStore::startListing(const QSharedPointer<KessaDataSet> &dataSet
         [this, key, ticket, listing]() mutable {
             KessaDataSet::list(listing, KessaDataSet::LoadProgress(), &m_stopListing);
             QMetaObject::invokeMethod(
-                this, [this, key, ticket, listing]() { listed(key, ticket, listing); }, Qt::QueuedConnection);
+                this, [this, key, ticket, listing]() { listingArrived(key, ticket, listing); },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-// Only the newest listing of a folder is taken, and only while the data set is
-// as it was when it was asked for; otherwise the folder is listed again.
-void KessaDataSetStore::listed(KessaDataSet *key, quint64 ticket, const KessaDataSet::Listing &listing)
+// Back from the listing thread: only the newest listing of a folder is taken,
+// and only while the data set is as it was when it was asked for; otherwise
+// the folder is listed again.
+void KessaDataSetStore::listingArrived(KessaDataSet *key, quint64 ticket, const KessaDataSet::Listing &listing)
 {
     const auto running = m_running.find(key);
     if (running == m_running.end() || running->ticket != ticket)
@@ -339,25 +424,20 @@ void KessaDataSetStore::listed(KessaDataSet *key, quint64 ticket, const KessaDat
         startListing(dataSet);
         return;
     }
-    takeListing(dataSet, listing);
-}
-
-void KessaDataSetStore::takeListing(const QSharedPointer<KessaDataSet> &dataSet,
-                                    const KessaDataSet::Listing &listing)
-{
     m_refreshing = true;
-    applyListing(dataSet, listing);
+    takeAndAnnounce(dataSet, listing);
     watchRefusedFiles();
     endRefreshing();
 }
 
-// False, and nothing changed, where the data set changed since it was listed.
-bool KessaDataSetStore::applyListing(const QSharedPointer<KessaDataSet> &dataSet,
-                                     const KessaDataSet::Listing &listing)
+// False, and nothing changed or emitted, where the data set changed since it
+// was listed.
+bool KessaDataSetStore::takeAndAnnounce(const QSharedPointer<KessaDataSet> &dataSet,
+                                        const KessaDataSet::Listing &listing)
 {
     const QList<QSharedPointer<KessaPCMeasurement>> before = dataSet->getMeasurements();
     QList<KessaDataSet::Replacement> replacements;
-    if (!dataSet->apply(
+    if (!dataSet->takeIfCurrent(
             listing, [this](const QSharedPointer<KessaPCMeasurement> &m) { return mayReplace(m); }, &replacements))
         return false;
     if (before != dataSet->getMeasurements())

@@ -22,9 +22,9 @@ class KessaPCMeasurement;
 // Every open data set, identified by its name and by its resolved folder; watches
 // their folders, and the files that could not be read yet, and re-reads them
 // 500 ms after the last change of a burst. A listed file that another program
-// changed is read again unless its measurement has unsaved changes. The watch's
-// re-reads list the folders and read their files on a thread of their own: a
-// folder of thousands of files takes longer than the event loop may stop.
+// changed is read again unless its measurement has unsaved changes. The folders
+// are listed and their files read on a thread of the store's own; what crosses
+// and who owns what: CONTRIBUTING.md, "Threads".
 class KessaDataSetStore : public QObject
 {
     Q_OBJECT
@@ -44,16 +44,18 @@ public:
     using UnsavedChanges = std::function<bool(const QSharedPointer<KessaPCMeasurement> &)>;
     void setUnsavedChanges(const UnsavedChanges &unsavedChanges);
     // Reads a folder for its first open on the listing thread, as the re-reads
-    // are, and returns once it is read: the event loop runs meanwhile (timers,
-    // paints), and the user's input waits, as it would for the GUI thread.
-    // Progress is told on this thread. The data set is not added.
+    // are, and returns once it is read; the user's input waits meanwhile, as it
+    // would for the GUI thread. Progress is told on this thread. The data set is
+    // not added. Null when the wait was ended early (an application exit; see
+    // CONTRIBUTING.md, "Threads").
     QSharedPointer<KessaDataSet> readFolder(const QString &folder,
                                             const KessaDataSet::LoadProgress &progress = KessaDataSet::LoadProgress());
 
     // Reads every folder again as refresh() does, listing and reading them on
-    // the listing thread while the event loop runs, as readFolder() does, and
-    // returns once their listings are taken. Progress is told for each folder.
-    void refreshAndWait(const KessaDataSet::LoadProgress &progress = KessaDataSet::LoadProgress());
+    // the listing thread as readFolder() does, and returns once their listings
+    // are taken. Progress is told for each folder. False, and nothing taken,
+    // when the wait was ended early.
+    bool refreshAndWait(const KessaDataSet::LoadProgress &progress = KessaDataSet::LoadProgress());
 
 public Q_SLOTS:
     // A data set of a folder or name open already is not taken: every folder
@@ -82,19 +84,20 @@ Q_SIGNALS:
     // holds what the file holds now.
     void sigMeasurementReplaced(QSharedPointer<KessaPCMeasurement> replacedMeasurement,
                                 QSharedPointer<KessaPCMeasurement> replacement);
+    // A re-read of an open data set skipped files it had not skipped before.
+    void filesSkipped(QSharedPointer<KessaDataSet> dataSet, const QHash<QString, KessaDataSet::Failure> &newlySkipped);
 
 private:
-    // Runs the job on the listing thread and returns once it ended; the event
-    // loop runs meanwhile, without the user's input. The job is handed what
-    // tells its progress here.
-    void waitForListing(const std::function<void(const KessaDataSet::LoadProgress &)> &job,
-                        const KessaDataSet::LoadProgress &progress);
+    // Runs the job on the listing thread and returns once it ended, or false
+    // once the wait was ended early: nothing of the job may then be used. The
+    // job is handed what tells its progress here, and shares what it fills.
+    using ListingJob = std::function<void(const KessaDataSet::LoadProgress &)>;
+    bool waitForListing(ListingJob job, const KessaDataSet::LoadProgress &progress);
     void reloadAll();
     void reloadNow(const QSharedPointer<KessaDataSet> &dataSet);
-    bool applyListing(const QSharedPointer<KessaDataSet> &dataSet, const KessaDataSet::Listing &listing);
+    bool takeAndAnnounce(const QSharedPointer<KessaDataSet> &dataSet, const KessaDataSet::Listing &listing);
     void startListing(const QSharedPointer<KessaDataSet> &dataSet);
-    void listed(KessaDataSet *dataSet, quint64 ticket, const KessaDataSet::Listing &listing);
-    void takeListing(const QSharedPointer<KessaDataSet> &dataSet, const KessaDataSet::Listing &listing);
+    void listingArrived(KessaDataSet *dataSet, quint64 ticket, const KessaDataSet::Listing &listing);
     void endRefreshing();
     bool mayReplace(const QSharedPointer<KessaPCMeasurement> &measurement) const;
     void announceReplacements(const QList<KessaDataSet::Replacement> &replacements);
@@ -106,6 +109,8 @@ private:
     void addWatch(const QString &path);
     void watchAgain();
     void watchRefusedFiles();
+    void compareNamesSinceListing(const QSharedPointer<KessaDataSet> &dataSet);
+    void freeSlice();
 
     QList<QSharedPointer<KessaDataSet>> m_dataSets;
     QHash<QString, QSharedPointer<KessaDataSet>> m_dataSetsByName;
@@ -136,6 +141,9 @@ private:
     // Lives in the listing thread; its queued calls are the listings.
     QObject *m_listingContext;
     std::atomic<bool> m_stopListing{false};
+    // The measurements of closed data sets, freed a slice at a time: tens of
+    // thousands freed at once hold the window for a quarter of a second.
+    QList<QSharedPointer<KessaPCMeasurement>> m_freeing;
 };
 
 #endif // KESSADATASETSTORE_H

@@ -79,6 +79,7 @@ int KessaImportOvrFileDialog::exec()
     m_importLocation.clear();
     if (!parseFile() || !updateInfo())
         return QDialog::Rejected;
+    recordImportDrive();
     return QDialog::exec();
 }
 
@@ -93,11 +94,30 @@ void KessaImportOvrFileDialog::slotImportClicked()
         return;
     }
     const QString target = getTargetFolder();
+    if (!isImportDriveThere(dir, target))
+        return;
     if (!mayReplaceFiles(target))
+        return;
+    // Asked again: the drive may have gone while the question was open.
+    if (!isImportDriveThere(dir, target))
         return;
     if (!QDir(target).exists())
         QDir().mkdir(target);
     importTo(target);
+}
+
+// A drive gone since the dialog showed the import folder leaves the folder's path
+// on the computer's own disk (its mount point), where the files would hide once
+// the drive is back.
+bool KessaImportOvrFileDialog::isImportDriveThere(const QString &dir, const QString &target)
+{
+    if (QDir::isAbsolutePath(dir)
+        && (!m_importDrive.isKnown() || m_importDrive.isSame(KessaFolderMount::of(target))))
+        return true;
+    kessaMessageBox(QMessageBox::Critical, tr("Import failed"),
+                    tr("The measurements could not be imported: %1").arg(KessaFolderMount::unavailableText(dir)),
+                    QMessageBox::Ok, QApplication::desktop());
+    return false;
 }
 
 void KessaImportOvrFileDialog::slotCancelClicked()
@@ -116,6 +136,13 @@ void KessaImportOvrFileDialog::slotChangeImportLocationClicked()
         delete settings.data();
     }
     updateInfo();
+    recordImportDrive();
+}
+
+void KessaImportOvrFileDialog::recordImportDrive()
+{
+    const QString dir = getImportDir();
+    m_importDrive = QDir::isAbsolutePath(dir) ? KessaFolderMount::of(dir) : KessaFolderMount();
 }
 
 QString KessaImportOvrFileDialog::getImportDir() const

@@ -1,6 +1,8 @@
 #ifndef KESSAIMPORTOVRFILEDIALOG_H
 #define KESSAIMPORTOVRFILEDIALOG_H
 
+#include "kessafoldermount.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -53,8 +55,10 @@ private:
     bool parseFile();
     void showReadError();
     bool updateInfo();
+    void recordImportDrive();
     void showFileInfo();
     QString datasetsText() const;
+    bool isImportDriveThere(const QString &dir, const QString &target);
     bool mayReplaceFiles(const QString &folder);
     void importTo(const QString &folder);
     QString successText(const QString &folder, const QStringList &renamedFiles) const;
@@ -63,6 +67,9 @@ private:
     std::unique_ptr<KessaOVRFileImporter> m_importer;
     std::unique_ptr<KessaOVRMeasurementSet> m_measurementSet;
     QString m_importLocation;
+    // The drive of the import folder as the dialog shows it: the import writes
+    // only onto that drive.
+    KessaFolderMount m_importDrive;
     KessaPCWidgetProvider *m_widgetProvider;  // not owned
     const KessaSelectedMeasurementsStore *m_plotList = nullptr;  // not owned
     QString m_fileName;

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 
@@ -100,6 +102,14 @@ bool KessaMeasurementSaver::saveChangesOnClose()
 
 QString KessaMeasurementSaver::getSaveFileName(const QString &name)
 {
+    return chooseFile(name).path;
+}
+
+// Each folder the dialog shows has its drive recorded when it is first shown: a
+// drive pulled while the dialog is open leaves the folder's path on the computer's
+// own disk (or on another drive put in its place), where nothing may be written.
+KessaMeasurementSaver::Target KessaMeasurementSaver::chooseFile(const QString &name)
+{
     // Declared first: the dialog uses it until it is gone.
     KessaFileIconProvider iconProvider;
     QFileDialog dialog(nullptr, tr("Save Measurement File"), QString(), QStringLiteral("Kessa14 Files (*.tvr)"));
@@ -108,10 +118,34 @@ QString KessaMeasurementSaver::getSaveFileName(const QString &name)
     dialog.setIconProvider(&iconProvider);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QHash<QString, KessaFolderMount> shown;
+    const auto record = [&shown](const QString &folder) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!clean.isEmpty() && QDir::isAbsolutePath(clean) && !shown.contains(clean) && QFileInfo::exists(clean))
+            shown.insert(clean, KessaFolderMount::of(clean));
+    };
+    // The dialog's own model changes its root for every folder shown, however the
+    // user (or a program) gets there; directoryEntered misses setDirectory().
+    if (auto *model = dialog.findChild<QFileSystemModel *>())
+        connect(model, &QFileSystemModel::rootPathChanged, &dialog, record);
+    connect(&dialog, &QFileDialog::directoryEntered, &dialog, record);
     dialog.selectFile(name);
+    record(dialog.directory().absolutePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first();
+    Target target;
+    target.path = dialog.selectedFiles().first();
+    const QString folder = QDir::cleanPath(QFileInfo(target.path).path());
+    if (QFileInfo(target.path).isRelative()) {
+        target.available = false;
+    } else if (shown.contains(folder)) {
+        target.drive = shown.value(folder);
+    } else if (QFileInfo::exists(folder)) {
+        target.drive = KessaFolderMount::of(folder);
+    } else {
+        target.available = false;
+    }
+    return target;
 }
 
 bool KessaMeasurementSaver::saveMeasurementAs(QSharedPointer<KessaPlotMeasurement> measurement)
@@ -131,11 +165,11 @@ KessaMeasurementSaver::saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> 
 {
     if (!measurement)
         return Outcome::Failed;
-    const QString chosen = chooseTarget(measurement);
-    if (chosen.isEmpty())
+    const Target chosen = chooseTarget(measurement);
+    if (chosen.path.isEmpty())
         return Outcome::Cancelled;
-    const QFileInfo target(chosen);
-    if (writeTo(measurement, target.absoluteFilePath(), error) != Outcome::Saved)
+    const QFileInfo target(chosen.path);
+    if (writeTo(measurement, target.absoluteFilePath(), error, &chosen) != Outcome::Saved)
         return Outcome::Failed;
     const QString oldPath = filePathOf(measurement);
     measurement->getMeasurement()->filePath = target.absoluteFilePath();
@@ -152,12 +186,12 @@ KessaMeasurementSaver::copyOutcome(const QSharedPointer<KessaPlotMeasurement> &m
 {
     if (!measurement)
         return Outcome::Failed;
-    const QString chosen = chooseTarget(measurement);
-    if (chosen.isEmpty())
+    const Target chosen = chooseTarget(measurement);
+    if (chosen.path.isEmpty())
         return Outcome::Cancelled;
-    if (writeTo(measurement, chosen, error) != Outcome::Saved)
+    if (writeTo(measurement, chosen.path, error, &chosen) != Outcome::Saved)
         return Outcome::Failed;
-    const QString target = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    const QString target = QDir::cleanPath(QFileInfo(chosen.path).absoluteFilePath());
     if (target != QDir::cleanPath(filePathOf(measurement)))
         Q_EMIT filesWritten({target});
     return Outcome::Saved;
@@ -165,15 +199,17 @@ KessaMeasurementSaver::copyOutcome(const QSharedPointer<KessaPlotMeasurement> &m
 
 // The dialog's own question does not know that the file it replaces is plotted
 // with unsaved changes: those are named before they go. Empty when the user stops.
-QString KessaMeasurementSaver::chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement)
+KessaMeasurementSaver::Target
+KessaMeasurementSaver::chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
-    const QString chosen = getSaveFileName(fileNameOf(measurement));
-    if (chosen.isEmpty())
-        return {};
+    const Target target = chooseFile(fileNameOf(measurement));
+    const QString &chosen = target.path;
+    if (chosen.isEmpty() || !target.available)
+        return target;
     QList<QSharedPointer<KessaPlotMeasurement>> changed = m_store->changedMeasurementsAt({chosen});
     changed.removeAll(measurement);
     if (changed.isEmpty())
-        return chosen;
+        return target;
     const QString text = tr("%1 is about to be replaced.").arg(QDir::toNativeSeparators(chosen))
                          + QStringLiteral("\n\n") + KessaSelectedMeasurementsStore::changesLostText(changed)
                          + QLatin1Char('\n') + tr("Do you want to replace it?");
@@ -181,7 +217,7 @@ QString KessaMeasurementSaver::chooseTarget(const QSharedPointer<KessaPlotMeasur
                         QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
         != QMessageBox::Yes)
         return {};
-    return chosen;
+    return target;
 }
 
 bool KessaMeasurementSaver::saveSelection()
@@ -213,9 +249,10 @@ bool KessaMeasurementSaver::saveCopy()
 // drive that went away. The writer makes a missing folder (m_createPath), so the
 // folder's mount is checked first.
 KessaMeasurementSaver::Outcome KessaMeasurementSaver::writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement,
-                                                              const QString &path, QString *error)
+                                                              const QString &path, QString *error,
+                                                              const Target *chosen)
 {
-    if (!isFolderAvailable(measurement, path, error))
+    if (!isFolderAvailable(measurement, path, error, chosen))
         return Outcome::Failed;
     if (!mayOverwriteChangedFile(measurement, path)) {
         if (error)
@@ -246,21 +283,21 @@ bool KessaMeasurementSaver::isOwnFile(const QSharedPointer<KessaPlotMeasurement>
 // opened on (or be made again below a parent there): after a drive went away its
 // path leads to the mount point's folder on the computer's own disk, where a save
 // would vanish from sight once the drive is back. A folder chosen in the save
-// dialog was there a moment ago.
+// dialog must still lie on the drive it lay on there.
 bool KessaMeasurementSaver::isFolderAvailable(const QSharedPointer<KessaPlotMeasurement> &measurement,
-                                              const QString &path, QString *error)
+                                              const QString &path, QString *error, const Target *chosen)
 {
-    const KessaFolderMount &opened = measurement->getMeasurement()->folderMount;
     const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
-    if (!opened.isKnown() || folder != QDir::cleanPath(QFileInfo(filePathOf(measurement)).absolutePath()))
-        return true;
-    if (opened.isSame(KessaFolderMount::of(folder)))
-        return true;
-    if (error) {
-        *error = tr("the folder %1 is no longer available (the drive may have been removed)")
-                     .arg(QDir::toNativeSeparators(folder));
+    const KessaFolderMount &opened = measurement->getMeasurement()->folderMount;
+    const bool ownFolder = folder == QDir::cleanPath(QFileInfo(filePathOf(measurement)).absolutePath());
+    bool available = !opened.isKnown() || !ownFolder || opened.isSame(KessaFolderMount::of(folder));
+    if (available && chosen) {
+        available = chosen->available && !QFileInfo(path).isRelative()
+                    && (!chosen->drive.isKnown() || chosen->drive.isSame(KessaFolderMount::of(folder)));
     }
-    return false;
+    if (!available && error)
+        *error = KessaFolderMount::unavailableText(QFileInfo(path).isRelative() ? path : folder);
+    return available;
 }
 
 // What the program left in the file is no other program's change.
@@ -359,8 +396,7 @@ void KessaMeasurementSaver::showResult(const QStringList &saved, const QStringLi
 int KessaMeasurementSaver::askToSave(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
     return kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
-                           tr("Do you want to save changes you made to ") + fileNameOf(measurement)
-                               + QStringLiteral(" ?"),
+                           KessaSelectedMeasurementsStore::saveChangesQuestion(fileNameOf(measurement)),
                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::desktop());
 }
 

@@ -1,6 +1,8 @@
 #ifndef KESSAMEASUREMENTSAVER_H
 #define KESSAMEASUREMENTSAVER_H
 
+#include "kessafoldermount.h"
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
@@ -53,19 +55,31 @@ public Q_SLOTS:
 
 private:
     enum class Outcome { Saved, Failed, Cancelled };
+    // A file chosen in the save dialog and the drive its folder lay on while the
+    // dialog showed it; not available when the folder was gone by the time the
+    // dialog returned, or the dialog named no folder at all.
+    struct Target
+    {
+        QString path;
+        KessaFolderMount drive;
+        bool available = true;
+    };
     // The reason of a failure in error.
     using Operation = std::function<Outcome(const QSharedPointer<KessaPlotMeasurement> &, QString *error)>;
     using Label = std::function<QString(const QSharedPointer<KessaPlotMeasurement> &)>;
 
     Outcome saveAsOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement, QString *error = nullptr);
     Outcome copyOutcome(const QSharedPointer<KessaPlotMeasurement> &measurement, QString *error = nullptr);
-    QString chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement);
+    Target chooseFile(const QString &name);
+    // An empty path when the user stops.
+    Target chooseTarget(const QSharedPointer<KessaPlotMeasurement> &measurement);
     // Cancelled: the user kept the file another program changed (error says so).
+    // A file chosen in the dialog is written only onto the drive it was chosen on.
     Outcome writeTo(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
-                    QString *error = nullptr);
+                    QString *error = nullptr, const Target *chosen = nullptr);
     static bool isOwnFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);
     static bool isFolderAvailable(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path,
-                                  QString *error);
+                                  QString *error, const Target *chosen);
     static void recordOwnWrite(const QSharedPointer<KessaPlotMeasurement> &measurement);
     bool mayOverwriteChangedFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);
     static QString changedOnDiskQuestion(const QSharedPointer<KessaPlotMeasurement> &measurement);

@@ -54,6 +54,9 @@ KessaPCCreateNewMeasurementDialog::KessaPCCreateNewMeasurementDialog(
     fillMachineTypes();
     fillMachines();
     setDefaultMeasurementName();
+    const QString importDir = getImportDir();
+    if (QDir::isAbsolutePath(importDir))
+        m_importDrive = KessaFolderMount::of(importDir);
 }
 
 KessaPCCreateNewMeasurementDialog::~KessaPCCreateNewMeasurementDialog() = default;
@@ -123,6 +126,18 @@ void KessaPCCreateNewMeasurementDialog::createNewMeasurement()
     const QString fileName = name + QStringLiteral(".tvr");
     if (!mayReplace(QDir(machineFolder(machine)).filePath(fileName)))
         return;
+    // Checked before the machine's folder is made: a drive gone since the dialog
+    // opened leaves the import folder's path on the computer's own disk.
+    const QString importDir = QDir::cleanPath(getImportDir());
+    if (!QDir::isAbsolutePath(importDir)
+        || (m_importDrive.isKnown() && !m_importDrive.isSame(KessaFolderMount::of(machineFolder(machine))))) {
+        kessaMessageBox(QMessageBox::Critical, tr("Error creating new measurement"),
+                        tr("The measurement file %1 could not be written: %2")
+                            .arg(QDir(machineFolder(machine)).filePath(fileName),
+                                 KessaFolderMount::unavailableText(importDir)),
+                        QMessageBox::Ok, QApplication::desktop());
+        return;
+    }
     const QString machinePath = getMachinePath(machine);
     const QSharedPointer<KessaPCMeasurement> measurement = newMeasurement(machinePath, name);
     QString error;

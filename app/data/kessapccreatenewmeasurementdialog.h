@@ -1,6 +1,8 @@
 #ifndef KESSAPCCREATENEWMEASUREMENTDIALOG_H
 #define KESSAPCCREATENEWMEASUREMENTDIALOG_H
 
+#include "kessafoldermount.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QList>
@@ -62,6 +64,9 @@ private:
     KessaMeasurementWriterFactory *m_writerFactory;  // not owned
     const KessaSelectedMeasurementsStore *m_plotList = nullptr;  // not owned
     std::unique_ptr<Ui::KessaPCCreateNewMeasurementDialog> m_ui;
+    // The drive of the import folder when the dialog opened: a measurement is
+    // created only on that drive.
+    KessaFolderMount m_importDrive;
 };
 
 #endif // KESSAPCCREATENEWMEASUREMENTDIALOG_H

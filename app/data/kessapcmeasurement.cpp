@@ -8,13 +8,13 @@
 #include <QFileInfo>
 
 #include <kessabardata.h>
+#include <kessafailurereason.h>
 #include <kessanativefilename.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,11 +26,6 @@ namespace {
 int clampedValue(qint64 value)
 {
     return int(qBound<qint64>(INT_MIN, value, INT_MAX));
-}
-
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // Fails where to already names something, as QFile::rename does. Where the file
@@ -95,9 +90,15 @@ void KessaPCMeasurement::updateTir()
     const int hi = getMaxBarIndex();
     const int lo = getMinBarIndex();
     KessaInfoItem &item = hasCommutatorDetails ? commutatorDetails.tirItem : slipRingDetails.tirItem;
-    item.position = static_cast<unsigned int>(qMin(hi, lo));
-    item.reserved = qMax(hi, lo);
-    item.length = static_cast<unsigned int>(std::abs(hi - lo) + 1);
+    if (hasCommutatorDetails) {
+        item.position = static_cast<unsigned int>(qMin(hi, lo));
+        item.reserved = qMax(hi, lo);
+        item.length = static_cast<unsigned int>(std::abs(hi - lo) + 1);
+    } else {
+        KessaSlipRingDetails::placeOnSegments(item, static_cast<unsigned int>(qMin(hi, lo)),
+                                              static_cast<unsigned int>(qMax(hi, lo)));
+        item.reserved = static_cast<int>(item.position + item.length - 1);
+    }
     item.value = barCount() < 1 ? 0 : clampedValue(qint64(barValue(hi)) - barValue(lo));
     if (!hasCommutatorDetails)
         hasSlipRingDetails = true;
@@ -123,9 +124,8 @@ void KessaPCMeasurement::updateLowpoint()
         return;
     const int lo = getMinBarIndex();
     KessaInfoItem &item = slipRingDetails.lowPointItem;
-    item.position = static_cast<unsigned int>(lo);
-    item.length = 1;
-    item.reserved = lo;
+    KessaSlipRingDetails::placeOnSegments(item, static_cast<unsigned int>(lo), static_cast<unsigned int>(lo));
+    item.reserved = static_cast<int>(item.position + item.length - 1);
     item.value = barCount() < 1 ? 0 : barValue(lo);
     hasSlipRingDetails = true;
 }
@@ -180,7 +180,7 @@ bool KessaPCMeasurement::removeFile(QString *error)
     const QString folder = QFileInfo(filePath).absolutePath();
     if (!isOnItsDrive(folder)) {
         if (error)
-            *error = folderUnavailableText(folder);
+            *error = KessaFolderMount::unavailableText(QDir::cleanPath(folder));
         return false;
     }
     if (::unlink(KessaNativeFileName::encode(filePath).constData()) == 0)
@@ -192,17 +192,12 @@ bool KessaPCMeasurement::removeFile(QString *error)
         qCDebug(lcPc) << filePath << "was removed already";
         return true;
     }
-    const QString text = reason == ENOENT ? folderUnavailableText(folder) : systemError(reason);
+    const QString text =
+        reason == ENOENT ? KessaFolderMount::unavailableText(QDir::cleanPath(folder)) : KessaFailureReason::of(reason);
     qCDebug(lcPc) << "removing" << filePath << "failed:" << text;
     if (error)
         *error = text;
     return false;
-}
-
-QString KessaPCMeasurement::folderUnavailableText(const QString &folder)
-{
-    return tr("the folder %1 is no longer available (the drive may have been removed)")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
 }
 
 bool KessaPCMeasurement::isOnItsDrive(const QString &folder) const
@@ -225,7 +220,7 @@ void KessaPCMeasurement::rename(const QString &newName)
     // so that the program's own rename is not taken for another program's change.
     const bool wasCurrent = fileStamp.isKnown() && !changedOnDisk();
     if (!renameNoReplace(KessaNativeFileName::encode(filePath), KessaNativeFileName::encode(newPath))) {
-        qCDebug(lcPc) << "ERROR: renaming failed: " << systemError(errno);
+        qCDebug(lcPc) << "ERROR: renaming failed: " << KessaFailureReason::of(errno);
         return;
     }
     fileName = name;

@@ -33,8 +33,6 @@ public:
     // False, with the reason in error, when the file is still there, or when it
     // is gone but so is its folder or the drive it was read from.
     bool removeFile(QString *error = nullptr);
-    // The reason given when the folder's drive went away.
-    static QString folderUnavailableText(const QString &folder);
     void rename(const QString &newName);
 
     // The file as it was read, or as the program last wrote it: a file on disk

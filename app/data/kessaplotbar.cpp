@@ -82,10 +82,63 @@ unsigned int *KessaPlotBar::sampleByIndex(int sampleIndex) const
     return &samples[sampleIndex];
 }
 
-unsigned int KessaPlotBar::valueByIndex(int sampleIndex) const
+unsigned int KessaPlotBar::storedByIndex(int sampleIndex) const
 {
     const auto &samples = m_record->shapeData->data;
     return sampleIndex >= 0 && sampleIndex < samples.size() ? samples.at(sampleIndex) : 0u;
+}
+
+const QPair<int, unsigned int> *KessaPlotBar::shownByIndex(int sampleIndex) const
+{
+    const auto &shown = m_record->shown;
+    if (shown.isEmpty())
+        return nullptr;
+    const auto found = std::lower_bound(shown.cbegin(), shown.cend(), sampleIndex,
+                                        [](const QPair<int, unsigned int> &entry, int index) {
+                                            return entry.first < index;
+                                        });
+    return found != shown.cend() && found->first == sampleIndex ? &*found : nullptr;
+}
+
+// What the view shows: the conditioned value where there is one.
+unsigned int KessaPlotBar::valueByIndex(int sampleIndex) const
+{
+    if (const QPair<int, unsigned int> *entry = shownByIndex(sampleIndex))
+        return entry->second;
+    return storedByIndex(sampleIndex);
+}
+
+void KessaPlotBar::show(int sampleIndex, unsigned int value) const
+{
+    if (!sampleByIndex(sampleIndex))
+        return;
+    auto &shown = m_record->shown;
+    const auto found = std::lower_bound(shown.begin(), shown.end(), sampleIndex,
+                                        [](const QPair<int, unsigned int> &entry, int index) {
+                                            return entry.first < index;
+                                        });
+    const bool present = found != shown.end() && found->first == sampleIndex;
+    if (value == storedByIndex(sampleIndex)) {
+        if (present)
+            shown.erase(found);
+    } else if (present) {
+        found->second = value;
+    } else {
+        shown.insert(found, qMakePair(sampleIndex, value));
+    }
+    changed();
+}
+
+// An edit of the sample itself: the measurement takes it, and the view shows it.
+void KessaPlotBar::storeSample(int sampleIndex, unsigned int value) const
+{
+    unsigned int *sample = sampleByIndex(sampleIndex);
+    if (!sample)
+        return;
+    *sample = value;
+    if (const QPair<int, unsigned int> *entry = shownByIndex(sampleIndex))
+        m_record->shown.removeAt(int(entry - m_record->shown.constData()));
+    changed();
 }
 
 unsigned int *KessaPlotBar::sampleAt(int k) const
@@ -112,7 +165,8 @@ bool KessaPlotBar::readSample(int k, unsigned int &value) const
     const auto &samples = m_record->shapeData->data;
     if (index >= samples.size())
         return false;
-    value = samples.at(index);
+    const QPair<int, unsigned int> *entry = shownByIndex(index);
+    value = entry ? entry->second : samples.at(index);
     return true;
 }
 
@@ -164,20 +218,24 @@ unsigned int KessaPlotBar::gapSample(int k) const
     return valueByIndex(m_record->gapSamples.at(k));
 }
 
-void KessaPlotBar::setTopSample(int k, unsigned int value) const
+unsigned int KessaPlotBar::storedTopSample(int k) const
 {
-    if (unsigned int *sample = sampleByIndex(m_record->topSamples.at(k))) {
-        *sample = value;
-        changed();
-    }
+    return storedByIndex(m_record->topSamples.at(k));
 }
 
-void KessaPlotBar::setGapSample(int k, unsigned int value) const
+unsigned int KessaPlotBar::storedGapSample(int k) const
 {
-    if (unsigned int *sample = sampleByIndex(m_record->gapSamples.at(k))) {
-        *sample = value;
-        changed();
-    }
+    return storedByIndex(m_record->gapSamples.at(k));
+}
+
+void KessaPlotBar::showTopSample(int k, unsigned int value) const
+{
+    show(m_record->topSamples.at(k), value);
+}
+
+void KessaPlotBar::showGapSample(int k, unsigned int value) const
+{
+    show(m_record->gapSamples.at(k), value);
 }
 
 double KessaPlotBar::getDisplayValue() const
@@ -199,17 +257,34 @@ void KessaPlotBar::setBarValue(const QSharedPointer<KessaSensorUtilsBase> &senso
     KessaBarSample *sample = bar();
     if (!sample || !sensorUtils)
         return;
-    const double um = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height)
-                          ->convertOutValue(displayValue);
+    // Rounded once: convertOutValue would round to hundredths of a micrometre first,
+    // and 1.24 mils (31.496 µm) would become 32. Only binary noise is taken off
+    // ahead, so that 2.5 mils stays the half 63.5 and rounds up.
+    const FNLocaleUnits *height = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height);
+    const double exact = height->getInputUnits() == height->getOutputUnits()
+        ? displayValue
+        : height->convertValue(height->getOutputUnits(), height->getInputUnits(), displayValue);
+    const double um = height->roundValue(exact, 6);
     const int value = static_cast<int>(std::floor(um + 0.5));
     const int delta = value - sample->value;
     sample->value = value;
     changed();
+    const auto shifted = [&](unsigned int sample) {
+        const int um = sensorUtils->adc2um_shape(static_cast<int>(sample)) + delta;
+        return static_cast<unsigned int>(sensorUtils->um2adc_shape(um));
+    };
+    // The top becomes flat at the new value, in the file as on screen.
     const unsigned int top = static_cast<unsigned int>(sensorUtils->um2adc_shape(value));
     for (int k = 0; k < topSampleCount(); ++k)
-        setTopSample(k, top);
+        storeSample(m_record->topSamples.at(k), top);
+    // The gap moves with the bar: its samples as read, and as the view shows them.
     for (int k = 0; k < gapSampleCount(); ++k) {
-        const int gapUm = sensorUtils->adc2um_shape(static_cast<int>(gapSample(k))) + delta;
-        setGapSample(k, static_cast<unsigned int>(sensorUtils->um2adc_shape(gapUm)));
+        const int index = m_record->gapSamples.at(k);
+        const QPair<int, unsigned int> *entry = shownByIndex(index);
+        const unsigned int shown = entry ? shifted(entry->second) : 0u;
+        const bool conditioned = entry != nullptr;
+        storeSample(index, shifted(storedByIndex(index)));
+        if (conditioned)
+            show(index, shown);
     }
 }

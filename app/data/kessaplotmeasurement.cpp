@@ -5,6 +5,7 @@
 #include "kessaplotmeasurementdata.h"
 #include "kessaseriespcbar.h"
 #include "kessaseriespcraw.h"
+#include "kessaseriespcrawreading.h"
 
 #include <fnwpointtopolarseriesdataadapter.h>
 #include <fnwqwtplothistogram.h>
@@ -36,6 +37,7 @@ KessaPlotMeasurement::KessaPlotMeasurement(QSharedPointer<KessaPCMeasurement> me
                                             measurement->getShapeData(),
                                             KessaPlotMeasurementData::LowestGapSample, false))
     , alarmRanges(new KessaPlotMeasurementAlarms(this))
+    , rawReading(std::make_shared<KessaSeriesPCRawReading>(plotData.get()))
 {
     qRegisterMetaType<QSharedPointer<KessaPlotMeasurement>>();
     connect(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemChanged, this,
@@ -126,18 +128,22 @@ QwtSeriesData<QPointF> *KessaPlotMeasurement::makeSeries(bool relative) const
 {
     if (plotMode == PeakMode)
         return new KessaSeriesPCBar(plotData.get(), relative);
-    return new KessaSeriesPCRaw(plotData.get(), relative);
+    return new KessaSeriesPCRaw(rawReading, relative);
 }
 
 FNWQwtPlotHistogram *KessaPlotMeasurement::makeLinearCurve() const
 {
     auto *curve = new FNWQwtPlotHistogram;
     curve->setTitle(measurement->fileName);
-    curve->setData(makeSeries(true));
     curve->setPen(curvePen());
+    const bool steps = plotMode == PeakMode && !measurement->hasCommutatorDetails;
+    // Each segment's value from its start to the next one's, the last one up
+    // to where the circumference ends.
+    curve->setData(steps ? new KessaSeriesPCBar(plotData.get(), true, true) : makeSeries(true));
+    curve->setCurveAttribute(QwtPlotCurve::Inverted, steps);
     if (plotMode == ShapeMode)
         curve->setStyle(QwtPlotCurve::Lines);
-    else if (plotMode == PeakMode && !measurement->hasCommutatorDetails)
+    else if (steps)
         curve->setStyle(QwtPlotCurve::Steps);
     else
         curve->setStyle(QwtPlotCurve::UserCurve);
@@ -155,10 +161,15 @@ FNWQwtPolarHistogram *KessaPlotMeasurement::makePolarCurve(double radiusOffset) 
         curve->setStyle(QwtPolarCurve::UserCurve);
     curve->setTitle(measurement->fileName);
     curve->setPen(curvePen());
+    curve->setData(makePolarSeries(radiusOffset));
+    return curve;
+}
+
+FNWPointToPolarSeriesDataAdapter *KessaPlotMeasurement::makePolarSeries(double radiusOffset) const
+{
     auto *adapter = new FNWPointToPolarSeriesDataAdapter(makeSeries(false), radiusOffset);
     adapter->setZeroLevel(plotData->getMeanBarValue());
-    curve->setData(adapter);
-    return curve;
+    return adapter;
 }
 
 void KessaPlotMeasurement::addToPlot(KessaPlot *plot, bool applyAxes)
@@ -232,10 +243,9 @@ void KessaPlotMeasurement::updateCurves(int changeType, bool notify)
             else
                 plot->replot();
         }
-        for (KessaPolarPlot *plot : qAsConst(polarPlots)) {
-            plot->replot();
+        // Scaling the radius replots.
+        for (KessaPolarPlot *plot : qAsConst(polarPlots))
             plot->updateScale();
-        }
     }
     if (notify)
         Q_EMIT sigMeasurementChanged(changeType);
@@ -333,11 +343,34 @@ int KessaPlotMeasurement::commonVtirValue(const QList<QSharedPointer<KessaPlotMe
     return result;
 }
 
+// Every curve gets series made anew in the new system, and no plot replots: each
+// replots once when every measurement switched (KessaLocaleUnits::systemSwitched).
+// The two series of a shape curve share one reading in the new system.
 void KessaPlotMeasurement::systemChanged(KessaLocaleUnits::System)
 {
-    updateCurves(CurvesRebuilt, true);
+    const bool imperial = KessaLocaleUnits::instance()->unitSystem() == KessaLocaleUnits::Imperial;
     for (KessaPlot *plot : qAsConst(linearPlots)) {
-        if (linearCurves.contains(plot))
-            plot->applyAxisSettings();
+        FNWQwtPlotHistogram *curve = linearCurves.value(plot);
+        if (!curve)
+            continue;
+        // Set on a plot that replots itself on every change, the series would draw at once.
+        const bool autoReplotting = plot->autoReplot();
+        plot->setAutoReplot(false);
+        curve->setData(makeSeries(true));
+        plot->setAutoReplot(autoReplotting);
+        curve->tailLength = imperial ? kImperialTailLength : kMetricTailLength;
+        plot->curveSamplesChanged(curve);
     }
+    for (KessaPolarPlot *plot : qAsConst(polarPlots)) {
+        FNWQwtPolarHistogram *curve = polarCurves.value(plot);
+        if (!curve)
+            continue;
+        const bool autoReplotting = plot->autoReplot();
+        plot->setAutoReplot(false);
+        curve->setData(makePolarSeries(plot->getRadiusOffset()));
+        plot->setAutoReplot(autoReplotting);
+        if (!measurement->getBarData()->data.isEmpty())
+            plot->placeAzimuthScale(0.0, plotData->getDisplayLength());
+    }
+    Q_EMIT sigMeasurementChanged(CurvesRebuilt);
 }

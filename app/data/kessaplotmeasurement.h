@@ -12,12 +12,14 @@
 #include <memory>
 
 class FNWQwtPlotHistogram;
+class FNWPointToPolarSeriesDataAdapter;
 class FNWQwtPolarHistogram;
 class KessaPCMeasurement;
 class KessaPlot;
 class KessaPlotMeasurementAlarms;
 class KessaPlotMeasurementData;
 class KessaPolarPlot;
+class KessaSeriesPCRawReading;
 class QwtPlotCurve;
 class QwtPolarCurve;
 class QPen;
@@ -77,6 +79,7 @@ public Q_SLOTS:
 
 private:
     QwtSeriesData<QPointF> *makeSeries(bool relative) const;
+    FNWPointToPolarSeriesDataAdapter *makePolarSeries(double radiusOffset) const;
     FNWQwtPlotHistogram *makeLinearCurve() const;
     FNWQwtPolarHistogram *makePolarCurve(double radiusOffset) const;
     QPen curvePen() const;
@@ -93,6 +96,8 @@ private:
     bool dirty = false;
     std::unique_ptr<KessaPlotMeasurementData> plotData;
     std::unique_ptr<KessaPlotMeasurementAlarms> alarmRanges;
+    // The shape samples' values, read once for the curves of every plot.
+    std::shared_ptr<KessaSeriesPCRawReading> rawReading;
 };
 
 

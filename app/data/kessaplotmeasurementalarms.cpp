@@ -7,6 +7,7 @@
 #include <kessabardata.h>
 #include <kessaerrordata.h>
 #include <kessalocaleunits.h>
+#include <kessanumbertext.h>
 
 #include <fnlocaleunits.h>
 
@@ -139,6 +140,6 @@ KessaAlarmInfo KessaPlotMeasurementAlarms::makeAlarmInfo(const KessaInfoItem &it
     info.barDifference = barDifference(item);
     info.displayValue = units->convertInValue(item.value);
     info.valueText = units->convertInValueStr(item.value);
-    info.barDifferenceText = QString::number(info.barDifference, 'f', 2);
+    info.barDifferenceText = kessaNumberText(info.barDifference, 'f', 2);
     return info;
 }

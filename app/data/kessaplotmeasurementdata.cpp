@@ -337,13 +337,17 @@ KessaPlotBar KessaPlotMeasurementData::buildBar(int barDataIndex) const
     if (sampleCount == 0 || end <= 1)
         return bar;
     const int trim = cornerCut ? cornerCutSamples(barDataIndex) : 0;
-    for (qint64 j = qint64(sample.position) + trim; j <= end - 2 - trim; ++j) {
-        if (j < sampleCount)
-            bar.appendTopSample(static_cast<int>(j));
-        else
-            qCDebug(lcPc) << "INVALID INDEX " << j;
-    }
-    appendGap(bar, end - 1, end + qint64(sample.gapWidth) - 1);
+    const qint64 gapEnd = end + qint64(sample.gapWidth) - 1;
+    // A bar gets the samples the file holds, whatever its width claims: said
+    // once, not once for every sample missing.
+    const qint64 claimed = gapMode == AllGapSamples ? gapEnd : end - 2 - trim;
+    if (claimed >= sampleCount)
+        qCDebug(lcPc) << "INVALID INDEX: bar" << barDataIndex << "claims samples up to" << claimed
+                      << "of" << sampleCount;
+    const qint64 topEnd = qMin(end - 2 - trim, sampleCount - 1);
+    for (qint64 j = qint64(sample.position) + trim; j <= topEnd; ++j)
+        bar.appendTopSample(static_cast<int>(j));
+    appendGap(bar, end - 1, gapEnd);
     return bar;
 }
 
@@ -351,12 +355,8 @@ void KessaPlotMeasurementData::appendGap(KessaPlotBar &bar, qint64 from, qint64 
 {
     const qint64 sampleCount = shapeData->data.size();
     if (gapMode == AllGapSamples) {
-        for (qint64 j = from; j <= to; ++j) {
-            if (j < sampleCount)
-                bar.appendGapSample(static_cast<int>(j));
-            else
-                qCDebug(lcPc) << "INVALID INDEX " << j;
-        }
+        for (qint64 j = from; j <= qMin(to, sampleCount - 1); ++j)
+            bar.appendGapSample(static_cast<int>(j));
     } else if (gapMode == LowestGapSample && from - 1 < to) {
         const qint64 k = lowestGapSample(from, to);
         if (k < sampleCount)
@@ -419,12 +419,12 @@ void KessaPlotMeasurementData::conditionBar(const KessaPlotBar &bar, int d5, int
     qint64 previous = mean;
     for (int k = h; k < t; ++k) {
         if (bar.topSample(k) < threshold)
-            bar.setTopSample(k, clampedSample(previous - d5));
+            bar.showTopSample(k, clampedSample(previous - d5));
         previous = bar.topSample(k);
     }
     const qint64 limit = qint64(bar.topSample(t - 1)) - d6;
     for (int k = 0; k < bar.gapSampleCount(); ++k) {
         if (bar.gapSample(k) < limit)
-            bar.setGapSample(k, clampedSample(limit));
+            bar.showGapSample(k, clampedSample(limit));
     }
 }

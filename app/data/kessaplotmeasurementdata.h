@@ -14,8 +14,8 @@ class KessaSensorUtilsBase;
 class KessaShapeData;
 
 // The plotted view of one measurement's bars and shape samples: rotated by whole
-// bars, possibly flipped, converted to display units. Edits and removals write
-// into the measurement itself.
+// bars, possibly flipped, converted to display units, conditioned for the view
+// only. Edits and removals write into the measurement itself.
 class KessaPlotMeasurementData
 {
 public:

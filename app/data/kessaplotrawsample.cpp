@@ -7,6 +7,8 @@
 
 #include <fnlocaleunits.h>
 
+#include <limits>
+
 KessaPlotRawSample::KessaPlotRawSample() = default;
 
 KessaPlotRawSample::KessaPlotRawSample(const QSharedPointer<KessaSensorUtilsBase> &sensorUtils,
@@ -53,8 +55,12 @@ int KessaPlotRawSample::getMicrometres() const
     return m_sensorUtils->adc2um_shape(static_cast<int>(sample));
 }
 
+// No number where the calibration cannot convert the sample: 0 or a clamped
+// count would be a profile the sensor never measured.
 double KessaPlotRawSample::getDisplayValue() const
 {
+    if (m_sensorUtils && !m_sensorUtils->convertsSamples())
+        return std::numeric_limits<double>::quiet_NaN();
     return KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height)
         ->convertInValue(getMicrometres());
 }

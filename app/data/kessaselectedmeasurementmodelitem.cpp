@@ -6,6 +6,8 @@
 
 #include <fnlocaleunits.h>
 #include <kessalocaleunits.h>
+#include <kessanumbertext.h>
+#include <kessavaluetext.h>
 
 #include "kessaalarminfo.h"
 #include "kessapcmeasurement.h"
@@ -167,15 +169,14 @@ QString KessaSelectedMeasurementModelItem::sizeText() const
         return QString("(%1) %2").arg(pc.commutatorDetails.nrBars).arg(pc.commutatorDetails.measuredNrBars);
     const FNLocaleUnits *diameter = units(KessaLocaleUnits::Diameter);
     return QString("(%1) %2 %3")
-        .arg(diameter->convertInValueStr(pc.machineDetails.diameter),
-             diameter->convertInValueStr(pc.machineDetails.measuredDiameter),
-             diameter->getOutputUnitsString());
+        .arg(kessaDiameterText(pc.machineDetails.diameter, pc.machineDetails.hasDiameter),
+             kessaDiameterText(pc.machineDetails.measuredDiameter), diameter->getOutputUnitsString());
 }
 
 QString KessaSelectedMeasurementModelItem::tirText() const
 {
     const KessaAlarmInfo record = measurement->getAlarmRanges()->tirAlarm();
-    const QString range = QString("%1 - %2").arg(positionText(record.firstBar), positionText(record.lastBar));
+    const QString range = QString("%1 - %2").arg(positionText(record.firstBar), positionText(rangeEnd(record)));
     return QString("%1 %2 (%3)").arg(record.valueText, heightUnit(), range);
 }
 
@@ -201,7 +202,16 @@ QString KessaSelectedMeasurementModelItem::mbtbOrLowpointText() const
     return QString("%1 %2 (%3)").arg(record.valueText, heightUnit(), positionText(record.firstBar));
 }
 
+// A ring's range ends where its last quarter segment ends, as the Values tab
+// and the alarm list show it; a commutator's at its last bar.
+unsigned int KessaSelectedMeasurementModelItem::rangeEnd(const KessaAlarmInfo &record) const
+{
+    if (measurement && measurement->getMeasurement()->hasSlipRingDetails)
+        return record.firstBar + record.length;
+    return record.lastBar;
+}
+
 QString KessaSelectedMeasurementModelItem::positionText(unsigned int position) const
 {
-    return QString("%1").arg(displayPosition(position), 0, 'g', -1);
+    return kessaNumberText(displayPosition(position), 'g', 6);
 }

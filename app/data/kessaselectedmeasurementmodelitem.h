@@ -4,6 +4,7 @@
 #include <QSharedPointer>
 #include <QVariant>
 
+class KessaAlarmInfo;
 class KessaPlotMeasurement;
 
 // One row of the plot-list model: answers for every cell of its plotted
@@ -39,6 +40,7 @@ private:
     QString vtirText() const;
     QString mbtbOrLowpointText() const;
     QString positionText(unsigned int position) const;
+    unsigned int rangeEnd(const KessaAlarmInfo &record) const;
 };
 
 #endif // KESSASELECTEDMEASUREMENTMODELITEM_H

@@ -31,6 +31,11 @@ void KessaSelectedMeasurementsStore::setWriteBack(const WriteBack &aWriteBack)
     writeBack = aWriteBack;
 }
 
+void KessaSelectedMeasurementsStore::setEditsCheck(const EditsCheck &anEditsCheck)
+{
+    editsCheck = anEditsCheck;
+}
+
 QList<QSharedPointer<KessaPlotMeasurement>> KessaSelectedMeasurementsStore::getMeasurements() const
 {
     return plotList;
@@ -110,13 +115,13 @@ void KessaSelectedMeasurementsStore::removeMeasurement(QSharedPointer<KessaPCMea
     // loop) is left to the first one, so the measurement leaves once.
     if (asking.contains(aMeasurement.data()))
         return;
-    if (plotted->isDirty()) {
-        asking.insert(aMeasurement.data());
-        const bool go = askToSaveChanges(plotted);
-        asking.remove(aMeasurement.data());
-        if (!go || lookup.value(aMeasurement) != plotted)
-            return;
-    }
+    asking.insert(aMeasurement.data());
+    // Typed edits applied here make the measurement changed: its save question follows.
+    const bool go = (!editsCheck || editsCheck(plotted)) && lookup.value(aMeasurement) == plotted
+                    && askToSaveChanges(plotted);
+    asking.remove(aMeasurement.data());
+    if (!go || lookup.value(aMeasurement) != plotted)
+        return;
     takeOff(aMeasurement, plotted);
 }
 
@@ -206,6 +211,13 @@ QString KessaSelectedMeasurementsStore::changesLostText(const QList<QSharedPoint
            + kessaListed(names);
 }
 
+// One text with the name inside: glued from pieces, a translation could not
+// place the name where its language wants it.
+QString KessaSelectedMeasurementsStore::saveChangesQuestion(const QString &fileName)
+{
+    return tr("Do you want to save changes you made to %1 ?").arg(fileName);
+}
+
 // In the plot list's order, as its questions are asked everywhere.
 void KessaSelectedMeasurementsStore::clearAllMeasurements()
 {
@@ -233,8 +245,7 @@ bool KessaSelectedMeasurementsStore::askToSaveChanges(QSharedPointer<KessaPlotMe
     if (!measurement->isDirty())
         return true;
     const int answer = kessaMessageBox(QMessageBox::Question, tr("Save changes?"),
-                                       tr("Do you want to save changes you made to ")
-                                           + measurement->getMeasurement()->fileName + QStringLiteral(" ?"),
+                                       saveChangesQuestion(measurement->getMeasurement()->fileName),
                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;

@@ -29,6 +29,10 @@ public:
     // plotted. The saver sets it; without one, Yes writes nothing.
     using WriteBack = std::function<bool(const QSharedPointer<KessaPlotMeasurement> &)>;
     void setWriteBack(const WriteBack &writeBack);
+    // Asked first when a measurement is about to leave: false keeps it plotted (the
+    // user kept what they typed for it and not yet applied).
+    using EditsCheck = std::function<bool(const QSharedPointer<KessaPlotMeasurement> &)>;
+    void setEditsCheck(const EditsCheck &editsCheck);
 
     QList<QSharedPointer<KessaPlotMeasurement>> getMeasurements() const;
     void setLineThickness(int thickness);
@@ -41,6 +45,8 @@ public:
     QList<QSharedPointer<KessaPlotMeasurement>> changedMeasurementsAt(const QStringList &filePaths) const;
     // Names them for a question before their files are written over.
     static QString changesLostText(const QList<QSharedPointer<KessaPlotMeasurement>> &changed);
+    // Asks whether to save a plotted measurement's changes before it goes.
+    static QString saveChangesQuestion(const QString &fileName);
     // Plotted with edits not yet saved.
     bool hasUnsavedChanges(const QSharedPointer<KessaPCMeasurement> &aMeasurement) const;
 
@@ -68,6 +74,7 @@ private:
     void takeOff(const QSharedPointer<KessaPCMeasurement> &key, const QSharedPointer<KessaPlotMeasurement> &plotted);
 
     WriteBack writeBack;
+    EditsCheck editsCheck;
     QList<QSharedPointer<KessaPlotMeasurement>> plotList;
     // Keyed by the measurement object's address: two reads of one file are two keys.
     QHash<QSharedPointer<KessaPCMeasurement>, QSharedPointer<KessaPlotMeasurement>> lookup;

@@ -9,7 +9,9 @@ class KessaPlotMeasurementData;
 class KessaSeriesPCBar : public QwtSeriesData<QPointF>
 {
 public:
-    KessaSeriesPCBar(const KessaPlotMeasurementData *data, bool relative);
+    // closed: one more point where the circumference ends, at the first bar's
+    // value, so that steps drawn from each point to the next cover the last bar.
+    KessaSeriesPCBar(const KessaPlotMeasurementData *data, bool relative, bool closed = false);
     ~KessaSeriesPCBar() override;
 
     size_t size() const override;
@@ -20,6 +22,7 @@ public:
 private:
     const KessaPlotMeasurementData *data;  // not owned; outlives the curve
     bool relative;
+    bool closed;
 };
 
 #endif // KESSASERIESPCBAR_H

@@ -2,42 +2,51 @@
 
 #include "kessaplotmeasurementdata.h"
 #include "kessaplotrawsample.h"
+#include "kessaseriespcrawreading.h"
 
 #include <kessapclog.h>
 
 #include <kessalocaleunits.h>
+#include <kessasensorutilsbase.h>
 
 #include <algorithm>
 #include <cmath>
 
 KessaSeriesPCRaw::KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool relative)
-    : data(data)
+    : KessaSeriesPCRaw(std::make_shared<KessaSeriesPCRawReading>(data), relative)
+{
+}
+
+KessaSeriesPCRaw::KessaSeriesPCRaw(const std::shared_ptr<KessaSeriesPCRawReading> &reading, bool relative)
+    : data(reading->data)
+    , reading(reading)
     , relative(relative)
 {
 }
 
 KessaSeriesPCRaw::~KessaSeriesPCRaw() = default;
 
+// A calibration that cannot convert the samples draws no profile at all.
 size_t KessaSeriesPCRaw::size() const
 {
+    if (!data->getSensorUtils()->convertsSamples())
+        return 0;
     return static_cast<size_t>(data->getRawSampleCount());
 }
 
 QPointF KessaSeriesPCRaw::sample(size_t i) const
 {
-    // Read in place: Qwt asks for every point at every repaint.
-    const KessaPlotRawSample raw = data->rawSampleAt(static_cast<int>(i));
-    if (!raw.isValid()) {
+    // From the values read: Qwt asks for every point at every repaint.
+    update();
+    const int n = reading->values.size();
+    if (i >= size_t(n)) {
         data->rawSample(static_cast<int>(i)); // writes the lookup's warning
         qCDebug(lcPc) << "ERROR: raw sample not valid";
         return QPointF(0.0, 0.0);
     }
-    double y = raw.getDisplayValue();
-    if (relative)
-        y -= data->getRawOffsetValue();
-    const int count = raw.getBar().getSampleCount();
-    const double x = raw.getBarIndex() + raw.getIndexInBar() * (1.0 / count);
-    return QPointF(data->toDisplayPosition(x), y);
+    QPointF point;
+    placePoints(int(i), int(i), &point);
+    return point;
 }
 
 QRectF KessaSeriesPCRaw::boundingRect() const
@@ -46,19 +55,38 @@ QRectF KessaSeriesPCRaw::boundingRect() const
     // scales itself to the curve.
     update();
     if (d_boundingRect.width() < 0.0 || boundsStamp != stamp) {
-        const QPointF *p = points();
-        d_boundingRect = qwtBoundingRect(QwtPointSeriesData(QVector<QPointF>(p, p + values.size())));
+        if (!quickBounds(d_boundingRect)) {
+            const QPointF *p = points();
+            d_boundingRect = qwtBoundingRect(QwtPointSeriesData(QVector<QPointF>(p, p + reading->values.size())));
+        }
         boundsStamp = stamp;
     }
     return d_boundingRect;
+}
+
+// The values are the same in any order and the positions grow from the first
+// point to the last: without a NaN, whose place changes what Qwt's pass makes
+// of it, the lowest and highest value and the two end points bound them all.
+bool KessaSeriesPCRaw::quickBounds(QRectF &bounds) const
+{
+    const int n = reading->values.size();
+    if (n == 0 || reading->anyNaN)
+        return false;
+    QPointF first;
+    QPointF last;
+    placePoints(0, 0, &first);
+    placePoints(n - 1, n - 1, &last);
+    const double shift = relative ? offset : 0.0;
+    bounds = QRectF(QPointF(first.x(), reading->lowest - shift), QPointF(last.x(), reading->highest - shift));
+    return first.x() <= last.x();
 }
 
 const QPointF *KessaSeriesPCRaw::points() const
 {
     update();
     if (allStamp != stamp) {
-        all.resize(values.size());
-        placePoints(0, values.size() - 1, all.data());
+        all.resize(reading->values.size());
+        placePoints(0, reading->values.size() - 1, all.data());
         allStamp = stamp;
     }
     return all.constData();
@@ -107,62 +135,24 @@ void KessaSeriesPCRaw::update() const
     const quint64 revision = data->getRevision();
     if (pointRevision == revision && pointSystem == system)
         return;
-    if (pointSystem == system && values.size() == data->getRawSampleCount() && data->onlyMovedSince(valuesRevision))
-        moveValues();
-    else
-        readValues();
+    reading->update();
+    moveValues();
     offset = relative ? rawOffsetValue() : 0.0;
     pointRevision = revision;
     pointSystem = system;
     stamp = newStamp();
 }
 
-void KessaSeriesPCRaw::readValues() const
-{
-    const int count = data->getRawSampleCount();
-    const int bars = data->getBarCount();
-    values.resize(count);
-    readStarts.resize(bars + 1);
-    readTops.resize(bars);
-    readTopsAnyOrder.resize(bars);
-    for (int b = 0; b < bars; ++b) {
-        const int start = qMin(data->rawSampleStart(b), count);
-        const int end = qMin(data->rawSampleStart(b + 1), count);
-        readStarts[b] = start;
-        // Each bar's top as rawOffsetValue() finds it when that bar is shown first.
-        double top = start < end ? data->rawSampleAt(start).getDisplayValue() : 0.0;
-        bool nan = false;
-        bool zeros[2] = {};
-        for (int i = start; i < end; ++i) {
-            const double value = data->rawSampleAt(i).getDisplayValue();
-            values[i] = value;
-            top = qMax(top, value);
-            nan |= value != value;
-            if (value == 0.0)
-                zeros[std::signbit(value)] = true;
-        }
-        readTops[b] = top;
-        // Only a NaN or zeros of both signs make the top depend on the order it is read in.
-        readTopsAnyOrder[b] = !nan && !(top == 0.0 && zeros[0] && zeros[1]);
-    }
-    readStarts[bars] = count;
-    readOrigin = data->rawSampleOrigin();
-    readStep = data->isFlipped() ? -1 : 1;
-    valuesRevision = data->getRevision();
-    valueStart = 0;
-    valueStep = 1;
-}
-
-// The samples shown run from another one on, or the other way round: the
-// values stay, and only where the view starts among them and which way it
-// runs change.
+// The samples shown run from another one on than in the reading, or the other
+// way round: the values stay, and only where the view starts among them and
+// which way it runs change.
 void KessaSeriesPCRaw::moveValues() const
 {
-    const int n = values.size();
+    const int n = reading->values.size();
     const int step = data->isFlipped() ? -1 : 1;
-    const qint64 start = qint64(readStep) * (data->rawSampleOrigin() - readOrigin);
+    const qint64 start = qint64(reading->step) * (data->rawSampleOrigin() - reading->origin);
     valueStart = n > 0 ? int((start % n + n) % n) : 0;
-    valueStep = readStep * step;
+    valueStep = reading->step * step;
 }
 
 // The plot data's reference level (the highest sample of the bar shown first),
@@ -172,21 +162,21 @@ void KessaSeriesPCRaw::moveValues() const
 // rotation of a million samples compares none of them.
 double KessaSeriesPCRaw::rawOffsetValue() const
 {
-    const int n = values.size();
+    const int n = reading->values.size();
     if (n == 0)
         return data->getRawOffsetValue();
     const int end = data->rawSampleStart(1);
     const bool forwards = valueStep > 0;
     const int bar = forwards ? readBarStartingAt(valueStart) : readBarStartingAt(valueStart + 1) - 1;
-    if (end > 0 && bar >= 0 && bar < readTops.size() && readStarts.at(bar + 1) - readStarts.at(bar) == end
-        && (forwards || readTopsAnyOrder.at(bar)))
-        return readTops.at(bar);
+    if (end > 0 && bar >= 0 && bar < reading->tops.size() && reading->starts.at(bar + 1) - reading->starts.at(bar) == end
+        && (forwards || reading->topsAnyOrder.at(bar)))
+        return reading->tops.at(bar);
     int index = valueStart;
-    double value = values.at(index);
+    double value = reading->values.at(index);
     for (int r = 1; r < end; ++r) {
         index += valueStep;
         index = index == n ? 0 : index < 0 ? n - 1 : index;
-        value = qMax(value, values.at(index));
+        value = qMax(value, reading->values.at(index));
     }
     return value;
 }
@@ -194,18 +184,18 @@ double KessaSeriesPCRaw::rawOffsetValue() const
 // The bar of the reading whose samples start at index, or -1.
 int KessaSeriesPCRaw::readBarStartingAt(int index) const
 {
-    const auto found = std::lower_bound(readStarts.cbegin(), readStarts.cend(), index);
-    return found != readStarts.cend() && *found == index ? int(found - readStarts.cbegin()) : -1;
+    const auto found = std::lower_bound(reading->starts.cbegin(), reading->starts.cend(), index);
+    return found != reading->starts.cend() && *found == index ? int(found - reading->starts.cbegin()) : -1;
 }
 
 // As sample() places each point, a run of values up to where the reading
 // wraps round at a time.
 void KessaSeriesPCRaw::placePoints(int from, int to, QPointF *out) const
 {
-    const int n = values.size();
+    const int n = reading->values.size();
     if (from > to || n == 0)
         return;
-    const double *read = values.constData();
+    const double *read = reading->values.constData();
     // Subtracting +0 leaves every value as it is, -0 and NaN included.
     const double shift = relative ? offset : 0.0;
     const bool converted = data->convertsPositions();

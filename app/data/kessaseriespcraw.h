@@ -7,7 +7,10 @@
 
 #include <qwt_series_data.h>
 
+#include <memory>
+
 class KessaPlotMeasurementData;
+class KessaSeriesPCRawReading;
 
 // One point per raw sample (shape mode): the samples of the bar at position p lie
 // evenly from p to p + 1.
@@ -15,11 +18,14 @@ class KessaSeriesPCRaw : public QwtSeriesData<QPointF>, public FNWPointArray
 {
 public:
     KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool relative);
+    // Shares the values read with the other series of the same plot data.
+    KessaSeriesPCRaw(const std::shared_ptr<KessaSeriesPCRawReading> &reading, bool relative);
     ~KessaSeriesPCRaw() override;
 
     size_t size() const override;
     QPointF sample(size_t i) const override;
-    // Of the points as they are now.
+    // Of the points as they are now; a rotation or a flip finds them without a
+    // pass over the points.
     QRectF boundingRect() const override;
     // Every sample.
     const QPointF *points() const override;
@@ -33,25 +39,17 @@ public:
 
 private:
     void update() const;
-    void readValues() const;
     void moveValues() const;
     double rawOffsetValue() const;
     int readBarStartingAt(int index) const;
     void placePoints(int from, int to, QPointF *out) const;
+    // The bounds without a pass over the points, or false where only a pass finds them.
+    bool quickBounds(QRectF &bounds) const;
 
     const KessaPlotMeasurementData *data;  // not owned; outlives the curve
+    std::shared_ptr<KessaSeriesPCRawReading> reading;
     bool relative;
-    // Each sample's display value, in the display order of the view they were
-    // read in: the sample shown at i is values[(valueStart + valueStep * i) mod size].
-    mutable QVector<double> values;
-    // Where each bar's values start in the reading (and their count at the
-    // end), each bar's top, and whether that top is the same read backwards.
-    mutable QVector<int> readStarts;
-    mutable QVector<double> readTops;
-    mutable QVector<bool> readTopsAnyOrder;
-    mutable int readOrigin = 0;
-    mutable int readStep = 1;
-    mutable quint64 valuesRevision = ~quint64(0);
+    // The sample shown at i is the reading's values[(valueStart + valueStep * i) mod size].
     mutable int valueStart = 0;
     mutable int valueStep = 1;
     mutable double offset = 0.0;

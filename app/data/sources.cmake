@@ -121,6 +121,8 @@ set(sources
     kessaseriespcbar.h
     kessaseriespcraw.cpp
     kessaseriespcraw.h
+    kessaseriespcrawreading.cpp
+    kessaseriespcrawreading.h
     kessatabchangeactioncontroller.cpp
     kessatabchangeactioncontroller.h
     kessatreeitem.cpp

@@ -81,12 +81,28 @@
         <translation>sie lässt sich nicht öffnen</translation>
     </message>
     <message>
+        <source>it is no regular file (a FIFO or a device)</source>
+        <translation>sie ist keine gewöhnliche Datei (ein FIFO oder ein Gerät)</translation>
+    </message>
+    <message>
         <source>it is no measurement file, or a damaged one</source>
         <translation>sie ist keine oder eine beschädigte Messdatei</translation>
     </message>
     <message>
         <source>These files were skipped:</source>
         <translation>Diese Dateien wurden übersprungen:</translation>
+    </message>
+    <message>
+        <source>Not every file of the folder %1 could be read.</source>
+        <translation>Nicht jede Datei des Ordners %1 ließ sich lesen.</translation>
+    </message>
+    <message>
+        <source>Files skipped</source>
+        <translation>Dateien übersprungen</translation>
+    </message>
+    <message>
+        <source>Files of %1 skipped: %2</source>
+        <translation>Dateien von %1 übersprungen: %2</translation>
     </message>
 </context>
 <context>
@@ -98,6 +114,57 @@
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>KessaFailureReason</name>
+    <message>
+        <source>no space left on the drive</source>
+        <translation>kein Platz mehr auf dem Laufwerk</translation>
+    </message>
+    <message>
+        <source>the drive is read-only</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens ist im Weg</translation>
+    </message>
+    <message>
+        <source>a file is in the way of a folder</source>
+        <translation>eine Datei ist einem Ordner im Weg</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>keine Berechtigung, dort zu schreiben</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the drive reported a read or write error</source>
+        <translation>das Laufwerk meldete einen Lese- oder Schreibfehler</translation>
+    </message>
+    <message>
+        <source>the file is too large for the drive</source>
+        <translation>die Datei ist zu groß für das Laufwerk</translation>
+    </message>
+    <message>
+        <source>the name is too long for the drive</source>
+        <translation>der Name ist zu lang für das Laufwerk</translation>
+    </message>
+    <message>
+        <source>the drive is no longer available</source>
+        <translation>das Laufwerk ist nicht mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>unexpected error %1</source>
+        <translation>unerwarteter Fehler %1</translation>
     </message>
 </context>
 <context>
@@ -198,9 +265,21 @@
         <source>Recordings of the same name were written to these files:</source>
         <translation>Aufzeichnungen gleichen Namens wurden in diese Dateien geschrieben:</translation>
     </message>
+    <message>
+        <source>The measurements could not be imported: %1</source>
+        <translation>Die Messungen konnten nicht importiert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>KessaInfoFrame</name>
+    <message>
+        <source>%1: &quot;%2&quot; holds characters that a measurement file cannot store: %3. A measurement file holds Western European (Latin-1) characters only.</source>
+        <translation>%1: „%2“ enthält Zeichen, die eine Messdatei nicht speichern kann: %3. Eine Messdatei enthält nur westeuropäische Zeichen (Latin-1).</translation>
+    </message>
+    <message>
+        <source>The bar count &quot;%1&quot; is not a whole number. Enter a number of bars from 0 up.</source>
+        <translation>Die Lamellenzahl „%1“ ist keine ganze Zahl. Geben Sie eine Lamellenzahl ab 0 ein.</translation>
+    </message>
     <message>
         <source>Frame</source>
         <translation>Rahmen</translation>
@@ -411,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>KessaLinearPlotAxesSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: the limit stays %2.</source>
+        <translation>„%1“ ist keine Zahl: Die Grenze bleibt %2.</translation>
+    </message>
+</context>
+<context>
     <name>KessaMachineRootTreeItem</name>
     <message>
         <source>Datasets</source>
@@ -442,6 +528,10 @@
 </context>
 <context>
     <name>KessaMainWindow</name>
+    <message>
+        <source>The sensor calibration of %1 cannot convert its samples: its shape view shows no profile.</source>
+        <translation>Die Sensorkalibrierung von %1 kann die Messwerte nicht umrechnen: Die Formansicht zeigt kein Profil.</translation>
+    </message>
     <message>
         <source>Tovrin-14</source>
         <translation>Tovrin-14</translation>
@@ -612,6 +702,10 @@
 <context>
     <name>KessaMeasurementInfoModel</name>
     <message>
+        <source>%1 bars</source>
+        <translation>%1 Lamellen</translation>
+    </message>
+    <message>
         <source>Company</source>
         <translation>Firma</translation>
     </message>
@@ -752,10 +846,6 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Möchten Sie Ihre Änderungen speichern in </translation>
-    </message>
-    <message>
         <source>The changes to %1 could not be saved to %2: %3</source>
         <translation>Die Änderungen an %1 konnten nicht in %2 gespeichert werden: %3</translation>
     </message>
@@ -843,6 +933,34 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     <message>
         <source>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</source>
         <translation>Negative Lamellenzahl %1 in Aufzeichnung %2 („%3“).</translation>
+    </message>
+    <message>
+        <source>recording %1</source>
+        <translation>Aufzeichnung %1</translation>
+    </message>
+    <message>
+        <source>recording %1 (&quot;%2&quot;)</source>
+        <translation>Aufzeichnung %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</source>
+        <translation>Nicht genug Messdaten in der Datei: %1 enthält %2 der %3 Werte, die ihre Anzahl angibt.</translation>
+    </message>
+    <message>
+        <source>A value of %1 is no whole number: &quot;%2&quot;.</source>
+        <translation>Ein Wert von %1 ist keine ganze Zahl: „%2“.</translation>
+    </message>
+    <message>
+        <source>Not enough data in file: the file ends inside the description of %1.</source>
+        <translation>Nicht genug Daten in der Datei: Die Datei endet in der Beschreibung von %1.</translation>
+    </message>
+    <message>
+        <source>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</source>
+        <translation>Eine Zeile von %1 ist kein „Name:Wert“-Paar: „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is no number the file can hold: &quot;%3&quot;.</source>
+        <translation>%1 von %2 ist keine Zahl, die die Datei fassen kann: „%3“.</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1558,22 @@ Sind Sie sicher?</translation>
         <source>%1 no remote file path specified</source>
         <translation>%1: kein Pfad auf der Measurement Box angegeben</translation>
     </message>
+    <message>
+        <source>something that is no measurement file is in the way</source>
+        <translation>etwas, das keine Messungsdatei ist, ist im Weg</translation>
+    </message>
+    <message>
+        <source>its folder on the box leads off the box</source>
+        <translation>sein Ordner auf der Box führt aus der Box hinaus</translation>
+    </message>
+    <message>
+        <source>the measurement could not be read</source>
+        <translation>die Messung konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the measurement was changed while it was copied</source>
+        <translation>die Messung wurde während des Kopierens geändert</translation>
+    </message>
 </context>
 <context>
     <name>KessaPCCreateNewMeasurementDialog</name>
@@ -1583,13 +1717,6 @@ Jetzt neu starten?</translation>
     <message>
         <source>Bars</source>
         <translation>Lamellen</translation>
-    </message>
-</context>
-<context>
-    <name>KessaPCMeasurement</name>
-    <message>
-        <source>the folder %1 is no longer available (the drive may have been removed)</source>
-        <translation>der Ordner %1 ist nicht mehr verfügbar (der Datenträger wurde möglicherweise entfernt)</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1935,18 @@ Jetzt neu starten?</translation>
         <source>Page </source>
         <translation>Seite </translation>
     </message>
+    <message>
+        <source>The report was not printed: the printer &quot;%1&quot; did not take it.</source>
+        <translation>Der Bericht wurde nicht gedruckt: Der Drucker &quot;%1&quot; hat ihn nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the folder &quot;%1&quot; does not exist.</source>
+        <translation>Der Bericht wurde nicht gedruckt: Der Ordner &quot;%1&quot; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the file &quot;%1&quot; could not be written.</source>
+        <translation>Der Bericht wurde nicht gedruckt: Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPcPrinterPreviewDialog</name>
@@ -1887,8 +2026,8 @@ Jetzt neu starten?</translation>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Möchten Sie Ihre Änderungen speichern in </translation>
+        <source>Do you want to save changes you made to %1 ?</source>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>

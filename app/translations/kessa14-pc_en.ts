@@ -81,12 +81,28 @@
         <translation>it cannot be opened</translation>
     </message>
     <message>
+        <source>it is no regular file (a FIFO or a device)</source>
+        <translation>it is no regular file (a FIFO or a device)</translation>
+    </message>
+    <message>
         <source>it is no measurement file, or a damaged one</source>
         <translation>it is no measurement file, or a damaged one</translation>
     </message>
     <message>
         <source>These files were skipped:</source>
         <translation>These files were skipped:</translation>
+    </message>
+    <message>
+        <source>Not every file of the folder %1 could be read.</source>
+        <translation>Not every file of the folder %1 could be read.</translation>
+    </message>
+    <message>
+        <source>Files skipped</source>
+        <translation>Files skipped</translation>
+    </message>
+    <message>
+        <source>Files of %1 skipped: %2</source>
+        <translation>Files of %1 skipped: %2</translation>
     </message>
 </context>
 <context>
@@ -98,6 +114,57 @@
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>KessaFailureReason</name>
+    <message>
+        <source>no space left on the drive</source>
+        <translation>no space left on the drive</translation>
+    </message>
+    <message>
+        <source>the drive is read-only</source>
+        <translation>the drive is read-only</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>a file is in the way of a folder</source>
+        <translation>a file is in the way of a folder</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>the drive reported a read or write error</source>
+        <translation>the drive reported a read or write error</translation>
+    </message>
+    <message>
+        <source>the file is too large for the drive</source>
+        <translation>the file is too large for the drive</translation>
+    </message>
+    <message>
+        <source>the name is too long for the drive</source>
+        <translation>the name is too long for the drive</translation>
+    </message>
+    <message>
+        <source>the drive is no longer available</source>
+        <translation>the drive is no longer available</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>unexpected error %1</source>
+        <translation>unexpected error %1</translation>
     </message>
 </context>
 <context>
@@ -198,9 +265,21 @@
         <source>Recordings of the same name were written to these files:</source>
         <translation>Recordings of the same name were written to these files:</translation>
     </message>
+    <message>
+        <source>The measurements could not be imported: %1</source>
+        <translation>The measurements could not be imported: %1</translation>
+    </message>
 </context>
 <context>
     <name>KessaInfoFrame</name>
+    <message>
+        <source>%1: &quot;%2&quot; holds characters that a measurement file cannot store: %3. A measurement file holds Western European (Latin-1) characters only.</source>
+        <translation>%1: &quot;%2&quot; holds characters that a measurement file cannot store: %3. A measurement file holds Western European (Latin-1) characters only.</translation>
+    </message>
+    <message>
+        <source>The bar count &quot;%1&quot; is not a whole number. Enter a number of bars from 0 up.</source>
+        <translation>The bar count &quot;%1&quot; is not a whole number. Enter a number of bars from 0 up.</translation>
+    </message>
     <message>
         <source>Frame</source>
         <translation>Frame</translation>
@@ -411,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>KessaLinearPlotAxesSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a number: the limit stays %2.</source>
+        <translation>&quot;%1&quot; is not a number: the limit stays %2.</translation>
+    </message>
+</context>
+<context>
     <name>KessaMachineRootTreeItem</name>
     <message>
         <source>Datasets</source>
@@ -442,6 +528,10 @@
 </context>
 <context>
     <name>KessaMainWindow</name>
+    <message>
+        <source>The sensor calibration of %1 cannot convert its samples: its shape view shows no profile.</source>
+        <translation>The sensor calibration of %1 cannot convert its samples: its shape view shows no profile.</translation>
+    </message>
     <message>
         <source>Tovrin-14</source>
         <translation>Tovrin-14</translation>
@@ -612,6 +702,10 @@
 <context>
     <name>KessaMeasurementInfoModel</name>
     <message>
+        <source>%1 bars</source>
+        <translation>%1 bars</translation>
+    </message>
+    <message>
         <source>Company</source>
         <translation>Company</translation>
     </message>
@@ -752,10 +846,6 @@ Shape mode can only be selected when all measurements contain high resolution da
         <translation>Save changes?</translation>
     </message>
     <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Do you want to save changes you made to </translation>
-    </message>
-    <message>
         <source>The changes to %1 could not be saved to %2: %3</source>
         <translation>The changes to %1 could not be saved to %2: %3</translation>
     </message>
@@ -843,6 +933,34 @@ Shape mode can only be selected when all measurements contain high resolution da
     <message>
         <source>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</source>
         <translation>Negative number of bars %1 in recording %2 (&quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>recording %1</source>
+        <translation>recording %1</translation>
+    </message>
+    <message>
+        <source>recording %1 (&quot;%2&quot;)</source>
+        <translation>recording %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</source>
+        <translation>Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.</translation>
+    </message>
+    <message>
+        <source>A value of %1 is no whole number: &quot;%2&quot;.</source>
+        <translation>A value of %1 is no whole number: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Not enough data in file: the file ends inside the description of %1.</source>
+        <translation>Not enough data in file: the file ends inside the description of %1.</translation>
+    </message>
+    <message>
+        <source>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</source>
+        <translation>A line of %1 is no &quot;name:value&quot; pair: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is no number the file can hold: &quot;%3&quot;.</source>
+        <translation>%1 of %2 is no number the file can hold: &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1558,22 @@ Are you sure?</translation>
         <source>%1 no remote file path specified</source>
         <translation>%1 no remote file path specified</translation>
     </message>
+    <message>
+        <source>something that is no measurement file is in the way</source>
+        <translation>something that is no measurement file is in the way</translation>
+    </message>
+    <message>
+        <source>its folder on the box leads off the box</source>
+        <translation>its folder on the box leads off the box</translation>
+    </message>
+    <message>
+        <source>the measurement could not be read</source>
+        <translation>the measurement could not be read</translation>
+    </message>
+    <message>
+        <source>the measurement was changed while it was copied</source>
+        <translation>the measurement was changed while it was copied</translation>
+    </message>
 </context>
 <context>
     <name>KessaPCCreateNewMeasurementDialog</name>
@@ -1583,13 +1717,6 @@ Restart now?</translation>
     <message>
         <source>Bars</source>
         <translation>Bars</translation>
-    </message>
-</context>
-<context>
-    <name>KessaPCMeasurement</name>
-    <message>
-        <source>the folder %1 is no longer available (the drive may have been removed)</source>
-        <translation>the folder %1 is no longer available (the drive may have been removed)</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1935,18 @@ Restart now?</translation>
         <source>Page </source>
         <translation>Page </translation>
     </message>
+    <message>
+        <source>The report was not printed: the printer &quot;%1&quot; did not take it.</source>
+        <translation>The report was not printed: the printer &quot;%1&quot; did not take it.</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the folder &quot;%1&quot; does not exist.</source>
+        <translation>The report was not printed: the folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>The report was not printed: the file &quot;%1&quot; could not be written.</source>
+        <translation>The report was not printed: the file &quot;%1&quot; could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>KessaPcPrinterPreviewDialog</name>
@@ -1887,8 +2026,8 @@ Restart now?</translation>
         <translation>Save changes?</translation>
     </message>
     <message>
-        <source>Do you want to save changes you made to </source>
-        <translation>Do you want to save changes you made to </translation>
+        <source>Do you want to save changes you made to %1 ?</source>
+        <translation>Do you want to save changes you made to %1 ?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "kessalocaleunits.h"
 #include "kessanumbertext.h"
+#include "kessavaluetext.h"
 #include "ui_kessainfoframe.h"
 
 #include <kessaalarminfo.h>
@@ -16,10 +17,14 @@
 
 #include <kessapcmessagebox.h>
 
+#include <QItemSelectionModel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QMessageBox>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <cmath>
 
@@ -40,7 +45,7 @@ FNLocaleUnits *units(KessaLocaleUnits::Quantity quantity)
 
 QString thresholdText(unsigned int threshold)
 {
-    return QString::number(units(KessaLocaleUnits::Height)->convertInValue(threshold), 'g', 6);
+    return kessaNumberText(units(KessaLocaleUnits::Height)->convertInValue(threshold), 'g', 6);
 }
 
 QString resultText(const KessaAlarmInfo &alarm)
@@ -48,11 +53,24 @@ QString resultText(const KessaAlarmInfo &alarm)
     return QStringLiteral("%1 %2").arg(alarm.valueText, units(KessaLocaleUnits::Height)->getOutputUnitsString());
 }
 
-QString diameterText(double diameter)
+// A measurement file holds Latin-1 text: the characters beyond it, each once, in
+// the order typed.
+QString unstorableCharacters(const QString &text)
 {
-    if (std::fabs(diameter) <= kZero)
-        return QStringLiteral("---");
-    return units(KessaLocaleUnits::Diameter)->convertInValueStr(diameter);
+    QStringList found;
+    for (const uint code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (code > 0xff && !found.contains(character))
+            found.append(character);
+    }
+    return found.join(QLatin1Char(' '));
+}
+
+// "\r\n" and a lone "\r" are shown as the one line break the editor knows: the
+// editor would make two of the first.
+QString remarkShown(QString remark)
+{
+    return remark.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 } // namespace
@@ -78,23 +96,73 @@ KessaInfoFrame::KessaInfoFrame(KessaMeasurementWriterFactory *writerFactory, QWi
     showMeasurement(QSharedPointer<KessaPlotMeasurement>());
 }
 
-KessaInfoFrame::~KessaInfoFrame() = default;
+KessaInfoFrame::~KessaInfoFrame()
+{
+    if (plotStore)
+        plotStore->setEditsCheck({});
+}
 
 void KessaInfoFrame::setPlotStore(KessaSelectedMeasurementsStore *store)
 {
+    if (plotStore)
+        plotStore->setEditsCheck({});
     plotStore = store;
+    if (plotStore)
+        plotStore->setEditsCheck([this](const QSharedPointer<KessaPlotMeasurement> &measurement) {
+            return settleTypedEditsOf(measurement);
+        });
 }
 
+void KessaInfoFrame::setPlotSelection(QItemSelectionModel *selection)
+{
+    plotSelection = selection;
+}
+
+bool KessaInfoFrame::settleTypedEdits()
+{
+    return settleTypedEditsOf(currentMeasurement);
+}
+
+// Yes makes the measurement changed, so that its save question follows; No drops
+// what was typed.
+bool KessaInfoFrame::settleTypedEditsOf(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
+    if (!measurement || measurement != currentMeasurement)
+        return true;
+    if (!offerToApplyEdits(true))
+        return false;
+    if (!viewingMode) {
+        setEditMode(false);
+        showMeasurement(currentMeasurement);
+    }
+    return true;
+}
+
+// The same measurement again is the row set back after a refused Done: what is
+// typed stays.
 void KessaInfoFrame::setActiveMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
 {
-    offerToApplyEdits();
+    if (!viewingMode && measurement && measurement == currentMeasurement)
+        return;
+    if (!offerToApplyEdits()) {
+        QTimer::singleShot(0, this, &KessaInfoFrame::selectShownRow);
+        return;
+    }
     setEditMode(false);
     showMeasurement(measurement);
 }
 
+// Back in the units the fields were typed in (a refused Done set them back), the
+// typed text stays.
 void KessaInfoFrame::slotUnitsChanged()
 {
-    offerToApplyEdits();
+    if (!viewingMode && KessaLocaleUnits::instance()->unitSystem() == shownSystem)
+        return;
+    if (!offerToApplyEdits()) {
+        const KessaLocaleUnits::System typedIn = shownSystem;
+        QTimer::singleShot(0, this, [typedIn]() { KessaLocaleUnits::instance()->setUnitSystem(typedIn); });
+        return;
+    }
     setEditMode(false);
     showMeasurement(currentMeasurement);
 }
@@ -141,10 +209,39 @@ void KessaInfoFrame::hideEvent(QHideEvent *event)
     QFrame::hideEvent(event);
     if (viewingMode || event->spontaneous())
         return;
-    if (window()->isVisible())
-        offerToApplyEdits();
+    if (window()->isVisible() && !offerToApplyEdits()) {
+        QTimer::singleShot(0, this, &KessaInfoFrame::showOwnTab);
+        return;
+    }
     setEditMode(false);
     showMeasurement(currentMeasurement);
+}
+
+// Set back after the tab change is done: changing it again inside would leave the
+// tab widget half switched.
+void KessaInfoFrame::showOwnTab()
+{
+    for (QWidget *page = this; page && page->parentWidget(); page = page->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+        if (tabs && tabs->indexOf(page) >= 0) {
+            tabs->setCurrentWidget(page);
+            return;
+        }
+    }
+}
+
+void KessaInfoFrame::selectShownRow()
+{
+    const QAbstractItemModel *list = plotSelection ? plotSelection->model() : nullptr;
+    if (!list || !currentMeasurement)
+        return;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QModelIndex first = list->index(row, 0);
+        if (first.data(Qt::UserRole).value<QSharedPointer<KessaPlotMeasurement>>() != currentMeasurement)
+            continue;
+        plotSelection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
 }
 
 // Display
@@ -274,8 +371,8 @@ void KessaInfoFrame::showMachineDetails()
     ui->edtMachineName->setText(details.name);
     ui->edtManufacturer->setText(details.manufacturer);
     ui->edtModelName->setText(details.model);
-    ui->edtDiameter->setText(diameterText(details.diameter));
-    ui->edtMeasuredDiameter->setText(diameterText(details.measuredDiameter));
+    ui->edtDiameter->setText(kessaDiameterText(details.diameter, details.hasDiameter));
+    ui->edtMeasuredDiameter->setText(kessaDiameterText(details.measuredDiameter));
 }
 
 void KessaInfoFrame::showRecordingDetails()
@@ -297,7 +394,7 @@ void KessaInfoFrame::showRecordingDetails()
     const bool commutator = m->hasCommutatorDetails;
     ui->edtMeasuredSize->setText(commutator ? QString::number(m->commutatorDetails.measuredNrBars) : QString());
     ui->edtSize->setText(commutator ? QString::number(m->commutatorDetails.nrBars) : QString());
-    ui->edtRemark->setPlainText(m->remark);
+    ui->edtRemark->setPlainText(remarkShown(m->remark));
 }
 
 // The long date of some days and languages ("Donnerstag, 5. Januar ...") is wider
@@ -325,7 +422,7 @@ void KessaInfoFrame::rememberShownTexts()
     shownChecks.clear();
     for (QCheckBox *box : {ui->chkTIREnabled, ui->chkBTBEnabled, ui->chkLowpointEnabled})
         shownChecks.insert(box, box->isChecked());
-    shownRemark = ui->edtRemark->toPlainText();
+    shownRemark = typedRemark();
 }
 
 void KessaInfoFrame::clearDisplay()
@@ -479,32 +576,53 @@ bool KessaInfoFrame::holdsNoCommutatorDetails() const
 
 // The edits typed are about to be left: the user says whether they go into the
 // measurement they were typed for, checked as Done checks them. One taken off the
-// plot list has had its own question.
-void KessaInfoFrame::offerToApplyEdits()
+// plot list has had its own question. A refused Done keeps the tab editing.
+bool KessaInfoFrame::offerToApplyEdits(bool cancellable)
 {
     if (viewingMode || !currentMeasurement || !hasTypedEdits())
-        return;
+        return true;
     const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
     if (plotStore && !plotStore->containsMeasurement(m))
-        return;
+        return true;
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (cancellable)
+        buttons |= QMessageBox::Cancel;
     const int answer = kessaMessageBox(QMessageBox::Question, tr("Unapplied changes"),
-                                       tr("Apply your changes to %1?").arg(m->fileName),
-                                       QMessageBox::Yes | QMessageBox::No, this);
+                                       tr("Apply your changes to %1?").arg(m->fileName), buttons, this);
     if (answer == QMessageBox::Yes)
-        finishEditing();
+        return finishEditing();
+    return !cancellable || answer == QMessageBox::No;
 }
 
 bool KessaInfoFrame::hasTypedEdits() const
 {
     for (auto field = shownTexts.cbegin(); field != shownTexts.cend(); ++field) {
-        if (field.key()->text() != field.value())
+        if (isTyped(field.key()))
             return true;
     }
     for (auto box = shownChecks.cbegin(); box != shownChecks.cend(); ++box) {
-        if (box.key()->isChecked() != box.value())
+        if (isTyped(box.key()))
             return true;
     }
-    return ui->edtRemark->toPlainText() != shownRemark;
+    return typedRemark() != shownRemark;
+}
+
+bool KessaInfoFrame::isTyped(QLineEdit *field) const
+{
+    return field->text() != shownTexts.value(field);
+}
+
+bool KessaInfoFrame::isTyped(QCheckBox *box) const
+{
+    return box->isChecked() != shownChecks.value(box);
+}
+
+// The document's own text keeps non-breaking spaces, which its plain text turns
+// into blanks.
+QString KessaInfoFrame::typedRemark() const
+{
+    QString text = ui->edtRemark->document()->toRawText();
+    return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 // Done: the edits go into the measurement, which is then shown as it now is.
@@ -525,7 +643,7 @@ bool KessaInfoFrame::applyEdits()
     if (!currentMeasurement)
         return false;
     Edits edits;
-    if (!checkNames() || !readEdits(edits) || !checkRecordingName())
+    if (!checkNames() || !checkStorableTexts() || !readEdits(edits) || !checkRecordingName())
         return false;
     writeEdits(edits);
     applyRecordingName();
@@ -559,6 +677,28 @@ bool KessaInfoFrame::checkRecordingName()
     return false;
 }
 
+// Checked where it is typed: the file would hold "?" for each such character.
+bool KessaInfoFrame::checkStorableTexts()
+{
+    const QList<QPair<QLabel *, QString>> texts = {
+        {ui->lblCompany, ui->edtCompany->text()},           {ui->lblOperator, ui->edtOperator->text()},
+        {ui->lblSensorSerial, ui->edtSensorSerial->text()}, {ui->lblManufacturer, ui->edtManufacturer->text()},
+        {ui->lblModelName, ui->edtModelName->text()},       {ui->lblRemark, typedRemark()}};
+    for (const auto &text : texts) {
+        const QString unstorable = unstorableCharacters(text.second);
+        if (unstorable.isEmpty())
+            continue;
+        QString field = text.first->text();
+        if (field.endsWith(QLatin1Char(':')))
+            field.chop(1);
+        showSaveError(tr("%1: \"%2\" holds characters that a measurement file cannot store: %3. A measurement "
+                         "file holds Western European (Latin-1) characters only.")
+                          .arg(field, text.second, unstorable));
+        return false;
+    }
+    return true;
+}
+
 bool KessaInfoFrame::readEdits(Edits &edits)
 {
     const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
@@ -569,16 +709,17 @@ bool KessaInfoFrame::readEdits(Edits &edits)
             return false;
     } else {
         if (!readThreshold(ui->edtTIR, m->commutatorDetails.tirAlarm.threshold, edits.tirThreshold)
-            || !readThreshold(ui->edtBTB, m->commutatorDetails.mbtbAlarm.threshold, edits.mbtbThreshold))
+            || !readThreshold(ui->edtBTB, m->commutatorDetails.mbtbAlarm.threshold, edits.mbtbThreshold)
+            || !readNrBars(edits))
             return false;
-        readNrBars(edits);
     }
     return readDiameter(edits);
 }
 
-// A threshold in the display unit, stored in whole micrometres. An edited text
-// that is no number, is negative or too large is refused: a typo would
-// otherwise turn an enabled alarm into one at 0.
+// A threshold in the display unit, stored in whole micrometres: the typed value
+// converted exactly, then rounded once, halves up. An edited text that is no
+// number, is negative or too large is refused: a typo would otherwise turn an
+// enabled alarm into one at 0.
 bool KessaInfoFrame::readThreshold(QLineEdit *field, unsigned int stored, unsigned int &out)
 {
     if (field->text() == shownTexts.value(field)) {
@@ -590,7 +731,9 @@ bool KessaInfoFrame::readThreshold(QLineEdit *field, unsigned int stored, unsign
     const bool number = readDouble(field, value);
     // Checked in the display unit first: converting a huge number back would overflow.
     const bool inRange = number && value >= 0.0 && value <= height->convertInValue(kMaxThreshold);
-    const double micrometres = inRange ? std::trunc(height->convertOutValue(value)) : 0.0;
+    const double micrometres =
+        inRange ? std::floor(height->convertValue(height->getOutputUnits(), height->getInputUnits(), value) + 0.5)
+                : 0.0;
     if (!inRange || micrometres > kMaxThreshold) {
         const QString text = number
             ? tr("The alarm threshold \"%1\" is out of range. Enter a number from 0 to %2 %3.")
@@ -603,62 +746,110 @@ bool KessaInfoFrame::readThreshold(QLineEdit *field, unsigned int stored, unsign
     return true;
 }
 
-void KessaInfoFrame::readNrBars(Edits &edits)
+// An untouched entry keeps the stored count and whether there is one; an emptied
+// one leaves none. Text that is no whole number is refused.
+bool KessaInfoFrame::readNrBars(Edits &edits)
 {
-    edits.hasNrBars = readUInt(ui->edtSize, edits.nrBars);
+    const KessaCommutatorDetails &details = currentMeasurement->getMeasurement()->commutatorDetails;
+    edits.hasNrBars = details.hasNrBars;
+    edits.nrBars = details.nrBars;
+    QLineEdit *field = ui->edtSize;
+    if (!isTyped(field))
+        return true;
+    edits.hasNrBars = !field->text().trimmed().isEmpty();
+    edits.nrBars = 0;
+    if (!edits.hasNrBars || readUInt(field, edits.nrBars))
+        return true;
+    showSaveError(tr("The bar count \"%1\" is not a whole number. Enter a number of bars from 0 up.")
+                      .arg(field->text()));
+    return false;
 }
 
-// An untouched, empty or negative entry keeps the stored diameter. Text that is
-// no number is refused: it may be a number written with group separators.
+// An untouched or negative entry keeps the stored diameter and whether there is
+// one; an emptied one leaves none. Text that is no number is refused: it may be a
+// number written with group separators.
 bool KessaInfoFrame::readDiameter(Edits &edits)
 {
-    edits.diameter = currentMeasurement->getMeasurement()->machineDetails.diameter;
+    const KessaMachineDetails &machine = currentMeasurement->getMeasurement()->machineDetails;
+    edits.diameter = machine.diameter;
+    edits.hasDiameter = machine.hasDiameter;
     QLineEdit *field = ui->edtDiameter;
-    if (field->text() == shownTexts.value(field) || field->text().trimmed().isEmpty())
+    if (!isTyped(field))
         return true;
+    if (field->text().trimmed().isEmpty()) {
+        edits.diameter = 0.0;
+        edits.hasDiameter = false;
+        return true;
+    }
     FNLocaleUnits *diameter = shownUnits(KessaLocaleUnits::Diameter);
     double value = 0.0;
-    if (!readDouble(field, value)) {
+    if (!readDouble(field, value) || !std::isfinite(diameter->convertOutValue(value))) {
         showSaveError(tr("The diameter \"%1\" is not a number. Enter it in %2.")
                           .arg(field->text(), diameter->getOutputUnitsString()));
         return false;
     }
-    if (value >= 0.0)
+    if (value >= 0.0) {
         edits.diameter = diameter->convertOutValue(value);
+        edits.hasDiameter = true;
+    }
     return true;
 }
 
+// Only what the user changed is written: an untouched field keeps its stored text,
+// byte for byte, and whether the file held it.
 void KessaInfoFrame::writeEdits(const Edits &edits)
 {
     const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
-    readText(ui->edtSensorSerial, m->generalInfo.sensorSerial);
-    m->hasGeneralInfo = true;
-    readText(ui->edtCompany, m->userDetails.company);
-    readText(ui->edtOperator, m->userDetails.operatorName);
+    if (isTyped(ui->edtSensorSerial)) {
+        readText(ui->edtSensorSerial, m->generalInfo.sensorSerial);
+        m->hasGeneralInfo = true;
+    }
+    if (isTyped(ui->edtCompany))
+        readText(ui->edtCompany, m->userDetails.company);
+    if (isTyped(ui->edtOperator))
+        readText(ui->edtOperator, m->userDetails.operatorName);
+    writeAlarms(edits);
+    KessaMachineDetails &machine = m->machineDetails;
+    if (isTyped(ui->edtManufacturer)) {
+        readText(ui->edtManufacturer, machine.manufacturer);
+        machine.hasManufacturer = !machine.manufacturer.isEmpty();
+    }
+    if (isTyped(ui->edtModelName)) {
+        readText(ui->edtModelName, machine.model);
+        machine.hasModel = !machine.model.isEmpty();
+    }
+    machine.diameter = edits.diameter;
+    machine.hasDiameter = edits.hasDiameter;
+    const QString remark = typedRemark();
+    if (remark != shownRemark) {
+        m->remark = remark;
+        m->hasRemark = !remark.isEmpty();
+    }
+}
+
+// Details of neither kind become slip-ring details only when an alarm was set.
+void KessaInfoFrame::writeAlarms(const Edits &edits)
+{
+    const QSharedPointer<KessaPCMeasurement> m = currentMeasurement->getMeasurement();
+    const bool tirTyped = isTyped(ui->edtTIR) || isTyped(ui->chkTIREnabled);
     if (holdsNoCommutatorDetails()) {
+        if (!tirTyped && !isTyped(ui->edtLowpoint) && !isTyped(ui->chkLowpointEnabled))
+            return;
         KessaSlipRingDetails &details = m->slipRingDetails;
         details.tirAlarm.enable = ui->chkTIREnabled->isChecked();
         details.lowPointAlarm.enable = ui->chkLowpointEnabled->isChecked();
         details.tirAlarm.threshold = edits.tirThreshold;
         details.lowPointAlarm.threshold = edits.lowPointThreshold;
         m->hasSlipRingDetails = true;
-    } else {
-        KessaCommutatorDetails &details = m->commutatorDetails;
-        details.tirAlarm.enable = ui->chkTIREnabled->isChecked();
-        details.mbtbAlarm.enable = ui->chkBTBEnabled->isChecked();
-        details.tirAlarm.threshold = edits.tirThreshold;
-        details.mbtbAlarm.threshold = edits.mbtbThreshold;
-        details.nrBars = edits.nrBars;
-        details.hasNrBars = details.hasNrBars || edits.hasNrBars;
-        m->hasCommutatorDetails = true;
+        return;
     }
-    KessaMachineDetails &machine = m->machineDetails;
-    readText(ui->edtMachineName, machine.name);
-    readText(ui->edtManufacturer, machine.manufacturer);
-    readText(ui->edtModelName, machine.model);
-    machine.diameter = edits.diameter;
-    machine.hasDiameter = true;
-    m->remark = ui->edtRemark->toPlainText();
+    KessaCommutatorDetails &details = m->commutatorDetails;
+    details.tirAlarm.enable = ui->chkTIREnabled->isChecked();
+    details.mbtbAlarm.enable = ui->chkBTBEnabled->isChecked();
+    details.tirAlarm.threshold = edits.tirThreshold;
+    details.mbtbAlarm.threshold = edits.mbtbThreshold;
+    details.nrBars = edits.nrBars;
+    details.hasNrBars = edits.hasNrBars;
 }
 
 void KessaInfoFrame::applyRecordingName()

@@ -5,6 +5,8 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QItemSelectionModel>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <memory>
@@ -32,8 +34,15 @@ public:
     explicit KessaInfoFrame(KessaMeasurementWriterFactory *writerFactory, QWidget *parent = nullptr);
     ~KessaInfoFrame() override;
 
-    // Typed edits of a measurement no longer plotted are dropped without a question.
+    // Typed edits of a measurement no longer plotted are dropped without a question;
+    // one about to leave the plot list is asked about first.
     void setPlotStore(KessaSelectedMeasurementsStore *store);
+    // The plot list's row is set back to the shown measurement when its typed edits
+    // were to be applied but Done refused them.
+    void setPlotSelection(QItemSelectionModel *selection);
+    // Asked before the window closes: typed, unapplied edits are applied (Yes),
+    // dropped (No) or kept with the window open (Cancel, or a refused Yes: false).
+    bool settleTypedEdits();
 
 Q_SIGNALS:
     void showAlarms();
@@ -59,6 +68,7 @@ private:
         unsigned int lowPointThreshold = 0;
         bool hasNrBars = false;
         unsigned int nrBars = 0;
+        bool hasDiameter = false;
         double diameter = 0.0;
     };
 
@@ -89,17 +99,26 @@ private:
     void setAlarmFieldsEnabled();
     bool holdsNoCommutatorDetails() const;
 
-    void offerToApplyEdits();
+    // False when the edits stay typed: Cancel, or Yes with a value Done refused.
+    bool offerToApplyEdits(bool cancellable = false);
+    bool settleTypedEditsOf(const QSharedPointer<KessaPlotMeasurement> &measurement);
     bool hasTypedEdits() const;
+    bool isTyped(QLineEdit *field) const;
+    bool isTyped(QCheckBox *box) const;
+    QString typedRemark() const;
+    void showOwnTab();
+    void selectShownRow();
     bool finishEditing();
     bool applyEdits();
     bool checkNames();
     bool checkRecordingName();
+    bool checkStorableTexts();
     bool readEdits(Edits &edits);
     bool readThreshold(QLineEdit *field, unsigned int stored, unsigned int &out);
-    void readNrBars(Edits &edits);
+    bool readNrBars(Edits &edits);
     bool readDiameter(Edits &edits);
     void writeEdits(const Edits &edits);
+    void writeAlarms(const Edits &edits);
     void applyRecordingName();
 
     bool readText(QLineEdit *field, QString &out);
@@ -122,7 +141,9 @@ private:
     // The units the fields were shown in: typed values are read in them even after a switch.
     KessaLocaleUnits::System shownSystem = KessaLocaleUnits::Metric;
     QMetaObject::Connection shownChanges;
-    KessaSelectedMeasurementsStore *plotStore = nullptr;
+    // The store and the selection may go before the frame does.
+    QPointer<KessaSelectedMeasurementsStore> plotStore;
+    QPointer<QItemSelectionModel> plotSelection;
 };
 
 #endif // KESSAINFOFRAME_H

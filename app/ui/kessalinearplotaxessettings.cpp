@@ -1,8 +1,10 @@
 #include "kessalinearplotaxessettings.h"
 
-#include "kessaaxistext.h"
+#include "kessanumbertext.h"
 #include "ui_kessalinearplotaxessettings.h"
 
+#include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -10,14 +12,13 @@ namespace {
 
 const int kXAxisIndex = 1;
 
-// Keeps what the user typed while it still means the value: rewritten, "20.0"
-// would become "20" under the cursor and the next key would make it 205.
+// Keeps what the user typed while it still means the value ("20.0" stays).
 void showNumber(QLineEdit *edit, double value)
 {
     double shown = 0.0;
-    if (kessaReadAxisNumber(edit->text(), &shown) && shown == value)
-        return;
-    edit->setText(QString::number(value, 'g', 6));
+    if (!(kessaReadNumber(edit->text(), &shown) && shown == value))
+        edit->setText(kessaNumberText(value, 'g', 6));
+    edit->setModified(false);
 }
 
 } // namespace
@@ -29,22 +30,36 @@ KessaLinearPlotAxesSettings::KessaLinearPlotAxesSettings(KessaPlot *plot, QWidge
 {
     form->setupUi(this);
     setModal(true);
+    form->lblRefused->hide();
     connect(form->buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked,
             this, &KessaLinearPlotAxesSettings::okClicked);
     connect(form->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked,
-            this, &KessaLinearPlotAxesSettings::cancelClicked);
-    connect(form->edtMax, &QLineEdit::textEdited, this, &KessaLinearPlotAxesSettings::maxTextChanged);
-    connect(form->edtMin, &QLineEdit::textEdited, this, &KessaLinearPlotAxesSettings::minTextChanged);
+            this, &KessaLinearPlotAxesSettings::reject);
+    connect(form->edtMax, &QLineEdit::editingFinished, this, &KessaLinearPlotAxesSettings::maxEditingFinished);
+    connect(form->edtMin, &QLineEdit::editingFinished, this, &KessaLinearPlotAxesSettings::minEditingFinished);
     connect(form->chkAutoscale, &QCheckBox::clicked, this, &KessaLinearPlotAxesSettings::autoScaleStateChanged);
     connect(form->cmbAxis, QOverload<int>::of(&QComboBox::currentIndexChanged),
             this, &KessaLinearPlotAxesSettings::currentIndexChanged);
     connect(plot, &KessaPlot::sigScaleChanged, this, &KessaLinearPlotAxesSettings::plotScaleChanged);
     setSizeGripEnabled(false);
+    // Fixed for the user, yet it grows by the refusal's line when one is shown.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// QDialog's destructor hides the dialog, and the field's focus leaving it would
+// call this class, already destroyed.
 KessaLinearPlotAxesSettings::~KessaLinearPlotAxesSettings()
 {
+    form->edtMin->disconnect(this);
+    form->edtMax->disconnect(this);
     delete form;
+}
+
+// Escape and the title bar's close come here as Cancel does.
+void KessaLinearPlotAxesSettings::reject()
+{
+    QDialog::reject();
+    plot->setAxisSettings(savedX, savedY);
 }
 
 void KessaLinearPlotAxesSettings::showEvent(QShowEvent *event)
@@ -52,8 +67,21 @@ void KessaLinearPlotAxesSettings::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     savedX = currentX = plot->getXAxisSettings();
     savedY = currentY = plot->getYAxisSettings();
+    form->lblRefused->hide();
     plotScaleChanged();
-    setFixedSize(size());
+}
+
+// Enter in a field applies its text and leaves the dialog open, so that the chart
+// can be tried; OK closes.
+void KessaLinearPlotAxesSettings::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget *focus = focusWidget();
+    if (enter && (focus == form->edtMin || focus == form->edtMax)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void KessaLinearPlotAxesSettings::currentIndexChanged(int index)
@@ -61,22 +89,39 @@ void KessaLinearPlotAxesSettings::currentIndexChanged(int index)
     showSettings(index == kXAxisIndex ? currentX : currentY);
 }
 
-void KessaLinearPlotAxesSettings::minTextChanged(QString text)
+void KessaLinearPlotAxesSettings::minEditingFinished()
 {
-    double value = 0.0;
-    if (!kessaReadAxisNumber(text, &value))
-        return;
-    selectedSettings().minimum = value;
-    apply();
+    take(form->edtMin, &KessaPlot::AxesSettings::minimum);
 }
 
-void KessaLinearPlotAxesSettings::maxTextChanged(QString text)
+void KessaLinearPlotAxesSettings::maxEditingFinished()
 {
+    take(form->edtMax, &KessaPlot::AxesSettings::maximum);
+}
+
+// Applies the field's text as the limit when the user changed it. A hidden dialog
+// takes nothing: the field's focus leaves it after Cancel has restored the axes.
+bool KessaLinearPlotAxesSettings::take(QLineEdit *edit, double KessaPlot::AxesSettings::*limit)
+{
+    if (!isVisible() || !edit->isModified())
+        return true;
+    const QString text = edit->text();
     double value = 0.0;
-    if (!kessaReadAxisNumber(text, &value))
-        return;
-    selectedSettings().maximum = value;
+    if (!kessaReadNumber(text, &value)) {
+        showRefusal(tr("\"%1\" is not a number: the limit stays %2.")
+                        .arg(text, kessaNumberText(selectedSettings().*limit, 'g', 6)));
+        return false;
+    }
+    selectedSettings().*limit = value;
+    edit->setModified(false);
     apply();
+    return true;
+}
+
+void KessaLinearPlotAxesSettings::showRefusal(const QString &text)
+{
+    form->lblRefused->setText(text);
+    form->lblRefused->show();
 }
 
 void KessaLinearPlotAxesSettings::autoScaleStateChanged(bool state)
@@ -92,15 +137,13 @@ void KessaLinearPlotAxesSettings::plotScaleChanged()
     showSettings(selectedSettings());
 }
 
+// The fields' texts count as typed: a refused one keeps the dialog open.
 void KessaLinearPlotAxesSettings::okClicked()
 {
-    close();
-}
-
-void KessaLinearPlotAxesSettings::cancelClicked()
-{
-    plot->setAxisSettings(savedX, savedY);
-    close();
+    const bool minimum = take(form->edtMin, &KessaPlot::AxesSettings::minimum);
+    const bool maximum = take(form->edtMax, &KessaPlot::AxesSettings::maximum);
+    if (minimum && maximum)
+        accept();
 }
 
 KessaPlot::AxesSettings &KessaLinearPlotAxesSettings::selectedSettings()
@@ -119,5 +162,6 @@ void KessaLinearPlotAxesSettings::showSettings(const KessaPlot::AxesSettings &se
 
 void KessaLinearPlotAxesSettings::apply()
 {
+    form->lblRefused->hide();
     plot->setAxisSettings(currentX, currentY);
 }

@@ -95,4 +95,5 @@ void KessaLocaleUnits::setUnitSystem(KessaLocaleUnits::System system)
         return;
     m_system = system;
     Q_EMIT systemChanged(system);
+    Q_EMIT systemSwitched(system);
 }

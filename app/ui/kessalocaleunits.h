@@ -29,6 +29,9 @@ public:
 
 Q_SIGNALS:
     void systemChanged(KessaLocaleUnits::System system);
+    // Right after systemChanged, once every value shown follows the new system:
+    // a plot replots here once, not once for each of its curves.
+    void systemSwitched(KessaLocaleUnits::System system);
 
 public Q_SLOTS:
     void setUnitSystem(KessaLocaleUnits::System system);

@@ -85,17 +85,16 @@ KessaMainWindow::~KessaMainWindow()
 
 void KessaMainWindow::applyStoredUnitSystem()
 {
-    const bool imperial = kessaReadSetting(kDefaultUnitsKey).toString() == kImperialValue;
-    KessaLocaleUnits::instance()->setUnitSystem(imperial ? KessaLocaleUnits::Imperial : KessaLocaleUnits::Metric);
+    KessaLocaleUnits::instance()->setUnitSystem(kessaStoredImperial() ? KessaLocaleUnits::Imperial
+                                                                      : KessaLocaleUnits::Metric);
 }
 
 int KessaMainWindow::storedLineThickness()
 {
-    const int thickness = kessaReadSetting(kGraphLineThicknessKey).toInt();
-    if (thickness > 0)
-        return thickness;
-    kessaWriteSetting(kGraphLineThicknessKey, 1);
-    return 1;
+    const int thickness = kessaStoredLineThickness();
+    if (kessaReadSetting(kGraphLineThicknessKey).toString() != QString::number(thickness))
+        kessaWriteSetting(kGraphLineThicknessKey, thickness);
+    return thickness;
 }
 
 void KessaMainWindow::createProviders(int lineThickness)
@@ -128,11 +127,27 @@ void KessaMainWindow::createMainFrame()
 {
     KessaPCWidgetProvider &w = *m_widgetProvider;
     KessaMainFrame::Pages pages;
-    pages.info = w.createInfoFrame();
+    m_infoFrame = w.createInfoFrame();
+    pages.info = m_infoFrame;
     pages.values = w.createValuesView();
     // The table puts a refused entry back; the status bar says why.
     connect(m_dataProvider->getValuesModel(), &KessaMeasurementValuesModel::editRefused, this,
             [this](const QString &reason) { statusBar()->showMessage(reason); });
+    // A re-read of an open folder names here the files it newly skipped: a box
+    // for each notice of a folder being written to would pile up.
+    connect(m_dataProvider->getDataSetStore(), &KessaDataSetStore::filesSkipped, this,
+            [this](QSharedPointer<KessaDataSet> dataSet, const QHash<QString, KessaDataSet::Failure> &files) {
+                statusBar()->showMessage(KessaDataSetAdder::skippedFilesLine(dataSet->getPath(), files));
+            });
+    // Said once, as it is plotted: its shape view stays empty rather than made up.
+    connect(m_dataProvider->getSelectedMeasurementsStore(), &KessaSelectedMeasurementsStore::storeChangeAdded, this,
+            [this](const QSharedPointer<KessaPlotMeasurement> &plotted) {
+                const QSharedPointer<KessaPCMeasurement> m = plotted->getMeasurement();
+                if (!m->getShapeData()->data.isEmpty() && !m->getSensorUtils()->convertsSamples())
+                    statusBar()->showMessage(tr("The sensor calibration of %1 cannot convert its samples: its "
+                                                "shape view shows no profile.")
+                                                 .arg(m->fileName));
+            });
     pages.vtir = w.createVtirView();
     KessaPCLinearPlot *linear = w.createLinearPlot();
     w.setLinearPlot(linear);
@@ -245,9 +260,10 @@ bool KessaMainWindow::event(QEvent *event)
 }
 
 // A failed save the user does not want to lose, or a cancel, keeps the window open.
+// Text typed on the Info tab is asked about first: applied, it is a change to save.
 void KessaMainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_dataProvider->saveChangesOnClose())
+    if (m_infoFrame->settleTypedEdits() && m_dataProvider->saveChangesOnClose())
         event->accept();
     else
         event->ignore();

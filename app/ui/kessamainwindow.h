@@ -11,6 +11,7 @@
 
 class QAction;
 class KessaAllButInfoTabChangeActionController;
+class KessaInfoFrame;
 class KessaMainFrame;
 class KessaPCActionProvider;
 class KessaPCBoxSyncWidget;
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<KessaPCDataProvider> m_dataProvider;
     std::unique_ptr<KessaPCWidgetProvider> m_widgetProvider;
     KessaMainFrame *m_mainFrame = nullptr;  // the central widget
+    KessaInfoFrame *m_infoFrame = nullptr;  // a page of m_mainFrame
     // Hidden and without a parent window; keeps the report choices for the run.
     std::unique_ptr<KessaPcPrinterDialog> m_printerDialog;
     QAction *m_importAction = nullptr;      // child of the window

@@ -1,6 +1,7 @@
 #include "kessameasurementinfomodel.h"
 
 #include "kessalocaleunits.h"
+#include "kessavaluetext.h"
 
 #include <fnlocaleunits.h>
 #include <kessaalarminfo.h>
@@ -25,10 +26,6 @@ QString heightText(const KessaAlarmInfo &item)
                                        KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height)->getOutputUnitsString());
 }
 
-QString barsText(qulonglong count)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QStringLiteral("bars"));
-}
 
 } // namespace
 
@@ -104,8 +101,9 @@ QVariant KessaMeasurementInfoModel::rowValue(const KessaPlotMeasurement &plotted
     case 4: return m.machineDetails.getName();
     case 5: return m.machineDetails.getModel();
     case 6: return m.machineDetails.getManufacturer();
-    case 7: return withUnit(KessaLocaleUnits::Diameter, m.machineDetails.measuredDiameter);
-    case 8: return withUnit(KessaLocaleUnits::Diameter, m.machineDetails.getDiameter());
+    // As the Info tab shows them: an unknown diameter is "---", not a number.
+    case 7: return kessaDiameterText(m.machineDetails.measuredDiameter, true, true);
+    case 8: return kessaDiameterText(m.machineDetails.getDiameter(), m.machineDetails.hasDiameter, true);
     case 9: return heightText(plotted.getAlarmRanges()->tirAlarm());
     case 10: return heightText(plotted.getAlarmRanges()->mbtbAlarm());
     case 11: return m.fileName;
@@ -115,11 +113,11 @@ QVariant KessaMeasurementInfoModel::rowValue(const KessaPlotMeasurement &plotted
         return m.hasSlipRingDetails ? tr("Slip Ring") : tr("Unknown");
     case 13: {
         const int count = m.getBarData()->data.size();
-        return m.hasSlipRingDetails ? withUnit(KessaLocaleUnits::Position, count) : barsText(count);
+        return m.hasSlipRingDetails ? withUnit(KessaLocaleUnits::Position, count) : tr("%1 bars").arg(count);
     }
     case 14:
         if (m.hasCommutatorDetails)
-            return barsText(m.commutatorDetails.nrBars);
+            return tr("%1 bars").arg(m.commutatorDetails.nrBars);
         return 0;
     case 15: return m.date;
     default: return m.remark;

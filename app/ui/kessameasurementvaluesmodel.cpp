@@ -3,6 +3,7 @@
 #include "kessalocaleunits.h"
 #include "kessanumbertext.h"
 #include "kessarowcolours.h"
+#include "kessavaluetext.h"
 
 #include <fnlocaleunits.h>
 #include <kessapclog.h>
@@ -36,14 +37,17 @@ int heightDecimals()
     return KessaLocaleUnits::instance()->unitSystem() == KessaLocaleUnits::Imperial ? 2 : 0;
 }
 
+// A sample the calibration cannot convert is no number: shown as absent.
 QString heightText(double value)
 {
-    return QString::number(value, 'f', heightDecimals());
+    if (!std::isfinite(value))
+        return kessaAbsentValueText();
+    return kessaNumberText(value, 'f', heightDecimals());
 }
 
 QString positionText(double segments)
 {
-    return QString::number(units(KessaLocaleUnits::Position)->convertInValue(segments), 'f', 2);
+    return kessaNumberText(units(KessaLocaleUnits::Position)->convertInValue(segments), 'f', 2);
 }
 
 bool isCommutator(const KessaPlotMeasurement &measurement)
@@ -69,17 +73,6 @@ int barCount(const KessaPlotMeasurement &measurement)
 bool hasBar(const KessaPlotMeasurement &measurement, int row)
 {
     return row >= 0 && row < barCount(measurement);
-}
-
-// Cut toward zero to the table's decimals; 2.36 * 100 is 235.99999999999997,
-// so binary noise next to a whole step is taken off first.
-double cutToDecimals(double number, int decimals)
-{
-    const double factor = std::pow(10.0, decimals);
-    const double scaled = number * factor;
-    const double nearest = std::round(scaled);
-    const double cut = std::fabs(scaled - nearest) < 1e-6 ? nearest : std::trunc(scaled);
-    return cut / factor;
 }
 
 QFont tableFont(bool bold)
@@ -264,9 +257,10 @@ bool KessaMeasurementValuesModel::setData(const QModelIndex &index, const QVaria
                                     units(KessaLocaleUnits::Height)->getOutputUnitsString()));
         return false;
     }
-    // Imperial edits keep their hundredths: the table shows them.
+    // Taken as typed: the bar rounds it once to whole micrometres. Cut to the shown
+    // decimals first, "1,6" would store 1 and imperial "1.239" lose its thousandth.
     KessaPlotMeasurementData *plotData = m->getPlotData();
-    const double display = cutToDecimals(number, heightDecimals()) + plotData->getFirstBarValue();
+    const double display = number + plotData->getFirstBarValue();
     KessaPlotBar(plotData, row).setBarValue(m->getMeasurement()->getSensorUtils(), display);
     m->setDirty(true, true);
     m->updateCurves(KessaPlotMeasurement::CurvesRebuilt, false);

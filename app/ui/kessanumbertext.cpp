@@ -38,3 +38,10 @@ bool kessaReadNumber(const QString &text, double *value)
         return false;
     return readWith(QLocale::c(), text, value);
 }
+
+QString kessaNumberText(double value, char format, int precision)
+{
+    QLocale program = KessaPCDateTime::locale();
+    program.setNumberOptions(QLocale::OmitGroupSeparator);
+    return program.toString(value, format, precision);
+}

@@ -9,4 +9,10 @@
 // 1.5 with a point. Neither are "inf" and "nan". False leaves value untouched.
 bool kessaReadNumber(const QString &text, double *value);
 
+// Writes a number for the views, the reports and the copied tables: with the
+// decimal mark of the program's language, whatever the desktop's, and without
+// group separators, which kessaReadNumber refuses. format and precision as
+// QString::number takes them. Files and settings keep QString::number.
+QString kessaNumberText(double value, char format = 'f', int precision = 0);
+
 #endif // KESSANUMBERTEXT_H

@@ -1,6 +1,7 @@
 #include "kessapcalarmmodel.h"
 
 #include "kessalocaleunits.h"
+#include "kessanumbertext.h"
 
 #include <fnlocaleunits.h>
 #include <kessaalarminfo.h>
@@ -45,7 +46,7 @@ FNLocaleUnits *unitsForType(int type)
 
 QString positionText(double position)
 {
-    return QString::number(position, 'g', 6);
+    return kessaNumberText(position, 'g', 6);
 }
 
 } // namespace

@@ -10,10 +10,32 @@
 
 #include <qwt_text.h>
 
+namespace {
+
+// A mil is as many micrometres as an inch is millimetres.
+constexpr double kMetricPerImperial = 25.4;
+
+// Exactly, not rounded as shown values are: switched back, 0-10 µm is 0-10 again.
+void convertLimits(KessaPlot::AxesSettings *settings, double factor)
+{
+    if (settings->autoscale)
+        return;
+    settings->minimum *= factor;
+    settings->maximum *= factor;
+}
+
+} // namespace
+
 KessaPCLinearPlot::KessaPCLinearPlot(FNWPlotStyler *styler, QWidget *parent)
     : KessaPlot(styler, parent)
     , m_axesSettings(new KessaLinearPlotAxesSettings(this, this))
 {
+    // Connected before any plotted measurement is made, so the limits are converted
+    // before the measurements rebuild their curves and apply them.
+    connect(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemChanged, this,
+            &KessaPCLinearPlot::systemChanged);
+    connect(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemSwitched, this,
+            &KessaPCLinearPlot::systemSwitched);
 }
 
 // Measurements still shown lose their curve here, so none keeps a pointer to a
@@ -55,6 +77,37 @@ void KessaPCLinearPlot::measurementChanged(int)
     updateXAxisTitle(m_measurements.first());
 }
 
+// Manual limits keep the same part of the profile in view: heights always, a slip
+// ring's positions too; bar numbers have no unit. The axes take the converted
+// limits here, without a replot, so that nothing reads the old ones back before
+// systemSwitched applies them with the new curves. An empty plot applies them itself.
+void KessaPCLinearPlot::systemChanged(KessaLocaleUnits::System system)
+{
+    const double factor = system == KessaLocaleUnits::Metric ? kMetricPerImperial : 1.0 / kMetricPerImperial;
+    convertLimits(&yAxisSettings, factor);
+    if (m_positionAxis)
+        convertLimits(&xAxisSettings, factor);
+    if (m_measurements.isEmpty()) {
+        applyAxisSettings();
+        return;
+    }
+    const bool autoReplotting = autoReplot();
+    setAutoReplot(false);
+    if (!yAxisSettings.autoscale)
+        setAxisScale(QwtPlot::yLeft, yAxisSettings.minimum, yAxisSettings.maximum);
+    if (!xAxisSettings.autoscale)
+        setAxisScale(QwtPlot::xBottom, xAxisSettings.minimum, xAxisSettings.maximum);
+    updateAxes();
+    setAutoReplot(autoReplotting);
+}
+
+// Every curve follows the new system: the axes scale to them in one replot.
+void KessaPCLinearPlot::systemSwitched()
+{
+    if (!m_measurements.isEmpty())
+        applyAxisSettings();
+}
+
 void KessaPCLinearPlot::showAxesSettings()
 {
     if (isVisible())
@@ -83,7 +136,8 @@ void KessaPCLinearPlot::updateYAxisTitle()
 
 void KessaPCLinearPlot::updateXAxisTitle(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
-    if (measurement->getMeasurement()->hasCommutatorDetails) {
+    m_positionAxis = !measurement->getMeasurement()->hasCommutatorDetails;
+    if (!m_positionAxis) {
         setTitle(QwtPlot::xBottom, tr("Bars"));
         return;
     }

@@ -1,6 +1,8 @@
 #ifndef KESSAPCLINEARPLOT_H
 #define KESSAPCLINEARPLOT_H
 
+#include "kessalocaleunits.h"
+
 #include <kessaplot.h>
 
 #include <QList>
@@ -29,6 +31,10 @@ public Q_SLOTS:
     KessaLinearPlotAxesSettings *getAxesSettingsWidget();
     void setGraphLineThickness(int graphLineThickness);
 
+private Q_SLOTS:
+    void systemChanged(KessaLocaleUnits::System system);
+    void systemSwitched();
+
 private:
     void updateYAxisTitle();
     void updateXAxisTitle(const QSharedPointer<KessaPlotMeasurement> &measurement);
@@ -36,6 +42,7 @@ private:
 
     KessaLinearPlotAxesSettings *m_axesSettings;  // child of the plot
     QList<QSharedPointer<KessaPlotMeasurement>> m_measurements;
+    bool m_positionAxis = false;  // the horizontal axis in mm or inches, not bars
 };
 
 #endif // KESSAPCLINEARPLOT_H

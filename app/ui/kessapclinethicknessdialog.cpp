@@ -10,6 +10,7 @@ KessaPCLineThicknessDialog::KessaPCLineThicknessDialog(QWidget *parent)
     , m_ui(new Ui::KessaPcLineThicknessDialog)
 {
     m_ui->setupUi(this);
+    m_ui->inputLineThickness->setRange(kMinGraphLineThickness, kMaxGraphLineThickness);
     connect(m_ui->inputLineThickness, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &KessaPCLineThicknessDialog::graphLineThicknessChanged);
     connect(this, &QDialog::accepted, this, &KessaPCLineThicknessDialog::save);
@@ -34,7 +35,5 @@ void KessaPCLineThicknessDialog::save()
 
 void KessaPCLineThicknessDialog::loadSettings()
 {
-    QSettings settings;
-    settings.sync();
-    m_ui->inputLineThickness->setValue(settings.value(kGraphLineThicknessKey).toInt());
+    m_ui->inputLineThickness->setValue(kessaStoredLineThickness());
 }

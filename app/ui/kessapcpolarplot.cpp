@@ -33,7 +33,7 @@ KessaPCPolarPlot::~KessaPCPolarPlot() = default;
 void KessaPCPolarPlot::setUp()
 {
     m_axesSettings = new KessaPolarPlotAxesSettings(this, this);
-    connect(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemChanged, this,
+    connect(KessaLocaleUnits::instance(), &KessaLocaleUnits::systemSwitched, this,
             &KessaPCPolarPlot::systemChanged);
 }
 
@@ -67,6 +67,8 @@ void KessaPCPolarPlot::showAxesSettings()
 }
 
 // The unit system stores the new system before it signals: the argument adds nothing.
+// The curves follow the system already; the scale converted and scaled to them
+// again makes one replot.
 void KessaPCPolarPlot::systemChanged(KessaLocaleUnits::System)
 {
     FNLocaleUnits converter(nullptr);
@@ -86,7 +88,8 @@ void KessaPCPolarPlot::systemChanged(KessaLocaleUnits::System)
     default:
         return;
     }
-    setRadiusScale(converter.convertInValue(getRadiusScale()));
+    radiusScale = converter.convertInValue(getRadiusScale());
+    updateScale();
 }
 
 // The polar styler only keeps the width; the curves' pens come from the plot list.

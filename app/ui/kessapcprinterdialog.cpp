@@ -13,6 +13,7 @@
 
 #include <kessapcdatetime.h>
 #include <kessapclog.h>
+#include <kessapcmessagebox.h>
 #include <kessawaitcursor.h>
 #include <kessaplotmeasurement.h>
 #include <kessaplotmeasurementalarms.h>
@@ -25,6 +26,8 @@
 #include <kdreportstextelement.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QIdentityProxyModel>
 #include <QPixmap>
@@ -45,6 +48,7 @@ const char *const kChartPart = QT_TRANSLATE_NOOP("KessaPcPrinterDialog", "Chart"
 const char *const kRadialPart = QT_TRANSLATE_NOOP("KessaPcPrinterDialog", "Radial");
 const char *const kValuesPart = QT_TRANSLATE_NOOP("KessaPcPrinterDialog", "Values");
 const char *const kVtirPart = QT_TRANSLATE_NOOP("KessaPcPrinterDialog", "VTIR");
+const char *const kPrintTitle = QT_TRANSLATE_NOOP("KessaPcPrinterDialog", "Print");
 
 QString part(const char *name)
 {
@@ -182,12 +186,31 @@ void KessaPcPrinterDialog::print()
         return;
     // The report's orientation wins over the print dialog's.
     m_printer.setPageOrientation(pageOrientation(chosenOrientation()));
+    bool printed = false;
     {
         KessaWaitCursor cursor;
         buildReport(report, m_printer.pageRect(QPrinter::DevicePixel).toRect());
-        report.print(&m_printer, this);
+        printed = report.print(&m_printer, this);
+    }
+    // The choices stay for another try once the user has seen why.
+    if (!printed) {
+        kessaMessageBox(QMessageBox::Warning, part(kPrintTitle), notPrintedText(), QMessageBox::Ok, this);
+        return;
     }
     close();
+}
+
+QString KessaPcPrinterDialog::notPrintedText() const
+{
+    const QString file = m_printer.outputFileName();
+    if (file.isEmpty())
+        return tr("The report was not printed: the printer \"%1\" did not take it.").arg(m_printer.printerName());
+    const QFileInfo info(file);
+    if (!info.absoluteDir().exists())
+        return tr("The report was not printed: the folder \"%1\" does not exist.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    return tr("The report was not printed: the file \"%1\" could not be written.")
+        .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
 }
 
 void KessaPcPrinterDialog::on_cancelButton_clicked()

@@ -57,6 +57,8 @@ private:
     QPrinter::Orientation chosenOrientation() const;
     void prepareReport(KDReports::Report &report) const;
     void print();
+    // Why the last print failed, naming the file or printer.
+    QString notPrintedText() const;
     void buildReport(KDReports::Report &report, QRect pageRect);
     ReportParts requestedParts() const;
     void addReportHeader(KDReports::Report &report) const;

@@ -152,6 +152,7 @@ KessaInfoFrame *KessaPCWidgetProvider::createInfoFrame()
 {
     auto *frame = new KessaInfoFrame(newWriterFactory(), nullptr);
     frame->setPlotStore(m_dataProvider->getSelectedMeasurementsStore());
+    frame->setPlotSelection(m_dataProvider->getPlotListSelectionModel());
     connect(m_dataProvider->getActiveModelIndexConverter(), &KessaActiveModelIndexConverter::currentChanged, frame,
             &KessaInfoFrame::setActiveMeasurement);
     connect(frame, &KessaInfoFrame::showAlarms, m_actionProvider->getShowAlarmsAction(), &QAction::trigger);

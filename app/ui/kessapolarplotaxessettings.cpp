@@ -1,14 +1,12 @@
 #include "kessapolarplotaxessettings.h"
 
-#include "kessaaxistext.h"
 #include "kessanumbertext.h"
 #include "ui_kessapolarplotaxessettings.h"
 
 #include <kessapolarplot.h>
 
-#include <kessapcmessagebox.h>
-
-#include <QMessageBox>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 
 namespace {
@@ -31,19 +29,25 @@ KessaPolarPlotAxesSettings::KessaPolarPlotAxesSettings(KessaPolarPlot *plot, QWi
 {
     form->setupUi(this);
     setModal(true);
+    form->lblRefused->hide();
     connect(form->buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked,
             this, &KessaPolarPlotAxesSettings::okClicked);
     connect(form->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked,
-            this, &KessaPolarPlotAxesSettings::cancelClicked);
-    connect(form->edtMax, &QLineEdit::textEdited, this, &KessaPolarPlotAxesSettings::scaleTextChanged);
+            this, &KessaPolarPlotAxesSettings::reject);
+    connect(form->edtMax, &QLineEdit::editingFinished, this, &KessaPolarPlotAxesSettings::scaleEditingFinished);
     connect(form->chkAutoscale, &QCheckBox::clicked, this, &KessaPolarPlotAxesSettings::autoScaleStateChanged);
     connect(form->spnNumberOfScaleLines, QOverload<int>::of(&QSpinBox::valueChanged),
             this, &KessaPolarPlotAxesSettings::slotSpinnerScaleLinesChanged);
     setSizeGripEnabled(false);
+    // Fixed for the user, yet it grows by the refusal's line when one is shown.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// QDialog's destructor hides the dialog, and the field's focus leaving it would
+// call this class, already destroyed.
 KessaPolarPlotAxesSettings::~KessaPolarPlotAxesSettings()
 {
+    form->edtMax->disconnect(this);
     delete form;
 }
 
@@ -53,52 +57,77 @@ void KessaPolarPlotAxesSettings::showEvent(QShowEvent *event)
     readPlot();
     savedScale = scale;
     savedAutoScale = autoScale;
+    form->lblRefused->hide();
     showValues();
-    setFixedSize(size());
 }
 
-// The edit rule left the last good scale on the plot; the user still sees the
-// refused text, so say why it was not taken instead of closing over it.
+// Enter in the field applies its text and leaves the dialog open, so that the
+// chart can be tried; OK closes.
+void KessaPolarPlotAxesSettings::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == form->edtMax) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The field's text counts as typed: a refused one keeps the dialog open.
 void KessaPolarPlotAxesSettings::okClicked()
 {
+    if (takeScale())
+        accept();
+}
+
+// Escape and the title bar's close come here as Cancel does.
+void KessaPolarPlotAxesSettings::reject()
+{
+    QDialog::reject();
+    applyTo(savedAutoScale, savedScale);
+}
+
+void KessaPolarPlotAxesSettings::scaleEditingFinished()
+{
+    takeScale();
+}
+
+// Applies the typed scale when the user changed the text. A hidden dialog takes
+// nothing: the field's focus leaves it after Cancel has restored the scale.
+bool KessaPolarPlotAxesSettings::takeScale()
+{
+    QLineEdit *edit = form->edtMax;
+    if (!isVisible() || !edit->isModified())
+        return true;
+    const QString text = edit->text();
     double typed = 0.0;
-    const QString text = form->edtMax->text();
     if (!kessaReadNumber(text, &typed)) {
-        kessaMessageBox(QMessageBox::Warning, windowTitle(),
-                        tr("The radial scale \"%1\" is not a number.").arg(text), QMessageBox::Ok, this);
-        return;
+        showRefusal(tr("The radial scale \"%1\" is not a number.").arg(text));
+        return false;
     }
     if (!drawableScale(typed)) {
-        kessaMessageBox(QMessageBox::Warning, windowTitle(),
-                        tr("The radial scale must be greater than 0 and at most %1.")
-                            .arg(QString::number(kMaxRadiusScale, 'f', 0)),
-                        QMessageBox::Ok, this);
-        return;
+        showRefusal(tr("The radial scale must be greater than 0 and at most %1.")
+                        .arg(kessaNumberText(kMaxRadiusScale, 'f', 0)));
+        return false;
     }
-    close();
-}
-
-void KessaPolarPlotAxesSettings::cancelClicked()
-{
-    applyTo(savedAutoScale, savedScale);
-    close();
-}
-
-void KessaPolarPlotAxesSettings::scaleTextChanged(QString text)
-{
-    double value = 0.0;
-    // A scale of 0 or below, or too large to draw, is not applied: the plot keeps
-    // the last good one while the user goes on typing ("0" on the way to "0.5").
-    if (!kessaReadAxisNumber(text, &value) || !drawableScale(value))
-        return;
-    scale = value;
+    form->lblRefused->hide();
+    edit->setModified(false);
+    scale = typed;
     autoScale = 0.0;  // a typed scale switches automatic scaling off
     applyTo(autoScale, scale);
+    return true;
+}
+
+void KessaPolarPlotAxesSettings::showRefusal(const QString &text)
+{
+    form->lblRefused->setText(text);
+    form->lblRefused->show();
 }
 
 void KessaPolarPlotAxesSettings::autoScaleStateChanged(bool checked)
 {
     autoScale = checked ? 1.0 : 0.0;
+    form->lblRefused->hide();
     applyTo(autoScale, scale);
     readPlot();
     showValues();
@@ -117,7 +146,7 @@ void KessaPolarPlotAxesSettings::readPlot()
 
 void KessaPolarPlotAxesSettings::showValues()
 {
-    form->edtMax->setText(QString::number(scale, 'f', 2));
+    form->edtMax->setText(kessaNumberText(scale, 'f', 2));
     form->chkAutoscale->setChecked(autoScale != 0.0);
 }
 

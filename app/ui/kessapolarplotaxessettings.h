@@ -7,8 +7,10 @@ class KessaPolarPlot;
 class Ui_KessaPolarPlotAxesSettings;
 
 // Sets the radial chart's scale by hand or automatically, and its number of
-// scale lines. Changes reach the plot at once; Cancel restores the scale and its
-// automatic scaling as shown, not the number of lines.
+// scale lines. A typed scale reaches the plot when its text is complete (Enter,
+// leaving the field, OK); a refused text is said in the dialog and the last good
+// scale stays. Cancel, Escape and closing the window restore the scale and its
+// automatic scaling as shown, not the number of lines; OK keeps them.
 class KessaPolarPlotAxesSettings : public QDialog
 {
     Q_OBJECT
@@ -17,17 +19,21 @@ public:
     KessaPolarPlotAxesSettings(KessaPolarPlot *plot, QWidget *parent);
     ~KessaPolarPlotAxesSettings() override;
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private Q_SLOTS:
     void okClicked();
-    void cancelClicked();
-    void scaleTextChanged(QString text);
+    void scaleEditingFinished();
     void autoScaleStateChanged(bool checked);
     void slotSpinnerScaleLinesChanged(int i);
 
 private:
+    bool takeScale();
+    void showRefusal(const QString &text);
     void readPlot();
     void showValues();
     void applyTo(double autoScale, double scale);

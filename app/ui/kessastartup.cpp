@@ -2,6 +2,7 @@
 
 #include "kessalanguagemanager.h"
 #include "kessamainwindow.h"
+#include <kessapcdatetime.h>
 #include <kessapcsettingkeys.h>
 #include "kessapcsplashscreen.h"
 
@@ -117,6 +118,9 @@ int kessaStartUp(int argc, char *argv[])
 
     const QString refusedSettings = kessaRefuseIrregularSettingsFile();
     QSettings settings;
+    // English until a language is chosen: left alone, Qt would write the chart's
+    // numbers with the desktop's decimal mark.
+    KessaPCDateTime::setLocale(KessaPCDateTime::locale());
     KessaLanguageManager languageManager;
     languageManager.setFilePrefix(QLatin1String(kTranslationPrefix));
     languageManager.languages();

@@ -18,10 +18,10 @@ set(sources
     kessapcplotstyler.cpp
     kessapcpolarstyler.h
     kessapcpolarstyler.cpp
-    kessaaxistext.h
-    kessaaxistext.cpp
     kessanumbertext.h
     kessanumbertext.cpp
+    kessavaluetext.h
+    kessavaluetext.cpp
     kessalinearplotaxessettings.h
     kessalinearplotaxessettings.cpp
     kessalinearplotaxessettings.ui

@@ -178,6 +178,12 @@ KessaMeasurement KessaSyntheticMeasurement::slipRing(int segments, int shapeSamp
     s.lowPointItem = lowPoint.getResult(0);
     for (KessaInfoItem *i : {&s.tirItem, &s.lowPointItem})
         placeSamples(*i, m, segments);
+    // Placed on the samples by segment; a ring's items count quarter segments.
+    QList<KessaInfoItem *> items{&s.tirItem, &s.lowPointItem};
+    for (KessaInfoItem &error : m.errorData->data)
+        items.append(&error);
+    for (KessaInfoItem *i : qAsConst(items))
+        KessaSlipRingDetails::placeOnSegments(*i, i->position, i->position + qMax(1u, i->length) - 1);
     s.measuredNrSegments = unsigned(segments);
     return m;
 }

@@ -10,6 +10,7 @@ KessaBarSampleFromPB::KessaBarSampleFromPB(const Kessa14FileFormat::BarSample &m
     isVirtual = message.isvirtual();
     gapDepth = message.gapdepth();
     hasGapDepth = message.has_gapdepth();
+    gapDepthAbsent = !hasGapDepth;
     width = message.width();
     gapWidth = message.gapwidth();
 }

@@ -17,10 +17,13 @@ KessaCommutatorDetailsFromPB::KessaCommutatorDetailsFromPB(const Kessa14FileForm
     tirItem = KessaInfoItemFromPB(message.tiritem());
     mbtbItem = KessaInfoItemFromPB(message.mbtbitem());
     vtirItem = KessaInfoItemFromPB(message.vtiritem());
+    vtirItemAbsent = !message.has_vtiritem();
     hasUnfilteredTir = message.has_unfilteredtir();
     unfilteredTir = message.unfilteredtir();
     hasFilteredTir = message.has_filteredtir();
     filteredTir = message.filteredtir();
     vtirEnabled = message.vtirenabled();
+    vtirEnabledAbsent = !message.has_vtirenabled();
     vtirSpan = message.vtirspan();
+    vtirSpanAbsent = !message.has_vtirspan();
 }

@@ -33,5 +33,5 @@ QString KessaFileProtoBufReader::getLastError()
 
 bool KessaFileProtoBufReader::readPBFile(Kessa14FileFormat::File &message)
 {
-    return KessaPBFileAccess::parse(m_filepath, message, m_lastError);
+    return KessaPBFileAccess::parse(m_filepath, message, m_lastError) == KessaPBFileAccess::Result::Parsed;
 }

@@ -12,8 +12,10 @@ KessaGeneralInfoFromPB::KessaGeneralInfoFromPB(const Kessa14FileFormat::GeneralI
     sensorSerial = KessaFileText::fromFile(message.sensorserial());
     sensorMileage = message.sensormileage();
     hasBoxSwVersion = message.has_boxswversion();
+    boxSwVersionAbsent = !hasBoxSwVersion;
     boxSwVersion = KessaVersionFromPB(message.boxswversion());
     hasSensorRollerDiameter = message.has_sensorrollerdiameter();
+    sensorRollerDiameterAbsent = !hasSensorRollerDiameter;
     sensorRollerDiameter = message.sensorrollerdiameter();
     hasSensorCalibrationData = message.has_sensorcalibrationdata();
     if (hasSensorCalibrationData) {

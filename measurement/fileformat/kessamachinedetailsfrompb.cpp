@@ -8,8 +8,10 @@ KessaMachineDetailsFromPB::KessaMachineDetailsFromPB(const Kessa14FileFormat::Ma
     setName(KessaFileText::fromFile(message.name()));
     if (message.has_manufacturer())
         setManufacturer(KessaFileText::fromFile(message.manufacturer()));
+    hasManufacturer = message.has_manufacturer();
     if (message.has_model())
         setModel(KessaFileText::fromFile(message.model()));
+    hasModel = message.has_model();
     if (message.has_diameter())
         setDiameter(message.diameter());
     setMeasuredDiameter(message.measureddiameter());

@@ -3,6 +3,7 @@
 
 #include "kessawidgets_export.h"
 
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 
@@ -21,11 +22,19 @@ public:
     virtual QSharedPointer<KessaFile> readMeasurementFile() = 0;
     virtual QString getLastError() = 0;
 
+    // What kept the last file from being read, for a caller that chooses what
+    // to tell the user: a kind to compare, where the error is a text.
+    enum class Failure { None, Opening, NotRegular, Parsing };
+    Failure getLastFailure() const { return m_lastFailure; }
+
 protected:
     // Readers are used by their own type, never deleted through this base.
     ~KessaMeasurementFileReader() = default;
 
     QString m_filepath;
+    Failure m_lastFailure = Failure::None;
 };
+
+Q_DECLARE_METATYPE(KessaMeasurementFileReader::Failure)
 
 #endif // KESSAMEASUREMENTFILEREADER_H

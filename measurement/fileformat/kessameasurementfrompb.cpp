@@ -37,13 +37,21 @@ KessaMeasurementFromPB::KessaMeasurementFromPB(const Kessa14FileFormat::Measurem
     slipRingDetails = KessaSlipRingDetailsFromPB(message.slipringdetails());
 
     startOffset = message.startoffset();
-    date = KessaFileText::dateFromText(KessaFileText::fromFile(message.date().str()));
+    dateText = KessaFileText::fromFile(message.date().str());
+    date = KessaFileText::dateFromText(dateText);
     sensorSettled = message.sensorsettled();
     maxSpeedAlarm = KessaAlarmFromPB(message.maxspeedalarm());
 
     *vtirData = KessaVTIRDataFromPB(message.vtirdata());
 
-    if (message.has_remark())
+    rawDataAbsent = !message.has_rawdata();
+    shapeDataAbsent = !message.has_shapedata();
+    barDataAbsent = !message.has_data();
+    triggerDataAbsent = !message.has_triggerdata();
+    errorDataAbsent = !message.has_errordata();
+    vtirDataAbsent = !message.has_vtirdata();
+    hasRemark = message.has_remark();
+    if (hasRemark)
         remark = KessaFileText::fromFile(message.remark());
     if (message.has_maxspeed()) {
         maxSpeed = message.maxspeed();

@@ -58,5 +58,19 @@ QString KessaMeasurementProtoBufReader::getLastError()
 
 bool KessaMeasurementProtoBufReader::readPBMeasurementFile(Kessa14FileFormat::File &message)
 {
-    return KessaPBFileAccess::parse(m_filepath, message, m_lastError, reserveSamples);
+    switch (KessaPBFileAccess::parse(m_filepath, message, m_lastError, reserveSamples)) {
+    case KessaPBFileAccess::Result::Parsed:
+        m_lastFailure = Failure::None;
+        return true;
+    case KessaPBFileAccess::Result::OpenFailed:
+        m_lastFailure = Failure::Opening;
+        return false;
+    case KessaPBFileAccess::Result::NotRegular:
+        m_lastFailure = Failure::NotRegular;
+        return false;
+    case KessaPBFileAccess::Result::ParseFailed:
+        m_lastFailure = Failure::Parsing;
+        return false;
+    }
+    return false;
 }

@@ -1,11 +1,14 @@
 #include "kessameasurementprotobufwriter.h"
 
+#include "kessafailurereason.h"
 #include "kessafile.h"
 #include "kessanativefilename.h"
 #include "kessapbfile.h"
 #include "kessapbfileaccess.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
 
 KessaMeasurementProtoBufWriter::KessaMeasurementProtoBufWriter() = default;
 
@@ -30,7 +33,7 @@ bool KessaMeasurementProtoBufWriter::writeMeasurement(const KessaMeasurement &me
 {
     if (m_createPath) {
         if (!KessaNativeFileName::makePath(QFileInfo(m_filepath).absolutePath())) {
-            m_lastError = QStringLiteral("Writing file failed");
+            m_lastError = QStringLiteral("Writing file failed: ") + KessaFailureReason::of(errno);
             return false;
         }
     }

@@ -19,7 +19,10 @@ KessaPBCommutatorDetails::KessaPBCommutatorDetails(const KessaCommutatorDetails 
         set_unfilteredtir(value.unfilteredTir);
     if (value.hasFilteredTir)
         set_filteredtir(value.filteredTir);
-    set_vtirenabled(value.vtirEnabled);
-    set_vtirspan(value.vtirSpan);
-    set_allocated_vtiritem(new KessaPBInfoItem(value.vtirItem));
+    if (!value.vtirEnabledAbsent || value.vtirEnabled)
+        set_vtirenabled(value.vtirEnabled);
+    if (!value.vtirSpanAbsent || value.vtirSpan != 0)
+        set_vtirspan(value.vtirSpan);
+    if (!value.vtirItemAbsent || value.vtirItem != KessaInfoItem())
+        set_allocated_vtiritem(new KessaPBInfoItem(value.vtirItem));
 }

@@ -30,7 +30,7 @@ ReadingBuffer &readingBuffer()
 
 } // namespace
 
-bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
+KessaPBFileAccess::Result KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &message,
                               QString &lastError, Preparation prepare)
 {
     // Opened by the name's own bytes, which QFile would not find for a name of no UTF-8.
@@ -40,15 +40,15 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
         break;
     case KessaRegularFile::Refusal::CannotOpen:
         lastError = QStringLiteral("Opening file failed");
-        return false;
+        return Result::OpenFailed;
     case KessaRegularFile::Refusal::NotRegular:
-        lastError = notRegularFileText();
-        return false;
+        lastError = QStringLiteral("Not a regular file");
+        return Result::NotRegular;
     }
     const int fd = file.handle();
     if (fd <= 0) {
         lastError = QStringLiteral("Invalid file handle");
-        return false;
+        return Result::OpenFailed;
     }
     // One read of the whole file and a parse from memory: the stream parser
     // reads in small blocks and handles their borders on every field.
@@ -57,15 +57,10 @@ bool KessaPBFileAccess::parse(const QString &path, google::protobuf::Message &me
         prepare(message, bytes.size());
     if (file.error() != QFileDevice::NoError || !message.ParseFromArray(bytes.constData(), bytes.size())) {
         lastError = QStringLiteral("Parsing protobuf data failed");
-        return false;
+        return Result::ParseFailed;
     }
     file.close();
-    return true;
-}
-
-QString KessaPBFileAccess::notRegularFileText()
-{
-    return QStringLiteral("Not a regular file");
+    return Result::Parsed;
 }
 
 KessaPBFileAccess::ReadingArena::ReadingArena()
@@ -115,14 +110,16 @@ void KessaPBFileAccess::save(const QString &path, const google::protobuf::Messag
         lastError = QStringLiteral("Writing file failed");
         return;
     }
-    switch (KessaSafeFile::replace(path, bytes, nullptr, links)) {
+    // The reason follows the failure's own text.
+    QString reason;
+    switch (KessaSafeFile::replace(path, bytes, &reason, links)) {
     case KessaSafeFile::Result::Saved:
         break;
     case KessaSafeFile::Result::CreateFailed:
-        lastError = openFailedText;
+        lastError = openFailedText + QStringLiteral(": ") + reason;
         break;
     case KessaSafeFile::Result::WriteFailed:
-        lastError = QStringLiteral("Writing file failed");
+        lastError = QStringLiteral("Writing file failed: ") + reason;
         break;
     }
 }

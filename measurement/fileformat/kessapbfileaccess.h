@@ -21,11 +21,12 @@ public:
     // prepare, when given, gets the message and the file's size in bytes just
     // before the parse.
     using Preparation = void (*)(google::protobuf::Message &message, int bytes);
-    static bool parse(const QString &path, google::protobuf::Message &message,
+    // What a parse came to: the callers choose by it what to tell, never by
+    // the text in lastError. NotRegular: a FIFO, a device or a folder in the
+    // file's place, left unread, as reading it would wait for a writer.
+    enum class Result { Parsed, OpenFailed, NotRegular, ParseFailed };
+    static Result parse(const QString &path, google::protobuf::Message &message,
                       QString &lastError, Preparation prepare = nullptr);
-    // The reason parse gives for a FIFO, a device or a folder in the file's
-    // place: skipped unread, as reading would wait for a writer.
-    static QString notRegularFileText();
 
     // Holds a message while it is read. Its first block is a buffer kept per
     // thread for the next read, so that the parser's growing arrays leave no

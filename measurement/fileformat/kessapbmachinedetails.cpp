@@ -5,9 +5,9 @@
 KessaPBMachineDetails::KessaPBMachineDetails(const KessaMachineDetails &value)
 {
     set_name(KessaFileText::toFile(value.name));
-    if (!value.manufacturer.isEmpty())
+    if (value.hasManufacturer || !value.manufacturer.isEmpty())
         set_manufacturer(KessaFileText::toFile(value.manufacturer));
-    if (!value.model.isEmpty())
+    if (value.hasModel || !value.model.isEmpty())
         set_model(KessaFileText::toFile(value.model));
     if (value.hasDiameter)
         set_diameter(value.diameter);

@@ -15,6 +15,19 @@
 #include "kessapbuserdetails.h"
 #include "kessapbvtirdata.h"
 
+namespace {
+
+// The text read is written back while the date is the one it reads as: a text the
+// parser cannot read (a box's "0") would otherwise become an empty one.
+QString dateText(const KessaMeasurement &value)
+{
+    if (!value.dateText.isNull() && KessaFileText::dateFromText(value.dateText) == value.date)
+        return value.dateText;
+    return KessaFileText::dateToText(value.date);
+}
+
+} // namespace
+
 KessaPBMeasurement::KessaPBMeasurement(const KessaMeasurement &value)
 {
     if (value.hasGeneralInfo)
@@ -28,15 +41,22 @@ KessaPBMeasurement::KessaPBMeasurement(const KessaMeasurement &value)
     set_allocated_maxspeedalarm(new KessaPBAlarm(value.maxSpeedAlarm));
     set_startoffset(value.startOffset);
     set_sensorsettled(value.sensorSettled);
-    set_allocated_date(new KessaPBDateTime(KessaFileText::dateToText(value.date)));
-    set_allocated_rawdata(new KessaPBRawData(*value.getRawData()));
-    set_allocated_shapedata(new KessaPBShapeData(*value.getShapeData()));
-    set_allocated_data(new KessaPBBarData(*value.getBarData()));
-    set_allocated_triggerdata(new KessaPBTriggerData(*value.getTriggerData()));
-    set_allocated_errordata(new KessaPBErrorData(*value.getErrorData()));
-    if (!value.remark.isEmpty())
+    set_allocated_date(new KessaPBDateTime(dateText(value)));
+    // An optional part goes in unless the file lacked it and it still holds nothing.
+    if (!value.rawDataAbsent || *value.getRawData() != KessaRawData())
+        set_allocated_rawdata(new KessaPBRawData(*value.getRawData()));
+    if (!value.shapeDataAbsent || *value.getShapeData() != KessaShapeData())
+        set_allocated_shapedata(new KessaPBShapeData(*value.getShapeData()));
+    if (!value.barDataAbsent || !value.getBarData()->data.isEmpty())
+        set_allocated_data(new KessaPBBarData(*value.getBarData()));
+    if (!value.triggerDataAbsent || !value.getTriggerData()->timestamps.isEmpty())
+        set_allocated_triggerdata(new KessaPBTriggerData(*value.getTriggerData()));
+    if (!value.errorDataAbsent || !value.getErrorData()->data.isEmpty())
+        set_allocated_errordata(new KessaPBErrorData(*value.getErrorData()));
+    if (value.hasRemark || !value.remark.isEmpty())
         set_remark(KessaFileText::toFile(value.remark));
     if (value.hasMaxSpeed)
         set_maxspeed(value.maxSpeed);
-    set_allocated_vtirdata(new KessaPBVtirData(*value.getVtirData()));
+    if (!value.vtirDataAbsent || !value.getVtirData()->data.isEmpty())
+        set_allocated_vtirdata(new KessaPBVtirData(*value.getVtirData()));
 }

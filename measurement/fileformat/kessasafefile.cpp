@@ -1,5 +1,6 @@
 #include "kessasafefile.h"
 
+#include "kessafailurereason.h"
 #include "kessanativefilename.h"
 
 #include <QRandomGenerator>
@@ -43,10 +44,11 @@ private:
     int m_fd;
 };
 
-KessaSafeFile::Result fail(KessaSafeFile::Result result, QString *errorString, const QString &what)
+// The reason in the program's words: it is shown to the user.
+KessaSafeFile::Result fail(KessaSafeFile::Result result, QString *errorString)
 {
     if (errorString)
-        *errorString = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        *errorString = KessaFailureReason::of(errno);
     return result;
 }
 
@@ -186,12 +188,12 @@ KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArr
     bool keepMode = false;
     mode_t mode = 0;
     if (!mayReplace(target, links, keepMode, mode))
-        return fail(Result::CreateFailed, errorString, QStringLiteral("Cannot replace the file"));
+        return fail(Result::CreateFailed, errorString);
     QByteArray temporary;
     bool named = false;
     Descriptor file(openTemporary(folder, temporary, named));
     if (file.fd() < 0)
-        return fail(Result::CreateFailed, errorString, QStringLiteral("Cannot create the temporary file"));
+        return fail(Result::CreateFailed, errorString);
 
     bool ok = writeAll(file.fd(), bytes) && (!keepMode || copyMode(file.fd(), mode)) && ::fdatasync(file.fd()) == 0;
     if (ok && !named)
@@ -205,5 +207,5 @@ KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArr
     if (named)
         ::unlink(temporary.constData());
     errno = reason;
-    return fail(Result::WriteFailed, errorString, QStringLiteral("Writing the file failed"));
+    return fail(Result::WriteFailed, errorString);
 }

@@ -26,7 +26,7 @@ public:
         Replace // a link (or a FIFO) at the path is replaced itself, its target untouched
     };
 
-    // On failure errorString, when given, gets the reason.
+    // On failure errorString, when given, gets the reason, translated.
     static Result replace(const QString &path, const QByteArray &bytes, QString *errorString = nullptr,
                           Links links = Links::Follow);
 };

@@ -9,6 +9,7 @@ set(sources
     kessapbfileaccess.h kessapbfileaccess.cpp
     kessaregularfile.h kessaregularfile.cpp
     kessasafefile.h kessasafefile.cpp
+    kessafailurereason.h kessafailurereason.cpp
 
     # Writing: one class per message.
     kessapbalarm.h kessapbalarm.cpp

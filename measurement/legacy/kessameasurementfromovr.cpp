@@ -56,6 +56,11 @@ KessaMeasurementFromOVR::KessaMeasurementFromOVR(const KessaOVRMeasurement &reco
     } else {
         slipRingDetails.tirItem = tir.getResult(0);
         slipRingDetails.lowPointItem = lowPoint.getResult(0);
+        // The evaluations count segments; the ring's items count quarter segments.
+        for (KessaInfoItem *item : {&slipRingDetails.tirItem, &slipRingDetails.lowPointItem}) {
+            if (item->length > 0)
+                KessaSlipRingDetails::placeOnSegments(*item, item->position, item->position + item->length - 1);
+        }
     }
 }
 

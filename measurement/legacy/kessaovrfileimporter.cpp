@@ -25,12 +25,22 @@ namespace {
 // that way whatever the locale of this machine is.
 const char kLegacyCodec[] = "Windows-1252";
 
-const QString kRawDataShort = QStringLiteral("Not enough measurement data in file (raw data).");
-const QString kBarDataShort = QStringLiteral("Not enough measurement data in file (bar data).");
-
-QString convertError(const QString &text)
+// A refusal names the recording it concerns: a file holds many.
+QString recordingLabel(int number, const QString &name)
 {
-    return QStringLiteral("Error converting: \"") + text + QStringLiteral("\" into integer.");
+    return name.isEmpty() ? KessaOVRFileImporter::tr("recording %1").arg(number)
+                          : KessaOVRFileImporter::tr("recording %1 (\"%2\")").arg(QString::number(number), name);
+}
+
+QString shortData(int number, const QString &name, int read, int count)
+{
+    return KessaOVRFileImporter::tr("Not enough measurement data in file: %1 holds %2 of the %3 values its count gives.")
+        .arg(recordingLabel(number, name), QString::number(read), QString::number(count));
+}
+
+QString badValue(int number, const QString &name, const QString &text)
+{
+    return KessaOVRFileImporter::tr("A value of %1 is no whole number: \"%2\".").arg(recordingLabel(number, name), text);
 }
 
 bool isRecordingNameChar(QChar c)
@@ -128,7 +138,7 @@ int yUnitsValue(const FNLocaleUnits &units, const QStringRef &text, bool *ok)
 // Reads the values of one high-resolution line onto the end of block, x
 // running on: the line is trimmed and split at every single blank, so two
 // blanks make an empty value. False at the first value that is no number, with
-// its message in error.
+// that value's text in error.
 bool readRawLine(const FNLocaleUnits &units, const QString &line, std::vector<KessaOVRSample> &block, QString *error)
 {
     const QChar *c = line.constData();
@@ -147,7 +157,7 @@ bool readRawLine(const FNLocaleUnits &units, const QString &line, std::vector<Ke
         bool ok = false;
         const int value = yUnitsValue(units, piece, &ok);
         if (!ok) {
-            *error = convertError(piece.toString());
+            *error = piece.toString();
             return false;
         }
         block.push_back(KessaOVRSample{int(block.size()), value});
@@ -256,17 +266,24 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
     for (int item = 0; item < set->Items; ++item) {
         auto recording = std::make_unique<KessaOVRMeasurement>();
         m_unknownUnit.clear();
+        m_recordingNumber = item + 1;
         done = false;
+        bool malformed = false;
         while (!stream.atEnd() && !done) {
             const QString line = stream.readLine();
             if (!parseLine(recording.get(), line, &done)) {
                 qCDebug(lcKessaWidgets) << "Parsing error, breaking";
                 qCDebug(lcKessaWidgets) << "Offending line:" << line;
+                malformed = true;
                 break;
             }
         }
+        // A malformed line says itself what is wrong, and where.
         if (!done) {
-            lastError = QStringLiteral("Not enough data in file.");
+            if (!malformed) {
+                lastError = tr("Not enough data in file: the file ends inside the description of %1.")
+                                .arg(recordingLabel(item + 1, recording->RecordingName));
+            }
             return fail();
         }
         const QString refusal = refusalOf(*recording, item + 1);
@@ -339,7 +356,8 @@ bool KessaOVRFileImporter::parseLine(KessaOVRMeasurement *recording, const QStri
 {
     const QStringList pieces = splitOVREntry(line);
     if (pieces.size() != 2) {
-        lastError = QStringLiteral("Error parsing line: ") + line + QStringLiteral("\nExpected seperator ':' ");
+        lastError = tr("A line of %1 is no \"name:value\" pair: \"%2\".")
+                        .arg(recordingLabel(m_recordingNumber, recording->RecordingName), line);
         return false;
     }
     const QString &value = pieces.at(1);
@@ -401,7 +419,8 @@ bool KessaOVRFileImporter::parseLine(KessaOVRMeasurement *recording, const QStri
     }
 
     if (!ok) {
-        lastError = QStringLiteral("Error parsing int field: ") + value + QStringLiteral("\nField not an int?");
+        lastError = tr("%1 of %2 is no number the file can hold: \"%3\".")
+                        .arg(pieces.at(0), recordingLabel(m_recordingNumber, recording->RecordingName), value);
         fieldIndex = 0;
         return false;
     }
@@ -471,7 +490,10 @@ bool KessaOVRFileImporter::parseRawData(KessaOVRMeasurementSet *set, QTextStream
         while (!stream.atEnd() && i < recording->Count && ok) {
             stream.readLineInto(&line);
             const int before = int(block.size());
-            ok = readRawLine(units, line, block, &lastError);
+            QString error;
+            ok = readRawLine(units, line, block, &error);
+            if (!ok)
+                lastError = badValue(index + 1, recording->RecordingName, error);
             if (int(block.size()) > before)
                 lineEnds.append(int(block.size()));
             ++i;
@@ -491,8 +513,10 @@ bool KessaOVRFileImporter::parseRawData(KessaOVRMeasurementSet *set, QTextStream
             lists.Bars = groupsEndingAt(lists.Samples, lineEnds);
         }
 
+        // A value that is no number says so itself.
         if (i < recording->Count) {
-            lastError = kRawDataShort;
+            if (ok)
+                lastError = shortData(index + 1, recording->RecordingName, i, recording->Count);
             return true;
         }
     }
@@ -515,15 +539,17 @@ bool KessaOVRFileImporter::parseBarData(KessaOVRMeasurementSet *set, QTextStream
             if (ok)
                 recording->PeakSamples.append(new KessaOVRSample{i, value});
             else
-                lastError = convertError(line);
+                lastError = badValue(index + 1, recording->RecordingName, line);
             ++i;
         }
 
         if (recording->RecordType == 1)
             resampleSlipringPeakData(recording);
 
+        // A value that is no number says so itself.
         if (i < recording->Count) {
-            lastError = kBarDataShort;
+            if (ok)
+                lastError = shortData(index + 1, recording->RecordingName, i, recording->Count);
             return true;
         }
     }

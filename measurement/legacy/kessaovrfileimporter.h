@@ -58,6 +58,8 @@ private:
 
     // The Y unit the block being read names when it is neither "um" nor "mil".
     QString m_unknownUnit;
+    // The number (from 1) of the recording whose block is being read.
+    int m_recordingNumber = 0;
 
     // The Y unit in effect at the end of each recording block of the import: a
     // recording's data values are in the unit its own block names.

@@ -34,6 +34,9 @@ public:
     bool isVirtual = false;
     int gapDepth = 0;
     bool hasGapDepth = false;
+    // The file lacked the gap depth: a save leaves it out while it is 0. (In the
+    // padding beside hasGapDepth: the bar keeps its 32 bytes.)
+    bool gapDepthAbsent = false;
     unsigned int width = 0;
     unsigned int gapWidth = 0;
 };

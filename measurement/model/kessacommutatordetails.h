@@ -40,6 +40,11 @@ public:
     bool hasFilteredTir = false;
     bool vtirEnabled = false;
     int vtirSpan = 0;
+    // Always written for details made here; one a file lacked is written only
+    // when it no longer holds its default.
+    bool vtirEnabledAbsent = false;
+    bool vtirSpanAbsent = false;
+    bool vtirItemAbsent = false;
 };
 
 #endif // KESSACOMMUTATORDETAILS_H

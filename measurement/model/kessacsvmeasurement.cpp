@@ -7,27 +7,31 @@
 namespace {
 
 const quint32 TriggerMark = 0x80000000u;
+// The sensor's 12-bit range. A value outside it would reach bit 31, the trigger
+// mark, and cut a period in two.
+const qint64 kMaxSampleValue = 4096;
 
-// One line as a raw-sample word; false when a needed field is not a number.
-bool parseLine(const QString &line, quint32 &word)
+// One line as a raw-sample word; an empty text, or why the line is refused.
+QString parseLine(const QString &line, quint32 &word)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
     if (fields.size() < 5)
-        return false;
+        return QStringLiteral("fewer than five fields");
     bool ok = false;
     const int mark = fields.at(2).toInt(&ok, 10);
     if (!ok)
-        return false;
+        return QStringLiteral("the mark type is no number");
     const int high = fields.at(3).toInt(&ok, 10);
     if (!ok)
-        return false;
+        return QStringLiteral("the high byte is no number");
     const int low = fields.at(4).toInt(&ok, 10);
     if (!ok)
-        return false;
-    // Wider arithmetic, then the 32-bit two's complement of the result.
-    const qint64 value = 4096 - 256 * qint64(high) - qint64(low);
+        return QStringLiteral("the low byte is no number");
+    const qint64 value = kMaxSampleValue - 256 * qint64(high) - qint64(low);
+    if (value < 0 || value > kMaxSampleValue)
+        return QStringLiteral("the sample %1 lies outside 0...%2").arg(value).arg(kMaxSampleValue);
     word = quint32(value) | ((mark == 1 || mark == 2) ? TriggerMark : 0u);
-    return true;
+    return QString();
 }
 
 int sampleValue(quint32 word)
@@ -49,20 +53,28 @@ KessaCSVMeasurement::KessaCSVMeasurement(int samplesPerTrigger)
 
 bool KessaCSVMeasurement::loadFile(const QString &path)
 {
+    m_lastError.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_lastError = QStringLiteral("Opening file failed");
         return false;
+    }
 
     QVector<quint32> words;
     QTextStream in(&file);
     QString line;
+    int number = 0;
     while (in.readLineInto(&line)) {
+        ++number;
         // Blank lines (an editor's trailing newlines) carry no sample.
         if (line.isEmpty())
             continue;
         quint32 word = 0;
-        if (!parseLine(line, word))
+        const QString refusal = parseLine(line, word);
+        if (!refusal.isEmpty()) {
+            m_lastError = QStringLiteral("Line %1: %2").arg(number).arg(refusal);
             return false;
+        }
         words.append(word);
     }
     file.close();
@@ -109,4 +121,9 @@ QList<int> KessaCSVMeasurement::getData() const
 int KessaCSVMeasurement::getSamplesPerTrigger() const
 {
     return m_samplesPerTrigger;
+}
+
+QString KessaCSVMeasurement::getLastError() const
+{
+    return m_lastError;
 }

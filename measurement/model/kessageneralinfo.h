@@ -19,6 +19,10 @@ public:
     bool hasBoxSwVersion = false;
     double sensorRollerDiameter = 0.0;
     bool hasSensorRollerDiameter = false;
+    // Written whatever their present flags say for general info made here; one a
+    // file lacked is written only when it no longer holds its default.
+    bool boxSwVersionAbsent = false;
+    bool sensorRollerDiameterAbsent = false;
     KessaLinearCalibrationData sensorCalibrationData;
     bool hasSensorCalibrationData = false;
 };

@@ -58,6 +58,10 @@ public:
     QString name;
     QString manufacturer;
     QString model;
+    // Whether the file held the text, an empty one too: a present empty text is
+    // written back as it was read.
+    bool hasManufacturer = false;
+    bool hasModel = false;
     double diameter = 0.0;
     bool hasDiameter = false;
     double measuredDiameter = 0.0;

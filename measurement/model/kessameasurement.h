@@ -86,6 +86,9 @@ public:
     int startOffset = 0;
     bool sensorSettled = false;
     QDateTime date;
+    // The date's text as the file held it: written back while the date is the one it
+    // reads as, so that a text no parser understands ("0") survives a save.
+    QString dateText;
     // Created in this order by every constructor; never null.
     QSharedPointer<KessaRawData> rawData = QSharedPointer<KessaRawData>::create();
     QSharedPointer<KessaShapeData> shapeData = QSharedPointer<KessaShapeData>::create();
@@ -98,6 +101,17 @@ public:
     QString remark;
     unsigned int maxSpeed = 0;
     bool hasMaxSpeed = false;
+    // Whether the file held a remark, an empty one too: written back as read.
+    bool hasRemark = false;
+    // Parts that a measurement made here always writes and a file may lack: the
+    // reader marks those it lacked, which a save then leaves out while they hold
+    // nothing. A part the file held empty is written back empty.
+    bool rawDataAbsent = false;
+    bool shapeDataAbsent = false;
+    bool barDataAbsent = false;
+    bool triggerDataAbsent = false;
+    bool errorDataAbsent = false;
+    bool vtirDataAbsent = false;
 };
 
 #endif // KESSAMEASUREMENT_H

@@ -65,6 +65,13 @@ void KessaSensorUtilsBase::getCalibrationData(double &ax, double &b) const
     b = m_offset;
 }
 
+bool KessaSensorUtilsBase::convertsSamples() const
+{
+    const double reach = double(AdcOffset) * std::fabs(m_gain) + std::fabs(m_offset);
+    return std::isfinite(m_gain) && std::isfinite(m_offset) && m_gain != 0.0 && std::isfinite(1.0 / m_gain)
+        && reach < double(std::numeric_limits<int>::max());
+}
+
 int KessaSensorUtilsBase::adc2um(int adc) const
 {
     return roundToInt((double(adc) - AdcOffset) * m_gain + m_offset);

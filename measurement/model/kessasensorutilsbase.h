@@ -14,6 +14,10 @@ public:
     static void getCalibrationDefaults(double &ax, double &b);
     void setCalibrationData(double ax, double b);
     void getCalibrationData(double &ax, double &b) const;
+    // Whether every 12-bit count converts to micrometres and back: a gain or offset
+    // that is no finite number or 0, or one so large or small (1e308, 5e-324) that a
+    // count or its inverse leaves the number range, would make up a profile.
+    bool convertsSamples() const;
 
     int adc2um(int adc) const;
     int adc2um_shape(int adc) const;

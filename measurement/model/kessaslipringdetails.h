@@ -17,6 +17,16 @@ public:
     }
     bool operator!=(const KessaSlipRingDetails &other) const { return !(*this == other); }
 
+    // A slip ring's items count the circumference in quarter segments: segments
+    // first .. last start at 4 * first and end before 4 * (last + 1). The sample
+    // position and length stay counted in samples.
+    static constexpr unsigned int kQuartersPerSegment = 4;
+    static void placeOnSegments(KessaInfoItem &item, unsigned int first, unsigned int last)
+    {
+        item.position = first * kQuartersPerSegment;
+        item.length = (last - first + 1) * kQuartersPerSegment;
+    }
+
     KessaAlarm tirAlarm;
     KessaAlarm lowPointAlarm;
     KessaInfoItem tirItem;

@@ -52,7 +52,7 @@ public:
     void addVerticalSpacing(qreal mm);
 
     // Shows progress on the parent while a long report prints; false when the
-    // printer cannot be painted on.
+    // printer cannot be painted on or refuses a page part-way.
     bool print(QPrinter *printer, QWidget *parent = nullptr);
 
 private:

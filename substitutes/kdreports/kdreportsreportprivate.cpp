@@ -229,8 +229,12 @@ bool ReportPrivate::paint(QPrinter *printer, const PageProgress &progress) const
         return false;
     }
     for (int page = 0; page < count; ++page) {
-        if (page > 0)
-            printer->newPage();
+        // A page the printer refuses (a full disk, a printer gone) fails the print.
+        if (page > 0 && !printer->newPage()) {
+            qCWarning(lcKDReports) << "the printer refused page" << page + 1 << printer->outputFileName();
+            painter.end();
+            return false;
+        }
         if (headerHeight > 0) {
             QTextDocument document;
             buildHeader(document, printer, area.width(), page + 1, count);

@@ -40,7 +40,8 @@ public:
 
     // Sets the report's orientation and margins on the printer.
     void preparePrinter(QPrinter *printer) const;
-    // Paints every page on the prepared printer; false when painting cannot start.
+    // Paints every page on the prepared printer; false when painting cannot start
+    // or the printer refuses a page.
     bool paint(QPrinter *printer, const PageProgress &progress) const;
     QTextOption::Tab rightAlignedTab() const;
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -24,30 +23,39 @@ TestVolumes &testVolumes()
     return s_volumes;
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
 
 // udev names labels in /dev/disk/by-label with blanks and other bytes escaped as
-// "\xHH"; Qt may hand that form on.
+// "\xHH"; Qt may hand that form on. Only two hexadecimal digits make an escape
+// (a sign or a blank would pass a number parser), and the bytes are decoded whole:
+// Qt's decoder of a byte array stops at a zero byte.
 QString VolumeInfo::decodeLabel(const QString &name)
 {
-    static const QRegularExpression kEscape(QStringLiteral("\\\\x([0-9a-fA-F]{2})"));
-    if (!name.contains(kEscape))
+    if (!name.contains(QLatin1String("\\x")))
         return name;
     QByteArray bytes;
     const QByteArray raw = name.toUtf8();
     for (int i = 0; i < raw.size(); ++i) {
-        if (raw.at(i) == '\\' && i + 3 < raw.size() && raw.at(i + 1) == 'x') {
-            bool ok = false;
-            const char value = char(raw.mid(i + 2, 2).toInt(&ok, 16));
-            if (ok) {
-                bytes.append(value);
-                i += 3;
-                continue;
-            }
+        if (raw.at(i) == '\\' && i + 3 < raw.size() && raw.at(i + 1) == 'x' && hexDigit(raw.at(i + 2)) >= 0
+            && hexDigit(raw.at(i + 3)) >= 0) {
+            bytes.append(char(hexDigit(raw.at(i + 2)) * 16 + hexDigit(raw.at(i + 3))));
+            i += 3;
+            continue;
         }
         bytes.append(raw.at(i));
     }
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 QStringList VolumeInfo::drives()

@@ -142,14 +142,13 @@ void tst_KessaTranslations::englishOnPurposeStaysEnglish_data()
 {
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
-    // The question after creating a measurement, the machine types of that dialog, the
-    // word "bars" and the About form's version line read the same in every language.
+    // The question after creating a measurement, the machine types of that dialog and
+    // the About form's version line read the same in every language.
     QTest::newRow("new-measurement question")
         << QStringLiteral("KessaPCCreateNewMeasurementDialog")
         << QStringLiteral("New measurement created, do you want to open the new measurement?.");
     QTest::newRow("Commutator") << QStringLiteral("KessaPCCreateNewMeasurementDialog") << QStringLiteral("Commutator");
     QTest::newRow("Slip Ring") << QStringLiteral("KessaPCCreateNewMeasurementDialog") << QStringLiteral("Slip Ring");
-    QTest::newRow("bars") << QStringLiteral("KessaMeasurementInfoModel") << QStringLiteral("bars");
     QTest::newRow("version") << QStringLiteral("KessaPCAbout") << QStringLiteral("Version: %1 (%2)");
 }
 

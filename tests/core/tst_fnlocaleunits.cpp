@@ -35,7 +35,7 @@ private Q_SLOTS:
     void precisionTakesEffectWhenUnitIsSet();
     void inputPrecisionAndEqualUnits();
     void convertOutValueStrUsesOutputPrecision();
-    void textIsCLocale();
+    void textInDefaultLocaleWithoutGroups();
     void fontString_data();
     void fontString();
 };
@@ -323,14 +323,18 @@ void tst_FNLocaleUnits::convertOutValueStrUsesOutputPrecision()
     QCOMPARE(units.convertInValueStr(-1500.0), QStringLiteral("-1.50"));
 }
 
-void tst_FNLocaleUnits::textIsCLocale()
+// The program makes its language the default locale: German shows a decimal comma
+// and no "12.345,500", which its own reader would refuse.
+void tst_FNLocaleUnits::textInDefaultLocaleWithoutGroups()
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FNLocaleUnits units;
     units.setOutputPrecision(FNLocaleUnits::UNITS_MM, 3);
-    QCOMPARE(units.convertInValueStr(12345.5), QStringLiteral("12345.500"));
+    const QString text = units.convertInValueStr(12345.5);
     QLocale::setDefault(previous);
+    QCOMPARE(text, QStringLiteral("12345,500"));
+    QCOMPARE(units.convertInValueStr(12345.5), QStringLiteral("12345.500"));
 }
 
 void tst_FNLocaleUnits::fontString_data()

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void writeFormat_data();
     void writeFormat();
     void valueWithSubkeysIsReported();
+    void unwrittenKeysReportedUntilStored();
     void readRules_data();
     void readRules();
     void roundTripThroughTheManager();
@@ -157,6 +158,44 @@ void tst_FNSettingsManagerXML::valueWithSubkeysIsReported()
     map.clear();
     QVERIFY(readFile(path, map));
     QCOMPARE(map, (SettingsMap{{"a/b", "child"}, {"c", "changed"}}));
+}
+
+// A second sync writes nothing, and said NoError although the file still lacked the value.
+void tst_FNSettingsManagerXML::unwrittenKeysReportedUntilStored()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.xml");
+    MessageCapture capture;
+    FNSettingsManagerXML manager(path, false);
+    manager.setValue("a", "parent");
+    manager.setValue("a/b", "child");
+    manager.setValue("c", "kept");
+    manager.sync();
+    QCOMPARE(manager.lastSyncStatus(), QSettings::FormatError);
+    manager.sync();
+    QCOMPARE(manager.lastSyncStatus(), QSettings::FormatError);
+    QCOMPARE(FNSettingsManagerXML::unwrittenKeys(path), QStringList{"a"});
+
+    // A plain QSettings object on the file sees the same, and its write of the other
+    // keys succeeds.
+    QSettings plain(path, FNSettingsManagerXML::format());
+    plain.setValue("d", "added");
+    plain.sync();
+    QCOMPARE(plain.status(), QSettings::NoError);
+    QCOMPARE(FNSettingsManagerXML::unwrittenKeys(dir.path() + "/./settings.xml"), QStringList{"a"});
+    SettingsMap map;
+    QVERIFY(readFile(path, map));
+    QCOMPARE(map, (SettingsMap{{"a/b", "child"}, {"c", "kept"}, {"d", "added"}}));
+
+    // Once the subkey is gone, the next write stores the value and the report ends.
+    plain.remove("a/b");
+    plain.sync();
+    QVERIFY(FNSettingsManagerXML::unwrittenKeys(path).isEmpty());
+    manager.sync();
+    QCOMPARE(manager.lastSyncStatus(), QSettings::NoError);
+    map.clear();
+    QVERIFY(readFile(path, map));
+    QCOMPARE(map, (SettingsMap{{"a", "parent"}, {"c", "kept"}, {"d", "added"}}));
 }
 
 void tst_FNSettingsManagerXML::readRules_data()

@@ -19,11 +19,49 @@
 #include <deque>
 #include <memory>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const int kUpload = 0;
 const int kDownload = 1;
 const int kDelete = 2;
+
+// A file under a name of its own bytes (no UTF-8), its folder made as needed.
+bool writeNative(const QString &root, const QByteArray &folder, const QByteArray &name, const QByteArray &content)
+{
+    const QByteArray dir = QFile::encodeName(root) + '/' + folder;
+    ::mkdir(dir.constData(), 0777);
+    const int fd = ::open((dir + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return fd >= 0 && ::close(fd) == 0 && written;
+}
+
+QByteArray readNative(const QString &root, const QByteArray &relative)
+{
+    QFile file;
+    const int fd = ::open((QFile::encodeName(root) + '/' + relative).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+// Every name in the folder, by its bytes (QDir leaves out some that are no UTF-8).
+QList<QByteArray> nativeEntries(const QString &folder)
+{
+    QList<QByteArray> names;
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent *entry = listing ? ::readdir(listing) : nullptr) {
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            names.append(QByteArray(entry->d_name));
+    }
+    if (listing)
+        ::closedir(listing);
+    return names;
+}
 
 void setImportDir(const QString &folder)
 {
@@ -97,6 +135,12 @@ private Q_SLOTS:
     void failureIsShown();
     void boxGoneSinceListing_data();
     void boxGoneSinceListing();
+    void namesOfNoUtf8KeepTheirBytes_data();
+    void namesOfNoUtf8KeepTheirBytes();
+    void readOnlyBoxNamesTheReason_data();
+    void readOnlyBoxNamesTheReason();
+    void anotherBoxAtTheSamePlace_data();
+    void anotherBoxAtTheSamePlace();
     void fileAppearingAtTargetAsks();
     void answersFollowCopies();
 
@@ -511,6 +555,126 @@ void tst_KessaPCBoxSyncWidget::boxGoneSinceListing()
     QVERIFY(!child<QPushButton>(*dialog, "btnAct")->isEnabled());
     QVERIFY(child<QPushButton>(*dialog, "btnCancel")->isEnabled());
     QVERIFY(dialog->isVisible());
+}
+
+void tst_KessaPCBoxSyncWidget::namesOfNoUtf8KeepTheirBytes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("download") << kDownload;
+    QTest::newRow("upload") << kUpload;
+}
+
+// "bad\xff.tvr" (written under Latin-1, say) is listed, and its copy has exactly
+// that name, beside a file whose name is the same but for that byte.
+void tst_KessaPCBoxSyncWidget::namesOfNoUtf8KeepTheirBytes()
+{
+    QFETCH(int, mode);
+    const bool download = mode == kDownload;
+    const QString source = download ? m_fixture->box() : m_fixture->data();
+    const QString target = download ? m_fixture->data() : m_fixture->box();
+    QVERIFY(writeNative(source, "M", "bad\xff.tvr", "latin-1 named"));
+    QVERIFY(writeNative(source, "M", "bad\xfe.tvr", "another byte"));
+    auto dialog = openDialog(mode);
+    QTreeWidgetItem *item = row(*dialog, QStringLiteral("bad\\xff.tvr"));
+    QVERIFY(item);
+    QVERIFY(row(*dialog, QStringLiteral("bad\\xfe.tvr")));
+    dialog->deSelectAll();
+    item->setCheckState(0, Qt::Checked);
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    MessageAnswers answers({QMessageBox::Ok, QMessageBox::No});
+    dialog->sync();
+    QVERIFY(finished.wait());
+    QCOMPARE(answers.titles.first(), download ? QStringLiteral("Download successful") : QStringLiteral("Upload successful"));
+    QCOMPARE(readNative(target, "M/bad\xff.tvr"), QByteArray("latin-1 named"));
+    QCOMPARE(readNative(target, "M/bad\xfe.tvr"), QByteArray("<unreadable>"));
+    // No second file under the name as QDir would spell it.
+    QCOMPARE(nativeEntries(QDir(target).filePath("M")).size(), download ? 4 : 5);
+}
+
+void tst_KessaPCBoxSyncWidget::readOnlyBoxNamesTheReason_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("upload") << kUpload << "Copy of pconly.tvr failed: the drive is read-only";
+    QTest::newRow("delete") << kDelete << "same.tvr could not be deleted. (the drive is read-only)";
+}
+
+// A box whose write protection is on: each line says why, in the program's words.
+void tst_KessaPCBoxSyncWidget::readOnlyBoxNamesTheReason()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, failure);
+    QTemporaryDir mountPoint;
+    TemporaryMount mount(mountPoint.path());
+    if (!mount.isMounted())
+        QSKIP(qPrintable("cannot mount here: " + mount.error()));
+    BoxFixture::write(mountPoint.path(), "M/same.tvr", "one measurement");
+    VolumeInfo::setTestVolumes({{"/", "system"}, {mountPoint.path(), "KES Box"}});
+    auto dialog = openDialog(mode);
+    QVERIFY(row(*dialog, mode == kUpload ? "pconly.tvr" : "same.tvr"));
+    QVERIFY2(mount.remountReadOnly(), qPrintable(mount.error()));
+    dialog->deSelectAll();
+    row(*dialog, mode == kUpload ? "pconly.tvr" : "same.tvr")->setCheckState(0, Qt::Checked);
+    QProgressBar *bar = child<QProgressBar>(*dialog, "progressBar");
+    MessageAnswers answers;
+    dialog->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() == 100, 30000);
+    QCOMPARE(answers.titles.last(), QStringLiteral("Synchronisation failed"));
+    QCOMPARE(answers.texts.last(), "Some measurements were not processed:\n" + failure);
+}
+
+void tst_KessaPCBoxSyncWidget::anotherBoxAtTheSamePlace_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("download") << kDownload;
+    QTest::newRow("upload") << kUpload;
+}
+
+// The box swapped for another one (another file system of its own) that lands on
+// the same loop device and mount point after the lists were built: nothing is
+// copied from or onto it as if it were the box listed.
+void tst_KessaPCBoxSyncWidget::anotherBoxAtTheSamePlace()
+{
+    QFETCH(int, mode);
+    QTemporaryDir images;
+    const QString point = QFileInfo(images.path()).canonicalFilePath() + QStringLiteral("/box");
+    QVERIFY(QDir().mkpath(point));
+    TemporaryLoopImage first(images.filePath(QStringLiteral("first.img")),
+                             QStringLiteral("3e9d1c57-2a4b-4f60-b1c2-6d8e0f1a2b01"));
+    TemporaryLoopImage second(images.filePath(QStringLiteral("second.img")),
+                              QStringLiteral("3e9d1c57-2a4b-4f60-b1c2-6d8e0f1a2b02"));
+    if (!first.isMade() || !first.mount(point))
+        QSKIP(qPrintable(QStringLiteral("no loop-mounted ext4 image here: ") + first.error()));
+    BoxFixture::write(point, "M/both.tvr", "first box");
+    BoxFixture::write(point, "M/fresh.tvr", "first box");
+    QVERIFY(first.unmount());
+    QVERIFY2(second.mount(point, first.loopDevice()), qPrintable(second.error()));
+    BoxFixture::write(point, "M/both.tvr", "second box");
+    BoxFixture::write(point, "M/fresh.tvr", "second box");
+    QVERIFY(second.unmount());
+    QVERIFY2(first.mount(point, second.loopDevice()), qPrintable(first.error()));
+    VolumeInfo::setTestVolumes({{"/", "system"}, {point, "KES Box"}});
+
+    auto dialog = openDialog(mode);
+    QVERIFY(row(*dialog, mode == kUpload ? "pconly.tvr" : "fresh.tvr"));
+    QVERIFY(first.unmount());
+    QVERIFY2(second.mount(point, first.loopDevice()), qPrintable(second.error()));
+    const QStringList boxBefore = BoxFixture::entries(QDir(point).filePath("M"));
+    const QStringList rootBefore = BoxFixture::entries(point);
+
+    QProgressBar *bar = child<QProgressBar>(*dialog, "progressBar");
+    MessageAnswers answers(mode == kDownload ? std::deque<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::No}
+                                             : std::deque<QMessageBox::StandardButton>{});
+    dialog->sync();
+    QTRY_VERIFY2_WITH_TIMEOUT(bar->value() == 100, qPrintable(answers.titles.join('|')), 30000);
+    QCOMPARE(answers.titles, QStringList("Synchronisation failed"));
+    QVERIFY2(answers.texts.last().startsWith("The Measurement Box is no longer connected.\n"),
+             qPrintable(answers.texts.last()));
+    QCOMPARE(BoxFixture::read(QDir(m_fixture->data()).filePath("M/both.tvr")), QByteArray("pc"));
+    QVERIFY(!QFileInfo::exists(QDir(m_fixture->data()).filePath("M/fresh.tvr")));
+    QCOMPARE(BoxFixture::entries(point), rootBefore);
+    QCOMPARE(BoxFixture::entries(QDir(point).filePath("M")), boxBefore);
+    QCOMPARE(BoxFixture::read(QDir(point).filePath("M/both.tvr")), QByteArray("second box"));
 }
 
 void tst_KessaPCBoxSyncWidget::fileAppearingAtTargetAsks()

@@ -499,7 +499,7 @@ void tst_KessaPCBoxSyncWorker::uploadThroughBoxLinkFails()
     QTemporaryDir outside;
     QVERIFY(QFile::link(outside.path(), QDir(f.box()).filePath("Linked")));
     const QString local = BoxFixture::write(f.data(), "Linked/a.tvr");
-    QCOMPARE(runSync({entry(local, QString())}, f.box(), Upload), QStringList("Copy of a.tvr failed"));
+    QCOMPARE(runSync({entry(local, QString())}, f.box(), Upload), QStringList("Copy of a.tvr failed: its folder on the box leads off the box"));
     QCOMPARE(BoxFixture::entries(outside.path()), QStringList());
 }
 
@@ -511,7 +511,7 @@ void tst_KessaPCBoxSyncWorker::copyFailingMidwayKeepsOldTarget()
     const QString source = BoxFixture::write(f.box(), "M/big.tvr", QByteArray(256 * 1024, 'n'));
     const int code = runWithFileSizeLimit(64 * 1024, [&] {
         const QStringList errors = runSync({entry(target, source)}, f.data(), Download);
-        return errors == QStringList("Copy of big.tvr failed") ? 0 : 1;
+        return errors == QStringList("Copy of big.tvr failed: the file is too large for the drive") ? 0 : 1;
     });
     QCOMPARE(code, 0);
     QCOMPARE(BoxFixture::read(target), oldContent);
@@ -548,7 +548,7 @@ void tst_KessaPCBoxSyncWorker::sourceReadFailingPartWayKeepsOldTarget()
         return std::make_unique<FailingSource>(content, 4096, fails);
     };
     const SyncEntry e = download ? entry(target, source) : entry(source, target);
-    QCOMPARE(runSync({e}, targetRoot, download ? Download : Upload, opener), QStringList("Copy of a.tvr failed"));
+    QCOMPARE(runSync({e}, targetRoot, download ? Download : Upload, opener), QStringList("Copy of a.tvr failed: the measurement could not be read"));
     QCOMPARE(opened, QStringList(source));
     QCOMPARE(BoxFixture::read(target), oldContent);
     QCOMPARE(BoxFixture::entries(QDir(targetRoot).filePath("M")), QStringList("a.tvr"));
@@ -619,7 +619,7 @@ void tst_KessaPCBoxSyncWorker::sourceChangedDuringCopyKeepsOldTarget()
     const SyncEntry e = download ? entry(target, source) : entry(source, target);
     const QStringList errors = runSync({e}, targetRoot, download ? Download : Upload,
                                        [&](const QString &path) { return std::make_unique<ChangingSource>(path, change); });
-    QCOMPARE(errors, QStringList("Copy of a.tvr failed"));
+    QCOMPARE(errors, QStringList("Copy of a.tvr failed: the measurement was changed while it was copied"));
     QCOMPARE(BoxFixture::read(source), newSource);
     QCOMPARE(BoxFixture::read(target), oldTarget);
     QCOMPARE(BoxFixture::entries(QDir(targetRoot).filePath("M")), QStringList("a.tvr"));
@@ -646,7 +646,7 @@ void tst_KessaPCBoxSyncWorker::copyOntoFileLinkFails()
     QDir().mkpath(QFileInfo(link).absolutePath());
     QVERIFY(QFile::link(elsewhere, link));
     const SyncEntry e = download ? entry(QString(), source) : entry(source, QString());
-    QCOMPARE(runSync({e}, targetRoot, download ? Download : Upload), QStringList("Copy of x.tvr failed"));
+    QCOMPARE(runSync({e}, targetRoot, download ? Download : Upload), QStringList("Copy of x.tvr failed: something that is no measurement file is in the way"));
     QCOMPARE(BoxFixture::read(elsewhere), QByteArray("not the box's"));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(BoxFixture::entries(outside.path()), QStringList("victim.tvr"));
@@ -696,7 +696,7 @@ void tst_KessaPCBoxSyncWorker::sourceSwappedForFifoFailsWithoutWaiting()
     }
     QVERIFY(copier->wait(10000));
     QVERIFY2(inTime, "the copy waited on the FIFO");
-    QCOMPARE(errors, QStringList("Copy of m2.tvr failed"));
+    QCOMPARE(errors, QStringList("Copy of m2.tvr failed: the measurement could not be read"));
     QCOMPARE(BoxFixture::read(QDir(targetRoot).filePath("MachineA/m1.tvr")), QByteArray("first"));
     QCOMPARE(BoxFixture::entries(QDir(targetRoot).filePath("MachineA")), QStringList("m1.tvr"));
 }
@@ -709,13 +709,13 @@ void tst_KessaPCBoxSyncWorker::targetOrDeletedFileOfOtherKindFails()
     const QString target = QDir(f.data()).filePath("M/a.tvr");
     QDir().mkpath(QFileInfo(target).absolutePath());
     QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
-    QCOMPARE(runSync({entry(QString(), source)}, f.data(), Download), QStringList("Copy of a.tvr failed"));
+    QCOMPARE(runSync({entry(QString(), source)}, f.data(), Download), QStringList("Copy of a.tvr failed: something that is no measurement file is in the way"));
     struct stat info;
     QVERIFY(::lstat(QFile::encodeName(target).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
 
     const QString onBox = QDir(f.box()).filePath("M/b.tvr");
     QVERIFY(::mkfifo(QFile::encodeName(onBox).constData(), 0600) == 0);
-    QCOMPARE(runDelete({entry(QString(), onBox)}), QStringList("b.tvr could not be deleted."));
+    QCOMPARE(runDelete({entry(QString(), onBox)}), QStringList("b.tvr could not be deleted. (something that is no measurement file is in the way)"));
     QVERIFY(::lstat(QFile::encodeName(onBox).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
 }
 
@@ -742,7 +742,7 @@ void tst_KessaPCBoxSyncWorker::readOnlyTargetFolderKeepsOldFile()
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     const QStringList errors = runSync({entry(target, source)}, f.data(), Download);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(errors, QStringList("Copy of a.tvr failed"));
+    QCOMPARE(errors, QStringList("Copy of a.tvr failed: no permission to write there"));
     QCOMPARE(BoxFixture::read(target), QByteArray("old"));
 }
 
@@ -751,7 +751,7 @@ void tst_KessaPCBoxSyncWorker::emptyTargetRootFails()
     BoxFixture f;
     QVERIFY(QDir::setCurrent(f.data()));
     const QString local = BoxFixture::write(f.box(), "M/a.tvr");
-    QCOMPARE(runSync({entry(QString(), local)}, QString(), Download), QStringList("Copy of a.tvr failed"));
+    QCOMPARE(runSync({entry(QString(), local)}, QString(), Download), QStringList("Copy of a.tvr failed: the folder does not exist"));
     QCOMPARE(BoxFixture::entries(f.data()), QStringList());
 }
 
@@ -765,7 +765,7 @@ void tst_KessaPCBoxSyncWorker::errorTextsInGerman()
     BoxFixture f;
     const QString onBox = BoxFixture::write(f.box(), "M/a.tvr");
     QCOMPARE(runSync({entry(QString(), onBox), entry("/gone/b.tvr", "/gone/b.tvr")}, QString(), Download),
-             QStringList({"Kopieren von a.tvr fehlgeschlagen", "b.tvr: kein Quelldateipfad angegeben"}));
+             QStringList({"Kopieren von a.tvr fehlgeschlagen: der Ordner existiert nicht", "b.tvr: kein Quelldateipfad angegeben"}));
     QCOMPARE(runDelete({entry("/gone/c.tvr", "/gone/c.tvr")}),
              QStringList("c.tvr: kein Pfad auf der Measurement Box angegeben"));
 }
@@ -813,7 +813,7 @@ void tst_KessaPCBoxSyncWorker::boxCheckedAroundEachEntry_data()
     QTest::newRow("box root on another device")
             << "other device" << QStringList({"Copy of a.tvr failed", "Copy of b.tvr failed"}) << true << QStringList();
     QTest::newRow("box unmounted during the last copy")
-            << "gone during last" << QStringList("Copy of b.tvr failed") << true << QStringList("a.tvr");
+            << "gone during last" << QStringList("Copy of b.tvr failed: the measurement could not be read") << true << QStringList("a.tvr");
 }
 
 void tst_KessaPCBoxSyncWorker::boxCheckedAroundEachEntry()

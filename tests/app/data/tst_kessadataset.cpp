@@ -355,7 +355,7 @@ void tst_KessaDataSet::staleListingIsNotApplied()
     const QStringList before = names(set.getMeasurements());
     const bool stale = !meanwhile.isEmpty();
     QCOMPARE(set.isCurrent(listing), !stale);
-    QCOMPARE(set.apply(listing), !stale);
+    QCOMPARE(set.takeIfCurrent(listing), !stale);
     QCOMPARE(names(set.getMeasurements()),
              stale ? before : QStringList({"a.tvr", "b.tvr", "c.tvr"}));
 }
@@ -403,7 +403,7 @@ void tst_KessaDataSet::changedFileReplacedWhenAllowed()
     listing.readChanged = true;
     KessaDataSet::list(listing);
     QList<KessaDataSet::Replacement> replacements;
-    QVERIFY(set.apply(listing, [&](const QSharedPointer<KessaPCMeasurement> &m) { return allowed && m == old; },
+    QVERIFY(set.takeIfCurrent(listing, [&](const QSharedPointer<KessaPCMeasurement> &m) { return allowed && m == old; },
                       &replacements));
     QCOMPARE(deleted.count(), 0);
     if (!allowed) {
@@ -450,7 +450,7 @@ void tst_KessaDataSet::fifoSwappedInBeforeItsReadIsSkipped()
     QCOMPARE(listing.paths, QStringList({m_dir->filePath("a.tvr"), b}));
     QVERIFY(listing.read.value(m_dir->filePath("a.tvr")));
     QVERIFY(!listing.read.value(b));
-    QCOMPARE(listing.errors.value(b), QStringLiteral("Not a regular file"));
+    QCOMPARE(listing.errors.value(b), KessaDataSet::Failure::NotRegular);
 }
 
 QTEST_GUILESS_MAIN(tst_KessaDataSet)

@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <kessatest.h>
 #include <messagecapture.h>
@@ -219,6 +222,34 @@ protected:
     }
 };
 
+// Counts the message boxes shown, through an application event filter: after an
+// application exit a box's exec() returns at once, too soon for an answerer.
+class MessageBoxesShown : public QObject
+{
+public:
+    MessageBoxesShown() { qApp->installEventFilter(this); }
+    ~MessageBoxesShown() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            ++shown;
+        return false;
+    }
+};
+
+// QCoreApplication::exit() outside the application's exec() leaves every event
+// loop entered later to end at once; the application's exec() clears that on
+// its way out.
+void clearApplicationExit()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 } // namespace
 
 class tst_KessaDataSetStore : public QObject
@@ -254,10 +285,18 @@ private slots:
     void changeDuringListingGivesNewestState();
     void closingDuringListingIsSafe_data();
     void closingDuringListingIsSafe();
+    void exitDuringWaitLeavesNothing_data();
+    void exitDuringWaitLeavesNothing();
+    void fileWrittenDuringFirstOpenListed_data();
+    void fileWrittenDuringFirstOpenListed();
+    void firstOpenNamesSkippedFiles();
+    void rereadNamesNewlySkippedFiles();
+    void closedMeasurementsFreedAfterTheClose();
 
 private:
     QString folder(const QString &relative, const QStringList &files);
     static bool writeFile(const QString &path);
+    static bool writeDamaged(const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -270,6 +309,12 @@ void tst_KessaDataSetStore::init()
 bool tst_KessaDataSetStore::writeFile(const QString &path)
 {
     return fixture::write(fixture::commutator({1, 2, 3}), path);
+}
+
+bool tst_KessaDataSetStore::writeDamaged(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("\xff\xff\xff\xff not a measurement") > 0;
 }
 
 QString tst_KessaDataSetStore::folder(const QString &relative, const QStringList &files)
@@ -862,6 +907,166 @@ void tst_KessaDataSetStore::closingDuringListingIsSafe()
     }
     QCOMPARE(fileNames(dataSet), before);
     QCOMPARE(deleted.count(), 0);
+}
+
+void tst_KessaDataSetStore::exitDuringWaitLeavesNothing_data()
+{
+    QTest::addColumn<bool>("openAlready");
+    QTest::newRow("first open") << false;
+    QTest::newRow("open again") << true;
+}
+
+// An application exit (a logout) ends every event loop of the thread at once,
+// the wait's too: the listing thread's job runs on after the waiting frame is
+// gone and must find nothing of it; what it read is dropped, and no box tells
+// of an empty folder.
+void tst_KessaDataSetStore::exitDuringWaitLeavesNothing()
+{
+    QFETCH(bool, openAlready);
+    const QStringList files{QStringLiteral("a.tvr"), QStringLiteral("b.tvr"), QStringLiteral("c.tvr")};
+    const QString path = folder(QStringLiteral("set"), files);
+    QVERIFY(!path.isEmpty());
+    KessaDataSetStore store;
+    if (openAlready) {
+        store.addDataSet(QSharedPointer<KessaDataSet>::create(path));
+        QVERIFY(writeFile(path + QStringLiteral("/d.tvr")));
+    }
+    QSignalSpy added(&store, &KessaDataSetStore::storeChangedAdded);
+    QSignalSpy changed(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged));
+    MessageBoxesShown boxes;
+    ListingThread listing(store);
+    QVERIFY(listing.valid());
+    listing.hold();
+    QTimer::singleShot(0, qApp, []() { QCoreApplication::exit(); });
+    KessaDataSetAdder(&store, path, nullptr).doAddSilent();
+    clearApplicationExit();
+    listing.release();
+    listing.waitForListings();
+    QCoreApplication::processEvents(); // the job's end: what it holds goes
+    QCOMPARE(boxes.shown, 0);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    if (openAlready) {
+        QCOMPARE(sortedFileNames(store.findDataSet(QStringLiteral("set"))), files);
+        return;
+    }
+    QVERIFY(!store.findDataSet(QStringLiteral("set")));
+    KessaDataSetAdder(&store, path, nullptr).doAddSilent();
+    QCOMPARE(sortedFileNames(store.findDataSet(QStringLiteral("set"))), files);
+}
+
+void tst_KessaDataSetStore::fileWrittenDuringFirstOpenListed_data()
+{
+    QTest::addColumn<bool>("whileReading");
+    QTest::newRow("written while the files are read") << true;
+    QTest::newRow("written before the watch is set") << false;
+}
+
+// A file that arrives after the first open read the folder's names and before
+// the folder is watched is in neither: it is listed all the same, within the
+// time a notice takes.
+void tst_KessaDataSetStore::fileWrittenDuringFirstOpenListed()
+{
+    QFETCH(bool, whileReading);
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names.append(QStringLiteral("m%1.tvr").arg(i, 2, 10, QLatin1Char('0')));
+    const QString path = folder(QStringLiteral("set"), names);
+    QVERIFY(!path.isEmpty());
+    const QString late = path + QStringLiteral("/late.tvr");
+    KessaDataSetStore store;
+    bool written = false;
+    const QSharedPointer<KessaDataSet> dataSet = store.readFolder(path, [&](int, int) {
+        if (whileReading && !written)
+            written = writeFile(late);
+    });
+    if (!whileReading)
+        written = writeFile(late);
+    QVERIFY(written);
+    QVERIFY(dataSet);
+    QCOMPARE(dataSet->getMeasurementCount(), names.size());
+    store.addDataSet(dataSet);
+    QTRY_VERIFY_WITH_TIMEOUT(store.findMeasurement(QStringLiteral("set"), QStringLiteral("late.tvr")), 5000);
+    QCOMPARE(dataSet->getMeasurementCount(), names.size() + 1);
+}
+
+// A damaged file beside readable ones is named with why, once the data set is
+// open with what could be read.
+void tst_KessaDataSetStore::firstOpenNamesSkippedFiles()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    QVERIFY(writeDamaged(path + QStringLiteral("/damaged.tvr")));
+    KessaDataSetStore store;
+    QString text;
+    bool openAtBox = false;
+    ModalDialogAnswerer answerer([&](QWidget *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            text = box->text();
+            openAtBox = bool(store.findDataSet(QStringLiteral("set")));
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    KessaDataSetAdder(&store, path, nullptr).doAddSilent();
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(text, QStringLiteral("Not every file of the folder ") + path
+                       + QStringLiteral(" could be read.\n\nThese files were skipped:\n"
+                                        " - damaged.tvr: it is no measurement file, or a damaged one"));
+    QVERIFY(openAtBox);
+    QCOMPARE(fileNames(store.findDataSet(QStringLiteral("set"))), QStringList{QStringLiteral("a.tvr")});
+}
+
+// A re-read names only the files it newly skipped, in one line, whether the
+// folder's notice or a refresh set it off; the first open's are not told again.
+void tst_KessaDataSetStore::rereadNamesNewlySkippedFiles()
+{
+    const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
+    QVERIFY(writeDamaged(path + QStringLiteral("/damaged.tvr")));
+    KessaDataSetStore store;
+    const auto dataSet = QSharedPointer<KessaDataSet>::create(path);
+    store.addDataSet(dataSet);
+    // By the name the signal spells it.
+    qRegisterMetaType<QHash<QString, KessaDataSet::Failure>>("QHash<QString,KessaDataSet::Failure>");
+    QSignalSpy skipped(&store, &KessaDataSetStore::filesSkipped);
+    const auto lineOf = [&](int i) {
+        return KessaDataSetAdder::skippedFilesLine(
+            dataSet->getPath(), skipped.at(i).at(1).value<QHash<QString, KessaDataSet::Failure>>());
+    };
+    QVERIFY(writeDamaged(path + QStringLiteral("/b.tvr")));
+    store.refresh();
+    QCOMPARE(skipped.count(), 1);
+    QCOMPARE(skipped.at(0).at(0).value<QSharedPointer<KessaDataSet>>(), dataSet);
+    QCOMPARE(lineOf(0), QStringLiteral("Files of ") + dataSet->getPath()
+                            + QStringLiteral(" skipped: b.tvr: it is no measurement file, or a damaged one"));
+    store.refresh();
+    QCOMPARE(skipped.count(), 1);
+
+    QVERIFY(writeDamaged(path + QStringLiteral("/c.tvr")));
+    QTRY_COMPARE_WITH_TIMEOUT(skipped.count(), 2, 5000);
+    QCOMPARE(lineOf(1), QStringLiteral("Files of ") + dataSet->getPath()
+                            + QStringLiteral(" skipped: c.tvr: it is no measurement file, or a damaged one"));
+    QCOMPARE(fileNames(dataSet), QStringList{QStringLiteral("a.tvr")});
+}
+
+// A large data set's measurements are freed once the close has returned, a slice
+// at a time, not in the call that closes it.
+void tst_KessaDataSetStore::closedMeasurementsFreedAfterTheClose()
+{
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names.append(QStringLiteral("m%1.tvr").arg(i, 2, 10, QLatin1Char('0')));
+    const QString path = folder(QStringLiteral("set"), names);
+    QVERIFY(!path.isEmpty());
+    KessaDataSetStore store;
+    auto dataSet = QSharedPointer<KessaDataSet>::create(path);
+    store.addDataSet(dataSet);
+    QList<QPointer<KessaPCMeasurement>> measurements;
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : dataSet->getMeasurements())
+        measurements.append(measurement.data());
+    QCOMPARE(measurements.size(), 30);
+    store.removeDataSet(dataSet);
+    dataSet.reset();
+    QVERIFY(std::all_of(measurements.cbegin(), measurements.cend(), [](const auto &m) { return !m.isNull(); }));
+    QTRY_VERIFY(std::all_of(measurements.cbegin(), measurements.cend(), [](const auto &m) { return m.isNull(); }));
 }
 
 KESSA_TEST_MAIN(tst_KessaDataSetStore)

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +34,11 @@ private Q_SLOTS:
     void sameByMountPoint();
     void mountsTellFoldersApart_data();
     void mountsTellFoldersApart();
+    void identityFromTheSystem_data();
+    void identityFromTheSystem();
+    void anotherDriveAtTheSamePlace();
+    void mountTableLines_data();
+    void mountTableLines();
 };
 
 void tst_KessaFolderMount::missingFolderTakesItsNearestParent()
@@ -144,6 +151,107 @@ void tst_KessaFolderMount::mountsTellFoldersApart()
     mount = std::make_unique<TemporaryMount>(drive, bind ? disk : QString());
     QVERIFY(mount->isMounted());
     QVERIFY(opened.isSame(KessaFolderMount::of(folder)));
+}
+
+void tst_KessaFolderMount::identityFromTheSystem_data()
+{
+    QTest::addColumn<QString>("link");   // the by-uuid link's name, empty for none
+    QTest::addColumn<QString>("leadsTo"); // "device": a node of the folder's device; "other": another's
+    QTest::addColumn<QByteArray>("identity");
+    QTest::newRow("a link to the drive's device") << "4A2B-11CD" << "device" << QByteArray("uuid:4A2B-11CD");
+    QTest::newRow("a link to another device") << "0000-0001" << "other" << QByteArray();
+    QTest::newRow("a link leading nowhere") << "0000-0002" << "nowhere" << QByteArray();
+    // tmpfs derives f_fsid from its device number: no identity of its own.
+    QTest::newRow("no links") << "" << "" << QByteArray();
+}
+
+// A tmpfs stands for a drive; a folder of links made here for udev's by-uuid one,
+// leading to block device nodes made with the drive's device number or another.
+void tst_KessaFolderMount::identityFromTheSystem()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, leadsTo);
+    QFETCH(QByteArray, identity);
+    QTemporaryDir dir;
+    const QString drive = dir.filePath(QStringLiteral("drive"));
+    const QString links = dir.filePath(QStringLiteral("by-uuid"));
+    QVERIFY(QDir().mkpath(drive) && QDir().mkpath(links));
+    TemporaryMount mount(drive);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount.error()));
+    const dev_t device = dev_t(deviceOf(drive));
+    const QByteArray node = QFile::encodeName(dir.filePath(QStringLiteral("node")));
+    if (leadsTo == QLatin1String("device") || leadsTo == QLatin1String("other")) {
+        const dev_t number = leadsTo == QLatin1String("device") ? device : makedev(major(device), minor(device) + 1);
+        QVERIFY2(::mknod(node.constData(), S_IFBLK | 0600, number) == 0, "root makes device nodes");
+    }
+    if (!link.isEmpty())
+        QVERIFY(::symlink(node.constData(), QFile::encodeName(links + QLatin1Char('/') + link).constData()) == 0);
+    QCOMPARE(KessaFolderMount::identityOf(drive, links), identity);
+    QCOMPARE(KessaFolderMount::identityOf(dir.filePath(QStringLiteral("missing")), links), QByteArray());
+}
+
+// Two sticks of their own UUIDs, one after the other on the same loop device at
+// the same mount point: the same device number, the same place and root, maybe
+// the same mount id, but another drive. The first mounted again is the same.
+void tst_KessaFolderMount::anotherDriveAtTheSamePlace()
+{
+    QTemporaryDir dir;
+    const QString point = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/stick");
+    QVERIFY(QDir().mkpath(point));
+    TemporaryLoopImage first(dir.filePath(QStringLiteral("first.img")), QStringLiteral("7d2c1d1e-0f5a-4b39-9a53-0a1f3c5e7b01"));
+    TemporaryLoopImage second(dir.filePath(QStringLiteral("second.img")), QStringLiteral("7d2c1d1e-0f5a-4b39-9a53-0a1f3c5e7b02"));
+    if (!first.isMade() || !first.mount(point))
+        QSKIP(qPrintable(QStringLiteral("no loop-mounted ext4 image here: ") + first.error()));
+    const QString folder = point + QStringLiteral("/machine");
+    QVERIFY(QDir().mkpath(folder));
+    const KessaFolderMount opened = KessaFolderMount::of(folder);
+    QVERIFY(opened.identity.startsWith("fsid:"));
+    const quint64 device = deviceOf(folder);
+    QVERIFY(first.unmount());
+
+    QVERIFY2(second.mount(point, first.loopDevice()), qPrintable(second.error()));
+    QVERIFY(QDir().mkpath(folder));
+    const KessaFolderMount other = KessaFolderMount::of(folder);
+    QCOMPARE(deviceOf(folder), device); // what the device number cannot tell
+    QCOMPARE(other.point, opened.point);
+    QCOMPARE(other.root, opened.root);
+    QVERIFY(other.identity.startsWith("fsid:"));
+    QVERIFY(other.identity != opened.identity);
+    QVERIFY(!opened.isSame(other));
+    QVERIFY(second.unmount());
+
+    QVERIFY2(first.mount(point, second.loopDevice()), qPrintable(first.error()));
+    QCOMPARE(KessaFolderMount::of(folder).identity, opened.identity);
+    QVERIFY(opened.isSame(KessaFolderMount::of(folder)));
+}
+
+void tst_KessaFolderMount::mountTableLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("escaped blank and backslash") << QByteArray("36 22 98:0 / /mnt/a\\040b\\134c rw") << true
+                                               << "/mnt/a b\\c";
+    // Three octal digits and nothing else, as the kernel writes them.
+    QTest::newRow("a sign is no octal digit") << QByteArray("36 22 98:0 / /mnt/a\\+12 rw") << true
+                                              << "/mnt/a\\+12";
+    QTest::newRow("above a byte") << QByteArray("36 22 98:0 / /mnt/a\\777 rw") << true << "/mnt/a\\777";
+    QTest::newRow("an id with a sign is another") << QByteArray("+36 22 98:0 / /mnt/a rw") << false << QString();
+}
+
+// The mount table's text itself: each mount is its line's first field, digits alone.
+void tst_KessaFolderMount::mountTableLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, found);
+    QString root;
+    QString point;
+    QCOMPARE(KessaFolderMount::parseMountInfo("1 0 0:1 / / rw\n" + line + "\n", 36, &root, &point), found);
+    if (found) {
+        QCOMPARE(root, QStringLiteral("/"));
+        QTEST(point, "point");
+    }
 }
 
 KESSA_TEST_MAIN(tst_KessaFolderMount)

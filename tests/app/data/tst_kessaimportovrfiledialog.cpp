@@ -358,7 +358,7 @@ void tst_KessaImportOvrFileDialog::writeFailureRejects()
     driver.steps << clicking("btnImport");
     QCOMPARE(driver.run(dialog), int(QDialog::Rejected));
     QCOMPARE(driver.titles(), QStringList({"Import OVR File", "Error writing file"}));
-    QCOMPARE(driver.texts().last(), QStringLiteral("Writing file failed"));
+    QCOMPARE(driver.texts().last(), QStringLiteral("Writing file failed: a file is in the way of a folder"));
     QVERIFY(dialog.getImportLocation().isEmpty());
 }
 

@@ -53,17 +53,18 @@ void tst_KessaPCMeasurement::statistics_data()
     QTest::addColumn<Item>("tir");
     QTest::addColumn<Item>("second"); // MBTB of a commutator, low point of a slip ring
     QTest::newRow("one bar commutator") << true << QVector<int>{7} << Item{0, 0, 1, 0} << Item{0, 1, 2, 0};
-    QTest::newRow("slip ring 5 9 9 1") << false << QVector<int>{5, 9, 9, 1} << Item{1, 3, 3, 8}
-                                       << Item{3, 3, 1, 1};
+    // A slip ring's items count quarter segments: segments a .. b start at 4a and end at 4b + 3.
+    QTest::newRow("slip ring 5 9 9 1") << false << QVector<int>{5, 9, 9, 1} << Item{4, 15, 12, 8}
+                                       << Item{12, 15, 4, 1};
     QTest::newRow("slip ring tie goes to first") << false << QVector<int>{3, -4, 3}
-                                                 << Item{0, 1, 2, 7} << Item{1, 1, 1, -4};
+                                                 << Item{0, 7, 8, 7} << Item{4, 7, 4, -4};
     QTest::newRow("last to first pair") << true << QVector<int>{1, 2, 3, 10} << Item{0, 3, 4, 9}
                                         << Item{3, 4, 2, 9};
     // Differences beyond 32 bits are worked out in 64 and kept at the largest value.
     QTest::newRow("commutator at both limits") << true << QVector<int>{INT_MIN, INT_MAX} << Item{0, 1, 2, INT_MAX}
                                                << Item{0, 1, 2, INT_MAX};
-    QTest::newRow("slip ring at both limits") << false << QVector<int>{INT_MAX, INT_MIN} << Item{0, 1, 2, INT_MAX}
-                                              << Item{1, 1, 1, INT_MIN};
+    QTest::newRow("slip ring at both limits") << false << QVector<int>{INT_MAX, INT_MIN} << Item{0, 7, 8, INT_MAX}
+                                              << Item{4, 7, 4, INT_MIN};
 }
 
 void tst_KessaPCMeasurement::statistics()
@@ -94,8 +95,8 @@ void tst_KessaPCMeasurement::neitherKindBecomesSlipRing()
     measurement.updateStatistics();
     QVERIFY(measurement.hasSlipRingDetails);
     QVERIFY(!measurement.hasCommutatorDetails);
-    QCOMPARE(itemOf(measurement.slipRingDetails.tirItem), (Item{0, 1, 2, 2}));
-    QCOMPARE(itemOf(measurement.slipRingDetails.lowPointItem), (Item{1, 1, 1, 2}));
+    QCOMPARE(itemOf(measurement.slipRingDetails.tirItem), (Item{0, 7, 8, 2}));
+    QCOMPARE(itemOf(measurement.slipRingDetails.lowPointItem), (Item{4, 7, 4, 2}));
 }
 
 void tst_KessaPCMeasurement::alarmsUntouched()
@@ -135,8 +136,8 @@ void tst_KessaPCMeasurement::noBarsStartsFromEmptyItems()
         QCOMPARE(itemOf(measurement.commutatorDetails.tirItem), (Item{0, 0, 1, 0}));
         QCOMPARE(itemOf(measurement.commutatorDetails.mbtbItem), (Item{0, 1, 2, 0}));
     } else {
-        QCOMPARE(itemOf(measurement.slipRingDetails.tirItem), (Item{0, 0, 1, 0}));
-        QCOMPARE(itemOf(measurement.slipRingDetails.lowPointItem), (Item{0, 0, 1, 0}));
+        QCOMPARE(itemOf(measurement.slipRingDetails.tirItem), (Item{0, 3, 4, 0}));
+        QCOMPARE(itemOf(measurement.slipRingDetails.lowPointItem), (Item{0, 3, 4, 0}));
     }
     QCOMPARE(measurement.hasCommutatorDetails, isCommutator);
     QCOMPARE(measurement.getMaxBarIndex(), 0);

@@ -223,7 +223,8 @@ void tst_KessaPlotMeasurement::linearCurveStyle()
     QCOMPARE(curve->tailLength, 2.0);
     QCOMPARE(curve->title().text(), QStringLiteral("m.tvr"));
     QCOMPARE(curve->pen().color(), QColor(Qt::blue));
-    QCOMPARE(curve->dataSize(), size_t(mode == 1 ? 4 : 4 * 6));
+    // A ring's steps end where its circumference does: one point more.
+    QCOMPARE(curve->dataSize(), size_t(mode == 1 ? (slipRing ? 5 : 4) : 4 * 6));
 }
 
 void tst_KessaPlotMeasurement::trackerDecimals_data()

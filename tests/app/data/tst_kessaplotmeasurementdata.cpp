@@ -5,9 +5,17 @@
 #include <kessalocaleunits.h>
 #include <kessasensorutilsbase.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <cmath>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "kessapcmeasurement.h"
+#include "kessaplotmeasurement.h"
 #include "kessaplotmeasurementdata.h"
 #include "measurementfixture.h"
 
@@ -30,10 +38,13 @@ private slots:
     void conditioning_data();
     void conditioning();
     void editWritesIntoMeasurement();
+    void editShiftsGapAsRead();
     void editReachesMeasurementAfterListWasCopied();
     void removeFlippedPositionZero();
     void rawLookupOutside();
     void rawSampleOrder();
+    void hugeWidthBoundedBySamples_data();
+    void hugeWidthBoundedBySamples();
 
 private:
     // Bars 0..n-1 with values 10 * i, each with width w and gap g.
@@ -199,20 +210,23 @@ void tst_KessaPlotMeasurementData::conditioning_data()
 {
     QTest::addColumn<Samples>("samples");
     QTest::addColumn<Samples>("expected");
-    // 9 samples: 8 top, then the gap range 8..9 of which the lowest is kept.
+    // 10 samples: 8 top, then the gap range 8..9 of which the lowest is shown;
+    // expected are the 9 samples the view shows.
     QTest::newRow("ramp and gap limit")
         << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1900, 1900, 2000, 1000}
-        << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1990, 1980, 2000, 1968};
+        << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1990, 1980, 1968};
     QTest::newRow("ordinary bar unchanged")
         << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1995, 1990, 2000, 1985}
-        << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1995, 1990, 2000, 1985};
+        << Samples{2000, 2000, 2000, 2000, 2000, 2000, 1995, 1990, 1985};
     // Near zero counts the limits lie below 0: nothing to do, nothing wraps.
     QTest::newRow("low counts") << Samples{20, 20, 20, 20, 20, 20, 20, 20, 20, 0}
-                                << Samples{20, 20, 20, 20, 20, 20, 20, 20, 20, 8};
+                                << Samples{20, 20, 20, 20, 20, 20, 20, 20, 8};
     QTest::newRow("lowest counts") << Samples{5, 5, 5, 5, 5, 5, 0, 0, 5, 0}
-                                   << Samples{5, 5, 5, 5, 5, 5, 0, 0, 5, 0};
+                                   << Samples{5, 5, 5, 5, 5, 5, 0, 0, 0};
 }
 
+// The view shows the conditioned samples; the measurement keeps those it read,
+// and a second view of it shows the same again.
 void tst_KessaPlotMeasurementData::conditioning()
 {
     QFETCH(Samples, samples);
@@ -221,8 +235,15 @@ void tst_KessaPlotMeasurementData::conditioning()
     measurement->getShapeData()->data.clear();
     for (unsigned int s : samples)
         measurement->getShapeData()->data.append(s);
-    MAKE_DATA(data, measurement);
-    QCOMPARE(samplesOf(*measurement), expected);
+    for (int view = 0; view < 2; ++view) {
+        MAKE_DATA(data, measurement);
+        const KessaPlotBar bar(&data, 0);
+        Samples shown;
+        for (int k = 0; k < bar.getSampleCount(); ++k)
+            shown.append(bar.sampleValue(k));
+        QCOMPARE(shown, expected);
+        QCOMPARE(samplesOf(*measurement), samples);
+    }
 }
 
 void tst_KessaPlotMeasurementData::editWritesIntoMeasurement()
@@ -235,9 +256,31 @@ void tst_KessaPlotMeasurementData::editWritesIntoMeasurement()
     bar.setBarValue(measurement->getSensorUtils(), 14.6);
     QCOMPARE(measurement->getBarData()->data.at(1).value, 15);
     QCOMPARE(KessaPlotBar(&data, 1).getDisplayValue(), 15.0);
-    for (int k = 0; k < bar.topSampleCount(); ++k)
+    for (int k = 0; k < bar.topSampleCount(); ++k) {
         QCOMPARE(int(bar.topSample(k)), utils.um2adc_shape(15));
+        QCOMPARE(int(bar.storedTopSample(k)), utils.um2adc_shape(15));
+    }
     QCOMPARE(int(bar.gapSample(0)), utils.um2adc_shape(gapBefore + 5));
+}
+
+// The view raised the gap sample; an edit moves the sample as read by the
+// bar's difference, and the raised one the view shows by the same.
+void tst_KessaPlotMeasurementData::editShiftsGapAsRead()
+{
+    auto measurement = makeMeasurement(1, 6, 2);
+    auto &samples = measurement->getShapeData()->data;
+    samples.last() = 1000; // far below the top: shown raised
+    MAKE_DATA(data, measurement);
+    const KessaSensorUtilsBase &utils = *measurement->getSensorUtils();
+    KessaPlotBar bar(&data, 0);
+    QCOMPARE(bar.gapSampleCount(), 1);
+    const unsigned int shownBefore = bar.gapSample(0);
+    QVERIFY(shownBefore > 1000u);
+    QCOMPARE(bar.storedGapSample(0), 1000u);
+    bar.setBarValue(measurement->getSensorUtils(), 20.0);
+    const int delta = 20 - 0;
+    QCOMPARE(int(samples.last()), utils.um2adc_shape(utils.adc2um_shape(1000) + delta));
+    QCOMPARE(int(bar.gapSample(0)), utils.um2adc_shape(utils.adc2um_shape(int(shownBefore)) + delta));
 }
 
 // A copy of the sample list sharing its storage must not take the edit away from
@@ -292,6 +335,66 @@ void tst_KessaPlotMeasurementData::rawSampleOrder()
     QCOMPARE(raw.getBarIndex(), 1);
     QCOMPARE(raw.getIndexInBar(), 1);
     QCOMPARE(raw.getBar().barValue(), 20);
+}
+
+namespace {
+
+int g_invalidIndexLines = 0;
+
+void countInvalidIndexLines(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (text.contains(QLatin1String("INVALID INDEX")))
+        ++g_invalidIndexLines;
+}
+
+} // namespace
+
+void tst_KessaPlotMeasurementData::hugeWidthBoundedBySamples_data()
+{
+    QTest::addColumn<quint32>("width");
+    QTest::newRow("ten million") << quint32(10000000);
+    QTest::newRow("the field's maximum") << quint32(0xFFFFFFFFu);
+}
+
+// A bar whose width claims far more samples than the file holds gets those it
+// holds, says so in one line, and the measurement plots. Run in a child with a
+// bound of its own: work per missing sample fails the case instead of hanging
+// the run.
+void tst_KessaPlotMeasurementData::hugeWidthBoundedBySamples()
+{
+    QFETCH(quint32, width);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        qInstallMessageHandler(countInvalidIndexLines);
+        auto measurement = makeMeasurement(3, 6, 2); // 24 samples, bar 1 from sample 8 on
+        measurement->getBarData()->data[1].width = width;
+        KessaPlotMeasurement plotted(measurement);
+        const KessaPlotMeasurementData *data = plotted.getPlotData();
+        int code = 0;
+        if (data->getBarCount() != 3)
+            code = 2;
+        else if (KessaPlotBar(data, 1).topSampleCount() != 24 - 8)
+            code = 3;
+        else if (data->getRawSampleCount() != 6 + 16 + 6)
+            code = 4;
+        else if (g_invalidIndexLines != 1)
+            code = 5;
+        ::_exit(code);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    int status = 0;
+    pid_t done = 0;
+    while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && timer.elapsed() < 120000)
+        QThread::msleep(20);
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        QFAIL("the measurement did not plot within two minutes");
+    }
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_KessaPlotMeasurementData)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include <fnwpointtopolarseriesdataadapter.h>
 #include <kessalocaleunits.h>
@@ -35,6 +36,8 @@ private slots:
     void slipRingPositions_data();
     void slipRingPositions();
     void boundingRectKeptUntilRebuild();
+    void unconvertibleCalibrationDrawsNothing_data();
+    void unconvertibleCalibrationDrawsNothing();
 
 private:
     static Points pointsOf(const QwtSeriesData<QPointF> &series);
@@ -315,6 +318,40 @@ void tst_KessaSeriesPC::boundingRectKeptUntilRebuild()
     measurement.getBarData()->data[0].value = 100;
     QCOMPARE(series.boundingRect(), before);
     QCOMPARE(KessaSeriesPCBar(&data, false).boundingRect().bottom(), 100.0);
+}
+
+void tst_KessaSeriesPC::unconvertibleCalibrationDrawsNothing_data()
+{
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<bool>("converts");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("box's own") << 0.495 << -0.336 << true;
+    QTest::newRow("large but convertible") << 1000.0 << 5.0 << true;
+    QTest::newRow("NaN gain") << nan << 0.0 << false;
+    QTest::newRow("infinite gain") << inf << 0.0 << false;
+    QTest::newRow("NaN offset") << 0.495 << nan << false;
+    // A count times 1e308 leaves the number range; 1 / 5e-324 does too.
+    QTest::newRow("gain 1e308") << 1e308 << 0.0 << false;
+    QTest::newRow("gain 5e-324") << 5e-324 << 0.0 << false;
+    QTest::newRow("gain 0") << 0.0 << 0.0 << false;
+}
+
+// A calibration that cannot convert the samples gives no profile: neither a flat
+// 0 µm line nor spikes to the number range's end, and no sample value.
+void tst_KessaSeriesPC::unconvertibleCalibrationDrawsNothing()
+{
+    QFETCH(double, gain);
+    QFETCH(double, offset);
+    QFETCH(bool, converts);
+    KessaPCMeasurement measurement(fixture::commutator({0, 0, 0}));
+    fixture::setShape(measurement, 4, 0, 3000);
+    measurement.getSensorUtils()->setCalibrationData(gain, offset);
+    QCOMPARE(measurement.getSensorUtils()->convertsSamples(), converts);
+    MAKE_DATA(data, measurement);
+    QCOMPARE(pointsOf(KessaSeriesPCRaw(&data, false)).size(), converts ? 12 : 0);
+    QCOMPARE(std::isfinite(KessaPlotRawSample(&data, 5).getDisplayValue()), converts);
 }
 
 QTEST_GUILESS_MAIN(tst_KessaSeriesPC)

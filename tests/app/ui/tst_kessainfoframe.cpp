@@ -19,7 +19,17 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <limits>
+
 using Plotted = QSharedPointer<KessaPlotMeasurement>;
+
+// How typed edits are dropped without Done.
+enum class Dropping { Cancel, OtherMeasurement };
+Q_DECLARE_METATYPE(Dropping)
+
+// How the user leaves typed edits behind.
+enum class Leaving { OtherMeasurement, OtherUnits, OtherTab };
+Q_DECLARE_METATYPE(Leaving)
 
 class tst_KessaInfoFrame : public QObject
 {
@@ -37,6 +47,8 @@ private Q_SLOTS:
     void otherAlarms();
     void missingParts_data();
     void missingParts();
+    void diameterShown_data();
+    void diameterShown();
     void editableFields_data();
     void editableFields();
     void doneWritesAndMarksChanged();
@@ -402,6 +414,37 @@ void tst_KessaInfoFrame::missingParts()
     QCOMPARE(edit("edtMeasuredDiameter")->text(), QStringLiteral("---"));
 }
 
+void tst_KessaInfoFrame::diameterShown_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("nominal");
+    QTest::addColumn<QString>("measured");
+    const double inf = std::numeric_limits<double>::infinity();
+    const QString largest = QString::number(1e308, 'f', 2);
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << true << "---" << "---";
+    QTest::newRow("infinite") << inf << true << "---" << "---";
+    QTest::newRow("minus infinite") << -inf << true << "---" << "---";
+    QTest::newRow("largest") << 1e308 << true << largest << largest;
+    QTest::newRow("denormal") << 5e-324 << true << "0.00" << "0.00";
+    QTest::newRow("not stored") << 250.0 << false << "---" << "250.00";
+}
+
+// A value that is no finite number is unknown; a finite one shows as the number it is.
+void tst_KessaInfoFrame::diameterShown()
+{
+    QFETCH(double, value);
+    KessaMeasurement m = commutator();
+    m.machineDetails.diameter = value;
+    QFETCH(bool, present);
+    m.machineDetails.hasDiameter = present;
+    m.machineDetails.measuredDiameter = value;
+    const auto frame = makeFrame();
+    frame->setActiveMeasurement(plotted(m));
+    QTEST(edit("edtDiameter")->text(), "nominal");
+    QTEST(edit("edtMeasuredDiameter")->text(), "measured");
+}
+
 void tst_KessaInfoFrame::editableFields_data()
 {
     QTest::addColumn<bool>("isCommutator");
@@ -477,14 +520,15 @@ void tst_KessaInfoFrame::doneWritesAndMarksChanged()
 
 void tst_KessaInfoFrame::editsDropped_data()
 {
-    QTest::addColumn<int>("how");
-    QTest::newRow("Cancel") << 0;
-    QTest::newRow("another measurement, not applied") << 1;
+    QTest::addColumn<Dropping>("dropping");
+    QTest::newRow("Cancel") << Dropping::Cancel;
+    QTest::newRow("another measurement, not applied") << Dropping::OtherMeasurement;
 }
 
 void tst_KessaInfoFrame::editsDropped()
 {
-    QFETCH(int, how);
+    QFETCH(Dropping, dropping);
+    const bool cancel = dropping == Dropping::Cancel;
     const auto frame = makeFrame();
     const Plotted shown = plotted(commutator());
     frame->setActiveMeasurement(shown);
@@ -493,12 +537,12 @@ void tst_KessaInfoFrame::editsDropped()
     KessaMeasurement other = slipRing();
     other.userDetails.company = QStringLiteral("Other");
     const std::unique_ptr<ModalDialogAnswerer> answerer(ModalDialogAnswerer::pressing(QMessageBox::No));
-    if (how == 0)
+    if (cancel)
         button("btnCancel")->click();
     else
         frame->setActiveMeasurement(plotted(other));
-    QCOMPARE(answerer->answered(), how == 0 ? 0 : 1);
-    QCOMPARE(edit("edtCompany")->text(), how == 0 ? QStringLiteral("Firm") : QStringLiteral("Other"));
+    QCOMPARE(answerer->answered(), cancel ? 0 : 1);
+    QCOMPARE(edit("edtCompany")->text(), cancel ? QStringLiteral("Firm") : QStringLiteral("Other"));
     QCOMPARE(shown->getMeasurement()->userDetails.company, QStringLiteral("Firm"));
     QVERIFY(!shown->isDirty());
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
@@ -526,14 +570,16 @@ void tst_KessaInfoFrame::closedWhileEditingDropsTypedText()
 
 void tst_KessaInfoFrame::leftEditsAsked_data()
 {
-    QTest::addColumn<int>("how");  // 0 another measurement, 1 units switched, 2 another tab
+    QTest::addColumn<Leaving>("leaving");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<bool>("apply");
-    const char *ways[] = {"another measurement", "units switched", "another tab"};
-    for (int how = 0; how < 3; ++how) {
-        QTest::addRow("%s, applied", ways[how]) << how << true << true;
-        QTest::addRow("%s, dropped", ways[how]) << how << true << false;
-        QTest::addRow("%s, nothing typed", ways[how]) << how << false << true;
+    const QList<QPair<const char *, Leaving>> ways{{"another measurement", Leaving::OtherMeasurement},
+                                                   {"units switched", Leaving::OtherUnits},
+                                                   {"another tab", Leaving::OtherTab}};
+    for (const auto &way : ways) {
+        QTest::addRow("%s, applied", way.first) << way.second << true << true;
+        QTest::addRow("%s, dropped", way.first) << way.second << true << false;
+        QTest::addRow("%s, nothing typed", way.first) << way.second << false << true;
     }
 }
 
@@ -541,7 +587,7 @@ void tst_KessaInfoFrame::leftEditsAsked_data()
 // them to it as Done does (in the units they were typed in), No drops them.
 void tst_KessaInfoFrame::leftEditsAsked()
 {
-    QFETCH(int, how);
+    QFETCH(Leaving, leaving);
     QFETCH(bool, typed);
     QFETCH(bool, apply);
     const auto tabs = makeTabbedFrame();
@@ -555,9 +601,9 @@ void tst_KessaInfoFrame::leftEditsAsked()
     const Plotted other = plotted(slipRing(), QStringLiteral("second.tvr"));
     const std::unique_ptr<ModalDialogAnswerer> answerer(
         ModalDialogAnswerer::pressing(apply ? QMessageBox::Yes : QMessageBox::No));
-    if (how == 0)
+    if (leaving == Leaving::OtherMeasurement)
         m_frame->setActiveMeasurement(other);
-    else if (how == 1)
+    else if (leaving == Leaving::OtherUnits)
         KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
     else
         tabs->setCurrentIndex(1);
@@ -569,7 +615,7 @@ void tst_KessaInfoFrame::leftEditsAsked()
     QCOMPARE(shown->isDirty(), applied);
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
     QVERIFY(!button("btnCancel")->isEnabled());
-    if (how != 0)
+    if (leaving != Leaving::OtherMeasurement)
         QCOMPARE(edit("edtOperator")->text(), applied ? QStringLiteral("Bob") : QStringLiteral("Ann"));
 }
 
@@ -590,8 +636,11 @@ void tst_KessaInfoFrame::refusedLeftEditsReported()
                                          "1000000 \u00b5m.")}));
     QCOMPARE(shown->getMeasurement()->userDetails.operatorName, QStringLiteral("Ann"));
     QVERIFY(!shown->isDirty());
-    QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("second.tvr"));
-    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    // Nothing applied, nothing dropped: the tab edits on with what was typed.
+    QCOMPARE(edit("edtRecordingName")->text(), QStringLiteral("first.tvr"));
+    QCOMPARE(edit("edtOperator")->text(), QStringLiteral("Bob"));
+    QCOMPARE(edit("edtTIR")->text(), QStringLiteral("abc"));
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Done"));
 }
 
 void tst_KessaInfoFrame::changeElsewhereShown_data()
@@ -636,15 +685,20 @@ void tst_KessaInfoFrame::threshold_data()
     const QString en = QStringLiteral("en_GB");
     const QString de = QStringLiteral("de_DE");
     QTest::newRow("metric 12") << en << metric << "12" << 12u;
-    QTest::newRow("metric 12.7 truncates") << en << metric << "12.7" << 12u;
+    QTest::newRow("metric 12.7 rounds up") << en << metric << "12.7" << 13u;
+    QTest::newRow("metric 12.4 rounds down") << en << metric << "12.4" << 12u;
+    QTest::newRow("metric half rounds up") << en << metric << "12.5" << 13u;
+    // 60.96 µm, not the 60.96 cut to 60; nor 2.40 read back from a rounded display.
+    QTest::newRow("imperial 2.40 mils") << en << imperial << "2.40" << 61u;
     QTest::newRow("largest") << en << metric << "1000000" << 1000000u;
     QTest::newRow("imperial 100 mils") << en << imperial << "100" << 2540u;
     QTest::newRow("imperial 1 mil") << en << imperial << "1" << 25u;
     QTest::newRow("imperial untouched 25 shown as 1") << en << imperial << QString() << 25u;
-    QTest::newRow("German 12,7") << de << metric << "12,7" << 12u;
+    QTest::newRow("German 12,7") << de << metric << "12,7" << 13u;
+    QTest::newRow("German metric 1,5") << de << metric << "1,5" << 2u;
     QTest::newRow("German imperial 1,5") << de << imperial << "1,5" << 38u;
     QTest::newRow("German with a point") << de << imperial << "1.5" << 38u;
-    QTest::newRow("German with blanks") << de << metric << " 12,7 " << 12u;
+    QTest::newRow("German with blanks") << de << metric << " 12,7 " << 13u;
     QTest::newRow("German largest") << de << metric << "1000000" << 1000000u;
 }
 
@@ -740,20 +794,23 @@ void tst_KessaInfoFrame::diameter_data()
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");  // negative: refused
+    QTest::addColumn<bool>("present");
     const int imperial = KessaLocaleUnits::Imperial;
     const int metric = KessaLocaleUnits::Metric;
     const QString en = QStringLiteral("en_GB");
     const QString de = QStringLiteral("de_DE");
-    QTest::newRow("imperial 2 inch") << en << imperial << "2" << 50.8;
-    QTest::newRow("negative keeps it") << en << imperial << "-3" << 250.004;
-    QTest::newRow("emptied keeps it") << en << imperial << "" << 250.004;
-    QTest::newRow("untouched keeps it") << en << imperial << QString() << 250.004;
-    QTest::newRow("metric untouched keeps it") << en << metric << QString() << 250.004;
-    QTest::newRow("metric 0") << en << metric << "0" << 0.0;
-    QTest::newRow("German 2,5 inch") << de << imperial << "2,5" << 63.5;
-    QTest::newRow("German 2.5 inch") << de << imperial << "2.5" << 63.5;
-    QTest::newRow("no number refused") << en << imperial << "wide" << -1.0;
-    QTest::newRow("German grouped refused") << de << imperial << "9.844" << -1.0;
+    QTest::newRow("imperial 2 inch") << en << imperial << "2" << 50.8 << true;
+    QTest::newRow("negative keeps it") << en << imperial << "-3" << 250.004 << false;
+    QTest::newRow("emptied leaves none") << en << imperial << "" << 0.0 << false;
+    QTest::newRow("untouched keeps it absent") << en << imperial << QString() << 250.004 << false;
+    QTest::newRow("metric untouched keeps it absent") << en << metric << QString() << 250.004 << false;
+    QTest::newRow("metric 0") << en << metric << "0" << 0.0 << true;
+    QTest::newRow("German 2,5 inch") << de << imperial << "2,5" << 63.5 << true;
+    QTest::newRow("German 2.5 inch") << de << imperial << "2.5" << 63.5 << true;
+    QTest::newRow("no number refused") << en << imperial << "wide" << -1.0 << false;
+    QTest::newRow("German grouped refused") << de << imperial << "9.844" << -1.0 << false;
+    // 2.54e308 mm is no number a file can carry.
+    QTest::newRow("too large refused") << en << imperial << "1e308" << -1.0 << false;
 }
 
 // A diameter that is no number is refused with the other edits; left empty or
@@ -790,7 +847,7 @@ void tst_KessaInfoFrame::diameter()
     }
     QCOMPARE(answerer.answerer.answered(), 0);
     QVERIFY(qAbs(details.diameter - stored) < 1e-9);
-    QVERIFY(details.hasDiameter);
+    QTEST(details.hasDiameter, "present");
     QCOMPARE(details.measuredDiameter, 249.5);
 }
 
@@ -800,10 +857,14 @@ void tst_KessaInfoFrame::nominalBarCount_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<unsigned int>("nrBars");
     QTest::addColumn<bool>("presentAfter");
-    QTest::newRow("number") << false << "52" << 52u << true;
-    QTest::newRow("empty, was present") << true << "" << 0u << true;
-    QTest::newRow("empty, was absent") << false << "" << 0u << false;
-    QTest::newRow("negative") << false << "-3" << 0u << false;
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("number") << false << "52" << 52u << true << false;
+    QTest::newRow("untouched, present") << true << QString() << 4u << true << false;
+    QTest::newRow("untouched, absent") << false << QString() << 4u << false << false;
+    QTest::newRow("emptied, was present") << true << "" << 0u << false << false;
+    QTest::newRow("empty, was absent") << false << "" << 0u << false << false;
+    QTest::newRow("negative refused") << false << "-3" << 4u << false << true;
+    QTest::newRow("no number refused") << true << "many" << 4u << true << true;
 }
 
 void tst_KessaInfoFrame::nominalBarCount()
@@ -816,8 +877,17 @@ void tst_KessaInfoFrame::nominalBarCount()
     const Plotted shown = plotted(m);
     frame->setActiveMeasurement(shown);
     clickEdit();
-    edit("edtSize")->setText(typed);
+    if (!typed.isNull())
+        edit("edtSize")->setText(typed);
+    edit("edtCompany")->setText(QStringLiteral("typed"));
+    SaveErrorAnswerer answerer;
     clickEdit();
+    QFETCH(bool, refused);
+    QCOMPARE(answerer.answerer.texts(),
+             refused ? QStringList{QStringLiteral("The bar count \"%1\" is not a whole number. Enter a number of "
+                                                  "bars from 0 up.").arg(typed)}
+                     : QStringList());
+    QCOMPARE(shown->getMeasurement()->userDetails.company, refused ? QStringLiteral("Firm") : QStringLiteral("typed"));
     QTEST(shown->getMeasurement()->commutatorDetails.nrBars, "nrBars");
     QTEST(shown->getMeasurement()->commutatorDetails.hasNrBars, "presentAfter");
 }

@@ -16,9 +16,12 @@
 #include "kessapcmeasurement.h"
 #include <kessapcsettingkeys.h>
 #include "kessapcunitsettings.h"
+#include "kessapcpolarplot.h"
 #include "kessapcwidgetprovider.h"
 #include "kessaplotmeasurement.h"
+#include "kessaplotrawsample.h"
 #include "kessaselectedmeasurementsstore.h"
+#include "kessaseriespcrawreading.h"
 #include "kessadataset.h"
 #include "kessadatasetstore.h"
 #include "kessafoldermount.h"
@@ -35,11 +38,16 @@
 
 #include <volumeinfo.h>
 
+#include <fnlocaleunits.h>
+#include <fnwplotzoomeradvanced.h>
+#include <fnwpointtopolarseriesdataadapter.h>
 #include <kessabardata.h>
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
 #include <kessanativefilename.h>
 
+#include <qwt_polar_curve.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
 #include <QAbstractButton>
@@ -63,6 +71,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -89,6 +98,12 @@ QStringList tabTitles(const QTabWidget *tabs)
     return titles;
 }
 
+// Everything in the folder, hidden files and the save's temporary ones included.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 KessaMeasurement vtirCommutator()
 {
     KessaMeasurement m = fixture::commutator({10, 20, 30, 40, 50, 60, 70, 80});
@@ -96,6 +111,43 @@ KessaMeasurement vtirCommutator()
     m.commutatorDetails.vtirSpan = 3;
     return m;
 }
+
+// Every event that reaches a widget on a page of the tabs other than the current
+// one, by receiver class and event type.
+class HiddenTabEvents : public QObject
+{
+public:
+    explicit HiddenTabEvents(QTabWidget *tabs)
+        : m_tabs(tabs)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    ~HiddenTabEvents() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!m_counting || !widget)
+            return false;
+        for (int page = 0; page < m_tabs->count(); ++page) {
+            QWidget *tab = m_tabs->widget(page);
+            if (page != m_tabs->currentIndex() && (widget == tab || tab->isAncestorOf(widget))) {
+                m_seen.append(QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className())).arg(int(event->type())));
+                break;
+            }
+        }
+        return false;
+    }
+
+    void setCounting(bool counting) { m_counting = counting; }
+    QStringList seen() const { return m_seen; }
+
+private:
+    QTabWidget *m_tabs;
+    bool m_counting = false;
+    QStringList m_seen;
+};
 
 } // namespace
 
@@ -120,6 +172,8 @@ private Q_SLOTS:
     void saveWritesANameOfNoUtf8UnderItsOwnBytes();
     void printReportRunsThePrinterDialog();
     void unitActionsMoveTheCheckMark();
+    void unitSwitchReadsOnceAndReplotsEachPlotOnce();
+    void chartMouseReachesNoHiddenTab();
     void closingAsksForChangedMeasurements_data();
     void closingAsksForChangedMeasurements();
     void lineThicknessPreviewedAndCancelled_data();
@@ -134,6 +188,13 @@ private Q_SLOTS:
     void removalSaveAsksBeforeOverwritingAnotherWrite();
     void saveAfterTheDriveWentAway_data();
     void saveAfterTheDriveWentAway();
+    void saveFailureNamesItsReason_data();
+    void saveFailureNamesItsReason();
+    void saveOntoAnotherDriveAtTheSamePlace();
+    void saveAsOntoADriveThatWentAway_data();
+    void saveAsOntoADriveThatWentAway();
+    void newMeasurementOntoADriveThatWentAway();
+    void importOntoADriveThatWentAway();
     void dataSetCloseNamesEachChangedMeasurement_data();
     void dataSetCloseNamesEachChangedMeasurement();
     void cancelledImportSkipsOnlyThatFile();
@@ -148,6 +209,10 @@ private Q_SLOTS:
     void cancelledSaveAsReportsNothing();
     void newMeasurementInFolderOpenThroughLink();
     void refusedValueSaysWhy();
+    void typedValueRoundedOnce_data();
+    void typedValueRoundedOnce();
+    void numbersInTheProgramsLanguage_data();
+    void numbersInTheProgramsLanguage();
     void germanMenusAndTabsAfterRestart();
     void deleteRemovesTheFileOfItsOwnBytes_data();
     void deleteRemovesTheFileOfItsOwnBytes();
@@ -169,6 +234,7 @@ private:
     void importLegacyFile(const QString &path);
     QString importRotor(QStringList *files);
     QSharedPointer<KessaPlotMeasurement> plotAndEdit(const QString &dataSet, const QString &fileName);
+    void installLanguage(KessaLanguageManager *manager, const QString &language);
 
     std::unique_ptr<TemporarySettings> m_settings;
     std::unique_ptr<QTemporaryDir> m_data;
@@ -313,7 +379,11 @@ void tst_KessaMainWindow::lineThicknessFromSettings_data()
     QTest::newRow("negative") << QVariant(-3) << 1;
     QTest::newRow("not a number") << QVariant(QStringLiteral("thick")) << 1;
     QTest::newRow("positive") << QVariant(7) << 7;
-    QTest::newRow("large") << QVariant(250) << 250;
+    QTest::newRow("the dialog's largest") << QVariant(10) << 10;
+    // The dialog allows 1-10; a wider pen slows every replot to a crawl.
+    QTest::newRow("above the dialog's range") << QVariant(11) << 1;
+    QTest::newRow("large") << QVariant(250) << 1;
+    QTest::newRow("not as the dialog writes it") << QVariant(QStringLiteral("+5")) << 1;
 }
 
 void tst_KessaMainWindow::lineThicknessFromSettings()
@@ -599,6 +669,129 @@ void tst_KessaMainWindow::unitActionsMoveTheCheckMark()
     QCOMPARE(kessaReadSetting(kDefaultUnitsKey).toString(), QStringLiteral("Imperial"));
     QVERIFY(a->getImperialAction()->isChecked());
     QVERIFY(!a->getMetricAction()->isChecked());
+}
+
+// Three shape measurements on the chart shown and on the radial chart behind its
+// tab: a switch reads each measurement's samples once for both its curves, the
+// chart replots once, and the hidden radial chart waits until its tab is shown.
+void tst_KessaMainWindow::unitSwitchReadsOnceAndReplotsEachPlotOnce()
+{
+    const QString folder = m_data->filePath(QStringLiteral("machine"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *name : {"a.tvr", "b.tvr", "c.tvr"}) {
+        KessaMeasurement m = fixture::commutator({10, 20, 30, 40, 50, 60});
+        fixture::setShape(m, 40, 10, 3000);
+        QVERIFY(fixture::write(m, folder + QLatin1Char('/') + QLatin1String(name)));
+    }
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    KessaPCDataProvider *data = m_window->dataProvider();
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    const QModelIndex set = tree->index(0, 0);
+    QTRY_COMPARE(tree->rowCount(set), 3);
+    for (int row = 0; row < 3; ++row)
+        data->getMachineTreeSelectionModel()->select(tree->index(row, 0, set), QItemSelectionModel::Select);
+    KessaPCActionProvider *actions = m_window->actionProvider();
+    actions->getPlotMeasurementAction()->trigger();
+    QCOMPARE(data->getSelectedMeasurementsStore()->getMeasurements().size(), 3);
+    actions->getShapeModeAction()->trigger();
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    KessaPCPolarPlot *radial = m_window->widgetProvider()->getPolarPlot();
+    QVERIFY(chart->isVisible() && !radial->isVisible());
+    QCOMPARE(chart->getCurves().size(), 3);
+    QCOMPARE(radial->getCurves().size(), 3);
+    const QList<QSharedPointer<KessaPlotMeasurement>> plotted = data->getSelectedMeasurementsStore()->getMeasurements();
+    for (const auto &measurement : plotted)
+        QCOMPARE(measurement->getPlotMode(), int(KessaPlotMeasurement::ShapeMode));
+
+    const quint64 reads = KessaSeriesPCRawReading::readCount();
+    const qint64 chartReplots = chart->replotCount();
+    const qint64 radialReplots = radial->replotCount();
+    actions->getImperialAction()->trigger();
+    QCOMPARE(KessaLocaleUnits::instance()->unitSystem(), KessaLocaleUnits::Imperial);
+    QCOMPARE(chart->replotCount() - chartReplots, qint64(1));
+    QCOMPARE(radial->replotCount() - radialReplots, qint64(0));
+    QVERIFY(radial->isReplotDeferred());
+    QVERIFY(KessaSeriesPCRawReading::readCount() - reads <= 3);
+    const double mils = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height)->convertInValue(
+        KessaPlotRawSample(plotted.first()->getPlotData(), 0).getMicrometres());
+    QCOMPARE(radial->getCurves().first()->sample(0).radius(),
+             radial->getRadiusOffset() + mils
+                 - static_cast<FNWPointToPolarSeriesDataAdapter *>(radial->getCurves().first()->data())->getZeroLevel());
+
+    // Shown, the radial chart replots once and reads nothing more.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Radial")));
+    QVERIFY(radial->isVisible());
+    QCOMPARE(radial->replotCount() - radialReplots, qint64(1));
+    QVERIFY(!radial->isReplotDeferred());
+    QVERIFY(KessaSeriesPCRawReading::readCount() - reads <= 3);
+
+    // A rotation behind the tab waits as well, and reads no sample again.
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
+    QItemSelectionModel *plotList = data->getPlotListSelectionModel();
+    plotList->select(QItemSelection(plotList->model()->index(0, 0), plotList->model()->index(2, 0)),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const quint64 readsBefore = KessaSeriesPCRawReading::readCount();
+    const qint64 shownReplots = radial->replotCount();
+    actions->getRotateClockwiseAction()->trigger();
+    QCOMPARE(radial->replotCount(), shownReplots);
+    QVERIFY(radial->isReplotDeferred());
+    QCOMPARE(KessaSeriesPCRawReading::readCount(), readsBefore);
+    tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Radial")));
+    QCOMPARE(radial->replotCount(), shownReplots + 1);
+}
+
+// Hover, zoom and pan on the chart, as the window system delivers the mouse: the
+// other tabs' widgets (the Values table with its header) get no event, so none
+// lays itself out while the chart is dragged.
+void tst_KessaMainWindow::chartMouseReachesNoHiddenTab()
+{
+    KessaMeasurement m = fixture::commutator({10, 20, 30, 40, 50, 60});
+    fixture::setShape(m, 40, 10, 3000);
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(m)});
+    plotFirstMeasurement();
+    m_window->actionProvider()->getShapeModeAction()->trigger();
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    // Each page shown once, as a user looks at them.
+    for (const char *title : {"Values", "Radial", "Info", "Chart"}) {
+        tabs->setCurrentIndex(tabTitles(tabs).indexOf(QLatin1String(title)));
+        QCoreApplication::processEvents();
+    }
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    QWidget *canvas = chart->canvas();
+    QVERIFY(canvas->isVisible());
+    QWindow *window = m_window->windowHandle();
+    QVERIFY(window);
+    const QRect area = canvas->rect().adjusted(40, 40, -40, -40);
+    const auto at = [&](double fx, double fy) {
+        return canvas->mapTo(m_window.get(), QPoint(area.left() + int(fx * area.width()), area.top() + int(fy * area.height())));
+    };
+    const auto drag = [&](Qt::MouseButton button, double fromX, double toX) {
+        QTest::mousePress(window, button, Qt::NoModifier, at(fromX, 0.3));
+        for (int step = 1; step <= 5; ++step)
+            QTest::mouseMove(window, at(fromX + (toX - fromX) * step / 5, 0.3 + 0.05 * step));
+        QTest::mouseRelease(window, button, Qt::NoModifier, at(toX, 0.55));
+        QCoreApplication::processEvents();
+    };
+    HiddenTabEvents events(tabs);
+    events.setCounting(true);
+    for (int move = 0; move < 10; ++move) {
+        QTest::mouseMove(window, at(0.1 + 0.08 * move, 0.5));
+        QCoreApplication::processEvents();
+    }
+    drag(Qt::LeftButton, 0.2, 0.6);
+    drag(Qt::RightButton, 0.6, 0.3);
+    drag(Qt::RightButton, 0.3, 0.5);
+    // Whatever the moves started (a delayed layout runs from a zero timer) has run.
+    QTest::qWait(50);
+    events.setCounting(false);
+    QVERIFY2(chart->zoomer->zoomRectIndex() == 1, "the drag zoomed");
+    QVERIFY2(events.seen().isEmpty(), qPrintable(events.seen().join(QStringLiteral(", "))));
 }
 
 void tst_KessaMainWindow::closingAsksForChangedMeasurements_data()
@@ -891,7 +1084,7 @@ void tst_KessaMainWindow::dataSetCloseNamesEachChangedMeasurement_data()
     QTest::addColumn<QString>("question"); // %1: the file's name
     QTest::newRow("English") << "en" << "Save changes?" << "Do you want to save changes you made to %1 ?";
     QTest::newRow("German") << "de" << QStringLiteral("Änderungen speichern?")
-                            << QStringLiteral("Möchten Sie Ihre Änderungen speichern in %1 ?");
+                            << QStringLiteral("Möchten Sie die Änderungen an %1 speichern?");
 }
 
 // Three changed measurements of one data set, plotted in another order than the
@@ -1030,6 +1223,269 @@ void tst_KessaMainWindow::saveAfterTheDriveWentAway()
         QVERIFY(file);
         QVERIFY(file->measurement.remark.isEmpty());
     }
+}
+
+void tst_KessaMainWindow::saveFailureNamesItsReason_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full drive") << "full" << "no space left on the drive";
+    QTest::newRow("read-only drive") << "read-only" << "the drive is read-only";
+    QTest::newRow("a folder in the file's place") << "folder" << "a folder of that name is in the way";
+}
+
+// Save of an edited measurement whose write fails: the failure's text as before,
+// then why, in the program's words; the file as it was.
+void tst_KessaMainWindow::saveFailureNamesItsReason()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    QVERIFY(QDir().mkpath(drive));
+    TemporaryMount mount(drive);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount.error()));
+    const QString folder = drive + QStringLiteral("/machine");
+    const QString file = folder + QStringLiteral("/a.tvr");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(fixture::write(fixture::commutator({10, 20, 30, 40}), file));
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->getMeasurement()->remark = QStringLiteral("edited");
+    plotted->setDirty(true, true);
+    m_window->show();
+    QItemSelectionModel *rows = data->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (cause == QLatin1String("full")) {
+        QFile filler(drive + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        // The last blocks, smaller than one write.
+        while (filler.write("x", 1) == 1 && filler.flush()) {
+        }
+    } else if (cause == QLatin1String("read-only")) {
+        QVERIFY2(mount.remountReadOnly(), qPrintable(mount.error()));
+    } else {
+        QVERIFY(QFile::remove(file) && QDir().mkpath(file));
+    }
+
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles().last(), QStringLiteral("Errors while saving"));
+    QVERIFY2(answerer.texts().last().contains(file + QStringLiteral(": Writing file failed: ") + reason + QLatin1Char('\n')),
+             qPrintable(answerer.texts().last()));
+    QVERIFY(plotted->isDirty());
+    if (cause != QLatin1String("folder")) {
+        KessaMeasurementProtoBufReader reader(file);
+        const QSharedPointer<KessaFile> read = reader.readMeasurementFile();
+        QVERIFY(read);
+        QVERIFY(read->measurement.remark.isEmpty());
+    }
+    QCOMPARE(entriesOf(folder), QStringList("a.tvr"));
+}
+
+// Two sticks one after the other on the same loop device and mount point (as a
+// re-plugged stick gets the same device number): an edit of a measurement read
+// from the first is not saved onto the second; the first plugged in again takes it.
+void tst_KessaMainWindow::saveOntoAnotherDriveAtTheSamePlace()
+{
+    const QString point = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/stick");
+    QVERIFY(QDir().mkpath(point));
+    TemporaryLoopImage first(m_data->filePath(QStringLiteral("first.img")),
+                             QStringLiteral("5b0f8a52-93c1-4d1e-8f0e-3c2a4b6d8e01"));
+    TemporaryLoopImage second(m_data->filePath(QStringLiteral("second.img")),
+                              QStringLiteral("5b0f8a52-93c1-4d1e-8f0e-3c2a4b6d8e02"));
+    if (!first.isMade() || !first.mount(point))
+        QSKIP(qPrintable(QStringLiteral("no loop-mounted ext4 image here: ") + first.error()));
+    const QString folder = point + QStringLiteral("/machine");
+    const QString file = folder + QStringLiteral("/a.tvr");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(fixture::write(fixture::commutator({10, 20, 30, 40}), file));
+    QVERIFY(first.unmount());
+    QVERIFY2(second.mount(point, first.loopDevice()), qPrintable(second.error()));
+    QVERIFY(QDir().mkpath(folder));
+    KessaMeasurement other = fixture::commutator({10, 20, 30, 40});
+    other.remark = QStringLiteral("the other stick's");
+    QVERIFY(fixture::write(other, file));
+    QVERIFY(second.unmount());
+    QVERIFY2(first.mount(point, second.loopDevice()), qPrintable(first.error()));
+
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->getMeasurement()->remark = QStringLiteral("edited");
+    plotted->setDirty(true, true);
+    m_window->show();
+    QItemSelectionModel *rows = data->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const auto remarkOf = [&file] {
+        KessaMeasurementProtoBufReader reader(file);
+        const QSharedPointer<KessaFile> read = reader.readMeasurementFile();
+        return read ? read->measurement.remark : QStringLiteral("unread");
+    };
+    const auto save = [this] {
+        ModalDialogAnswerer answerer([](QWidget *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                QAbstractButton *yes = box->button(QMessageBox::Yes);
+                (yes ? yes : box->button(QMessageBox::Ok))->click();
+            }
+        });
+        m_window->actionProvider()->getSaveAction()->trigger();
+        return QStringList({answerer.titles().value(0), answerer.texts().value(0)});
+    };
+
+    QVERIFY(first.unmount());
+    QVERIFY2(second.mount(point, first.loopDevice()), qPrintable(second.error()));
+    const QStringList refused = save();
+    QCOMPARE(refused.value(0), QStringLiteral("Errors while saving"));
+    QVERIFY2(refused.value(1).contains(QStringLiteral("the folder %1 is no longer available").arg(folder)),
+             qPrintable(refused.value(1)));
+    QCOMPARE(remarkOf(), QStringLiteral("the other stick's"));
+    QVERIFY(plotted->isDirty());
+
+    QVERIFY(second.unmount());
+    QVERIFY2(first.mount(point, second.loopDevice()), qPrintable(first.error()));
+    QCOMPARE(save().value(0), QStringLiteral("Save successful"));
+    QCOMPARE(remarkOf(), QStringLiteral("edited"));
+    QVERIFY(!plotted->isDirty());
+}
+
+void tst_KessaMainWindow::saveAsOntoADriveThatWentAway_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QString>("chosenFolder"); // below the drive's mount point
+    QTest::newRow("Save As, a folder on the drive") << false << QStringLiteral("/machine");
+    QTest::newRow("Save As, the drive's own folder") << false << QString();
+    QTest::newRow("Save a copy, a folder on the drive") << true << QStringLiteral("/machine");
+}
+
+// The drive pulled while the save dialog shows one of its folders, then Save: the
+// folder's path now leads to the computer's own disk, where nothing is written.
+void tst_KessaMainWindow::saveAsOntoADriveThatWentAway()
+{
+    QFETCH(bool, copy);
+    QFETCH(QString, chosenFolder);
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    QVERIFY(QDir().mkpath(drive));
+    auto mount = std::make_unique<TemporaryMount>(drive);
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    const QString folder = drive + chosenFolder;
+    QVERIFY(QDir().mkpath(folder));
+    const QString dataSet = writeDataSet(fixture::commutator({10, 20, 30, 40}));
+    makeWindow();
+    m_window->openMeasurementsDataset({dataSet});
+    plotFirstMeasurement();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().first();
+    plotted->getMeasurement()->remark = QStringLiteral("edited");
+    plotted->setDirty(true, true);
+    const QString ownPath = plotted->getMeasurement()->filePath;
+    m_window->show();
+    QItemSelectionModel *rows = data->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->setDirectory(folder);
+            chooser->selectFile(QStringLiteral("b.tvr"));
+            QVERIFY(mount->unmount());
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    QAction *action = copy ? m_window->actionProvider()->getSaveCopyAction()
+                           : m_window->actionProvider()->getSaveAsAction();
+    action->trigger();
+    QVERIFY(!mount->isMounted());
+    QCOMPARE(answerer.titles(), QStringList({"Save Measurement File", "Errors while saving"}));
+    QVERIFY2(answerer.texts().last().contains(QStringLiteral(" is no longer available")),
+             qPrintable(answerer.texts().last()));
+    QCOMPARE(entriesOf(drive), QStringList());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("b.tvr")));
+    QCOMPARE(plotted->getMeasurement()->filePath, ownPath);
+    QVERIFY(plotted->isDirty());
+}
+
+// The import folder's drive pulled while the new-measurement dialog is open.
+void tst_KessaMainWindow::newMeasurementOntoADriveThatWentAway()
+{
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    QVERIFY(QDir().mkpath(drive));
+    auto mount = std::make_unique<TemporaryMount>(drive);
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    QVERIFY(QDir().mkpath(drive + QStringLiteral("/M1")));
+    kessaWriteSetting(kImportDirKey, drive);
+    makeWindow();
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (qobject_cast<KessaPCCreateNewMeasurementDialog *>(dialog)) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("rdoNewMachine"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtNewMachine"))->setText(QStringLiteral("M2"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtMeasurementName"))->setText(QStringLiteral("new"));
+            QVERIFY(mount->unmount());
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
+            // The refusal keeps the dialog open for another try: Cancel then.
+            QTimer::singleShot(0, buttons->button(QDialogButtonBox::Cancel), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getCreateNewMeasurementAction()->trigger();
+    QCOMPARE(answerer.titles().mid(1), QStringList("Error creating new measurement"));
+    QVERIFY2(answerer.texts().last().contains(QStringLiteral("the folder %1 is no longer available").arg(drive)),
+             qPrintable(answerer.texts().last()));
+    QCOMPARE(entriesOf(drive), QStringList());
+    QVERIFY(m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().isEmpty());
+}
+
+// The import folder's drive pulled while the import dialog is open.
+void tst_KessaMainWindow::importOntoADriveThatWentAway()
+{
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    QVERIFY(QDir().mkpath(drive));
+    auto mount = std::make_unique<TemporaryMount>(drive);
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    kessaWriteSetting(kImportDirKey, drive);
+    const QString legacy = m_data->filePath(QStringLiteral("rotor.ovr"));
+    QVERIFY(QFile::copy(kessaTestData(QStringLiteral("measurement/legacy/commutator_um_peak.ovr")), legacy));
+    makeWindow();
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
+            chooser->selectFile(legacy);
+            QTimer::singleShot(0, chooser, &QDialog::accept);
+        } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
+            QVERIFY(mount->unmount());
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnImport")), &QPushButton::click);
+            QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnCancel")), &QPushButton::click);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "importOVRFile"));
+    QCOMPARE(answerer.titles().mid(1), QStringList({"Import OVR File", "Import failed"}));
+    QVERIFY2(answerer.texts().last().contains(QStringLiteral("the folder %1 is no longer available").arg(drive)),
+             qPrintable(answerer.texts().last()));
+    QCOMPARE(entriesOf(drive), QStringList());
+    QCOMPARE(m_window->dataProvider()->getMachineTreeModel()->rowCount(), 0);
 }
 
 // Three legacy files chosen, the second import cancelled: the first and the
@@ -1499,6 +1955,119 @@ void tst_KessaMainWindow::refusedValueSaysWhy()
              QStringLiteral("\"abc\" is not a number: enter a number from -200 to 200 \u00b5m relative to the first bar."));
     QVERIFY(!values->setData(cell, QStringLiteral("201")));
     QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("\"201\" was not taken")));
+}
+
+void tst_KessaMainWindow::installLanguage(KessaLanguageManager *manager, const QString &language)
+{
+    kessaWriteSetting(kLanguageKey, language);
+    manager->setTranslationDirectory(QCoreApplication::applicationDirPath());
+    manager->setFilePrefix(QStringLiteral("kessa14-pc"));
+    QVERIFY(manager->languages().contains(language));
+    manager->selectLanguage(language);
+}
+
+void tst_KessaMainWindow::typedValueRoundedOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("typed");  // relative to the first bar, 10 µm (0.40 mils)
+    QTest::addColumn<int>("stored");     // µm
+    // 11.6 µm: cut to the shown whole micrometres first, the bar gained 1.
+    QTest::newRow("German metric 1,6") << "de" << false << "1,6" << 12;
+    QTest::newRow("English metric 200.9 in range") << "en" << false << "200.9" << 211;
+    // 1.24 mils is 31.496 µm: rounded to hundredths of a µm first, it became 32.
+    QTest::newRow("English imperial 0.84") << "en" << true << "0.84" << 31;
+    // 1.319 mils is 33.50 µm: cut to 1.31 mils (33.27 µm) first, it became 33.
+    QTest::newRow("German imperial 0,919") << "de" << true << "0,919" << 34;
+}
+
+// Typed key by key into the Values tab's cell, saved, and read back from the file.
+void tst_KessaMainWindow::typedValueRoundedOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, imperial);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    KessaLanguageManager manager;
+    installLanguage(&manager, language);
+    if (QTest::currentTestFailed())
+        return;
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::commutator({10, 20, 30}))});
+    plotFirstMeasurement();
+    KessaLocaleUnits::instance()->setUnitSystem(imperial ? KessaLocaleUnits::Imperial : KessaLocaleUnits::Metric);
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    tabs->setCurrentIndex(1);
+    QTableView *table = valuesTable();
+    QVERIFY(table && table->isVisible());
+    const QModelIndex cell = table->model()->index(1, 1);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    auto *editor = table->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().value(0);
+    QVERIFY(plotted);
+    QTRY_VERIFY(plotted->isDirty());  // the delegate commits by a queued call
+
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(QMessageBox::Ok)->click();
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles().size(), 1);
+    KessaMeasurementProtoBufReader reader(plotted->getMeasurement()->filePath);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    QVERIFY(file);
+    QCOMPARE(file->measurement.getBarData()->data.at(1).value, stored);
+}
+
+void tst_KessaMainWindow::numbersInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("English program") << "en" << ".";
+    QTest::newRow("German program") << "de" << ",";
+}
+
+// On a German desktop, the chart's scale, the Values tab and the plot list write
+// one decimal mark: the program's language's.
+void tst_KessaMainWindow::numbersInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, mark);
+    const QString other = mark == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
+    const QLocale desktop;
+    const auto restore = qScopeGuard([desktop] { QLocale::setDefault(desktop); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    KessaLanguageManager manager;
+    installLanguage(&manager, language);
+    if (QTest::currentTestFailed())
+        return;
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(fixture::slipRing({10, 20, 30, 45}))});
+    plotFirstMeasurement();
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+
+    QStringList texts;
+    KessaPCLinearPlot *chart = m_window->widgetProvider()->getLinearPlot();
+    texts << chart->axisScaleDraw(QwtPlot::yLeft)->label(0.25).text();
+    QAbstractItemModel *values = m_window->dataProvider()->getValuesModel();
+    texts << values->index(1, 0).data().toString() << values->index(1, 1).data().toString();
+    QAbstractItemModel *plotList = m_window->dataProvider()->getPlotListModel();
+    for (int column = 0; column < plotList->columnCount(); ++column) {
+        if (plotList->headerData(column, Qt::Horizontal).toString() == QLatin1String("TIR"))
+            texts << plotList->index(0, column).data().toString();
+    }
+    QCOMPARE(texts.size(), 4);
+    for (const QString &text : qAsConst(texts))
+        QVERIFY2(text.contains(mark) && !text.contains(other), qPrintable(text));
+    // 1500 has no group separator: the program's own reader would refuse "1.500".
+    QCOMPARE(chart->axisScaleDraw(QwtPlot::yLeft)->label(1500).text(), QStringLiteral("1500"));
 }
 
 // The stored language is installed before the window is built, as at start-up.

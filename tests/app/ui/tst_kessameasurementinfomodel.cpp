@@ -8,6 +8,8 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include <limits>
+
 using Plotted = QSharedPointer<KessaPlotMeasurement>;
 
 class tst_KessaMeasurementInfoModel : public QObject
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void slipRingSize_data();
     void slipRingSize();
     void diameterFollowsUnitSystem();
+    void diameterShownAsOnScreen_data();
+    void diameterShownAsOnScreen();
     void invalidRequests();
 };
 
@@ -127,9 +131,41 @@ void tst_KessaMeasurementInfoModel::diameterFollowsUnitSystem()
     KessaMeasurementInfoModel model;
     model.addMeasurement(plotted(measurement));
     QCOMPARE(cell(model, 7).toString(), QStringLiteral("250.00 mm"));
-    QCOMPARE(cell(model, 8).toString(), QStringLiteral("0.00 mm"));  // never set: shown all the same
+    QCOMPARE(cell(model, 8).toString(), QStringLiteral("---"));  // never set: unknown, as on the Info tab
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
     QCOMPARE(cell(model, 7).toString(), QStringLiteral("9.843 inch"));
+}
+
+void tst_KessaMeasurementInfoModel::diameterShownAsOnScreen_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("metric");
+    QTest::addColumn<QString>("imperial");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "---" << "---";
+    QTest::newRow("infinite") << inf << "---" << "---";
+    QTest::newRow("minus infinite") << -inf << "---" << "---";
+    QTest::newRow("denormal") << 5e-324 << "0.00 mm" << "0.000 inch";
+    QTest::newRow("largest") << 1e308 << QString::number(1e308, 'f', 2) + " mm"
+                             << QString::number(1e308 / 25.4, 'f', 3) + " inch";
+}
+
+// The report's rows read as the Info tab's fields: a value that is no finite
+// number is unknown, a finite one is the number it is.
+void tst_KessaMeasurementInfoModel::diameterShownAsOnScreen()
+{
+    QFETCH(double, value);
+    KessaMeasurement measurement = fixture::commutator({1});
+    measurement.machineDetails.measuredDiameter = value;
+    measurement.machineDetails.diameter = value;
+    measurement.machineDetails.hasDiameter = true;
+    KessaMeasurementInfoModel model;
+    model.addMeasurement(plotted(measurement));
+    QTEST(cell(model, 7).toString(), "metric");
+    QTEST(cell(model, 8).toString(), "metric");
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QTEST(cell(model, 7).toString(), "imperial");
+    QTEST(cell(model, 8).toString(), "imperial");
 }
 
 void tst_KessaMeasurementInfoModel::invalidRequests()

@@ -15,6 +15,8 @@
 #include <QFont>
 #include <QSignalSpy>
 
+#include <limits>
+
 using Plotted = QSharedPointer<KessaPlotMeasurement>;
 using System = KessaLocaleUnits::System;
 
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void slipRingRowName();
     void shapeShowsActiveOnly();
     void shapeCommutatorRows();
+    void unconvertibleSamplesShownAbsent();
     void shapeRowsFollowActive();
     void shapeSlipRingPosition();
     void hundredThousandSamples();
@@ -41,7 +44,7 @@ private Q_SLOTS:
     void setDataMarksChanged();
     void numbersInTheProgramsLanguage_data();
     void numbersInTheProgramsLanguage();
-    void imperialEditKeepsHundredths();
+    void imperialEditRoundedOnce();
     void removeRowsOnePerCall();
     void removeRowsSkipsShortMeasurement();
     void duplicatesOnlyReported();
@@ -226,6 +229,22 @@ void tst_KessaMeasurementValuesModel::shapeCommutatorRows()
              int(Qt::AlignRight | Qt::AlignVCenter));
 }
 
+// A calibration that cannot convert the samples leaves them without a number, not 0 µm.
+void tst_KessaMeasurementValuesModel::unconvertibleSamplesShownAbsent()
+{
+    KessaMeasurementValuesModel model;
+    const Plotted m = measurement("c.tvr", 5, true, 6);
+    m->getMeasurement()->getSensorUtils()->setCalibrationData(std::numeric_limits<double>::quiet_NaN(), 0.0);
+    model.addMeasurement(m);
+    model.setActiveMeasurement(m);
+    toShape({m});
+    QCOMPARE(text(model, 3 * 6, 0), QStringLiteral("Bar 3     1"));
+    QCOMPARE(text(model, 3 * 6, 1), QStringLiteral("---"));
+    m->setPlotMode(KessaPlotMeasurement::PeakMode);
+    // The bars' values are stored in micrometres: they stay as they are.
+    QCOMPARE(text(model, 1, 1), QStringLiteral("10"));
+}
+
 // Rows beyond the raw samples are empty; the row count follows the active
 // measurement, the first one only while none is active.
 void tst_KessaMeasurementValuesModel::shapeRowsFollowActive()
@@ -283,9 +302,11 @@ void tst_KessaMeasurementValuesModel::setData_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("stored");
     QTest::newRow("row 0 is the reference") << 0 << QVariant("5") << false << 100;
-    QTest::newRow("200.9 cut to 200") << 1 << QVariant("200.9") << true << 300;
+    // The range is checked on the whole number; the value is rounded as typed.
+    QTest::newRow("200.9 in range, rounded") << 1 << QVariant("200.9") << true << 301;
     QTest::newRow("201 out of range") << 1 << QVariant("201") << false << 110;
-    QTest::newRow("-200.5 cut to -200") << 1 << QVariant("-200.5") << true << -100;
+    QTest::newRow("-200.5 in range, half up") << 1 << QVariant("-200.5") << true << -100;
+    QTest::newRow("1.6 rounded, not cut") << 1 << QVariant("1.6") << true << 102;
     QTest::newRow("a double") << 2 << QVariant(-7.0) << true << 93;
     QTest::newRow("no number") << 1 << QVariant("abc") << false << 110;
     QTest::newRow("empty") << 1 << QVariant(QString()) << false << 110;
@@ -335,9 +356,9 @@ void tst_KessaMeasurementValuesModel::numbersInTheProgramsLanguage_data()
     const QString en = QStringLiteral("en_GB");
     const QString de = QStringLiteral("de_DE");
     const QString range = QStringLiteral("enter a number from -200 to 200 \u00b5m relative to the first bar.");
-    QTest::newRow("German comma") << de << "12,7" << 112 << QString();
-    QTest::newRow("German negative") << de << "-12,7" << 88 << QString();
-    QTest::newRow("German point") << de << "12.7" << 112 << QString();
+    QTest::newRow("German comma") << de << "12,7" << 113 << QString();
+    QTest::newRow("German negative") << de << "-12,7" << 87 << QString();
+    QTest::newRow("German point") << de << "12.7" << 113 << QString();
     QTest::newRow("German grouped") << de << "1.500" << 110 << "\"1.500\" is not a number: " + range;
     QTest::newRow("German letters") << de << "abc" << 110 << "\"abc\" is not a number: " + range;
     QTest::newRow("German too far") << de << "200,9e1" << 110 << "\"200,9e1\" was not taken: " + range;
@@ -366,19 +387,17 @@ void tst_KessaMeasurementValuesModel::numbersInTheProgramsLanguage()
         QCOMPARE(refused.first().first().toString(), message);
 }
 
-// 1.23 mils is 31.24 µm: truncating to a whole mil would store 25 µm.
-void tst_KessaMeasurementValuesModel::imperialEditKeepsHundredths()
+// Rounded once from the typed mils: 1.259 more than the first bar's 3.92 mils is
+// 131.55 µm, 132; cut to 1.25 first it was 131.
+void tst_KessaMeasurementValuesModel::imperialEditRoundedOnce()
 {
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
     KessaMeasurementValuesModel model;
     const Plotted m = measurement("m.tvr", 3);
     model.addMeasurement(m);
-    const double first = KessaPlotBar(m->getPlotData(), 0).getDisplayValue();
-    QVERIFY(model.setData(model.index(1, 1), "1.239"));
-    const double mils = KessaLocaleUnits::instance()
-                            ->unitsFor(KessaLocaleUnits::Height)
-                            ->convertOutValue(first + 1.23);
-    QCOMPARE(storedBar(m, 1), qRound(mils));
+    QCOMPARE(KessaPlotBar(m->getPlotData(), 0).getDisplayValue(), 3.92);
+    QVERIFY(model.setData(model.index(1, 1), "1.259"));
+    QCOMPARE(storedBar(m, 1), 132);
     QVERIFY(model.setData(model.index(2, 1), "200.9"));
     QVERIFY(!model.setData(model.index(2, 1), "201"));
 }

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void hiddenPlotOpensNoDialog();
     void setAxisOpensOnlyShownPlot();
     void axisDialogEditsAndCancels();
+    void manualLimitsFollowTheUnitSystem_data();
+    void manualLimitsFollowTheUnitSystem();
     void destroyedWithMeasurementsShown();
     void screenshot();
 
@@ -362,10 +364,11 @@ void tst_KessaPCLinearPlot::axisDialogEditsAndCancels()
 
     autoscale->click();
     QVERIFY(!m_plot->getYAxisSettings().autoscale);
+    maximum->setFocus();
     maximum->selectAll();
-    QTest::keyClicks(maximum, QStringLiteral("-"));
+    QTest::keyClicks(maximum, QStringLiteral("-80"));
     QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), m_plot->getYAxisSettings().maximum);
-    QTest::keyClicks(maximum, QStringLiteral("80"));
+    QTest::keyClick(maximum, Qt::Key_Return);
     QCOMPARE(m_plot->getYAxisSettings().maximum, -80.0);
 
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
@@ -374,6 +377,55 @@ void tst_KessaPCLinearPlot::axisDialogEditsAndCancels()
     QVERIFY(m_plot->getYAxisSettings().autoscale);
     QVERIFY(m_plot->getXAxisSettings().autoscale);
     QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), automaticTop);
+}
+
+void tst_KessaPCLinearPlot::manualLimitsFollowTheUnitSystem_data()
+{
+    QTest::addColumn<QString>("plotted");
+    QTest::addColumn<bool>("positions");  // the horizontal axis converts
+    QTest::newRow("commutator: bar numbers stay") << "commutator" << false;
+    QTest::newRow("slip ring: mm to inch") << "slip ring" << true;
+    QTest::newRow("nothing plotted") << "" << false;
+}
+
+// Manual limits 0-10 µm stay on the same part of the profile, 0-0.39 mils, and the
+// axis dialog shows them so; switched back they are 0-10 again.
+void tst_KessaPCLinearPlot::manualLimitsFollowTheUnitSystem()
+{
+    QFETCH(QString, plotted);
+    QFETCH(bool, positions);
+    if (plotted == QLatin1String("commutator"))
+        add(commutator(QStringLiteral("c.tvr"), {10, 20, 30, 25}));
+    else if (!plotted.isEmpty())
+        add(slipRing(QStringLiteral("s.tvr"), {10, 20, 30, 25}));
+    KessaPlot::AxesSettings x;
+    x.autoscale = false;
+    x.minimum = 1;
+    x.maximum = 3;
+    KessaPlot::AxesSettings y = x;
+    y.minimum = 0;
+    y.maximum = 10;
+    m_plot->setAxisSettings(x, y);
+    const double inch = 25.4;
+
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    QCOMPARE(m_plot->getYAxisSettings().maximum, 10 / inch);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), 10 / inch);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).lowerBound(), 0.0);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).lowerBound(), positions ? 1 / inch : 1.0);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), positions ? 3 / inch : 3.0);
+    QVERIFY(kessaShowExposed(m_plot.get(), QSize(400, 300)));
+    m_plot->showAxesSettings();
+    KessaLinearPlotAxesSettings *dialog = m_plot->getAxesSettingsWidget();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("edtMax"))->text(), QStringLiteral("0.393701"));
+    dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), 10.0);
+    QCOMPARE(m_plot->axisScaleDiv(QwtPlot::xBottom).upperBound(), 3.0);
+    QVERIFY(!m_plot->getYAxisSettings().autoscale);
 }
 
 // A plot that goes while it shows measurements takes its curves off them first,

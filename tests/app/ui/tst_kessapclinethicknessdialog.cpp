@@ -21,8 +21,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void formNamesAndRange();
-    void showsStoredValueClamped_data();
-    void showsStoredValueClamped();
+    void showsStoredValueOrDefault_data();
+    void showsStoredValueOrDefault();
     void previewThenCancelRestores();
     void okStoresWithoutFurtherSignal();
 
@@ -64,17 +64,19 @@ void tst_KessaPCLineThicknessDialog::formNamesAndRange()
     QCOMPARE(spin()->maximum(), 10);
 }
 
-void tst_KessaPCLineThicknessDialog::showsStoredValueClamped_data()
+void tst_KessaPCLineThicknessDialog::showsStoredValueOrDefault_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("shown");
     QTest::newRow("nothing stored") << QVariant() << 1;
     QTest::newRow("4") << QVariant(4) << 4;
     QTest::newRow("below range") << QVariant(-3) << 1;
-    QTest::newRow("above range") << QVariant(25) << 10;
+    // Out of range reads the default, as it does for the plots.
+    QTest::newRow("above range") << QVariant(25) << 1;
+    QTest::newRow("the largest") << QVariant(10) << 10;
 }
 
-void tst_KessaPCLineThicknessDialog::showsStoredValueClamped()
+void tst_KessaPCLineThicknessDialog::showsStoredValueOrDefault()
 {
     QFETCH(QVariant, stored);
     QFETCH(int, shown);

@@ -198,8 +198,10 @@ void tst_KessaPCPolarPlot::axisDialogEditsAndCancels()
     auto *scale = dialog->findChild<QLineEdit *>(QStringLiteral("edtMax"));
     QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("chkAutoscale"))->isChecked());
 
-    scale->clear();
+    scale->setFocus();
+    scale->selectAll();
     QTest::keyClicks(scale, QStringLiteral("7.5"));
+    QTest::keyClick(scale, Qt::Key_Return);
     QCOMPARE(m_plot->getRadiusScale(), 7.5);
     QVERIFY(!m_plot->getAutoScaleScaleStep());
 

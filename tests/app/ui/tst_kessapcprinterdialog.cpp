@@ -5,11 +5,14 @@
 #include "modaldialoganswerer.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
 
 class tst_KessaPcPrinterDialog : public QObject
 {
@@ -212,36 +215,75 @@ void tst_KessaPcPrinterDialog::currentRowWithoutSelectionOpens()
 void tst_KessaPcPrinterDialog::printDialog_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::newRow("accepted: printed, closed") << true;
-    QTest::newRow("cancelled: nothing printed, stays open") << false;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refusal"); // the warning's text before the folder's name
+    QTest::newRow("accepted: printed, closed") << true << "report.pdf" << "en" << QString();
+    QTest::newRow("cancelled: nothing printed, stays open") << false << "report.pdf" << "en" << QString();
+    QTest::newRow("missing folder: says why, stays open")
+        << true << "missing/report.pdf" << "en"
+        << "The report was not printed: the folder \"%1\" does not exist.";
+    QTest::newRow("missing folder, in German")
+        << true << "missing/report.pdf" << "de"
+        << "Der Bericht wurde nicht gedruckt: Der Ordner \"%1\" existiert nicht.";
 }
 
 void tst_KessaPcPrinterDialog::printDialog()
 {
     QFETCH(bool, accept);
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    QFETCH(QString, refusal);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral("kessa14-pc_") + language, qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
+        QCoreApplication::installTranslator(&translator);
+    }
     PlotListFixture plotList;
     plotList.setCurrentRow(plotList.plot(commutator(false), "plain.tvr"));
     KessaPcPrinterDialog dialog(nullptr, nullptr, &plotList.selection);
-    const QString pdf = plotList.dir.filePath("report.pdf");
+    const QString pdf = plotList.dir.filePath(file);
     dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
     dialog.printer()->setOutputFileName(pdf);
-    bool openAfterCancel = false;
+    bool openAfterPrint = false;
+    bool openBehindMessage = false;
     ModalDialogAnswerer answerer([&](QWidget *d) {
         // Each answer returns first: the answerer does not look while its own call runs.
+        const auto closeLater = [&] {
+            QTimer::singleShot(0, &dialog, [&] {
+                openAfterPrint = dialog.isVisible();
+                dialog.reject();
+            });
+        };
         if (d == &dialog) {
             QTimer::singleShot(0, child<QPushButton>(dialog, "printButton"), &QPushButton::click);
         } else if (auto *print = qobject_cast<QPrintDialog *>(d)) {
             accept ? print->accept() : print->reject();
-            QTimer::singleShot(0, &dialog, [&] {
-                openAfterCancel = dialog.isVisible();
-                dialog.reject();
-            });
+            if (!accept || refusal.isEmpty())
+                closeLater();
+        } else if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            openBehindMessage = dialog.isVisible();
+            box->accept();
+            closeLater();
         }
     });
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot paint on the printer")));
     dialog.exec();
-    QCOMPARE(answerer.answered(), 2);
-    QCOMPARE(QFile::exists(pdf), accept);
-    QCOMPARE(openAfterCancel, !accept);
+    QCoreApplication::removeTranslator(&translator);
+    const bool printed = accept && refusal.isEmpty();
+    QStringList said = answerer.texts(); // a message box's text; nothing for the dialogs
+    said.removeAll(QString());
+    QCOMPARE(QFile::exists(pdf), printed);
+    QCOMPARE(openAfterPrint, !printed);
+    if (refusal.isEmpty()) {
+        QCOMPARE(answerer.answered(), 2);
+        QVERIFY(said.isEmpty());
+    } else {
+        QCOMPARE(answerer.answered(), 3);
+        QVERIFY(openBehindMessage);
+        QCOMPARE(said, QStringList(refusal.arg(QDir::toNativeSeparators(QFileInfo(pdf).absolutePath()))));
+    }
 }
 
 KESSA_TEST_MAIN(tst_KessaPcPrinterDialog)

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void unitsStayWhole();
     void valuesHeaderWordsWhole_data();
     void valuesHeaderWordsWhole();
+    void summaryInTheProgramsLanguage_data();
+    void summaryInTheProgramsLanguage();
 
 private:
     void plot(int count, bool withAlarms = true, const QString &names = QStringLiteral("m%1.tvr"),
@@ -964,6 +966,38 @@ void tst_KessaPcReport::valuesHeaderWordsWhole()
     QVERIFY(header.size() >= 2);
     for (const QString &word : header)
         QVERIFY2(found.contains(word), qPrintable(word + QStringLiteral(" in ") + QStringList(found.values()).join(' ')));
+}
+
+void tst_KessaPcReport::summaryInTheProgramsLanguage_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("bars");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("English") << false << "24 bars" << ".";
+    QTest::newRow("German") << true << "24 Lamellen" << ",";
+}
+
+// The printed summary speaks the program's language throughout: its bar counts
+// and its heights' decimal mark, as the Info tab shows them.
+void tst_KessaPcReport::summaryInTheProgramsLanguage()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, bars);
+    QFETCH(QString, mark);
+    if (german)
+        QVERIFY(printInGerman());
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    plot(1);
+    choose({QCoreApplication::translate("KessaPcPrinterDialog", "Info")});
+    const PdfProbe pdf(print());
+    const QString text = pageLines(pdf, 1).join('\n');
+    QVERIFY2(text.contains(bars), qPrintable(text));
+    QVERIFY2(!german || !text.contains(QLatin1String("bars")), qPrintable(text));
+    KessaMeasurementInfoModel summary;
+    summary.addMeasurement(m_data->getPlotListModel()->index(0, 0).data(Qt::UserRole).value<QSharedPointer<KessaPlotMeasurement>>());
+    const QString tir = summary.index(9, 0).data().toString();  // "0.63 mils"
+    QVERIFY2(tir.contains(mark) && tir.endsWith(QLatin1String(" mils")), qPrintable(tir));
+    QVERIFY2(text.contains(tir), qPrintable(tir + '\n' + text));
 }
 
 KESSA_TEST_MAIN(tst_KessaPcReport)

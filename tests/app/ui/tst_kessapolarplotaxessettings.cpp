@@ -4,13 +4,15 @@
 #include "kessaclassicpolarstyler.h"
 #include "kessapolarplot.h"
 
+#include "kessapcdatetime.h"
 #include "kessatest.h"
-#include "modaldialoganswerer.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <memory>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void autoscaleLetsPlotChoose();
     void refusedScales_data();
     void refusedScales();
+    void closing_data();
+    void closing();
     void cancelAfterSwitchingOn();
     void cancelAfterSwitchingOff();
     void scaleLinesSpinner();
@@ -35,7 +39,14 @@ private Q_SLOTS:
 private:
     QLineEdit *scaleEdit() const { return m_dialog->findChild<QLineEdit *>(QStringLiteral("edtMax")); }
     QCheckBox *autoscale() const { return m_dialog->findChild<QCheckBox *>(QStringLiteral("chkAutoscale")); }
+    QLabel *refusal() const { return m_dialog->findChild<QLabel *>(QStringLiteral("lblRefused")); }
+    QPushButton *button(QDialogButtonBox::StandardButton which) const
+    {
+        return m_dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which);
+    }
     void cancel();
+    // Typed key by key into the field, which has the focus.
+    void type(const QString &text);
 
     KessaClassicPolarStyler m_styler;
     std::unique_ptr<KessaPolarPlot> m_plot;
@@ -52,6 +63,16 @@ void tst_KessaPolarPlotAxesSettings::init()
     m_plot->setRadiusScale(50.0);
     m_dialog = new KessaPolarPlotAxesSettings(m_plot.get(), m_plot.get());
     m_dialog->show();
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+}
+
+void tst_KessaPolarPlotAxesSettings::type(const QString &text)
+{
+    scaleEdit()->setFocus();
+    scaleEdit()->selectAll();
+    QTest::keyClicks(scaleEdit(), text);
+    QCOMPARE(scaleEdit()->text(), text);
 }
 
 void tst_KessaPolarPlotAxesSettings::cleanup()
@@ -76,31 +97,38 @@ void tst_KessaPolarPlotAxesSettings::showsPlotScale()
 
 void tst_KessaPolarPlotAxesSettings::typing_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enter");  // else the field is left with Tab
     QTest::addColumn<double>("scale");
-    QTest::newRow("0.5") << "0.5" << 0.5;
-    QTest::newRow("inf") << "inf" << 50.0;
-    QTest::newRow("nan") << "nan" << 50.0;
+    QTest::newRow("0.5, Enter") << "en_GB" << "0.5" << true << 0.5;
+    QTest::newRow("0.5, Tab") << "en_GB" << "0.5" << false << 0.5;
+    QTest::newRow("German 0,5") << "de_DE" << "0,5" << true << 0.5;
+    QTest::newRow("German 1500") << "de_DE" << "1500" << false << 1500.0;
 }
 
-// "0" and "0." wait for the digit that makes a scale above 0; a typed scale switches
-// automatic scaling off.
+// Typed key by key, the scale applies once its text is complete ("0" and "0." on
+// the way to "0.5" apply nothing) and switches automatic scaling off; Enter
+// leaves the dialog open.
 void tst_KessaPolarPlotAxesSettings::typing()
 {
+    QFETCH(QString, language);
     QFETCH(QString, text);
+    QFETCH(bool, enter);
     QFETCH(double, scale);
+    const QLocale saved = KessaPCDateTime::locale();
+    const auto restore = qScopeGuard([saved] { KessaPCDateTime::setLocale(saved); });
+    KessaPCDateTime::setLocale(QLocale(language));
     m_plot->setAutoScaleScaleStep(true);
     m_plot->setRadiusScale(50.0);
-    const bool applies = scale != 50.0;
-    scaleEdit()->clear();
-    QTest::keyClicks(scaleEdit(), text.left(1));
+    type(text);
     QCOMPARE(m_plot->getRadiusScale(), 50.0);
     QVERIFY(m_plot->getAutoScaleScaleStep());
-    QTest::keyClicks(scaleEdit(), text.mid(1, 1));
-    QCOMPARE(m_plot->getRadiusScale(), 50.0);
-    QTest::keyClicks(scaleEdit(), text.mid(2));
+    QTest::keyClick(scaleEdit(), enter ? Qt::Key_Return : Qt::Key_Tab);
     QCOMPARE(m_plot->getRadiusScale(), scale);
-    QCOMPARE(m_plot->getAutoScaleScaleStep(), !applies);
+    QVERIFY(!m_plot->getAutoScaleScaleStep());
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!refusal()->isVisible());
 }
 
 void tst_KessaPolarPlotAxesSettings::autoscaleLetsPlotChoose()
@@ -116,49 +144,82 @@ void tst_KessaPolarPlotAxesSettings::autoscaleLetsPlotChoose()
 
 void tst_KessaPolarPlotAxesSettings::refusedScales_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     const QString range = QStringLiteral("The radial scale must be greater than 0 and at most 1000000.");
-    QTest::newRow("zero") << "0" << range;
-    QTest::newRow("negative") << "-5" << range;
-    QTest::newRow("too large") << "1e300" << range;
-    QTest::newRow("just too large") << "1000001" << range;
-    QTest::newRow("letters") << "abc" << "The radial scale \"abc\" is not a number.";
-    QTest::newRow("grouped") << "1,500" << "The radial scale \"1,500\" is not a number.";
+    QTest::newRow("zero") << "en_GB" << "0" << range;
+    QTest::newRow("negative") << "en_GB" << "-5" << range;
+    QTest::newRow("too large") << "en_GB" << "1e300" << range;
+    QTest::newRow("just too large") << "en_GB" << "1000001" << range;
+    QTest::newRow("letters") << "en_GB" << "abc" << "The radial scale \"abc\" is not a number.";
+    QTest::newRow("grouped") << "en_GB" << "1,500" << "The radial scale \"1,500\" is not a number.";
+    QTest::newRow("German grouped") << "de_DE" << "1.500" << "The radial scale \"1.500\" is not a number.";
 }
 
-// Not applied while typed, the last good scale stays; OK says the allowed range and
-// keeps the dialog open.
+// A refused text is said in the dialog, the last good scale stays, and OK keeps
+// the dialog open; the largest drawable scale is taken, and OK then closes.
 void tst_KessaPolarPlotAxesSettings::refusedScales()
 {
+    QFETCH(QString, language);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    scaleEdit()->clear();
-    QTest::keyClicks(scaleEdit(), QStringLiteral("7"));
+    const QLocale saved = KessaPCDateTime::locale();
+    const auto restore = qScopeGuard([saved] { KessaPCDateTime::setLocale(saved); });
+    KessaPCDateTime::setLocale(QLocale(language));
+    type(QStringLiteral("7"));
+    QTest::keyClick(scaleEdit(), Qt::Key_Return);
     QCOMPARE(m_plot->getRadiusScale(), 7.0);
-    // Pasted whole: typed, "1e300" passes through "1e3", a good scale.
-    scaleEdit()->setText(text);
-    Q_EMIT scaleEdit()->textEdited(text);
+    type(text);
+    QTest::keyClick(scaleEdit(), Qt::Key_Return);
     QCOMPARE(m_plot->getRadiusScale(), 7.0);
     QVERIFY(!m_plot->getAutoScaleScaleStep());
+    QVERIFY(refusal()->isVisible());
+    QCOMPARE(refusal()->text(), message);
+    QCOMPARE(scaleEdit()->text(), text);
 
-    ModalDialogAnswerer answerer([](QWidget *d) {
-        if (auto *box = qobject_cast<QMessageBox *>(d))
-            box->button(QMessageBox::Ok)->click();
-    });
-    auto *box = m_dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QCOMPARE(answerer.texts(), QStringList({message}));
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_plot->getRadiusScale(), 7.0);
 
-    // The largest drawable scale is taken, and OK then closes.
-    scaleEdit()->clear();
-    QTest::keyClicks(scaleEdit(), QStringLiteral("1000000"));
-    QCOMPARE(m_plot->getRadiusScale(), 1e6);
-    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QCOMPARE(answerer.texts().size(), 1);
+    type(QStringLiteral("1000000"));
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_plot->getRadiusScale(), 1e6);
+}
+
+void tst_KessaPolarPlotAxesSettings::closing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("OK") << "ok" << true;
+    QTest::newRow("Cancel") << "cancel" << false;
+    QTest::newRow("Escape") << "escape" << false;
+    QTest::newRow("title bar") << "close" << false;
+}
+
+// A scale applied, another still typed: Cancel, Escape and the title bar's close
+// restore the scale as the dialog found it; OK keeps the typed one.
+void tst_KessaPolarPlotAxesSettings::closing()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, keeps);
+    type(QStringLiteral("7"));
+    QTest::keyClick(scaleEdit(), Qt::Key_Return);
+    QCOMPARE(m_plot->getRadiusScale(), 7.0);
+    type(QStringLiteral("8"));
+    if (how == QLatin1String("ok"))
+        QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+    else if (how == QLatin1String("cancel"))
+        QTest::mouseClick(button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(scaleEdit(), Qt::Key_Escape);
+    else
+        m_dialog->close();
+    QVERIFY(!m_dialog->isVisible());
+    QCoreApplication::processEvents();  // the field's focus leaves the hidden dialog
+    QCOMPARE(m_plot->getRadiusScale(), keeps ? 8.0 : 50.0);
+    QVERIFY(!m_plot->getAutoScaleScaleStep());
 }
 
 void tst_KessaPolarPlotAxesSettings::cancelAfterSwitchingOn()
@@ -177,7 +238,8 @@ void tst_KessaPolarPlotAxesSettings::cancelAfterSwitchingOff()
     m_dialog->show();
     QVERIFY(autoscale()->isChecked());
     autoscale()->click();
-    QTest::keyClicks(scaleEdit(), QStringLiteral("5"));  // "12.005"
+    type(QStringLiteral("12.005"));
+    QTest::keyClick(scaleEdit(), Qt::Key_Return);
     QCOMPARE(m_plot->getRadiusScale(), 12.005);
     cancel();
     QVERIFY(m_plot->getAutoScaleScaleStep());

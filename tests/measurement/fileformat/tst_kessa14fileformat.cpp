@@ -363,7 +363,9 @@ void tst_Kessa14FileFormat::unknownFieldIsDroppedOnSave()
     const QByteArray saved = writtenBytes(record->measurement);
     QVERIFY(!saved.isEmpty());
     QVERIFY(!saved.contains(unknown));
-    QCOMPARE(saved, writtenBytes(KessaMeasurement()));
+    // What was read, less the field the model has no place for, in the writer's
+    // version 0: the parts the file lacked stay out.
+    QCOMPARE(saved, vf(1, 0) + lf(2, measurementWith(QByteArray())));
 }
 
 void tst_Kessa14FileFormat::versionIsKept_data()

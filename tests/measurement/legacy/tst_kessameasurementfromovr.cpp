@@ -161,10 +161,15 @@ void tst_KessaMeasurementFromOVR::slipRingPeakRecording()
     const KessaSlipRingDetails &details = measurement.slipRingDetails;
     QCOMPARE(details.measuredNrSegments, 0u);
     QCOMPARE(details.lowPointItem.type, KessaInfoItem::TYPE_LOWPOINT);
-    QCOMPARE(details.lowPointItem.position, 77u);
+    // Places on the ring count quarter segments: segment 77 starts at 308.
+    QCOMPARE(details.lowPointItem.position, 4u * 77);
+    QCOMPARE(details.lowPointItem.length, 4u);
     QCOMPARE(details.lowPointItem.value, -12);
     QCOMPARE(details.tirItem.type, KessaInfoItem::TYPE_TIR);
     QCOMPARE(details.tirItem.value, 26 + 12);
+    // The first highest segment is 6 (26), the low point 77.
+    QCOMPARE(details.tirItem.position, 4u * 6);
+    QCOMPARE(details.tirItem.length, 4u * (77 - 6 + 1));
     QCOMPARE(details.tirAlarm.threshold, 40u);
     QVERIFY(details.tirAlarm.enable);
     QVERIFY(!details.tirAlarm.triggered);
@@ -259,7 +264,7 @@ void tst_KessaMeasurementFromOVR::highResSlipRingSegments()
     QCOMPARE(bars.at(1).width, 2u);
     QCOMPARE(bars.at(1).gapWidth, 0u);
     QVERIFY(qAbs(measurement.machineDetails.diameter - 3 * KessaSensorUtils::segmentSize() / M_PI) < 1e-12);
-    QCOMPARE(measurement.slipRingDetails.lowPointItem.position, 1u);
+    QCOMPARE(measurement.slipRingDetails.lowPointItem.position, 4u);
     // a TIR alarm of 0 is no alarm
     QCOMPARE(measurement.slipRingDetails.tirAlarm, KessaAlarm());
 }
@@ -376,7 +381,11 @@ void tst_KessaMeasurementFromOVR::fixtureFileConverts()
     QCOMPARE(measurement.fileName, QString("Ring 7 - Ring A"));
     QCOMPARE(barValues(measurement), QList<int>({0, 25, 51, 76, 101, 69, 38, 6, -26, -26, -26, -26}));
     QCOMPARE(barPositions(measurement), QList<unsigned>({0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2}));
-    QCOMPARE(measurement.slipRingDetails.lowPointItem.position, 8u);
+    // Segment 8 (from 7.75 mm on) in quarter segments; the TIR from segment 4 to 8.
+    QCOMPARE(measurement.slipRingDetails.lowPointItem.position, 32u);
+    QCOMPARE(measurement.slipRingDetails.lowPointItem.length, 4u);
+    QCOMPARE(measurement.slipRingDetails.tirItem.position, 16u);
+    QCOMPARE(measurement.slipRingDetails.tirItem.length, 20u);
     QCOMPARE(measurement.slipRingDetails.tirItem.value, 127);
     QCOMPARE(measurement.slipRingDetails.tirAlarm.threshold, 50u);
     QCOMPARE(measurement.date, QDateTime(QDate(2010, 3, 5), QTime(13, 2, 3)));

@@ -8,6 +8,7 @@
 
 #include <QScopedPointer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void valuesAreNotTrimmed();
     void malformedRecordingLine_data();
     void malformedRecordingLine();
+    void refusalsInGerman();
     void countNotAnIntegerStillGivesSet();
     void recordingNameNormalised_data();
     void recordingNameNormalised();
@@ -304,22 +306,56 @@ void tst_KessaOVRFileImporter::malformedRecordingLine_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("line");
-    QTest::newRow("no colon") << 1 << "=Company ACME";
-    QTest::newRow("colon first") << 2 << "=:Smith";
-    QTest::newRow("integer field") << 4 << "x";
-    QTest::newRow("integer field with fraction") << 29 << "24.0";
-    QTest::newRow("alarm not a number") << 18 << "high";
-    QTest::newRow("alarm out of range") << 19 << "1e12";
+    QTest::addColumn<QString>("error");
+    // The recording's name is known from its field 28 on.
+    QTest::newRow("no colon") << 1 << "=Company ACME"
+                              << "A line of recording 2 is no \"name:value\" pair: \"Company ACME\".";
+    QTest::newRow("colon first") << 2 << "=:Smith" << "A line of recording 2 is no \"name:value\" pair: \":Smith\".";
+    QTest::newRow("integer field") << 4 << "x" << "DatasetNumber of recording 2 is no number the file can hold: \"x\".";
+    QTest::newRow("integer field with fraction")
+        << 29 << "24.0" << "ActualNumBars of recording 2 (\"R1\") is no number the file can hold: \"24.0\".";
+    QTest::newRow("number of bars beyond any int")
+        << 29 << "99999999999"
+        << "ActualNumBars of recording 2 (\"R1\") is no number the file can hold: \"99999999999\".";
+    QTest::newRow("alarm not a number") << 18 << "high"
+                                        << "TIRAlarm of recording 2 is no number the file can hold: \"high\".";
+    QTest::newRow("alarm out of range") << 19 << "1e12"
+                                        << "MaxBTBAlarm of recording 2 is no number the file can hold: \"1e12\".";
 }
 
 void tst_KessaOVRFileImporter::malformedRecordingLine()
 {
     QFETCH(int, position);
     QFETCH(QString, line);
+    QFETCH(QString, error);
     KessaOVRFileImporter importer;
     const QString text = header(2) + recording({{31, "0"}}) + recording({{position, line}, {31, "0"}}) + "DATA\nDATA\n";
     QVERIFY(!importer.importOVRFile(writeFile(text)));
-    QCOMPARE(importer.lastError, QString("Not enough data in file."));
+    QCOMPARE(importer.lastError, error);
+
+    // A description cut short by the end of the file.
+    const QString cut = header(2) + recording({{31, "0"}}) + recording().section('\n', 0, 9) + '\n';
+    QVERIFY(!importer.importOVRFile(writeFile(cut)));
+    QCOMPARE(importer.lastError,
+             QString("Not enough data in file: the file ends inside the description of recording 2."));
+}
+
+// The import dialog shows the refusal as it comes: the German program's is German.
+void tst_KessaOVRFileImporter::refusalsInGerman()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("kessa14-pc_de"), qEnvironmentVariable("KESSA_TRANSLATIONS_DIR")));
+    QCoreApplication::installTranslator(&german);
+    const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    KessaOVRFileImporter importer;
+    QVERIFY(!importer.importOVRFile(writeFile(header(1) + recording({{29, "99999999999"}}) + "DATA\n")));
+    QCOMPARE(importer.lastError,
+             QString::fromUtf8("ActualNumBars von Aufzeichnung 1 („R1“) ist keine Zahl, die die Datei fassen kann: "
+                               "„99999999999“."));
+    const QScopedPointer<KessaOVRMeasurementSet> set(
+        importer.importOVRFile(writeFile(header(1) + recording({{31, "2"}}) + dataBlock({"1", "-"}))));
+    QVERIFY(set);
+    QCOMPARE(importer.lastError, QString::fromUtf8("Ein Wert von Aufzeichnung 1 („R1“) ist keine ganze Zahl: „-“."));
 }
 
 void tst_KessaOVRFileImporter::countNotAnIntegerStillGivesSet()
@@ -329,7 +365,7 @@ void tst_KessaOVRFileImporter::countNotAnIntegerStillGivesSet()
                          + "DATA\nDATA\n42\n";
     QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(writeFile(text)));
     QVERIFY(set);
-    QCOMPARE(importer.lastError, QString("Error parsing int field: many\nField not an int?"));
+    QCOMPARE(importer.lastError, QString("Count of recording 1 (\"R1\") is no number the file can hold: \"many\"."));
     QCOMPARE(set->Recordings.size(), 2);
     QCOMPARE(set->Recordings.at(0)->Count, 0);
     QVERIFY(set->Recordings.at(0)->PeakSamples.isEmpty());
@@ -614,16 +650,19 @@ void tst_KessaOVRFileImporter::highResLineSplitAtSingleBlanks_data()
     QTest::newRow("trimmed ends") << QStringList({"  1 2  ", "3"}) << 2 << true << QString()
                                   << QList<int>({1, 2, 3}) << QList<int>({0, 1, 2});
     QTest::newRow("two blanks in last line") << QStringList({"1 2", "3  4"}) << 2 << true
-                                             << "Error converting: \"\" into integer." << QList<int>({1, 2, 3})
+                                             << "A value of recording 1 (\"R1\") is no whole number: \"\"."
+                                             << QList<int>({1, 2, 3})
                                              << QList<int>({0, 1, 2});
     QTest::newRow("two blanks before last line") << QStringList({"1  2", "3"}) << 2 << false
-                                                 << "Not enough measurement data in file (raw data)."
+                                                 << "A value of recording 1 (\"R1\") is no whole number: \"\"."
                                                  << QList<int>() << QList<int>();
     QTest::newRow("tab in last line") << QStringList({"5", "6\t7 8"}) << 2 << true
-                                      << "Error converting: \"6\t7\" into integer." << QList<int>({5})
+                                      << "A value of recording 1 (\"R1\") is no whole number: \"6\t7\"."
+                                      << QList<int>({5})
                                       << QList<int>({0});
     QTest::newRow("bad value skips rest of line") << QStringList({"1 x 2"}) << 1 << true
-                                                  << "Error converting: \"x\" into integer." << QList<int>({1})
+                                                  << "A value of recording 1 (\"R1\") is no whole number: \"x\"."
+                                                  << QList<int>({1})
                                                   << QList<int>({0});
 }
 
@@ -652,8 +691,12 @@ void tst_KessaOVRFileImporter::badBarValue_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("setReturned");
     QTest::addColumn<QString>("error");
-    QTest::newRow("last line") << QStringList({"1", "2", " 3 x"}) << true << "Error converting: \" 3 x\" into integer.";
-    QTest::newRow("middle line") << QStringList({"1", "", "3"}) << false << "Not enough measurement data in file (bar data).";
+    QTest::newRow("last line") << QStringList({"1", "2", " 3 x"}) << true
+                               << "A value of recording 1 (\"R1\") is no whole number: \" 3 x\".";
+    QTest::newRow("value cut at the end of the file") << QStringList({"1", "2", "-"}) << true
+                                                      << "A value of recording 1 (\"R1\") is no whole number: \"-\".";
+    QTest::newRow("middle line") << QStringList({"1", "", "3"}) << false
+                                 << "A value of recording 1 (\"R1\") is no whole number: \"\".";
 }
 
 void tst_KessaOVRFileImporter::badBarValue()
@@ -674,14 +717,18 @@ void tst_KessaOVRFileImporter::shortDataBlock_data()
 {
     QTest::addColumn<QString>("highRes");
     QTest::addColumn<QString>("error");
-    QTest::newRow("bar data") << "N" << "Not enough measurement data in file (bar data).";
-    QTest::newRow("raw data") << "Y" << "Not enough measurement data in file (raw data).";
+    QTest::addColumn<QString>("unlistedError");
+    const QString second = "Not enough measurement data in file: recording 2 (\"R1\") holds 2 of the 3 values its count gives.";
+    const QString first = "Not enough measurement data in file: recording 1 (\"R1\") holds 0 of the 1 values its count gives.";
+    QTest::newRow("bar data") << "N" << second << first;
+    QTest::newRow("raw data") << "Y" << second << first;
 }
 
 void tst_KessaOVRFileImporter::shortDataBlock()
 {
     QFETCH(QString, highRes);
     QFETCH(QString, error);
+    QFETCH(QString, unlistedError);
     KessaOVRFileImporter importer;
     const QString text = header(2) + recording({{0, highRes}, {31, "1"}}) + recording({{0, highRes}, {31, "3"}})
                          + dataBlock({"9"}) + dataBlock({"1", "2"});
@@ -690,7 +737,7 @@ void tst_KessaOVRFileImporter::shortDataBlock()
 
     // A block without its skipped line counts as short, too.
     QVERIFY(!importer.importOVRFile(writeFile(header(1) + recording({{0, highRes}, {31, "1"}}))));
-    QCOMPARE(importer.lastError, error);
+    QCOMPARE(importer.lastError, unlistedError);
 }
 
 void tst_KessaOVRFileImporter::linesAfterLastBlockIgnored()

@@ -77,12 +77,8 @@ void tst_KessaCSVMeasurement::periods_data()
     QTest::newRow("empty file") << 2 << QByteArray() << QList<int>();
     QTest::newRow("blank lines carry nothing") << 1 << m + "\n" + line(0, 7) + "\n\n"
                                                << QList<int>({7});
-    // Values above the 12-bit range wrap as 32-bit words with the mark bit cleared.
-    QTest::newRow("negative high byte") << 1 << m + QByteArray("0\t0\t0\t-1\t0\n")
-                                        << QList<int>({4352});
-    // A value below zero sets bit 31 of its word, which makes the line a mark.
-    QTest::newRow("value below zero")
-        << 1 << m + QByteArray("0\t0\t0\t16\t1\n") + line(0, 3) << QList<int>({3});
+    QTest::newRow("range ends") << 2 << m + QByteArray("0\t0\t0\t0\t0\n") + QByteArray("0\t0\t0\t16\t0\n")
+                                << QList<int>({4096, 0});
 }
 
 void tst_KessaCSVMeasurement::periods()
@@ -97,11 +93,21 @@ void tst_KessaCSVMeasurement::periods()
 void tst_KessaCSVMeasurement::rejectedFiles_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("missing file") << m_dir.filePath("missing.csv");
-    QTest::newRow("column titles") << kessaTestData("measurement/csv/column-titles.csv");
-    QTest::newRow("too few fields") << write(line(1, 0) + "0\t0\t0\t15\n");
-    QTest::newRow("mark not a number") << write(line(1, 0) + "0\t0\tx\t15\t0\n");
-    QTest::newRow("low byte not a number") << write(line(1, 0) + "0\t0\t0\t15\t\n");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing file") << m_dir.filePath("missing.csv") << "Opening file failed";
+    QTest::newRow("column titles") << kessaTestData("measurement/csv/column-titles.csv")
+                                   << "Line 1: the mark type is no number";
+    QTest::newRow("too few fields") << write(line(1, 0) + "0\t0\t0\t15\n") << "Line 2: fewer than five fields";
+    QTest::newRow("mark not a number") << write(line(1, 0) + "0\t0\tx\t15\t0\n")
+                                       << "Line 2: the mark type is no number";
+    QTest::newRow("low byte not a number") << write(line(1, 0) + "0\t0\t0\t15\t\n")
+                                           << "Line 2: the low byte is no number";
+    // Either would reach the trigger mark's bit: the value 4352 wraps, and -1 sets
+    // bit 31 and cuts the period in two.
+    QTest::newRow("above the range") << write(line(1, 0) + line(0, 3) + "\n0\t0\t0\t-1\t0\n")
+                                     << "Line 4: the sample 4352 lies outside 0...4096";
+    QTest::newRow("below the range") << write(line(1, 0) + "0\t0\t0\t16\t1\n" + line(0, 3))
+                                     << "Line 2: the sample -1 lies outside 0...4096";
 }
 
 void tst_KessaCSVMeasurement::rejectedFiles()
@@ -109,9 +115,11 @@ void tst_KessaCSVMeasurement::rejectedFiles()
     QFETCH(QString, path);
     KessaCSVMeasurement csv(1);
     QVERIFY(csv.loadFile(kessaTestData("measurement/csv/worked-example.csv")));
+    QVERIFY(csv.getLastError().isEmpty());
     const QList<int> before = csv.getData();
     QVERIFY(!csv.loadFile(path));
     QCOMPARE(csv.getData(), before);
+    QTEST(csv.getLastError(), "error");
 }
 
 void tst_KessaCSVMeasurement::loadsAppend()

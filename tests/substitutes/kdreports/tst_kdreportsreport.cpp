@@ -65,6 +65,7 @@ private slots:
     void noEmptyBodyPage_data();
     void noEmptyBodyPage();
     void unwritablePrinterFails();
+    void refusedPagePartWayFails();
 
 private:
     QString printToPdf(Report &report, QWidget *parent = nullptr);
@@ -365,6 +366,42 @@ void tst_KDReportsReport::unwritablePrinterFails()
     QVERIFY(!report.print(m_printer.get(), nullptr));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no printer")));
     QVERIFY(!report.print(nullptr, nullptr));
+}
+
+namespace {
+// A printer whose second page cannot be started, as a full disk refuses it.
+class PageRefusingPrinter : public QPrinter
+{
+public:
+    PageRefusingPrinter()
+        : QPrinter(QPrinter::ScreenResolution)
+    {
+    }
+
+    bool newPage() override
+    {
+        ++refused;
+        return false;
+    }
+
+    int refused = 0;
+};
+} // namespace
+
+void tst_KDReportsReport::refusedPagePartWayFails()
+{
+    Report report;
+    report.addElement(TextElement(QStringLiteral("First")));
+    report.addPageBreak();
+    report.addElement(TextElement(QStringLiteral("Second")));
+    report.addPageBreak();
+    report.addElement(TextElement(QStringLiteral("Third")));
+    PageRefusingPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir->filePath(QStringLiteral("report.pdf")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused page 2")));
+    QVERIFY(!report.print(&printer, nullptr));
+    QCOMPARE(printer.refused, 1); // no page painted after the refused one
 }
 
 KESSA_TEST_MAIN(tst_KDReportsReport)

@@ -91,6 +91,9 @@ void tst_VolumeInfo::decodeLabel_data()
     QTest::newRow("escaped UTF-8") << "K\\xc3\\xa4s" << QString::fromUtf8("K\xc3\xa4s");
     QTest::newRow("escape at the end") << "KES\\x20" << "KES ";
     QTest::newRow("incomplete escape stays") << "KES\\x2" << "KES\\x2";
+    // Qt's decoder of a byte array stops at its first zero byte.
+    QTest::newRow("zero byte before an escape")
+        << QString::fromUtf8("A\0B\\x20C", 8) << QString::fromUtf8("A\0B C", 5);
 }
 
 void tst_VolumeInfo::decodeLabel()

@@ -1,0 +1,46 @@
+#ifndef KESSASERIESPCRAWREADING_H
+#define KESSASERIESPCRAWREADING_H
+
+#include <QVector>
+
+class KessaPlotMeasurementData;
+
+// The display values of one plot data's shape samples, read once for all the
+// series that show them (a measurement's chart and radial curves): a unit switch
+// or an edit reads them again, a rotation or a flip keeps them.
+class KessaSeriesPCRawReading
+{
+public:
+    explicit KessaSeriesPCRawReading(const KessaPlotMeasurementData *data);
+
+    // Reads the samples unless the values held are those of the samples shown,
+    // in the unit system now set, in another order at most.
+    void update();
+
+    // Every read of any reading so far, for the tests and benchmarks that count
+    // what a change costs.
+    static quint64 readCount();
+
+    const KessaPlotMeasurementData *data;  // not owned; outlives the reading
+    // Each sample's display value, in the order of the view they were read in.
+    QVector<double> values;
+    // Where each bar's values start in the reading (and their count at the
+    // end), each bar's top, and whether that top is the same read backwards.
+    QVector<int> starts;
+    QVector<double> tops;
+    QVector<bool> topsAnyOrder;
+    int origin = 0;
+    int step = 1;
+    // The lowest and highest value, which no order changes unless a value is NaN.
+    double lowest = 0.0;
+    double highest = 0.0;
+    bool anyNaN = false;
+
+private:
+    void read();
+
+    quint64 m_revision = ~quint64(0);
+    int m_system = -1;
+};
+
+#endif // KESSASERIESPCRAWREADING_H
