@@ -334,7 +334,7 @@ QString KessaMeasurementSaver::changedOnDiskQuestion(const QSharedPointer<KessaP
     if (now.kind == KessaFileStamp::Kind::Fifo)
         return tr("%1 was changed on disk since it was opened: it is now a FIFO. Overwrite? The FIFO is replaced.")
             .arg(name);
-    if (now.kind != KessaFileStamp::Kind::Regular)
+    if (now.kind == KessaFileStamp::Kind::Other)
         return tr("%1 was changed on disk since it was opened: it is no regular file now. Overwrite?").arg(name);
     return tr("%1 was changed on disk since it was opened. Overwrite?").arg(name);
 }
