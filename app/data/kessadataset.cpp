@@ -68,7 +68,9 @@ QStringList KessaDataSet::measurementFilePaths(const QString &folder)
 // Newest first by whole seconds, ties by lower-cased name. Sorted here because
 // QDir::Time compares milliseconds on some systems. The one stat a file gives
 // the order and the stamp that tells a changed file; as for QDir::Files, a link
-// counts as the file it leads to.
+// counts as the file it leads to. A FIFO of a measurement's name is listed too,
+// so that its reader names it as skipped (and a measurement read from a file of
+// that name stays, changed on disk).
 QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
 {
     struct Entry {
@@ -83,7 +85,8 @@ QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
             continue;
         const QString filePath = dir.filePath(name);
         const KessaFileStamp stamp = KessaFileStamp::of(filePath);
-        if (stamp.isKnown() && ::access(KessaNativeFileName::encode(filePath).constData(), R_OK | W_OK) == 0)
+        const bool listed = stamp.isKnown() || stamp.kind == KessaFileStamp::Kind::Fifo;
+        if (listed && ::access(KessaNativeFileName::encode(filePath).constData(), R_OK | W_OK) == 0)
             entries.append({stamp.modifiedSeconds(), name.toLower(), {QFileInfo(filePath), stamp}});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {

@@ -40,9 +40,11 @@ protected:
 
 QString reasonOf(KessaDataSet::Failure failure)
 {
-    return failure == KessaDataSet::Failure::Opening
-               ? KessaDataSetAdder::tr("it cannot be opened")
-               : KessaDataSetAdder::tr("it is no measurement file, or a damaged one");
+    if (failure == KessaDataSet::Failure::Opening)
+        return KessaDataSetAdder::tr("it cannot be opened");
+    if (failure == KessaDataSet::Failure::NotRegular)
+        return KessaDataSetAdder::tr("it is no regular file (a FIFO or a device)");
+    return KessaDataSetAdder::tr("it is no measurement file, or a damaged one");
 }
 
 // "name: why" for each file, by name.

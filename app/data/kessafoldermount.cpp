@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <kessanativefilename.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +20,8 @@ namespace {
 qint64 mountIdOf(const QString &path)
 {
     struct statx status;
-    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_STATX_SYNC_AS_STAT, STATX_MNT_ID, &status) != 0
+    if (::statx(AT_FDCWD, KessaNativeFileName::encode(path).constData(), AT_STATX_SYNC_AS_STAT, STATX_MNT_ID,
+                &status) != 0
         || !(status.stx_mask & STATX_MNT_ID))
         return -1;
     return qint64(status.stx_mnt_id);
@@ -75,8 +78,8 @@ bool KessaFolderMount::parseMountInfo(const QByteArray &mountInfo, qint64 id, QS
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() > 4 && isMountId(fields.at(0), id)) {
-            *root = QFile::decodeName(unescapedMountField(fields.at(3)));
-            *point = QFile::decodeName(unescapedMountField(fields.at(4)));
+            *root = KessaNativeFileName::decode(unescapedMountField(fields.at(3)));
+            *point = KessaNativeFileName::decode(unescapedMountField(fields.at(4)));
             return true;
         }
     }
@@ -121,7 +124,7 @@ QByteArray uuidLinkTo(dev_t device, const QString &uuidLinks)
 
 QByteArray KessaFolderMount::identityOf(const QString &path, const QString &uuidLinks)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = KessaNativeFileName::encode(path);
     struct stat status;
     if (path.isEmpty() || ::stat(native.constData(), &status) != 0)
         return {};
@@ -142,10 +145,22 @@ QByteArray KessaFolderMount::identityOf(const QString &path)
     return identityOf(path, QStringLiteral("/dev/disk/by-uuid"));
 }
 
+namespace {
+
+// By the path's own bytes: a name of no UTF-8, decoded by QFileInfo, is missing
+// (or another folder).
+bool exists(const QString &path)
+{
+    struct stat status;
+    return ::stat(KessaNativeFileName::encode(path).constData(), &status) == 0;
+}
+
+} // namespace
+
 KessaFolderMount KessaFolderMount::of(const QString &folder)
 {
     QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    while (!QFileInfo::exists(path)) {
+    while (!exists(path)) {
         const QString parent = QFileInfo(path).path();
         if (parent == path)
             return {};

@@ -21,6 +21,7 @@
 
 #include <kessafileiconprovider.h>
 #include <kessameasurementfilewriter.h>
+#include <kessanativefilename.h>
 
 #include <memory>
 
@@ -261,6 +262,9 @@ KessaMeasurementSaver::Outcome KessaMeasurementSaver::writeTo(const QSharedPoint
     const std::unique_ptr<KessaMeasurementFileWriter> writer(m_factory->create());
     writer->m_createPath = true;
     writer->m_filepath = path;
+    // Only a link the measurement was read through leads the save elsewhere.
+    const KessaFileStamp &read = measurement->getMeasurement()->fileStamp;
+    writer->m_replaceLink = isOwnFile(measurement, path) && read.isKnown() && !read.link;
     KessaWaitCursor cursor;
     const bool written = writer->writeMeasurement(measurement->getMeasurement());
     if (error)
@@ -309,10 +313,30 @@ bool KessaMeasurementSaver::mayOverwriteChangedFile(const QSharedPointer<KessaPl
 {
     if (!isOwnFile(measurement, path) || !measurement->getMeasurement()->changedOnDisk())
         return true;
-    return kessaMessageBox(QMessageBox::Warning, tr("File changed on disk"),
-                           tr("%1 was changed on disk since it was opened. Overwrite?").arg(fileNameOf(measurement)),
+    return kessaMessageBox(QMessageBox::Warning, tr("File changed on disk"), changedOnDiskQuestion(measurement),
                            QMessageBox::Yes | QMessageBox::No, QApplication::desktop())
            == QMessageBox::Yes;
+}
+
+// What is in the file's place now, where it is no longer a file: Yes replaces a
+// link or a FIFO itself, and the user must see where a link leads.
+QString KessaMeasurementSaver::changedOnDiskQuestion(const QSharedPointer<KessaPlotMeasurement> &measurement)
+{
+    const QString name = fileNameOf(measurement);
+    const QString path = filePathOf(measurement);
+    const KessaFileStamp now = KessaFileStamp::of(path);
+    if (now.link && !measurement->getMeasurement()->fileStamp.link) {
+        const QString target = QDir::toNativeSeparators(KessaNativeFileName::linkTarget(path));
+        return tr("%1 was changed on disk since it was opened: it is now a link to %2. Overwrite? The link is "
+                  "replaced, %2 stays as it is.")
+            .arg(name, target);
+    }
+    if (now.kind == KessaFileStamp::Kind::Fifo)
+        return tr("%1 was changed on disk since it was opened: it is now a FIFO. Overwrite? The FIFO is replaced.")
+            .arg(name);
+    if (now.kind == KessaFileStamp::Kind::Other)
+        return tr("%1 was changed on disk since it was opened: it is no regular file now. Overwrite?").arg(name);
+    return tr("%1 was changed on disk since it was opened. Overwrite?").arg(name);
 }
 
 QList<QSharedPointer<KessaPlotMeasurement>> KessaMeasurementSaver::selectedMeasurements() const

@@ -82,6 +82,7 @@ private:
                                   QString *error, const Target *chosen);
     static void recordOwnWrite(const QSharedPointer<KessaPlotMeasurement> &measurement);
     bool mayOverwriteChangedFile(const QSharedPointer<KessaPlotMeasurement> &measurement, const QString &path);
+    static QString changedOnDiskQuestion(const QSharedPointer<KessaPlotMeasurement> &measurement);
     QList<QSharedPointer<KessaPlotMeasurement>> selectedMeasurements() const;
     void saveSelected(const Operation &operation, const Label &label, bool clearsFlag);
     void showResult(const QStringList &saved, const QStringList &failed);

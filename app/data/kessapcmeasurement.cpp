@@ -4,13 +4,20 @@
 
 #include <kessapclog.h>
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <kessabardata.h>
+#include <kessafailurereason.h>
+#include <kessanativefilename.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +26,23 @@ namespace {
 int clampedValue(qint64 value)
 {
     return int(qBound<qint64>(INT_MIN, value, INT_MAX));
+}
+
+// Fails where to already names something, as QFile::rename does. Where the file
+// system cannot refuse that itself (EINVAL: no RENAME_NOREPLACE), it is looked
+// at first.
+bool renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat status;
+    if (::lstat(to.constData(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.constData(), to.constData()) == 0;
 }
 
 } // namespace
@@ -147,16 +171,38 @@ int KessaPCMeasurement::getMbtbIndex() const
     return best;
 }
 
+// By the file's own bytes: through QFile a name of no UTF-8 is decoded into
+// another one, which may name another file. The drive is looked at before: after
+// it went away the path leads to the mount point's folder on the computer's own
+// disk, or to another drive mounted there.
 bool KessaPCMeasurement::removeFile(QString *error)
 {
-    QFile file(filePath);
-    if (file.remove())
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (!isOnItsDrive(folder)) {
+        if (error)
+            *error = KessaFolderMount::unavailableText(QDir::cleanPath(folder));
+        return false;
+    }
+    if (::unlink(KessaNativeFileName::encode(filePath).constData()) == 0)
         return true;
-    qCDebug(lcPc) << file.errorString();
+    const int reason = errno;
+    // Gone already, by another program's hand, from a folder still there on its
+    // drive: what the user asked for holds.
+    if (reason == ENOENT && KessaNativeFileName::isFolder(folder) && isOnItsDrive(folder)) {
+        qCDebug(lcPc) << filePath << "was removed already";
+        return true;
+    }
+    const QString text =
+        reason == ENOENT ? KessaFolderMount::unavailableText(QDir::cleanPath(folder)) : KessaFailureReason::of(reason);
+    qCDebug(lcPc) << "removing" << filePath << "failed:" << text;
     if (error)
-        *error = file.errorString();
-    // Gone already, by another program's hand: what the user asked for holds.
-    return !QFileInfo::exists(filePath) && !QFileInfo(filePath).isSymLink();
+        *error = text;
+    return false;
+}
+
+bool KessaPCMeasurement::isOnItsDrive(const QString &folder) const
+{
+    return !folderMount.isKnown() || folderMount.isSame(KessaFolderMount::of(folder));
 }
 
 void KessaPCMeasurement::rename(const QString &newName)
@@ -166,17 +212,21 @@ void KessaPCMeasurement::rename(const QString &newName)
     if (slash <= 0)
         return;
     const QString newPath = filePath.left(slash + 1) + name;
-    QFile file(filePath);
     if (!KessaMeasurementFileName::isAcceptable(newName)) {
         qCDebug(lcPc) << "ERROR: renaming failed: " << QStringLiteral("Invalid file name");
         return;
     }
-    if (!file.rename(newPath)) {
-        qCDebug(lcPc) << "ERROR: renaming failed: " << file.errorString();
+    // The rename sets the file's change time: an unchanged file is stamped again,
+    // so that the program's own rename is not taken for another program's change.
+    const bool wasCurrent = fileStamp.isKnown() && !changedOnDisk();
+    if (!renameNoReplace(KessaNativeFileName::encode(filePath), KessaNativeFileName::encode(newPath))) {
+        qCDebug(lcPc) << "ERROR: renaming failed: " << KessaFailureReason::of(errno);
         return;
     }
     fileName = name;
     filePath = newPath;
+    if (wasCurrent)
+        recordFileStamp();
     Q_EMIT changed();
 }
 
@@ -190,6 +240,8 @@ bool KessaPCMeasurement::changedOnDisk() const
 {
     if (!fileStamp.isKnown())
         return false;
+    // Gone, it is written again; anything else there now (a link that was not
+    // there, a FIFO, what cannot be looked at) is no file this program read.
     const KessaFileStamp now = KessaFileStamp::of(filePath);
-    return now.isKnown() && now != fileStamp;
+    return now.kind != KessaFileStamp::Kind::Missing && now != fileStamp;
 }

@@ -30,7 +30,8 @@ public:
     int getMinBarIndex() const;
     int getMbtbIndex() const;
 
-    // False, with the reason in error, when the file is still there.
+    // False, with the reason in error, when the file is still there, or when it
+    // is gone but so is its folder or the drive it was read from.
     bool removeFile(QString *error = nullptr);
     void rename(const QString &newName);
 
@@ -48,6 +49,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    bool isOnItsDrive(const QString &folder) const;
     int barCount() const;
     int barValue(int index) const;
 };

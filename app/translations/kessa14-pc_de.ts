@@ -81,6 +81,10 @@
         <translation>sie lässt sich nicht öffnen</translation>
     </message>
     <message>
+        <source>it is no regular file (a FIFO or a device)</source>
+        <translation>sie ist keine gewöhnliche Datei (ein FIFO oder ein Gerät)</translation>
+    </message>
+    <message>
         <source>it is no measurement file, or a damaged one</source>
         <translation>sie ist keine oder eine beschädigte Messdatei</translation>
     </message>
@@ -852,6 +856,18 @@ Der Form-Modus kann nur gewählt werden, wenn alle Messungen hochaufgelöste Dat
     <message>
         <source>%1 was changed on disk since it was opened. Overwrite?</source>
         <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened: it is now a link to %2. Overwrite? The link is replaced, %2 stays as it is.</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert: es ist jetzt eine Verknüpfung auf %2. Überschreiben? Die Verknüpfung wird ersetzt, %2 bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened: it is now a FIFO. Overwrite? The FIFO is replaced.</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert: es ist jetzt ein FIFO. Überschreiben? Das FIFO wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened: it is no regular file now. Overwrite?</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert: es ist jetzt keine gewöhnliche Datei. Überschreiben?</translation>
     </message>
     <message>
         <source>the folder %1 is no longer available (the drive may have been removed)</source>
@@ -2113,6 +2129,14 @@ Jetzt neu starten?</translation>
     <message>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Settings not read</source>
+        <translation>Einstellungen nicht gelesen</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is no regular file. Tovrin14 starts with its default settings and keeps no changes to them.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei. Tovrin14 startet mit den Standardeinstellungen und speichert keine Änderungen daran.</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,10 @@
         <translation>it cannot be opened</translation>
     </message>
     <message>
+        <source>it is no regular file (a FIFO or a device)</source>
+        <translation>it is no regular file (a FIFO or a device)</translation>
+    </message>
+    <message>
         <source>it is no measurement file, or a damaged one</source>
         <translation>it is no measurement file, or a damaged one</translation>
     </message>
@@ -852,6 +856,18 @@ Shape mode can only be selected when all measurements contain high resolution da
     <message>
         <source>%1 was changed on disk since it was opened. Overwrite?</source>
         <translation>%1 was changed on disk since it was opened. Overwrite?</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened: it is now a link to %2. Overwrite? The link is replaced, %2 stays as it is.</source>
+        <translation>%1 was changed on disk since it was opened: it is now a link to %2. Overwrite? The link is replaced, %2 stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened: it is now a FIFO. Overwrite? The FIFO is replaced.</source>
+        <translation>%1 was changed on disk since it was opened: it is now a FIFO. Overwrite? The FIFO is replaced.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened: it is no regular file now. Overwrite?</source>
+        <translation>%1 was changed on disk since it was opened: it is no regular file now. Overwrite?</translation>
     </message>
     <message>
         <source>the folder %1 is no longer available (the drive may have been removed)</source>
@@ -2113,6 +2129,14 @@ Restart now?</translation>
     <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Settings not read</source>
+        <translation>Settings not read</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is no regular file. Tovrin14 starts with its default settings and keeps no changes to them.</source>
+        <translation>The settings file %1 is no regular file. Tovrin14 starts with its default settings and keeps no changes to them.</translation>
     </message>
 </context>
 </TS>

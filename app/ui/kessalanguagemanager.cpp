@@ -4,8 +4,11 @@
 #include <kessapclog.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+
+#include <kessaregularfile.h>
 
 namespace {
 QString s_runningLanguage;
@@ -57,17 +60,17 @@ QStringList KessaLanguageManager::languages()
 void KessaLanguageManager::scan()
 {
     m_languages.clear();
-    m_folderOf.clear();
+    m_fileOf.clear();
     const QRegularExpression pattern(QStringLiteral("%1_(.*)\\.").arg(m_prefix));
     for (QDir folder : folders()) {
         folder.refresh();
         const QStringList files = folder.entryList();
         for (const QString &file : files) {
             const QRegularExpressionMatch match = pattern.match(file);
-            if (!match.hasMatch() || m_folderOf.contains(match.captured(1)))
+            if (!match.hasMatch() || m_fileOf.contains(match.captured(1)))
                 continue;
             m_languages.append(match.captured(1));
-            m_folderOf.insert(match.captured(1), folder.absolutePath());
+            m_fileOf.insert(match.captured(1), folder.absoluteFilePath(file));
         }
     }
 }
@@ -89,11 +92,17 @@ void KessaLanguageManager::selectLanguage(const QString &locale)
         qCDebug(lcPc).noquote() << QStringLiteral("Selected locale  \"%1\" not found.").arg(locale);
         return;
     }
-    const QString file = QStringLiteral("%1_%2").arg(m_prefix, locale);
-    if (!m_translator.load(file, m_folderOf.value(locale))) {
+    // Read here rather than by QTranslator, which would wait in open() for a FIFO
+    // put in the file's place since the scan. The translator keeps the bytes' address.
+    QFile file;
+    const bool read = KessaRegularFile::open(file, m_fileOf.value(locale)) == KessaRegularFile::Refusal::None;
+    const QByteArray bytes = read ? file.readAll() : QByteArray();
+    if (bytes.isEmpty()
+        || !m_translator.load(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size())) {
         qCDebug(lcPc).noquote() << QStringLiteral("Installing translation \"%1\" failed").arg(locale);
         return;
     }
+    m_translation = bytes;
     // Installed last, the program's texts win where a context of Qt's has the same text.
     installQtTranslation(locale);
     QCoreApplication::installTranslator(&m_translator);

@@ -1,6 +1,7 @@
 #ifndef KESSALANGUAGEMANAGER_H
 #define KESSALANGUAGEMANAGER_H
 
+#include <QByteArray>
 #include <QDir>
 #include <QHash>
 #include <QList>
@@ -52,7 +53,8 @@ private:
     QString m_programDir; // empty once a folder was set
     QString m_prefix;
     QStringList m_languages;
-    QHash<QString, QString> m_folderOf; // locale -> the folder its file was found in
+    QHash<QString, QString> m_fileOf; // locale -> the file found for it
+    QByteArray m_translation;         // what m_translator translates from
     QTranslator m_translator;
     QTranslator m_qtTranslator;
     bool m_installed = false;

@@ -6,15 +6,23 @@
 #include <kessapcsettingkeys.h>
 #include "kessapcsplashscreen.h"
 
+#include <kessapcmessagebox.h>
+
 #include <QApplication>
+#include <QDesktopWidget>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPointer>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
 
 #ifndef KESSA_ORGANIZATION_DOMAIN
 #define KESSA_ORGANIZATION_DOMAIN "ulmar.example"
@@ -60,6 +68,24 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     }
 }
 
+// QSettings reads its file with a plain open() as soon as one is made. Checked once
+// before the first: the file may still be swapped after the check, so this narrows
+// the window, it does not close it.
+QString kessaRefuseIrregularSettingsFile()
+{
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                         + QCoreApplication::organizationName() + QLatin1Char('/')
+                         + QCoreApplication::applicationName() + QStringLiteral(".conf");
+    struct stat status;
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return QString();
+    // Lives until the program ends, and takes the run's settings with it.
+    static std::unique_ptr<QTemporaryDir> s_ownSettings;
+    s_ownSettings = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, s_ownSettings->path());
+    return file;
+}
+
 int startUpPauseMs()
 {
     return kStartUpPauseMs;
@@ -90,6 +116,7 @@ int kessaStartUp(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral(KESSA_ORGANIZATION_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral("Tovrin14"));
 
+    const QString refusedSettings = kessaRefuseIrregularSettingsFile();
     QSettings settings;
     // English until a language is chosen: left alone, Qt would write the chart's
     // numbers with the desktop's decimal mark.
@@ -100,6 +127,13 @@ int kessaStartUp(int argc, char *argv[])
     settings.sync();
     languageManager.selectLanguage(settings.value(kLanguageKey).toString());
     // After the translation, so that it speaks the program's language.
+    if (!refusedSettings.isEmpty()) {
+        kessaMessageBox(QMessageBox::Warning, QObject::tr("Settings not read"),
+                        QObject::tr("The settings file %1 is no regular file. Tovrin14 starts with its default "
+                                    "settings and keeps no changes to them.")
+                            .arg(refusedSettings),
+                        QMessageBox::Ok, QApplication::desktop());
+    }
     splash->showMessage(QObject::tr("Loading..."), Qt::AlignLeft, Qt::black);
     if (kessaStartUpPauseWatcher)
         kessaStartUpPauseWatcher(true);

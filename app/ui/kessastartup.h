@@ -22,6 +22,12 @@ void startUpPause();
 // The first application name and the version, "1.10".
 void setApplicationInfo();
 
+// Where the user's settings file is there but no regular file (a FIFO would hold
+// the first read of the settings), points the settings at a fresh folder for the
+// rest of the run, leaving that file as it is, and returns its path; otherwise
+// returns an empty text. Called before anything reads the settings.
+QString kessaRefuseIrregularSettingsFile();
+
 // A message handler writing to standard error; kept for debugging, not installed.
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 

@@ -1,10 +1,10 @@
 #include "kessafileprotobufwriter.h"
 
 #include "kessafile.h"
+#include "kessanativefilename.h"
 #include "kessapbfile.h"
 #include "kessapbfileaccess.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 KessaFileProtoBufWriter::KessaFileProtoBufWriter() = default;
@@ -30,7 +30,7 @@ bool KessaFileProtoBufWriter::writeFile(const KessaFile &file)
 {
     // When the folder cannot be made, opening the file reports it.
     if (m_createPath)
-        QDir().mkpath(QFileInfo(m_filepath).absolutePath());
+        KessaNativeFileName::makePath(QFileInfo(m_filepath).absolutePath());
 
     const KessaPBFile message(file);
     KessaPBFileAccess::save(m_filepath, message, QStringLiteral("Opening file to write failed"),

@@ -24,7 +24,7 @@ public:
 
     // What kept the last file from being read, for a caller that chooses what
     // to tell the user: a kind to compare, where the error is a text.
-    enum class Failure { None, Opening, Parsing };
+    enum class Failure { None, Opening, NotRegular, Parsing };
     Failure getLastFailure() const { return m_lastFailure; }
 
 protected:

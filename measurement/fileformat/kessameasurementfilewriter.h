@@ -8,8 +8,9 @@
 
 class KessaMeasurement;
 
-// Writes one measurement to a file. Callers set the path and whether a missing
-// folder is created before they write.
+// Writes one measurement to a file. Callers set the path, whether a missing
+// folder is created and whether a link at the path is replaced itself before they
+// write.
 class KESSAWIDGETS_EXPORT KessaMeasurementFileWriter
 {
 public:
@@ -23,6 +24,8 @@ public:
 
     QString m_filepath;
     bool m_createPath = false;
+    // Otherwise the file a link leads to gets the measurement.
+    bool m_replaceLink = false;
 };
 
 #endif // KESSAMEASUREMENTFILEWRITER_H

@@ -65,6 +65,9 @@ bool KessaMeasurementProtoBufReader::readPBMeasurementFile(Kessa14FileFormat::Fi
     case KessaPBFileAccess::Result::OpenFailed:
         m_lastFailure = Failure::Opening;
         return false;
+    case KessaPBFileAccess::Result::NotRegular:
+        m_lastFailure = Failure::NotRegular;
+        return false;
     case KessaPBFileAccess::Result::ParseFailed:
         m_lastFailure = Failure::Parsing;
         return false;

@@ -2,10 +2,10 @@
 
 #include "kessafailurereason.h"
 #include "kessafile.h"
+#include "kessanativefilename.h"
 #include "kessapbfile.h"
 #include "kessapbfileaccess.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -32,8 +32,7 @@ QString KessaMeasurementProtoBufWriter::getLastError()
 bool KessaMeasurementProtoBufWriter::writeMeasurement(const KessaMeasurement &measurement)
 {
     if (m_createPath) {
-        const QString folder = QFileInfo(m_filepath).absolutePath();
-        if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        if (!KessaNativeFileName::makePath(QFileInfo(m_filepath).absolutePath())) {
             m_lastError = QStringLiteral("Writing file failed: ") + KessaFailureReason::of(errno);
             return false;
         }
@@ -53,7 +52,7 @@ bool KessaMeasurementProtoBufWriter::writeMeasurement(const KessaMeasurement &me
     record.measurement.vtirData = measurement.getVtirData();
 
     const KessaPBFile message(record);
-    KessaPBFileAccess::save(m_filepath, message, QStringLiteral("Writing file failed"),
-                            m_lastError);
+    KessaPBFileAccess::save(m_filepath, message, QStringLiteral("Writing file failed"), m_lastError,
+                            m_replaceLink ? KessaSafeFile::Links::Replace : KessaSafeFile::Links::Follow);
     return m_lastError.isEmpty();
 }

@@ -2,6 +2,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A byte b of no UTF-8 sequence stands as kEscapeBase + b (only b >= 0x80 can be one).
@@ -69,4 +74,33 @@ QByteArray KessaNativeFileName::encode(const QString &name)
     if (run == 0)
         return QFile::encodeName(name);
     return encoded + QFile::encodeName(name.mid(run));
+}
+
+QString KessaNativeFileName::linkTarget(const QString &path)
+{
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(encode(path).constData(), target, sizeof(target));
+    return length > 0 ? decode(QByteArray(target, int(length))) : QString();
+}
+
+bool KessaNativeFileName::isFolder(const QString &path)
+{
+    struct stat status;
+    return ::stat(encode(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool KessaNativeFileName::makePath(const QString &folder)
+{
+    if (isFolder(folder))
+        return true;
+    const QByteArray path = encode(folder);
+    int slash = 0;
+    do {
+        slash = path.indexOf('/', slash + 1);
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        struct stat status;
+        if (::stat(part.constData(), &status) != 0 && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+    } while (slash >= 0);
+    return isFolder(folder);
 }

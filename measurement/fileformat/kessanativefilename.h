@@ -16,6 +16,15 @@ class KESSAWIDGETS_EXPORT KessaNativeFileName
 public:
     static QString decode(const QByteArray &name);
     static QByteArray encode(const QString &name);
+
+    // What the link at path names, as it names it; empty for no link.
+    static QString linkTarget(const QString &path);
+    // Whether the path leads to a folder.
+    static bool isFolder(const QString &path);
+    // Makes the folder and its missing parents under their own bytes, where
+    // QDir::mkpath would make a folder of the decoded name beside them. True when
+    // the folder is there.
+    static bool makePath(const QString &folder);
 };
 
 #endif // KESSANATIVEFILENAME_H

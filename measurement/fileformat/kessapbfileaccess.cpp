@@ -1,6 +1,6 @@
 #include "kessapbfileaccess.h"
 
-#include "kessanativefilename.h"
+#include "kessaregularfile.h"
 #include "kessasafefile.h"
 
 #include <QFile>
@@ -9,10 +9,6 @@
 
 #include <limits>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -39,15 +35,15 @@ KessaPBFileAccess::Result KessaPBFileAccess::parse(const QString &path, google::
 {
     // Opened by the name's own bytes, which QFile would not find for a name of no UTF-8.
     QFile file;
-    const int opened = ::open(KessaNativeFileName::encode(path).constData(), O_RDONLY | O_CLOEXEC);
-    struct stat status;
-    // A folder opens too, where QFile refuses it.
-    const bool isFile = opened >= 0 && ::fstat(opened, &status) == 0 && !S_ISDIR(status.st_mode);
-    if (!isFile || !file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (opened >= 0)
-            ::close(opened);
+    switch (KessaRegularFile::open(file, path)) {
+    case KessaRegularFile::Refusal::None:
+        break;
+    case KessaRegularFile::Refusal::CannotOpen:
         lastError = QStringLiteral("Opening file failed");
         return Result::OpenFailed;
+    case KessaRegularFile::Refusal::NotRegular:
+        lastError = QStringLiteral("Not a regular file");
+        return Result::NotRegular;
     }
     const int fd = file.handle();
     if (fd <= 0) {
@@ -95,7 +91,7 @@ google::protobuf::ArenaOptions KessaPBFileAccess::ReadingArena::options(bool use
 }
 
 void KessaPBFileAccess::save(const QString &path, const google::protobuf::Message &message,
-                             const QString &openFailedText, QString &lastError)
+                             const QString &openFailedText, QString &lastError, KessaSafeFile::Links links)
 {
     // One buffer and one write: streaming to the descriptor writes 8 KB blocks,
     // dozens of system calls for a file with shape data.
@@ -116,7 +112,7 @@ void KessaPBFileAccess::save(const QString &path, const google::protobuf::Messag
     }
     // The reason follows the failure's own text.
     QString reason;
-    switch (KessaSafeFile::replace(path, bytes, &reason)) {
+    switch (KessaSafeFile::replace(path, bytes, &reason, links)) {
     case KessaSafeFile::Result::Saved:
         break;
     case KessaSafeFile::Result::CreateFailed:

@@ -1,6 +1,8 @@
 #ifndef KESSAPBFILEACCESS_H
 #define KESSAPBFILEACCESS_H
 
+#include "kessasafefile.h"
+
 #include <QString>
 
 #include <google/protobuf/arena.h>
@@ -20,8 +22,9 @@ public:
     // before the parse.
     using Preparation = void (*)(google::protobuf::Message &message, int bytes);
     // What a parse came to: the callers choose by it what to tell, never by
-    // the text in lastError.
-    enum class Result { Parsed, OpenFailed, ParseFailed };
+    // the text in lastError. NotRegular: a FIFO, a device or a folder in the
+    // file's place, left unread, as reading it would wait for a writer.
+    enum class Result { Parsed, OpenFailed, NotRegular, ParseFailed };
     static Result parse(const QString &path, google::protobuf::Message &message,
                       QString &lastError, Preparation prepare = nullptr);
 
@@ -49,7 +52,8 @@ public:
     // Writes next to the target and replaces it only once the whole message is
     // on disk, so a failed save leaves the old file as it was.
     static void save(const QString &path, const google::protobuf::Message &message,
-                     const QString &openFailedText, QString &lastError);
+                     const QString &openFailedText, QString &lastError,
+                     KessaSafeFile::Links links = KessaSafeFile::Links::Follow);
 };
 
 #endif // KESSAPBFILEACCESS_H

@@ -3,11 +3,10 @@
 #include "kessafailurereason.h"
 #include "kessanativefilename.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +18,8 @@ namespace {
 const char kTemporaryPrefix[] = ".kessa-save-";
 const int kRandomCharacters = 6;
 const int kNameAttempts = 100;
+// As the kernel's own limit on the links of one path.
+const int kMaxLinks = 40;
 // A new file gets the usual mode less the umask; open() applies it, which
 // reading the umask could not do safely beside other threads.
 const mode_t kNewFileMode = 0666;
@@ -76,20 +77,58 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+QByteArray folderOf(const QByteArray &path)
+{
+    const int slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// Where a chain of links at path ends, by the links' own bytes (a name of no
+// UTF-8 among them, decoded, would name another file); path itself when it is
+// no link.
+QByteArray linkEnd(QByteArray path)
+{
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), target, sizeof(target));
+        if (length < 0)
+            return path;
+        const QByteArray next(target, int(length));
+        path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
+    }
+    return path;
+}
+
 // Like QSaveFile, a folder or a file the user may not write is not replaced.
-// keepMode tells whether an existing file's mode is to be kept.
-bool mayReplace(const QByteArray &target, bool &keepMode, mode_t &mode)
+// keepMode tells whether an existing file's mode is to be kept: a link or a FIFO
+// replaced itself gives none (a link's 0777 would make the file everyone's).
+bool mayReplace(const QByteArray &target, KessaSafeFile::Links links, bool &keepMode, mode_t &mode)
 {
     struct stat old;
-    keepMode = ::stat(target.constData(), &old) == 0;
-    if (!keepMode)
+    const bool follow = links == KessaSafeFile::Links::Follow;
+    if ((follow ? ::stat(target.constData(), &old) : ::lstat(target.constData(), &old)) != 0) {
+        keepMode = false;
         return errno == ENOENT;
+    }
     if (S_ISDIR(old.st_mode)) {
         errno = EISDIR;
         return false;
     }
+    keepMode = S_ISREG(old.st_mode);
     mode = old.st_mode & 07777;
-    return ::access(target.constData(), W_OK) == 0;
+    return !keepMode || ::access(target.constData(), W_OK) == 0;
+}
+
+// A file system that keeps no modes (FAT through FUSE says ENOSYS, others
+// EOPNOTSUPP or EPERM) cannot keep the old file's either: the save goes on, as
+// cp and mv do there.
+bool copyMode(int fd, mode_t mode)
+{
+    if (::fchmod(fd, mode) == 0)
+        return true;
+    return errno == ENOSYS || errno == EOPNOTSUPP || errno == EPERM;
 }
 
 // An unnamed file in the folder, where the file system has them: nothing is
@@ -139,17 +178,16 @@ void syncFolder(const QByteArray &folder)
 
 } // namespace
 
-KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArray &bytes, QString *errorString)
+KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArray &bytes, QString *errorString,
+                                             Links links)
 {
-    // A link is followed, so that the file it names gets the new contents.
-    const QFileInfo info(path);
-    const QString resolved = info.isSymLink() ? info.symLinkTarget() : path;
-    const QByteArray target = KessaNativeFileName::encode(resolved);
-    const QByteArray folder = KessaNativeFileName::encode(QFileInfo(resolved).absolutePath());
+    const QByteArray given = KessaNativeFileName::encode(path);
+    const QByteArray target = links == Links::Follow ? linkEnd(given) : given;
+    const QByteArray folder = folderOf(target);
 
     bool keepMode = false;
     mode_t mode = 0;
-    if (!mayReplace(target, keepMode, mode))
+    if (!mayReplace(target, links, keepMode, mode))
         return fail(Result::CreateFailed, errorString);
     QByteArray temporary;
     bool named = false;
@@ -157,8 +195,7 @@ KessaSafeFile::Result KessaSafeFile::replace(const QString &path, const QByteArr
     if (file.fd() < 0)
         return fail(Result::CreateFailed, errorString);
 
-    bool ok = writeAll(file.fd(), bytes) && (!keepMode || ::fchmod(file.fd(), mode) == 0)
-              && ::fdatasync(file.fd()) == 0;
+    bool ok = writeAll(file.fd(), bytes) && (!keepMode || copyMode(file.fd(), mode)) && ::fdatasync(file.fd()) == 0;
     if (ok && !named)
         named = ok = linkUnnamed(file.fd(), folder, temporary);
     ok = file.release() && ok;

@@ -21,8 +21,14 @@ public:
         WriteFailed   // written in part at most; the target is as it was
     };
 
+    enum class Links {
+        Follow, // a link at the path: the file it leads to gets the bytes
+        Replace // a link (or a FIFO) at the path is replaced itself, its target untouched
+    };
+
     // On failure errorString, when given, gets the reason, translated.
-    static Result replace(const QString &path, const QByteArray &bytes, QString *errorString = nullptr);
+    static Result replace(const QString &path, const QByteArray &bytes, QString *errorString = nullptr,
+                          Links links = Links::Follow);
 };
 
 #endif // KESSASAFEFILE_H

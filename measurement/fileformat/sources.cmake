@@ -7,6 +7,7 @@ set(sources
     kessafiletext.h kessafiletext.cpp
     kessanativefilename.h kessanativefilename.cpp
     kessapbfileaccess.h kessapbfileaccess.cpp
+    kessaregularfile.h kessaregularfile.cpp
     kessasafefile.h kessasafefile.cpp
     kessafailurereason.h kessafailurereason.cpp
 

@@ -5,6 +5,8 @@
 #include "kessaovrmeasurementset.h"
 #include "kessasensorutilsbase.h"
 
+#include <kessaregularfile.h>
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -221,13 +223,15 @@ KessaOVRFileImporter::KessaOVRFileImporter()
 
 KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Not waiting for a FIFO or device in the file's place.
+    QFile file;
+    if (KessaRegularFile::open(file, path) != KessaRegularFile::Refusal::None) {
         qCDebug(lcKessaWidgets) << "Error opening file: " << path;
         lastError = QStringLiteral("Error opening file: ") + path;
         return nullptr;
     }
 
+    file.setTextModeEnabled(true);
     QTextStream stream(&file);
     stream.setCodec(kLegacyCodec);
 
@@ -247,7 +251,7 @@ KessaOVRMeasurementSet *KessaOVRFileImporter::importOVRFile(QString path)
     }
 
     set = std::make_unique<KessaOVRMeasurementSet>();
-    set->SourceFileName = QFileInfo(file).fileName();
+    set->SourceFileName = QFileInfo(path).fileName();
     const int point = set->SourceFileName.indexOf(QLatin1Char('.'));
     set->SourceBaseName = point < 0 ? set->SourceFileName : set->SourceFileName.left(point);
 

@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <kessabardata.h>
 #include <kessameasurement.h>
 #include <kessameasurementprotobufwriter.h>
+#include <kessanativefilename.h>
 #include <kessashapedata.h>
 
 // Small measurements for the data-side tests, written by our own writer.
@@ -69,7 +71,7 @@ inline void setShape(KessaMeasurement &measurement, int width, int gap, unsigned
 inline QList<QByteArray> rawNames(const QString &folder)
 {
     QList<QByteArray> names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR *dir = ::opendir(KessaNativeFileName::encode(folder).constData());
     while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
@@ -105,6 +107,29 @@ inline bool rewriteInPlace(const QString &path, const KessaMeasurement &content)
     const QByteArray bytes = source.readAll();
     QFile target(path);
     return target.open(QIODevice::ReadWrite | QIODevice::Truncate) && target.write(bytes) == bytes.size();
+}
+
+// Returns once a change made now gives a file a later change time than path's:
+// the kernel's clock for it moves in ticks of some milliseconds, and a rewrite
+// within the tick of the last change would look like no change at all.
+inline bool waitForNextChangeTime(const QString &path)
+{
+    struct stat file;
+    if (::stat(KessaNativeFileName::encode(path).constData(), &file) != 0)
+        return false;
+    QTemporaryDir probeDir;
+    const QByteArray probe = QFile::encodeName(probeDir.filePath(QStringLiteral("probe")));
+    for (int attempt = 0; attempt < 1000000; ++attempt) {
+        QFile touched(QFile::decodeName(probe));
+        struct stat now;
+        if (!touched.open(QIODevice::WriteOnly) || !touched.resize(attempt % 2)
+            || ::stat(probe.constData(), &now) != 0)
+            return false;
+        if (now.st_ctim.tv_sec > file.st_ctim.tv_sec
+            || (now.st_ctim.tv_sec == file.st_ctim.tv_sec && now.st_ctim.tv_nsec > file.st_ctim.tv_nsec))
+            return true;
+    }
+    return false;
 }
 
 } // namespace fixture

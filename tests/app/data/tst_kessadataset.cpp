@@ -3,9 +3,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fifobound.h>
 #include <messagecapture.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +47,7 @@ private slots:
     void staleListingIsNotApplied();
     void changedFileReplacedWhenAllowed_data();
     void changedFileReplacedWhenAllowed();
+    void fifoSwappedInBeforeItsReadIsSkipped();
 
 private:
     QString add(const QString &name, const QDateTime &time, const QString &machine = {});
@@ -361,9 +364,13 @@ void tst_KessaDataSet::changedFileReplacedWhenAllowed_data()
 {
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<bool>("readable");
-    QTest::newRow("allowed: the new content") << true << true;
-    QTest::newRow("allowed, unreadable: gone") << true << false;
-    QTest::newRow("not allowed: kept, noted") << false << true;
+    QTest::addColumn<bool>("timesPutBack");
+    QTest::newRow("allowed: the new content") << true << true << false;
+    QTest::newRow("allowed, unreadable: gone") << true << false << false;
+    QTest::newRow("not allowed: kept, noted") << false << true << false;
+    // Only the change time tells.
+    QTest::newRow("same size, times put back: the new content") << true << true << true;
+    QTest::newRow("same size, times put back, not allowed: noted") << false << true << true;
 }
 
 // The file of a listed measurement rewritten by another program: a listing that
@@ -373,19 +380,25 @@ void tst_KessaDataSet::changedFileReplacedWhenAllowed()
 {
     QFETCH(bool, allowed);
     QFETCH(bool, readable);
+    QFETCH(bool, timesPutBack);
     const QString a = add(QStringLiteral("a.tvr"), m_base);
     add(QStringLiteral("b.tvr"), m_base.addSecs(-5));
     KessaDataSet set(m_dir->path());
     const auto old = set.findMeasurement(QStringLiteral("a.tvr"));
     QSignalSpy deleted(&set, &KessaDataSet::sigMeasurementDeleted);
-    if (readable) {
+    const qint64 size = QFileInfo(a).size();
+    QVERIFY(fixture::waitForNextChangeTime(a));
+    if (timesPutBack) {
+        QVERIFY(fixture::rewriteInPlace(a, fixture::commutator({1, 2, 7})));
+        QCOMPARE(QFileInfo(a).size(), size);
+    } else if (readable) {
         QVERIFY(fixture::write(fixture::commutator({7}), a));
     } else {
         QFile broken(a);
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("\xff\xff\xff\xff not a measurement");
     }
-    QVERIFY(fixture::setModified(a, m_base.addSecs(1)));
+    QVERIFY(fixture::setModified(a, timesPutBack ? m_base : m_base.addSecs(1)));
     KessaDataSet::Listing listing = set.listingRequest();
     listing.readChanged = true;
     KessaDataSet::list(listing);
@@ -406,13 +419,38 @@ void tst_KessaDataSet::changedFileReplacedWhenAllowed()
     QCOMPARE(replacements.first().replacement, now);
     if (readable) {
         QVERIFY(now && now != old);
-        QCOMPARE(now->getBarData()->data.first().value, 7);
+        QCOMPARE(now->getBarData()->data.last().value, 7);
         QCOMPARE(now->fileStamp, KessaFileStamp::of(a));
     } else {
         QVERIFY(!now);
         QVERIFY(set.getRefusedFiles().contains(a));
     }
     QCOMPARE(names(set.getMeasurements()), (readable ? QStringList{"a.tvr", "b.tvr"} : QStringList{"b.tvr"}));
+}
+
+// A listed file swapped for a FIFO just before the listing reads it: the read must
+// not wait for a writer (it held the listing thread, and the window, for good).
+void tst_KessaDataSet::fifoSwappedInBeforeItsReadIsSkipped()
+{
+    add(QStringLiteral("a.tvr"), m_base);
+    const QString b = add(QStringLiteral("b.tvr"), m_base.addSecs(-5));
+    const QByteArray fifo = QFile::encodeName(b);
+    KessaDataSet::Listing listing;
+    listing.folder = m_dir->path();
+    bool swapped = false;
+    FifoBound bound(b);
+    KessaDataSet::list(listing, [&](int doneFiles, int) {
+        if (doneFiles == 1 && !swapped)
+            swapped = ::unlink(fifo.constData()) == 0 && ::mkfifo(fifo.constData(), 0644) == 0;
+    });
+    bound.done();
+    QVERIFY(swapped);
+    QVERIFY2(!bound.wasWritten(), "the listing waited for the FIFO's writer");
+    QVERIFY(listing.complete);
+    QCOMPARE(listing.paths, QStringList({m_dir->filePath("a.tvr"), b}));
+    QVERIFY(listing.read.value(m_dir->filePath("a.tvr")));
+    QVERIFY(!listing.read.value(b));
+    QCOMPARE(listing.errors.value(b), KessaDataSet::Failure::NotRegular);
 }
 
 QTEST_GUILESS_MAIN(tst_KessaDataSet)

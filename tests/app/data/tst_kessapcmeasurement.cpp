@@ -4,10 +4,15 @@
 
 #include <climits>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <messagecapture.h>
 
 #include "kessapcmeasurement.h"
 #include "measurementfixture.h"
+
+#include <kessanativefilename.h>
 
 class tst_KessaPCMeasurement : public QObject
 {
@@ -26,6 +31,9 @@ private slots:
     void renameRefusesNamesLeavingTheFolder_data();
     void renameRefusesNamesLeavingTheFolder();
     void removeFile();
+    void removeFileByItsOwnBytes_data();
+    void removeFileByItsOwnBytes();
+    void renameByItsOwnBytes();
 
 private:
     QSharedPointer<KessaPCMeasurement> onDisk(const QString &folder, const QString &name);
@@ -227,6 +235,65 @@ void tst_KessaPCMeasurement::removeFile()
     measurement->removeFile();
     QCOMPARE(capture.messages().size(), 1);
     QCOMPARE(measurement->fileName, QStringLiteral("a.tvr"));
+}
+
+void tst_KessaPCMeasurement::removeFileByItsOwnBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("gone"); // "", "file" or "folder"
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("Latin-1 name beside its decoded twin") << QByteArray("caf\xe9.tvr") << "" << true;
+    QTest::newRow("Latin-1 name, gone already from its folder") << QByteArray("caf\xe9.tvr") << "file" << true;
+    QTest::newRow("folder gone with the file") << QByteArray("a.tvr") << "folder" << false;
+}
+
+// QFile decoded a name of no UTF-8 into "caf?.tvr" and removed that file, and took
+// "not found" for removed. A file gone counts as removed only from a folder that is
+// still there.
+void tst_KessaPCMeasurement::removeFileByItsOwnBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, gone);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("m"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = KessaNativeFileName::decode(QFile::encodeName(folder) + '/' + name);
+    auto measurement = onDisk(folder, QFileInfo(path).fileName());
+    QVERIFY(measurement);
+    QVERIFY(onDisk(dir.path(), QStringLiteral("caf?.tvr")));
+    QVERIFY(QFile::copy(dir.filePath(QStringLiteral("caf?.tvr")), folder + QStringLiteral("/caf?.tvr")));
+    if (!gone.isEmpty())
+        QVERIFY(::unlink(KessaNativeFileName::encode(path).constData()) == 0);
+    if (gone == QLatin1String("folder"))
+        QVERIFY(QDir(folder).removeRecursively());
+    measurement->folderMount = KessaFolderMount::of(folder);
+    QString error;
+    QCOMPARE(measurement->removeFile(&error), removed);
+    if (removed) {
+        QCOMPARE(fixture::rawNames(folder), QList<QByteArray>{"caf?.tvr"});
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("is no longer available")), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+}
+
+// Renamed by its own bytes, and stamped again: its rename is no other program's change.
+void tst_KessaPCMeasurement::renameByItsOwnBytes()
+{
+    QTemporaryDir dir;
+    const QString path = KessaNativeFileName::decode(QFile::encodeName(dir.path()) + "/caf\xe9.tvr");
+    auto measurement = onDisk(dir.path(), QFileInfo(path).fileName());
+    QVERIFY(measurement);
+    QVERIFY(onDisk(dir.path(), QStringLiteral("caf?.tvr")));
+    measurement->recordFileStamp();
+    QVERIFY(measurement->fileStamp.isKnown());
+    QVERIFY(fixture::waitForNextChangeTime(path));
+    measurement->rename(QStringLiteral("b"));
+    QCOMPARE(measurement->fileName, QStringLiteral("b.tvr"));
+    QCOMPARE(fixture::rawNames(dir.path()), (QList<QByteArray>{"b.tvr", "caf?.tvr"}));
+    QVERIFY(!measurement->changedOnDisk());
+    QCOMPARE(measurement->fileStamp, KessaFileStamp::of(dir.filePath(QStringLiteral("b.tvr"))));
 }
 
 QTEST_GUILESS_MAIN(tst_KessaPCMeasurement)

@@ -2,6 +2,7 @@
 
 #include "kessapcdatetime.h"
 
+#include "fifobound.h"
 #include "kessatest.h"
 #include "messagecapture.h"
 #include "unprivilegedrun.h"
@@ -10,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void unknownLocaleInstallsNothing();
     void installsListedLocale();
     void brokenFileKeepsTranslation();
+    void fifoSwappedInAfterTheScanIsNotWaitedFor();
 
 private:
     KessaLanguageManager *manager() { return m_manager.get(); }
@@ -188,6 +191,25 @@ void tst_KessaLanguageManager::brokenFileKeepsTranslation()
     MessageCapture messages;
     manager()->selectLanguage(QStringLiteral("xx"));
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("Installing translation \"xx\" failed")});
+}
+
+// A FIFO in the translation's place since the scan must not hold the program in
+// open() at start-up until someone writes to it.
+void tst_KessaLanguageManager::fifoSwappedInAfterTheScanIsNotWaitedFor()
+{
+    const QString path = m_dir->filePath(QStringLiteral("kessa14-pc_de.qm"));
+    QVERIFY(QFile::copy(translationsDir() + QStringLiteral("/kessa14-pc_de.qm"), path));
+    QCOMPARE(manager()->languages(), QStringList{QStringLiteral("de")});
+    const QByteArray fifo = QFile::encodeName(path);
+    QVERIFY(::unlink(fifo.constData()) == 0 && ::mkfifo(fifo.constData(), 0644) == 0);
+
+    FifoBound bound(path);
+    MessageCapture messages;
+    manager()->selectLanguage(QStringLiteral("de"));
+    bound.done();
+    QVERIFY2(!bound.wasWritten(), "the language manager waited for the FIFO's writer");
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Installing translation \"de\" failed")});
+    QCOMPARE(KessaLanguageManager::runningLanguage(), QString());
 }
 
 KESSA_TEST_MAIN(tst_KessaLanguageManager)

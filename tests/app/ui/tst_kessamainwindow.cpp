@@ -77,6 +77,7 @@
 #include <memory>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -167,6 +168,7 @@ private Q_SLOTS:
     void menusDocksToolBarAndTabs();
     void plottingVtirMeasurementShowsVtirTab();
     void removingEveryBarLeavesNoOldResults();
+    void saveWritesANameOfNoUtf8UnderItsOwnBytes_data();
     void saveWritesANameOfNoUtf8UnderItsOwnBytes();
     void printReportRunsThePrinterDialog();
     void unitActionsMoveTheCheckMark();
@@ -212,6 +214,13 @@ private Q_SLOTS:
     void numbersInTheProgramsLanguage_data();
     void numbersInTheProgramsLanguage();
     void germanMenusAndTabsAfterRestart();
+    void deleteRemovesTheFileOfItsOwnBytes_data();
+    void deleteRemovesTheFileOfItsOwnBytes();
+    void deleteAfterTheDriveWentAway_data();
+    void deleteAfterTheDriveWentAway();
+    void saveAsksAboutARewriteWithItsTimesPutBack();
+    void saveSaysWhatNowStandsInTheFilesPlace_data();
+    void saveSaysWhatNowStandsInTheFilesPlace();
 
 private:
     void makeWindow();
@@ -219,6 +228,8 @@ private:
     void plotFirstMeasurement();
     QTableView *valuesTable() const;
     void removeLastBar(QTableView *table);
+    QModelIndex treeItem(const QString &fileName) const;
+    void selectFirstPlotted();
     QString showChangedMeasurement(const QDateTime &modified, bool writable, const QString &remark);
     void importLegacyFile(const QString &path);
     QString importRotor(QStringList *files);
@@ -317,6 +328,22 @@ void tst_KessaMainWindow::removeLastBar(QTableView *table)
     table->selectRow(table->model()->rowCount() - 1);
     QVERIFY(remove->isEnabled());
     remove->trigger();
+}
+
+// The machine tree's row of the first data set's measurement of that file name.
+QModelIndex tst_KessaMainWindow::treeItem(const QString &fileName) const
+{
+    KessaMachineTreeModel *tree = m_window->dataProvider()->getMachineTreeModel();
+    const QModelIndexList found =
+        tree->match(tree->index(0, 0, tree->index(0, 0)), Qt::DisplayRole, fileName, 1, Qt::MatchExactly);
+    return found.value(0);
+}
+
+// The plot list's first row selected, as the saves take their measurements from it.
+void tst_KessaMainWindow::selectFirstPlotted()
+{
+    QItemSelectionModel *rows = m_window->dataProvider()->getPlotListSelectionModel();
+    rows->select(rows->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void tst_KessaMainWindow::unitSystemFromSettings_data()
@@ -533,19 +560,32 @@ void tst_KessaMainWindow::removingEveryBarLeavesNoOldResults()
 // "café.tvr" written under Latin-1 beside good files: its name is no UTF-8. Save
 // writes the edit onto that file under its own bytes, and no file of the decoded
 // name appears beside it.
+void tst_KessaMainWindow::saveWritesANameOfNoUtf8UnderItsOwnBytes_data()
+{
+    QTest::addColumn<QByteArray>("folderName");
+    QTest::newRow("in a folder of a UTF-8 name") << QByteArray("machine");
+    // The save made a folder of the decoded name beside it.
+    QTest::newRow("in a folder of a Latin-1 name") << QByteArray("mach\xe9");
+}
+
 void tst_KessaMainWindow::saveWritesANameOfNoUtf8UnderItsOwnBytes()
 {
-    const QString folder = m_data->filePath(QStringLiteral("machine"));
-    QVERIFY(QDir().mkpath(folder));
+    QFETCH(QByteArray, folderName);
+    const QByteArray folderBytes = QFile::encodeName(m_data->path()) + '/' + folderName;
+    const QString folder = KessaNativeFileName::decode(folderBytes);
+    QVERIFY(::mkdir(folderBytes.constData(), 0700) == 0);
+    const QByteArray latin1 = folderBytes + "/caf\xe9.tvr";
+    // QTemporaryDir cannot remove what its decoded names do not reach.
+    const auto removeLatin1 = qScopeGuard([&] {
+        for (const QByteArray &name : fixture::rawNames(folder))
+            ::unlink((folderBytes + '/' + name).constData());
+        ::rmdir(folderBytes.constData());
+    });
     for (const char *name : {"a.tvr", "b.tvr"})
         QVERIFY(fixture::write(fixture::commutator({10, 20, 30}), folder + QLatin1Char('/') + QLatin1String(name)));
-    const QByteArray latin1 = QFile::encodeName(folder) + "/caf\xe9.tvr";
-    // QTemporaryDir cannot remove what its decoded names do not reach.
-    const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
-    const QString written = folder + QStringLiteral("/written");
-    QVERIFY(fixture::write(fixture::commutator({4, 9, 16}), written));
-    QVERIFY(::rename(QFile::encodeName(written).constData(), latin1.constData()) == 0);
+    QVERIFY(fixture::write(fixture::commutator({4, 9, 16}), KessaNativeFileName::decode(latin1)));
     const QList<QByteArray> before = fixture::rawNames(folder);
+    const QList<QByteArray> beside = fixture::rawNames(m_data->path());
 
     makeWindow();
     m_window->openMeasurementsDataset({folder});
@@ -575,6 +615,7 @@ void tst_KessaMainWindow::saveWritesANameOfNoUtf8UnderItsOwnBytes()
     m_window->actionProvider()->getSaveAction()->trigger();
     QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Save successful")});
     QCOMPARE(fixture::rawNames(folder), before);
+    QCOMPARE(fixture::rawNames(m_data->path()), beside);
     KessaMeasurementProtoBufReader reader(KessaNativeFileName::decode(latin1));
     const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
     QVERIFY(file);
@@ -2050,6 +2091,199 @@ void tst_KessaMainWindow::germanMenusAndTabsAfterRestart()
                  QStringLiteral("Datensätze"));
         m_window.reset();
     }
+}
+
+void tst_KessaMainWindow::deleteRemovesTheFileOfItsOwnBytes_data()
+{
+    QTest::addColumn<bool>("twin");
+    QTest::newRow("beside caf?.tvr") << true;
+    QTest::newRow("alone") << false;
+}
+
+// A Latin-1 name: Delete measurement file removed "caf?.tvr", the name QFile
+// decodes it into, or nothing, and said nothing.
+void tst_KessaMainWindow::deleteRemovesTheFileOfItsOwnBytes()
+{
+    QFETCH(bool, twin);
+    const QString folder = m_data->filePath(QStringLiteral("machine"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray latin1 = QFile::encodeName(folder) + "/caf\xe9.tvr";
+    const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
+    QVERIFY(fixture::write(fixture::commutator({4, 9, 16}), KessaNativeFileName::decode(latin1)));
+    if (twin)
+        QVERIFY(fixture::write(fixture::commutator({1, 2, 3}), folder + QStringLiteral("/caf?.tvr")));
+
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    m_window->show();
+    const QModelIndex item = treeItem(QFileInfo(KessaNativeFileName::decode(latin1)).fileName());
+    QVERIFY(item.isValid());
+    m_window->dataProvider()->getMachineTreeSelectionModel()->select(item, QItemSelectionModel::ClearAndSelect);
+    QAction *remove = m_window->actionProvider()->getDeleteMeasurementFileAction();
+    QVERIFY(remove->isEnabled());
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    remove->trigger();
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Delete measurement file?")});
+    QCOMPARE(fixture::rawNames(folder), twin ? QList<QByteArray>{"caf?.tvr"} : QList<QByteArray>());
+    KessaMachineTreeModel *tree = m_window->dataProvider()->getMachineTreeModel();
+    QTRY_COMPARE(tree->rowCount(tree->index(0, 0)), twin ? 1 : 0);
+}
+
+void tst_KessaMainWindow::deleteAfterTheDriveWentAway_data()
+{
+    QTest::addColumn<bool>("fileBeneath");
+    QTest::newRow("nothing beneath the mount point") << false;
+    QTest::newRow("a file of that name on the disk beneath") << true;
+}
+
+// A data set on a drive (a bind mount: undone, it tells the folder's watch
+// nothing), the drive gone: Delete measurement file fails, saying that the folder
+// is no longer available, and deletes nothing, neither on the drive nor on the
+// disk beneath; the measurement stays listed and plotted.
+void tst_KessaMainWindow::deleteAfterTheDriveWentAway()
+{
+    QFETCH(bool, fileBeneath);
+    const QString drive = QFileInfo(m_data->path()).canonicalFilePath() + QStringLiteral("/drive");
+    const QString disk = m_data->filePath(QStringLiteral("disk"));
+    const QString folder = drive + QStringLiteral("/machine");
+    QVERIFY(QDir().mkpath(drive) && QDir().mkpath(disk + QStringLiteral("/machine")));
+    if (fileBeneath) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(fixture::write(fixture::commutator({5, 6, 7}), folder + QStringLiteral("/a.tvr")));
+    }
+    auto mount = std::make_unique<TemporaryMount>(drive, disk);
+    if (!mount->isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount here: ") + mount->error()));
+    QVERIFY(fixture::write(fixture::commutator({10, 20, 30, 40}), folder + QStringLiteral("/a.tvr")));
+    makeWindow();
+    m_window->openMeasurementsDataset({folder});
+    plotFirstMeasurement();
+    m_window->show();
+    KessaPCDataProvider *data = m_window->dataProvider();
+    const auto plotted = data->getSelectedMeasurementsStore()->getMeasurements().value(0);
+    QVERIFY(plotted);
+    QVERIFY(mount->unmount());
+    QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/a.tvr")), fileBeneath);
+
+    const QModelIndex item = treeItem(QStringLiteral("a.tvr"));
+    QVERIFY(item.isValid());
+    data->getMachineTreeSelectionModel()->select(item, QItemSelectionModel::ClearAndSelect);
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getDeleteMeasurementFileAction()->trigger();
+    QCOMPARE(answerer.titles(),
+             QStringList({"Delete measurement file?", "Deleting measurement file failed"}));
+    const QString unavailable = QStringLiteral("the folder %1 is no longer available").arg(folder);
+    QVERIFY2(answerer.texts().value(1).contains(unavailable), qPrintable(answerer.texts().value(1)));
+    QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/a.tvr")), fileBeneath);
+    QVERIFY(QFileInfo::exists(disk + QStringLiteral("/machine/a.tvr")));
+    QCOMPARE(data->getSelectedMeasurementsStore()->getMeasurements(), QList<QSharedPointer<KessaPlotMeasurement>>{plotted});
+    QVERIFY(treeItem(QStringLiteral("a.tvr")).isValid());
+}
+
+// Another program rewrote the file in place and put its times back (touch -r):
+// size and mtime as read, only the change time tells. Save asks before it writes.
+void tst_KessaMainWindow::saveAsksAboutARewriteWithItsTimesPutBack()
+{
+    const QDateTime modified = QDateTime::currentDateTime().addDays(-2);
+    const QString path = showChangedMeasurement(modified, true, QStringLiteral("edited"));
+    QVERIFY(!path.isEmpty());
+    const qint64 size = QFileInfo(path).size();
+    QVERIFY(fixture::waitForNextChangeTime(path));
+    QVERIFY(fixture::rewriteInPlace(path, fixture::commutator({70, 80, 90, 100})));
+    QVERIFY(fixture::setModified(path, modified));
+    QCOMPARE(QFileInfo(path).size(), size);
+    selectFirstPlotted();
+
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *no = box->button(QMessageBox::No);
+            (no ? no : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles().value(0), QStringLiteral("File changed on disk"));
+    KessaMeasurementProtoBufReader reader(path);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    QVERIFY(file);
+    QCOMPARE(file->measurement.getBarData()->data.first().value, 70);
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().value(0);
+    QVERIFY(plotted && plotted->isDirty());
+}
+
+void tst_KessaMainWindow::saveSaysWhatNowStandsInTheFilesPlace_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("link to a file outside, Yes replaces the link") << false << true;
+    QTest::newRow("link to a file outside, No") << false << false;
+    QTest::newRow("FIFO, Yes replaces it") << true << true;
+    QTest::newRow("FIFO, No") << true << false;
+}
+
+// The plotted file replaced by a link to a file outside the data set, or by a
+// FIFO: Save names what is there now (and where the link leads), and Yes replaces
+// the link or the FIFO itself with the measurement's file, never the link's target.
+void tst_KessaMainWindow::saveSaysWhatNowStandsInTheFilesPlace()
+{
+    QFETCH(bool, fifo);
+    QFETCH(bool, overwrite);
+    const QString path = showChangedMeasurement(QDateTime::currentDateTime().addDays(-2), true,
+                                                QStringLiteral("edited"));
+    QVERIFY(!path.isEmpty());
+    const QString outside = m_data->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    const QString victim = outside + QStringLiteral("/victim.tvr");
+    KessaMeasurement other = fixture::commutator({70, 80, 90, 100});
+    other.remark = QStringLiteral("victim");
+    QVERIFY(fixture::write(other, victim));
+    QVERIFY(QFile::remove(path));
+    if (fifo)
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    else
+        QVERIFY(QFile::link(victim, path));
+    selectFirstPlotted();
+
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QAbstractButton *button = box->button(overwrite ? QMessageBox::Yes : QMessageBox::No);
+            (button ? button : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles().value(0), QStringLiteral("File changed on disk"));
+    const QString now = fifo ? QStringLiteral("it is now a FIFO")
+                             : QStringLiteral("it is now a link to %1").arg(victim);
+    QVERIFY2(answerer.texts().value(0).contains(now), qPrintable(answerer.texts().value(0)));
+    KessaMeasurementProtoBufReader victimReader(victim);
+    const QSharedPointer<KessaFile> left = victimReader.readMeasurementFile();
+    QVERIFY(left);
+    QCOMPARE(left->measurement.remark, QStringLiteral("victim"));
+    struct stat status;
+    QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
+    const auto plotted = m_window->dataProvider()->getSelectedMeasurementsStore()->getMeasurements().value(0);
+    QVERIFY(plotted);
+    if (!overwrite) {
+        QVERIFY(fifo ? S_ISFIFO(status.st_mode) : S_ISLNK(status.st_mode));
+        QVERIFY(plotted->isDirty());
+        return;
+    }
+    QVERIFY(S_ISREG(status.st_mode));
+    QCOMPARE(answerer.titles().value(1), QStringLiteral("Save successful"));
+    KessaMeasurementProtoBufReader reader(path);
+    const QSharedPointer<KessaFile> file = reader.readMeasurementFile();
+    QVERIFY(file);
+    QCOMPARE(file->measurement.remark, QStringLiteral("edited"));
+    QVERIFY(!plotted->isDirty());
 }
 
 KESSA_TEST_MAIN(tst_KessaMainWindow)

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,12 +65,39 @@ extern "C" __attribute__((visibility("default"))) int fsync(int fd)
 
 namespace {
 
+// While not 0, fchmod fails with this error, as on a file system that keeps no modes.
+std::atomic<int> s_fchmodError{0};
+
+} // namespace
+
+// Stands in for the C library's fchmod as fsync above does.
+extern "C" __attribute__((visibility("default"))) int fchmod(int fd, mode_t mode)
+{
+    if (const int error = s_fchmodError.load()) {
+        errno = error;
+        return -1;
+    }
+    return int(::syscall(SYS_fchmod, fd, mode));
+}
+
+namespace {
+
 using Result = KessaSafeFile::Result;
 
 QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The tool's exit code, its chatter left out of the test's output.
+int quietly(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 // The longest name the usual file systems take.
@@ -92,8 +122,13 @@ private slots:
     void refusesWhatMayNotBeReplaced_data();
     void refusesWhatMayNotBeReplaced();
     void followsLink();
+    void replacesLinkOrFifoItself_data();
+    void replacesLinkOrFifoItself();
     void syncsFolderAfterRename_data();
     void syncsFolderAfterRename();
+    void modeKeptAsFarAsTheFileSystemCan_data();
+    void modeKeptAsFarAsTheFileSystemCan();
+    void savesAgainOnFuseFat();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -204,6 +239,36 @@ void tst_KessaSafeFile::followsLink()
              QStringList({ "m.tvr" }));
 }
 
+void tst_KessaSafeFile::replacesLinkOrFifoItself_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("link") << false;
+    QTest::newRow("FIFO") << true;
+}
+
+// Asked to replace what is at the path: a link's target stays untouched, a FIFO is
+// not opened (that would wait for a reader), and the file gets no mode of theirs.
+void tst_KessaSafeFile::replacesLinkOrFifoItself()
+{
+    QFETCH(bool, fifo);
+    const QString target = path("m.tvr");
+    QCOMPARE(KessaSafeFile::replace(path("victim.tvr"), "victim"), Result::Saved);
+    if (fifo)
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0666) == 0);
+    else
+        QVERIFY(QFile::link(path("victim.tvr"), target));
+    const mode_t old = ::umask(022);
+    const Result result = KessaSafeFile::replace(target, "new", nullptr, KessaSafeFile::Links::Replace);
+    ::umask(old);
+    QCOMPARE(result, Result::Saved);
+    struct stat st;
+    QVERIFY(::lstat(QFile::encodeName(target).constData(), &st) == 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(st.st_mode & 07777, mode_t(0644));
+    QCOMPARE(contents(target), QByteArray("new"));
+    QCOMPARE(contents(path("victim.tvr")), QByteArray("victim"));
+}
+
 void tst_KessaSafeFile::syncsFolderAfterRename_data()
 {
     QTest::addColumn<bool>("refuse");
@@ -231,6 +296,67 @@ void tst_KessaSafeFile::syncsFolderAfterRename()
     QCOMPARE(syncs.folders, QStringList(QFileInfo(path("data")).canonicalFilePath()));
     QCOMPARE(QDir(path("data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList({ "m.tvr" }));
+}
+
+void tst_KessaSafeFile::modeKeptAsFarAsTheFileSystemCan_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("ENOSYS (FAT through FUSE): saved") << int(ENOSYS) << true;
+    QTest::newRow("EOPNOTSUPP: saved") << int(EOPNOTSUPP) << true;
+    QTest::newRow("EPERM (no modes kept): saved") << int(EPERM) << true;
+    QTest::newRow("EIO: fails, old file whole") << int(EIO) << false;
+    QTest::newRow("EROFS: fails, old file whole") << int(EROFS) << false;
+}
+
+// Copying the old file's mode fails where the file system keeps none: that costs
+// the mode, not the save. Any other failure fails the save.
+void tst_KessaSafeFile::modeKeptAsFarAsTheFileSystemCan()
+{
+    QFETCH(int, error);
+    QFETCH(bool, saved);
+    const QString target = path("m.tvr");
+    QCOMPARE(KessaSafeFile::replace(target, "old"), Result::Saved);
+    s_fchmodError = error;
+    QString reason;
+    const Result result = KessaSafeFile::replace(target, "new", &reason);
+    s_fchmodError = 0;
+    QCOMPARE(result, saved ? Result::Saved : Result::WriteFailed);
+    QCOMPARE(contents(target), saved ? QByteArray("new") : QByteArray("old"));
+    QCOMPARE(entries(), QStringList({ "m.tvr" }));
+}
+
+// A FAT image mounted through FUSE, as desktops mount sticks: fchmod says ENOSYS
+// there, and every save over an existing file failed.
+void tst_KessaSafeFile::savesAgainOnFuseFat()
+{
+    const QString fusefat = QStandardPaths::findExecutable(QStringLiteral("fusefat"));
+    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.fat"), {"/usr/sbin", "/sbin"});
+    if (fusefat.isEmpty() || mkfs.isEmpty() || !QFile::exists(QStringLiteral("/dev/fuse")))
+        QSKIP("needs fusefat, mkfs.fat (scripts/packages.txt) and /dev/fuse");
+    const QString image = path("stick.img");
+    const QString stick = path("stick");
+    QVERIFY(QDir().mkpath(stick));
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(8 * 1024 * 1024));
+    file.close();
+    QCOMPARE(quietly(mkfs, {image}), 0);
+    if (quietly(fusefat, {"-o", "rw+", image, stick}) != 0)
+        QSKIP("cannot mount through FUSE here");
+    const auto unmount = qScopeGuard([&] {
+        QString fusermount = QStandardPaths::findExecutable(QStringLiteral("fusermount3"));
+        if (fusermount.isEmpty())
+            fusermount = QStandardPaths::findExecutable(QStringLiteral("fusermount"));
+        quietly(fusermount, {"-u", "-z", stick});
+    });
+    const QString target = stick + QStringLiteral("/m.tvr");
+    for (const QByteArray &bytes : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
+        QString error;
+        QCOMPARE(KessaSafeFile::replace(target, bytes, &error), Result::Saved);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(contents(target), bytes);
+    }
+    QCOMPARE(QDir(stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"m.tvr"}));
 }
 
 QTEST_GUILESS_MAIN(tst_KessaSafeFile)

@@ -2,12 +2,15 @@
 #include "kessaovrmeasurement.h"
 #include "kessaovrmeasurementset.h"
 
+#include "fifobound.h"
 #include "kessatest.h"
 #include "ovrtestfile.h"
 
 #include <QScopedPointer>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 using namespace OvrTestFile;
 
@@ -58,6 +61,7 @@ private Q_SLOTS:
     void init();
 
     void missingFile();
+    void fifoIsNotWaitedFor();
     void magicLineMustMatch_data();
     void magicLineMustMatch();
     void fileEndingBeforeItemsKeepsError();
@@ -127,6 +131,21 @@ void tst_KessaOVRFileImporter::missingFile()
     KessaOVRFileImporter importer;
     const QString path = m_dir->filePath("nothing/here.ovr");
     QVERIFY(!importer.importOVRFile(path));
+    QCOMPARE(importer.lastError, "Error opening file: " + path);
+}
+
+// A FIFO chosen (or put in the chosen file's place) held the window in open()
+// until someone wrote to it.
+void tst_KessaOVRFileImporter::fifoIsNotWaitedFor()
+{
+    KessaOVRFileImporter importer;
+    const QString path = m_dir->filePath("data.ovr");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    FifoBound bound(path);
+    const QScopedPointer<KessaOVRMeasurementSet> set(importer.importOVRFile(path));
+    bound.done();
+    QVERIFY2(!bound.wasWritten(), "the importer waited for the FIFO's writer");
+    QVERIFY(!set);
     QCOMPARE(importer.lastError, "Error opening file: " + path);
 }
 
