@@ -256,7 +256,7 @@ void KessaPCBoxSyncWidget::syncListDone()
     std::stable_sort(machines.begin(), machines.end(), caseInsensitiveLessThan);
     QList<QTreeWidgetItem *> rows;
     for (const QString &machine : qAsConst(machines)) {
-        auto *machineRow = new QTreeWidgetItem(QStringList(machine));
+        auto *machineRow = new QTreeWidgetItem(QStringList(SyncEntry::shownName(machine)));
         for (const SyncEntry &entry : lists.value(machine))
             machineRow->addChild(measurementRow(entry));
         rows.append(machineRow);

@@ -15,9 +15,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +27,7 @@
 
 namespace {
 
-const QStringList kMeasurementSuffixes = {QStringLiteral(".kes"), QStringLiteral(".tvr")};
+const QList<QByteArray> kMeasurementSuffixes = {QByteArrayLiteral(".kes"), QByteArrayLiteral(".tvr")};
 
 // The dialog lists these texts to the user as they are, so they come translated;
 // the reason, where one is known, follows.
@@ -88,15 +90,26 @@ QStringList failureNames(const QList<SyncEntry> &entries, bool fromRemote)
     return names;
 }
 
+// The path with every link resolved, by its own bytes; empty when it cannot be reached.
+QString canonicalPath(const QString &path)
+{
+    char *resolved = path.isEmpty() ? nullptr : ::realpath(native(path).constData(), nullptr);
+    if (!resolved)
+        return QString();
+    const QString canonical = KessaNativeFileName::decode(QByteArray(resolved));
+    ::free(resolved);
+    return canonical;
+}
+
 // An empty root would name the current folder: it counts as missing.
 QString canonicalRoot(const QString &root)
 {
-    return root.isEmpty() ? QString() : QFileInfo(root).canonicalFilePath();
+    return canonicalPath(root);
 }
 
 bool liesInside(const QString &path, const QString &canonicalRootPath)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString canonical = canonicalPath(path);
     if (canonical.isEmpty() || canonicalRootPath.isEmpty())
         return false;
     const QString prefix = canonicalRootPath.endsWith(QLatin1Char('/'))
@@ -206,11 +219,37 @@ quint64 deviceOf(const QString &path)
     return !path.isEmpty() && ::stat(native(path).constData(), &info) == 0 ? quint64(info.st_dev) : 0;
 }
 
+// The names of a folder's entries that pass the test, hidden ones left out as QDir
+// leaves them out, by their own bytes, in the order of their names.
+QStringList entryNames(const QString &folder, const std::function<bool(const QByteArray &path)> &passes)
+{
+    DIR *listing = folder.isEmpty() ? nullptr : ::opendir(native(folder).constData());
+    if (!listing)
+        return {};
+    QStringList names;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        if (passes(native(folder) + '/' + entry->d_name))
+            names.append(KessaNativeFileName::decode(QByteArray(entry->d_name)));
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+// QDir would turn a name that is no UTF-8 into one that opens nothing, or leave it out.
 QFileInfoList machineFolders(const QString &root)
 {
-    if (root.isEmpty())
-        return {};
-    return QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QFileInfoList folders;
+    const QStringList names = entryNames(root, [](const QByteArray &path) {
+        struct stat info;
+        return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    });
+    for (const QString &name : names)
+        folders.append(QFileInfo(QDir(root).filePath(name)));
+    return folders;
 }
 
 // An empty root lists nothing, so neither does a machine folder under it.
@@ -219,39 +258,21 @@ QString machineFolder(const QString &root, const QString &folder)
     return root.isEmpty() ? QString() : QDir(root).filePath(folder);
 }
 
-// The readable measurement files of a folder, links left out, by their own bytes:
-// QDir would turn a name that is no UTF-8 into one that opens nothing.
+// The readable measurement files of a folder, links left out, by their own bytes.
 QFileInfoList measurementFiles(const QString &folder)
 {
-    if (folder.isEmpty())
-        return {};
-    DIR *listing = ::opendir(native(folder).constData());
-    if (!listing)
-        return {};
-    QStringList names;
-    while (const dirent *entry = ::readdir(listing)) {
-        const QString name = KessaNativeFileName::decode(QByteArray(entry->d_name));
-        // Hidden files are left out, as QDir leaves them out.
-        if (name.startsWith(QLatin1Char('.')))
-            continue;
-        const bool measurement = std::any_of(kMeasurementSuffixes.cbegin(), kMeasurementSuffixes.cend(),
-                                             [&name](const QString &suffix) {
-                                                 return name.size() > suffix.size()
-                                                        && name.endsWith(suffix, Qt::CaseInsensitive);
-                                             });
-        if (!measurement)
-            continue;
-        const QByteArray path = native(folder) + '/' + entry->d_name;
-        struct stat info;
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.constData(), R_OK) == 0)
-            names.append(name);
-    }
-    ::closedir(listing);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
     QFileInfoList files;
-    for (const QString &name : qAsConst(names))
+    const QStringList names = entryNames(folder, [](const QByteArray &path) {
+        const bool measurement = std::any_of(kMeasurementSuffixes.cbegin(), kMeasurementSuffixes.cend(),
+                                             [&path](const QByteArray &suffix) {
+                                                 return path.size() > suffix.size()
+                                                        && path.right(suffix.size()).toLower() == suffix;
+                                             });
+        struct stat info;
+        return measurement && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)
+               && ::access(path.constData(), R_OK) == 0;
+    });
+    for (const QString &name : names)
         files.append(QFileInfo(QDir(folder).filePath(name)));
     return files;
 }

@@ -25,7 +25,16 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
+
+// By the folder's own bytes: a name that is no UTF-8 is there too.
+bool folderExists(const QString &folder)
+{
+    struct stat status;
+    return ::stat(KessaNativeFileName::encode(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 QString filePathOf(const QSharedPointer<KessaPlotMeasurement> &measurement)
 {
@@ -121,7 +130,7 @@ KessaMeasurementSaver::Target KessaMeasurementSaver::chooseFile(const QString &n
     QHash<QString, KessaFolderMount> shown;
     const auto record = [&shown](const QString &folder) {
         const QString clean = QDir::cleanPath(folder);
-        if (!clean.isEmpty() && QDir::isAbsolutePath(clean) && !shown.contains(clean) && QFileInfo::exists(clean))
+        if (!clean.isEmpty() && QDir::isAbsolutePath(clean) && !shown.contains(clean) && folderExists(clean))
             shown.insert(clean, KessaFolderMount::of(clean));
     };
     // The dialog's own model changes its root for every folder shown, however the
@@ -140,7 +149,7 @@ KessaMeasurementSaver::Target KessaMeasurementSaver::chooseFile(const QString &n
         target.available = false;
     } else if (shown.contains(folder)) {
         target.drive = shown.value(folder);
-    } else if (QFileInfo::exists(folder)) {
+    } else if (folderExists(folder)) {
         target.drive = KessaFolderMount::of(folder);
     } else {
         target.available = false;

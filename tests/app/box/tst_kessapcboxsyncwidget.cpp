@@ -574,12 +574,17 @@ void tst_KessaPCBoxSyncWidget::namesOfNoUtf8KeepTheirBytes()
     const QString target = download ? m_fixture->data() : m_fixture->box();
     QVERIFY(writeNative(source, "M", "bad\xff.tvr", "latin-1 named"));
     QVERIFY(writeNative(source, "M", "bad\xfe.tvr", "another byte"));
+    QVERIFY(writeNative(source, "Mach\xe9", "a.tvr", "in a Latin-1 machine folder"));
     auto dialog = openDialog(mode);
     QTreeWidgetItem *item = row(*dialog, QStringLiteral("bad\\xff.tvr"));
     QVERIFY(item);
     QVERIFY(row(*dialog, QStringLiteral("bad\\xfe.tvr")));
+    QTreeWidgetItem *inFolder = row(*dialog, QStringLiteral("a.tvr"));
+    QVERIFY(inFolder);
+    QCOMPARE(inFolder->parent()->text(0), QStringLiteral("Mach\\xe9"));
     dialog->deSelectAll();
     item->setCheckState(0, Qt::Checked);
+    inFolder->setCheckState(0, Qt::Checked);
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     MessageAnswers answers({QMessageBox::Ok, QMessageBox::No});
     dialog->sync();
@@ -587,6 +592,7 @@ void tst_KessaPCBoxSyncWidget::namesOfNoUtf8KeepTheirBytes()
     QCOMPARE(answers.titles.first(), download ? QStringLiteral("Download successful") : QStringLiteral("Upload successful"));
     QCOMPARE(readNative(target, "M/bad\xff.tvr"), QByteArray("latin-1 named"));
     QCOMPARE(readNative(target, "M/bad\xfe.tvr"), QByteArray("<unreadable>"));
+    QCOMPARE(readNative(target, "Mach\xe9/a.tvr"), QByteArray("in a Latin-1 machine folder"));
     // No second file under the name as QDir would spell it.
     QCOMPARE(nativeEntries(QDir(target).filePath("M")).size(), download ? 4 : 5);
 }

@@ -113,10 +113,13 @@ void tst_KessaFileProtoBuf::createPath_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("createPath");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("existing folder") << "m.tvr" << true << true;
-    QTest::newRow("missing nested folders") << "a/b/m.tvr" << true << true;
-    QTest::newRow("missing folder, not created") << "a/m.tvr" << false << false;
-    QTest::newRow("folder cannot be created") << "blocker/m.tvr" << true << false;
+    QTest::addColumn<QString>("error");
+    QTest::newRow("existing folder") << "m.tvr" << true << true << QString();
+    QTest::newRow("missing nested folders") << "a/b/m.tvr" << true << true << QString();
+    QTest::newRow("missing folder, not created") << "a/m.tvr" << false << false
+                                                 << "Opening file to write failed: the folder does not exist";
+    QTest::newRow("folder cannot be created") << "blocker/m.tvr" << true << false
+                                              << "Opening file to write failed: a file is in the way of a folder";
 }
 
 void tst_KessaFileProtoBuf::createPath()
@@ -133,7 +136,7 @@ void tst_KessaFileProtoBuf::createPath()
     const bool ok = writer.writeFile(KessaFileFactory::create());
     QTEST(ok, "ok");
     QCOMPARE(QFileInfo(path(target)).isFile(), ok);
-    QCOMPARE(writer.getLastError(), ok ? QString() : QStringLiteral("Opening file to write failed"));
+    QTEST(writer.getLastError(), "error");
 }
 
 void tst_KessaFileProtoBuf::readFailures()
@@ -156,7 +159,7 @@ void tst_KessaFileProtoBuf::failedWriteKeepsFailing()
     QVERIFY(!writer.writeFile(KessaFileFactory::create()));
     writer.m_filepath = path("m.tvr");
     QVERIFY(!writer.writeFile(KessaFileFactory::create()));
-    QCOMPARE(writer.getLastError(), QStringLiteral("Opening file to write failed"));
+    QCOMPARE(writer.getLastError(), QStringLiteral("Opening file to write failed: the folder does not exist"));
 }
 
 void tst_KessaFileProtoBuf::ioFailureKeepsOldFile()
@@ -169,7 +172,7 @@ void tst_KessaFileProtoBuf::ioFailureKeepsOldFile()
         KessaFileProtoBufWriter writer(path("keep.tvr"));
         if (writer.writeFile(big))
             return 1;
-        return writer.getLastError() == QLatin1String("Writing file failed") ? 0 : 2;
+        return writer.getLastError() == QLatin1String("Writing file failed: the file is too large for the drive") ? 0 : 2;
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }

@@ -466,9 +466,13 @@ void tst_KessaMeasurementProtoBuf::writeFailures_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("createPath");
-    QTest::newRow("missing folder, not created") << "missing/m.tvr" << false;
-    QTest::newRow("folder cannot be created") << "blocker/sub/m.tvr" << true;
-    QTest::newRow("target is a folder") << "folder" << false;
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing folder, not created") << "missing/m.tvr" << false
+                                                 << "Writing file failed: the folder does not exist";
+    QTest::newRow("folder cannot be created") << "blocker/sub/m.tvr" << true
+                                              << "Writing file failed: a file is in the way of a folder";
+    QTest::newRow("target is a folder") << "folder" << false
+                                        << "Writing file failed: a folder of that name is in the way";
 }
 
 void tst_KessaMeasurementProtoBuf::writeFailures()
@@ -483,7 +487,7 @@ void tst_KessaMeasurementProtoBuf::writeFailures()
     KessaMeasurementProtoBufWriter writer(path(target));
     writer.m_createPath = createPath;
     QVERIFY(!writer.writeMeasurement(KessaMeasurement()));
-    QCOMPARE(writer.getLastError(), QStringLiteral("Writing file failed"));
+    QTEST(writer.getLastError(), "error");
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList({"blocker", "folder"}));
 }
@@ -510,7 +514,7 @@ void tst_KessaMeasurementProtoBuf::ioFailureKeepsOldFile()
         KessaMeasurementProtoBufWriter writer(path("keep.tvr"));
         if (writer.writeMeasurement(big))
             return 1;
-        return writer.getLastError() == QLatin1String("Writing file failed") ? 0 : 2;
+        return writer.getLastError() == QLatin1String("Writing file failed: the file is too large for the drive") ? 0 : 2;
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }

@@ -130,7 +130,7 @@ void tst_KessaOVRMeasurementWriter::failureInTheMiddleKeepsEarlierFiles()
     KessaOVRMeasurementWriter writer;
     QStringList written;
     QVERIFY(!writer.writeOVRMeasurements(&set, m_dir->path(), nullptr, &written));
-    QCOMPARE(writer.m_lastError, QString("Writing file failed"));
+    QCOMPARE(writer.m_lastError, QString("Writing file failed: a folder of that name is in the way"));
     QCOMPARE(filesIn(m_dir->path()), QStringList({"D_R1.tvr"}));
     QCOMPARE(written, QStringList({"D_R1.tvr"}));
     QVERIFY(readBack(m_dir->filePath("D_R1.tvr")));
@@ -142,7 +142,7 @@ void tst_KessaOVRMeasurementWriter::missingFolderFails()
     set.Recordings << recordingOf("D", "R1");
     KessaOVRMeasurementWriter writer;
     QVERIFY(!writer.writeOVRMeasurements(&set, m_dir->filePath("missing")));
-    QCOMPARE(writer.m_lastError, QString("Writing file failed"));
+    QCOMPARE(writer.m_lastError, QString("Writing file failed: the folder does not exist"));
     QVERIFY(!QFileInfo::exists(m_dir->filePath("missing")));
 }
 
@@ -241,7 +241,7 @@ void tst_KessaOVRMeasurementWriter::singleRecordingToPath()
     QVERIFY(readBack(path));
 
     QVERIFY(!writer.writeOVRMeasurement(recording.data(), m_dir->filePath("missing/x.tvr")));
-    QCOMPARE(writer.m_lastError, QString("Writing file failed"));
+    QCOMPARE(writer.m_lastError, QString("Writing file failed: the folder does not exist"));
 }
 
 void tst_KessaOVRMeasurementWriter::importedSetReadsBackAsTheLegacyFileHeld_data()
