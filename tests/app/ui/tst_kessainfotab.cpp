@@ -340,8 +340,8 @@ void tst_KessaInfoTab::typedEditsAskedBeforeLeaving()
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
 }
 
-// The German program reads "12,7" as twelve point seven, and says when a text is
-// no number at all.
+// The German program reads "12,7" as twelve point seven, says when a text is no
+// number at all, and writes its own numbers with the decimal comma.
 void tst_KessaInfoTab::germanDecimalComma()
 {
     KessaLanguageManager manager;
@@ -365,13 +365,13 @@ void tst_KessaInfoTab::germanDecimalComma()
     button("btnEdit")->click();
     QCOMPARE(answerer->texts(),
              QStringList{QStringLiteral("Der Alarmgrenzwert \u201e1.500\u201c ist keine Zahl. "
-                                        "Geben Sie eine Zahl von 0 bis 39370.08 mils ein.")});
+                                        "Geben Sie eine Zahl von 0 bis 39370,08 mils ein.")});
     QCOMPARE(a->getMeasurement()->commutatorDetails.tirAlarm.threshold, 38u);
     button("btnCancel")->click();
 
     QAbstractItemModel *values = m_window->dataProvider()->getValuesModel();
     QVERIFY(values->setData(values->index(1, 1), QStringLiteral("1,2")));
-    QCOMPARE(values->index(1, 1).data().toString(), QStringLiteral("1.20"));
+    QCOMPARE(values->index(1, 1).data().toString(), QStringLiteral("1,20"));
     m_window.reset();
 }
 
