@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <kessafile.h>
@@ -27,6 +28,15 @@ bool isMeasurementFileName(const QString &name)
 {
     return name.endsWith(QLatin1String(".kes"), Qt::CaseInsensitive)
         || name.endsWith(QLatin1String(".tvr"), Qt::CaseInsensitive);
+}
+
+// A FIFO, a socket or a device under a measurement file's name: never opened
+// (a FIFO would hold the reader), only named. A folder is no file to the user.
+bool isSpecialFile(const QString &path)
+{
+    struct stat status;
+    return ::stat(KessaNativeFileName::encode(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)
+        && !S_ISDIR(status.st_mode);
 }
 
 } // namespace
@@ -69,7 +79,7 @@ QStringList KessaDataSet::measurementFilePaths(const QString &folder)
 // QDir::Time compares milliseconds on some systems. The one stat a file gives
 // the order and the stamp that tells a changed file; as for QDir::Files, a link
 // counts as the file it leads to.
-QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
+QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder, QStringList *special)
 {
     struct Entry {
         qint64 seconds;
@@ -85,6 +95,8 @@ QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
         const KessaFileStamp stamp = KessaFileStamp::of(filePath);
         if (stamp.isKnown() && ::access(KessaNativeFileName::encode(filePath).constData(), R_OK | W_OK) == 0)
             entries.append({stamp.modifiedSeconds(), name.toLower(), {QFileInfo(filePath), stamp}});
+        else if (special && !stamp.isKnown() && isSpecialFile(filePath))
+            special->append(filePath);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.seconds != b.seconds)
@@ -387,7 +399,7 @@ bool KessaDataSet::isCurrent(const Listing &listing) const
 void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const std::atomic<bool> *stop)
 {
     KessaMeasurementProtoBufReader reader{QString()};
-    const QVector<ListedFile> files = listFiles(listing.folder);
+    const QVector<ListedFile> files = listFiles(listing.folder, &listing.special);
     listing.paths.reserve(files.size());
     listing.stamps.reserve(files.size());
     for (int i = 0; i < files.size(); ++i) {
@@ -436,7 +448,7 @@ bool KessaDataSet::takeIfCurrent(const Listing &listing, const MayReplace &mayRe
 bool KessaDataSet::listsAsItIs(const Listing &listing,
                                const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known) const
 {
-    if (listing.generation != generation || cachedGeneration != generation
+    if (listing.generation != generation || cachedGeneration != generation || !listing.special.isEmpty()
         || listing.paths.size() != measurements.size() || known.size() != measurements.size())
         return false;
     for (int i = 0; i < listing.paths.size(); ++i) {
@@ -502,6 +514,8 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
             skipped.insert(filePath, listing.errors.value(filePath));
         }
     }
+    for (const QString &filePath : listing.special)
+        skipped.insert(filePath, Failure::Opening);
     measurements = loaded;
     listChanged();
     cachedByPath = listed;
