@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <kessafile.h>
@@ -27,6 +28,15 @@ bool isMeasurementFileName(const QString &name)
 {
     return name.endsWith(QLatin1String(".kes"), Qt::CaseInsensitive)
         || name.endsWith(QLatin1String(".tvr"), Qt::CaseInsensitive);
+}
+
+// A FIFO, a socket or a device under a measurement file's name: never opened
+// (a FIFO would hold the reader), only named. A folder is no file to the user.
+bool isSpecialFile(const QString &path)
+{
+    struct stat status;
+    return ::stat(KessaNativeFileName::encode(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)
+        && !S_ISDIR(status.st_mode);
 }
 
 } // namespace
@@ -71,7 +81,7 @@ QStringList KessaDataSet::measurementFilePaths(const QString &folder)
 // counts as the file it leads to. A FIFO of a measurement's name is listed too,
 // so that its reader names it as skipped (and a measurement read from a file of
 // that name stays, changed on disk).
-QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
+QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder, QStringList *special)
 {
     struct Entry {
         qint64 seconds;
@@ -88,6 +98,8 @@ QVector<KessaDataSet::ListedFile> KessaDataSet::listFiles(const QString &folder)
         const bool listed = stamp.isKnown() || stamp.kind == KessaFileStamp::Kind::Fifo;
         if (listed && ::access(KessaNativeFileName::encode(filePath).constData(), R_OK | W_OK) == 0)
             entries.append({stamp.modifiedSeconds(), name.toLower(), {QFileInfo(filePath), stamp}});
+        else if (special && !stamp.isKnown() && isSpecialFile(filePath))
+            special->append(filePath);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         if (a.seconds != b.seconds)
@@ -390,7 +402,7 @@ bool KessaDataSet::isCurrent(const Listing &listing) const
 void KessaDataSet::list(Listing &listing, const LoadProgress &progress, const std::atomic<bool> *stop)
 {
     KessaMeasurementProtoBufReader reader{QString()};
-    const QVector<ListedFile> files = listFiles(listing.folder);
+    const QVector<ListedFile> files = listFiles(listing.folder, &listing.special);
     listing.paths.reserve(files.size());
     listing.stamps.reserve(files.size());
     for (int i = 0; i < files.size(); ++i) {
@@ -439,7 +451,7 @@ bool KessaDataSet::takeIfCurrent(const Listing &listing, const MayReplace &mayRe
 bool KessaDataSet::listsAsItIs(const Listing &listing,
                                const QHash<QString, QSharedPointer<KessaPCMeasurement>> &known) const
 {
-    if (listing.generation != generation || cachedGeneration != generation
+    if (listing.generation != generation || cachedGeneration != generation || !listing.special.isEmpty()
         || listing.paths.size() != measurements.size() || known.size() != measurements.size())
         return false;
     for (int i = 0; i < listing.paths.size(); ++i) {
@@ -505,6 +517,8 @@ void KessaDataSet::take(const Listing &listing, const QHash<QString, QSharedPoin
             skipped.insert(filePath, listing.errors.value(filePath));
         }
     }
+    for (const QString &filePath : listing.special)
+        skipped.insert(filePath, Failure::NotRegular);
     measurements = loaded;
     listChanged();
     cachedByPath = listed;

@@ -78,7 +78,8 @@ public:
     // Files of the last load that could not be read (perhaps still being
     // written), by path, with their stamps at the listing.
     QHash<QString, KessaFileStamp> getRefusedFiles() const;
-    // The same files with what kept the reader from them.
+    // The same files with what kept the reader from them, and the entries under
+    // a measurement file's name that are no files (a FIFO), never opened.
     using Failure = KessaMeasurementFileReader::Failure;
     QHash<QString, Failure> getSkippedFiles() const;
 
@@ -116,6 +117,9 @@ public:
         // reader's reason is in errors.
         QHash<QString, QSharedPointer<KessaFile>> read;
         QHash<QString, Failure> errors;
+        // Entries under a measurement file's name that are no files (a FIFO, a
+        // device): skipped unopened.
+        QStringList special;
         // Set for a first open: the files read are made into measurements
         // there and then, handed to this thread, so that taking the listing
         // costs the thread little more than a pass over the paths.
@@ -154,7 +158,7 @@ private:
     };
     static QStringList entryNames(const QString &folder);
     static bool isListedName(const QString &name);
-    static QVector<ListedFile> listFiles(const QString &folder);
+    static QVector<ListedFile> listFiles(const QString &folder, QStringList *special = nullptr);
     QString folderPrefix() const;
     static QString keyOf(const QSharedPointer<KessaPCMeasurement> &measurement, const QString &prefix);
     const QHash<QString, QSharedPointer<KessaPCMeasurement>> &byPath() const;

@@ -291,11 +291,11 @@ void KessaDataSetStore::compareNamesSinceListing(const QSharedPointer<KessaDataS
     const KessaDataSet::Listing listed = dataSet->listingRequest();
     QMetaObject::invokeMethod(
         m_listingContext,
-        [this, folder = listed.folder, known = listed.known, refused = dataSet->getRefusedFiles()]() {
+        [this, folder = listed.folder, known = listed.known, skipped = dataSet->getSkippedFiles()]() {
             const QStringList paths = KessaDataSet::measurementFilePaths(folder);
-            bool missed = paths.size() != known.size() + refused.size();
+            bool missed = paths.size() != known.size() + skipped.size();
             for (int i = 0; !missed && i < paths.size(); ++i)
-                missed = !known.contains(paths.at(i)) && !refused.contains(paths.at(i));
+                missed = !known.contains(paths.at(i)) && !skipped.contains(paths.at(i));
             if (missed)
                 QMetaObject::invokeMethod(m_refreshTimer, QOverload<>::of(&QTimer::start), Qt::QueuedConnection);
         },

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <kessatest.h>
 #include <messagecapture.h>
 #include <modaldialoganswerer.h>
@@ -289,6 +291,7 @@ private slots:
     void exitDuringWaitLeavesNothing();
     void fileWrittenDuringFirstOpenListed_data();
     void fileWrittenDuringFirstOpenListed();
+    void firstOpenNamesSkippedFiles_data();
     void firstOpenNamesSkippedFiles();
     void rereadNamesNewlySkippedFiles();
     void closedMeasurementsFreedAfterTheClose();
@@ -990,12 +993,27 @@ void tst_KessaDataSetStore::fileWrittenDuringFirstOpenListed()
     QCOMPARE(dataSet->getMeasurementCount(), names.size() + 1);
 }
 
-// A damaged file beside readable ones is named with why, once the data set is
-// open with what could be read.
+void tst_KessaDataSetStore::firstOpenNamesSkippedFiles_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("damaged file") << false << QStringLiteral(" - damaged.tvr: it is no measurement file, or a damaged one");
+    // Opened without waiting for a writer, and refused: it would hold the reader.
+    QTest::newRow("FIFO") << true << QStringLiteral(" - damaged.tvr: it is no regular file (a FIFO or a device)");
+}
+
+// A file that cannot be read beside readable ones is named with why, once the
+// data set is open with what could be read.
 void tst_KessaDataSetStore::firstOpenNamesSkippedFiles()
 {
+    QFETCH(bool, fifo);
+    QFETCH(QString, named);
     const QString path = folder(QStringLiteral("set"), {QStringLiteral("a.tvr")});
-    QVERIFY(writeDamaged(path + QStringLiteral("/damaged.tvr")));
+    const QString damaged = path + QStringLiteral("/damaged.tvr");
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(damaged).constData(), 0600), 0);
+    else
+        QVERIFY(writeDamaged(damaged));
     KessaDataSetStore store;
     QString text;
     bool openAtBox = false;
@@ -1009,8 +1027,7 @@ void tst_KessaDataSetStore::firstOpenNamesSkippedFiles()
     KessaDataSetAdder(&store, path, nullptr).doAddSilent();
     QCOMPARE(answerer.answered(), 1);
     QCOMPARE(text, QStringLiteral("Not every file of the folder ") + path
-                       + QStringLiteral(" could be read.\n\nThese files were skipped:\n"
-                                        " - damaged.tvr: it is no measurement file, or a damaged one"));
+                       + QStringLiteral(" could be read.\n\nThese files were skipped:\n") + named);
     QVERIFY(openAtBox);
     QCOMPARE(fileNames(store.findDataSet(QStringLiteral("set"))), QStringList{QStringLiteral("a.tvr")});
 }
