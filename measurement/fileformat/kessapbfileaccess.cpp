@@ -42,7 +42,8 @@ KessaPBFileAccess::Result KessaPBFileAccess::parse(const QString &path, google::
         lastError = QStringLiteral("Opening file failed");
         return Result::OpenFailed;
     case KessaRegularFile::Refusal::NotRegular:
-        lastError = QStringLiteral("Not a regular file");
+        // The readers' own text; the result's kind tells a FIFO or a folder apart.
+        lastError = QStringLiteral("Opening file failed");
         return Result::NotRegular;
     }
     const int fd = file.handle();
