@@ -136,9 +136,11 @@ const std::vector<Field> &fields()
         KESSA_TEXT("manufacturer", f.measurement.machineDetails.manufacturer,
                    p.measurement().machinedetails().manufacturer()),
         KESSA_TEXT("model", f.measurement.machineDetails.model, p.measurement().machinedetails().model()),
+        // A negative or NaN nominal diameter is the machine's "no diameter".
         KESSA_FIELD("diameter present", f.measurement.machineDetails.hasDiameter,
-                    p.measurement().machinedetails().has_diameter()),
-        KESSA_NUMBER("diameter", f.measurement.machineDetails.diameter, p.measurement().machinedetails().diameter()),
+                    p.measurement().machinedetails().has_diameter() && p.measurement().machinedetails().diameter() >= 0.0),
+        KESSA_NUMBER("diameter", f.measurement.machineDetails.diameter,
+                     p.measurement().machinedetails().diameter() >= 0.0 ? p.measurement().machinedetails().diameter() : 0.0),
         KESSA_NUMBER("measured diameter", f.measurement.machineDetails.measuredDiameter,
                      p.measurement().machinedetails().measureddiameter()),
         KESSA_FIELD("filter present", f.measurement.machineDetails.hasFilterEnabled,

@@ -6,8 +6,9 @@
 
 #include "kessafoldermount.h"
 
+#include <kessanativefilename.h>
+
 #include <QByteArray>
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -68,10 +69,12 @@ QList<QByteArray> fieldsOf(const QByteArray &line)
     return fields;
 }
 
+// The paths' own bytes: a name of no UTF-8 keeps them through the program's
+// file names.
 struct Mount
 {
-    QString root;
-    QString point;
+    QByteArray root;
+    QByteArray point;
 };
 
 } // namespace
@@ -98,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         asked.insert(idOf(digits.left(18)));
         const qint64 id = idOf(fields.first());
         if (id >= 0 && fields.size() >= 5 && !expected.contains(id))
-            expected.insert(id, Mount{QFile::decodeName(decoded(fields.at(3))), QFile::decodeName(decoded(fields.at(4)))});
+            expected.insert(id, Mount{decoded(fields.at(3)), decoded(fields.at(4))});
     }
     asked.remove(-1);
     for (const qint64 id : qAsConst(asked)) {
@@ -107,7 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool found = KessaFolderMount::parseMountInfo(text, id, &root, &point);
         if (found != expected.contains(id))
             kessaFuzzFail(found ? "a mount found that no line names" : "a named mount not found");
-        if (found && (root != expected.value(id).root || point != expected.value(id).point))
+        // A path holds no NUL, so the kernel writes none, escaped or not: such a
+        // line's path is no name the program can carry.
+        const bool carried = !expected.value(id).root.contains('\0') && !expected.value(id).point.contains('\0');
+        if (found && carried
+            && (KessaNativeFileName::encode(root) != expected.value(id).root
+                || KessaNativeFileName::encode(point) != expected.value(id).point))
             kessaFuzzFail("the root or the mount point differs from the line's");
         if (!found && (root != QStringLiteral("untouched") || point != QStringLiteral("untouched")))
             kessaFuzzFail("a mount not found changed the results");
