@@ -1401,8 +1401,10 @@ void tst_KessaMainWindow::saveAsOntoADriveThatWentAway()
         if (auto *chooser = qobject_cast<QFileDialog *>(dialog)) {
             chooser->setDirectory(folder);
             chooser->selectFile(QStringLiteral("b.tvr"));
-            QVERIFY(mount->unmount());
-            QTimer::singleShot(0, chooser, &QDialog::accept);
+            // Accepted however the unmount ends, so that a failure cannot leave the
+            // dialog open; the dialog's model may hold the folder a moment longer.
+            const auto accept = qScopeGuard([chooser] { QTimer::singleShot(0, chooser, &QDialog::accept); });
+            QTRY_VERIFY_WITH_TIMEOUT(mount->unmount(), 10000);
         } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             QAbstractButton *yes = box->button(QMessageBox::Yes);
             (yes ? yes : box->button(QMessageBox::Ok))->click();
@@ -1437,7 +1439,7 @@ void tst_KessaMainWindow::newMeasurementOntoADriveThatWentAway()
             dialog->findChild<QRadioButton *>(QStringLiteral("rdoNewMachine"))->setChecked(true);
             dialog->findChild<QLineEdit *>(QStringLiteral("edtNewMachine"))->setText(QStringLiteral("M2"));
             dialog->findChild<QLineEdit *>(QStringLiteral("edtMeasurementName"))->setText(QStringLiteral("new"));
-            QVERIFY(mount->unmount());
+            QTRY_VERIFY_WITH_TIMEOUT(mount->unmount(), 10000);
             auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
             QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
             // The refusal keeps the dialog open for another try: Cancel then.
@@ -1472,7 +1474,7 @@ void tst_KessaMainWindow::importOntoADriveThatWentAway()
             chooser->selectFile(legacy);
             QTimer::singleShot(0, chooser, &QDialog::accept);
         } else if (qobject_cast<KessaImportOvrFileDialog *>(dialog)) {
-            QVERIFY(mount->unmount());
+            QTRY_VERIFY_WITH_TIMEOUT(mount->unmount(), 10000);
             QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnImport")), &QPushButton::click);
             QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("btnCancel")), &QPushButton::click);
         } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
