@@ -162,10 +162,14 @@ bool KessaDataSetStore::waitForListing(ListingJob job, const KessaDataSet::LoadP
     waiting->progress = progress;
     QMetaObject::invokeMethod(
         m_listingContext,
-        [this, waiting, job = std::move(job), hasProgress = bool(progress)]() mutable {
+        [this, waiting, job = std::move(job), hasProgress = bool(progress), probe = m_listingProbe]() mutable {
             KessaDataSet::LoadProgress post;
-            if (hasProgress) {
-                post = [this, waiting](int done, int total) {
+            if (hasProgress || probe) {
+                post = [this, waiting, hasProgress, probe](int done, int total) {
+                    if (probe)
+                        probe(done, total);
+                    if (!hasProgress)
+                        return;
                     waiting->done = done;
                     waiting->total = total;
                     if (waiting->told.exchange(false))
@@ -217,6 +221,11 @@ QSharedPointer<KessaDataSet> KessaDataSetStore::readFolder(const QString &folder
         },
         progress);
     return read ? open->dataSet : QSharedPointer<KessaDataSet>();
+}
+
+void KessaDataSetStore::setListingProbe(const KessaDataSet::LoadProgress &probe)
+{
+    m_listingProbe = probe;
 }
 
 // A listing whose data set changed meanwhile gives way to a reading here.

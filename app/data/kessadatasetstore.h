@@ -57,6 +57,11 @@ public:
     // when the wait was ended early.
     bool refreshAndWait(const KessaDataSet::LoadProgress &progress = KessaDataSet::LoadProgress());
 
+    // Told on the listing thread before each file that a waited-for listing
+    // reads, for tests that change the folder at a known point of a first open
+    // (another program swapping a file under the reading thread).
+    void setListingProbe(const KessaDataSet::LoadProgress &probe);
+
 public Q_SLOTS:
     // A data set of a folder or name open already is not taken: every folder
     // is read again (refreshAndWait()).
@@ -141,6 +146,7 @@ private:
     // Lives in the listing thread; its queued calls are the listings.
     QObject *m_listingContext;
     std::atomic<bool> m_stopListing{false};
+    KessaDataSet::LoadProgress m_listingProbe;
     // The measurements of closed data sets, freed a slice at a time: tens of
     // thousands freed at once hold the window for a quarter of a second.
     QList<QSharedPointer<KessaPCMeasurement>> m_freeing;

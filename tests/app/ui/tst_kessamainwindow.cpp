@@ -23,6 +23,7 @@
 #include "kessaselectedmeasurementsstore.h"
 #include "kessaseriespcrawreading.h"
 #include "kessadataset.h"
+#include "kessadatasetadder.h"
 #include "kessadatasetstore.h"
 #include "kessafoldermount.h"
 #include "kessameasurementvaluesmodel.h"
@@ -31,6 +32,7 @@
 
 #include "../data/measurementfixture.h"
 #include "exposedwidget.h"
+#include "fifobound.h"
 #include "kessatest.h"
 #include "modaldialoganswerer.h"
 #include "temporarymount.h"
@@ -52,7 +54,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -62,6 +66,8 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -74,7 +80,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -221,6 +229,7 @@ private Q_SLOTS:
     void saveAsksAboutARewriteWithItsTimesPutBack();
     void saveSaysWhatNowStandsInTheFilesPlace_data();
     void saveSaysWhatNowStandsInTheFilesPlace();
+    void fifoSwappedInDuringTheFirstOpenIsNamed();
 
 private:
     void makeWindow();
@@ -2286,6 +2295,85 @@ void tst_KessaMainWindow::saveSaysWhatNowStandsInTheFilesPlace()
     QVERIFY(file);
     QCOMPARE(file->measurement.remark, QStringLiteral("edited"));
     QVERIFY(!plotted->isDirty());
+}
+
+// Another program swaps a listed file for a FIFO while its folder is added
+// through the folder dialog, before the reading thread reaches it: the window's
+// loop goes on (the progress dialog shows), the folder opens with every other
+// file, and the notice names the FIFO and why. A plain open of the FIFO held the
+// listing, and the window with it, until someone wrote to the FIFO.
+void tst_KessaMainWindow::fifoSwappedInDuringTheFirstOpenIsNamed()
+{
+    const QString folder = m_data->filePath(QStringLiteral("machine"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString first = folder + QStringLiteral("/m0000.tvr");
+    QVERIFY(fixture::write(fixture::commutator({10, 20, 30, 40}), first));
+    const int files = KessaDataSetAdder::progressDialogFileCount() + 100;
+    for (int i = 1; i < files - 1; ++i)
+        QVERIFY(QFile::copy(first, folder + QStringLiteral("/m%1.tvr").arg(i, 4, 10, QLatin1Char('0'))));
+    // The oldest file is read last.
+    const QString swapped = folder + QStringLiteral("/swapped.tvr");
+    QVERIFY(QFile::copy(first, swapped));
+    QVERIFY(fixture::setModified(swapped, QDateTime::currentDateTime().addDays(-1)));
+    makeWindow();
+    m_window->show();
+    KessaDataSetStore *store = m_window->dataProvider()->getDataSetStore();
+
+    std::atomic<bool> progressShown{false};
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (qobject_cast<QProgressDialog *>(QApplication::activeModalWidget()))
+            progressShown = true;
+    });
+    watcher.start(5);
+    const QByteArray fifo = QFile::encodeName(swapped);
+    std::atomic<bool> fifoIn{false};
+    std::atomic<bool> shownWhileListing{false};
+    store->setListingProbe([&](int done, int total) {
+        if (done != total - 1 || fifoIn)
+            return;
+        fifoIn = ::unlink(fifo.constData()) == 0 && ::mkfifo(fifo.constData(), 0644) == 0;
+        QDeadlineTimer deadline(20000);
+        while (!progressShown && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        shownWhileListing = bool(progressShown);
+    });
+    const auto noProbe = qScopeGuard([store = QPointer<KessaDataSetStore>(store)] {
+        if (store)
+            store->setListingProbe({});
+    });
+    // Code that opens the FIFO plainly would wait in the folder's next listing
+    // too: the window goes, however the case ends, while a bound stands.
+    const auto closeWithBound = qScopeGuard([&] {
+        FifoBound closing(swapped);
+        m_window.reset();
+    });
+    QString notice;
+    ModalDialogAnswerer answerer([&](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            notice = box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *folders = qobject_cast<QFileDialog *>(dialog)) {
+            folders->selectFile(folder);
+            QMetaObject::invokeMethod(folders, "accept");
+        }
+    });
+    {
+        FifoBound bound(swapped, std::chrono::seconds(30));
+        m_window->actionProvider()->getAddDatasetAction()->trigger();
+        bound.done();
+        QVERIFY(fifoIn);
+        QVERIFY2(!bound.wasWritten(), "the first open waited for the FIFO's writer");
+    }
+    QVERIFY(shownWhileListing);
+    QCOMPARE(answerer.titles().last(), QStringLiteral("Files skipped"));
+    QCOMPARE(notice, QStringLiteral("Not every file of the folder %1/ could be read.\n\nThese files were skipped:\n"
+                                    " - swapped.tvr: it is no regular file (a FIFO or a device)")
+                         .arg(folder));
+    const QSharedPointer<KessaDataSet> dataSet = store->findDataSet(QStringLiteral("machine"));
+    QVERIFY(dataSet);
+    QCOMPARE(dataSet->getMeasurementCount(), files - 1);
+    QVERIFY(!dataSet->findMeasurement(QStringLiteral("swapped.tvr")));
 }
 
 KESSA_TEST_MAIN(tst_KessaMainWindow)
