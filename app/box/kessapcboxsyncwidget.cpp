@@ -141,6 +141,14 @@ void KessaPCBoxSyncWidget::setDirSpecific()
         m_ui->btnAct->setText(tr("Upload"));
         m_ui->grpMeasurements->setTitle(tr("Local measurements"));
     }
+    showImportPath();
+}
+
+// The window builds its dialogs before it stores a first run's import folder, and
+// the folder may be changed in the settings later: each showing names the folder
+// the copies will use.
+void KessaPCBoxSyncWidget::showImportPath()
+{
     m_ui->lblImportPath->setText(tr("%1 directory: \"%2\"").arg(m_ui->btnAct->text(), importDir()));
 }
 
@@ -182,6 +190,7 @@ void KessaPCBoxSyncWidget::setProgressComplete()
 void KessaPCBoxSyncWidget::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    showImportPath();
     setBusy(false);
     m_sync.scanForBox(kBoxScanText);
 }

@@ -47,6 +47,7 @@ private:
     void enableControls();
     void setBusy(bool busy);
     void setProgressComplete();
+    void showImportPath();
     QStringList getDatasetFolders(QList<SyncEntry> entries);
 
     QString testedFile(const SyncEntry &entry) const;

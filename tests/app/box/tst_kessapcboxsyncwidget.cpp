@@ -119,6 +119,8 @@ private Q_SLOTS:
 
     void form_data();
     void form();
+    void importPathNamedWhenShown_data();
+    void importPathNamedWhenShown();
     void noBox();
     void boxFound();
     void machinesSorted();
@@ -260,6 +262,41 @@ void tst_KessaPCBoxSyncWidget::form()
     QCOMPARE(header->text(0), QStringLiteral("Machine"));
     QCOMPARE(header->text(1), QStringLiteral("Measurement"));
     QTEST(header->text(2), "heading");
+}
+
+void tst_KessaPCBoxSyncWidget::importPathNamedWhenShown_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("act");
+    QTest::newRow("download") << kDownload << "Download";
+    QTest::newRow("upload") << kUpload << "Upload";
+    QTest::newRow("delete") << kDelete << "Delete";
+}
+
+// The window builds its dialogs before a first run stores the import folder, and
+// the user may choose another one in the settings: the dialog names the folder
+// its copies use when it is shown, not the one stored when it was built.
+void tst_KessaPCBoxSyncWidget::importPathNamedWhenShown()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, act);
+    setImportDir(QString());
+    KessaPCBoxSyncWidget dialog(nullptr, mode);
+    const auto shownWith = [&](const QString &folder) {
+        setImportDir(folder);
+        QSignalSpy listed(child<QTreeWidget>(dialog, "measurementTree")->model(), &QAbstractItemModel::rowsInserted);
+        dialog.show();
+        const bool arrived = listed.wait();
+        const QString text = child<QLabel>(dialog, "lblImportPath")->text();
+        dialog.hide();
+        return arrived ? text : QStringLiteral("no list arrived");
+    };
+    const QString named = QStringLiteral("%1 directory: \"%2\"");
+    QCOMPARE(shownWith(m_fixture->data()), named.arg(act, m_fixture->data()));
+    QTemporaryDir otherDir;
+    const QString other = otherDir.path();
+    BoxFixture::write(other, "M/both.tvr", "pc");
+    QCOMPARE(shownWith(other), named.arg(act, other));
 }
 
 void tst_KessaPCBoxSyncWidget::noBox()
