@@ -262,6 +262,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Kessa14FileFormat::File message;
     if (!message.ParseFromString(first))
         kessaFuzzFail("the written record does not parse");
+    // What the views show as unknown is still written back as the file held it.
+    const Kessa14FileFormat::MachineDetails &held = parsed.measurement().machinedetails();
+    const Kessa14FileFormat::MachineDetails &written = message.measurement().machinedetails();
+    if (written.has_diameter() != held.has_diameter() || !sameNumber(written.diameter(), held.diameter()))
+        kessaFuzzFail("the written nominal diameter differs from the file's");
     const QSharedPointer<KessaFile> again = KessaFileFactory::buildFromProtoBuf(message);
     if (serialised(*again) != first)
         kessaFuzzFail("a second round trip changed the record");

@@ -233,11 +233,60 @@ bool KessaPlotMeasurementData::removeBar(int position)
     if (stored < 0 || stored >= bars.size())
         return false;
     const int b = isFlipped() ? bars.size() - 1 - stored : stored;
+    removeSamplesOf(b);
     barData->data.removeAt(b);
     build();
     if (isFlipped())
         reverseView();
     return true;
+}
+
+// The runs of samples that bar spans (from its position over its width and gap)
+// and no other bar does, in ascending order.
+QVector<KessaPlotMeasurementData::Span> KessaPlotMeasurementData::samplesOnlyOf(int barDataIndex) const
+{
+    const QList<KessaBarSample> &list = barData->data;
+    const qint64 count = shapeData->data.size();
+    const auto span = [count](const KessaBarSample &bar) {
+        return Span(qMin<qint64>(bar.position, count), qMin(count, qint64(bar.position) + bar.width + bar.gapWidth));
+    };
+    const Span own = span(list.at(barDataIndex));
+    QVector<Span> shared;
+    for (int i = 0; i < list.size(); ++i) {
+        const Span other = span(list.at(i));
+        const Span overlap(qMax(other.first, own.first), qMin(other.second, own.second));
+        if (i != barDataIndex && overlap.first < overlap.second)
+            shared.append(overlap);
+    }
+    std::sort(shared.begin(), shared.end());
+    QVector<Span> runs;
+    qint64 next = own.first;
+    for (const Span &kept : qAsConst(shared)) {
+        if (kept.first > next)
+            runs.append(Span(next, kept.first));
+        next = qMax(next, kept.second);
+    }
+    if (next < own.second)
+        runs.append(Span(next, own.second));
+    return runs;
+}
+
+// The bar's own samples go with it, and every bar behind them moves up by as
+// many: the other bars keep their samples as read.
+void KessaPlotMeasurementData::removeSamplesOf(int barDataIndex)
+{
+    const QVector<Span> runs = samplesOnlyOf(barDataIndex);
+    QVector<unsigned int> &samples = shapeData->data;
+    for (int r = runs.size() - 1; r >= 0; --r)
+        samples.erase(samples.begin() + runs.at(r).first, samples.begin() + runs.at(r).second);
+    QList<KessaBarSample> &list = barData->data;
+    for (int i = 0; i < list.size(); ++i) {
+        qint64 before = 0;
+        for (const Span &run : runs)
+            before += qMax<qint64>(0, qMin<qint64>(list.at(i).position, run.second) - run.first);
+        if (i != barDataIndex && before > 0)
+            list[i].position = static_cast<unsigned int>(list.at(i).position - before);
+    }
 }
 
 int KessaPlotMeasurementData::cornerCutSamples(int barDataIndex) const

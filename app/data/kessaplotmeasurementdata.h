@@ -56,6 +56,8 @@ public:
     bool convertsPositions() const;
     double getDisplayLength() const;
 
+    // Removes the bar shown there and the shape samples it alone spans; false
+    // when no bar is shown.
     bool removeBar(int position);
     int cornerCutSamples(int barDataIndex) const;
 
@@ -82,6 +84,9 @@ private:
     void build();
     KessaPlotBar buildBar(int barDataIndex) const;
     void appendGap(KessaPlotBar &bar, qint64 from, qint64 to) const;
+    using Span = QPair<qint64, qint64>;
+    QVector<Span> samplesOnlyOf(int barDataIndex) const;
+    void removeSamplesOf(int barDataIndex);
     qint64 lowestGapSample(qint64 from, qint64 to) const;
     void reverseView();
     void rebuildRawSamples();

@@ -779,6 +779,7 @@ bool KessaInfoFrame::readDiameter(Edits &edits)
     if (field->text().trimmed().isEmpty()) {
         edits.diameter = 0.0;
         edits.hasDiameter = false;
+        edits.diameterChanged = true;
         return true;
     }
     FNLocaleUnits *diameter = shownUnits(KessaLocaleUnits::Diameter);
@@ -791,6 +792,7 @@ bool KessaInfoFrame::readDiameter(Edits &edits)
     if (value >= 0.0) {
         edits.diameter = diameter->convertOutValue(value);
         edits.hasDiameter = true;
+        edits.diameterChanged = true;
     }
     return true;
 }
@@ -820,6 +822,8 @@ void KessaInfoFrame::writeEdits(const Edits &edits)
     }
     machine.diameter = edits.diameter;
     machine.hasDiameter = edits.hasDiameter;
+    if (edits.diameterChanged)
+        machine.hasHeldDiameter = false;
     const QString remark = typedRemark();
     if (remark != shownRemark) {
         m->remark = remark;

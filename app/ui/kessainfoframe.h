@@ -70,6 +70,8 @@ private:
         unsigned int nrBars = 0;
         bool hasDiameter = false;
         double diameter = 0.0;
+        // Typed or emptied: what the file held in its place goes.
+        bool diameterChanged = false;
     };
 
     void showMeasurement(QSharedPointer<KessaPlotMeasurement> measurement);

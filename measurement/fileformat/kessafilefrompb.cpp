@@ -7,4 +7,5 @@ KessaFileFromPB::KessaFileFromPB(const Kessa14FileFormat::File &message)
 {
     version = message.version();
     measurement = KessaMeasurementFromPB(message.measurement());
+    measurement.fileVersion = version;
 }

@@ -12,8 +12,11 @@ KessaMachineDetailsFromPB::KessaMachineDetailsFromPB(const Kessa14FileFormat::Ma
     if (message.has_model())
         setModel(KessaFileText::fromFile(message.model()));
     hasModel = message.has_model();
-    if (message.has_diameter())
+    if (message.has_diameter()) {
         setDiameter(message.diameter());
+        hasHeldDiameter = !hasDiameter;
+        heldDiameter = hasHeldDiameter ? message.diameter() : 0.0;
+    }
     setMeasuredDiameter(message.measureddiameter());
     if (message.has_filterenabled())
         setFilterEnabled(message.filterenabled());

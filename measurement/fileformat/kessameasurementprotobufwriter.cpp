@@ -41,7 +41,7 @@ bool KessaMeasurementProtoBufWriter::writeMeasurement(const KessaMeasurement &me
     // The record shares the data objects; take them through the getters so a
     // subclass that supplies its own series gets those written.
     KessaFile record;
-    record.version = 0;
+    record.version = measurement.fileVersion;
     record.measurement = measurement;
     record.measurement.rawData = measurement.getRawData();
     record.measurement.shapeData = measurement.getShapeData();

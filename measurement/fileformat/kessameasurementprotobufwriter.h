@@ -4,9 +4,10 @@
 #include "kessawidgets_export.h"
 #include "kessameasurementfilewriter.h"
 
-// Writes a measurement as a measurement file of version 0. A failed write
-// leaves an existing file untouched. The result is true exactly when the
-// last-error text is empty, so a writer that failed once keeps failing.
+// Writes a measurement as a measurement file of the version it was read in (0
+// for one made here). A failed write leaves an existing file untouched. The
+// result is true exactly when the last-error text is empty, so a writer that
+// failed once keeps failing.
 class KESSAWIDGETS_EXPORT KessaMeasurementProtoBufWriter : public KessaMeasurementFileWriter
 {
 public:

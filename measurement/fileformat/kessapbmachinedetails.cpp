@@ -11,6 +11,8 @@ KessaPBMachineDetails::KessaPBMachineDetails(const KessaMachineDetails &value)
         set_model(KessaFileText::toFile(value.model));
     if (value.hasDiameter)
         set_diameter(value.diameter);
+    else if (value.hasHeldDiameter)
+        set_diameter(value.heldDiameter);
     set_measureddiameter(value.measuredDiameter);
     if (value.hasFilterEnabled)
         set_filterenabled(value.filterEnabled);

@@ -64,6 +64,10 @@ public:
     bool hasModel = false;
     double diameter = 0.0;
     bool hasDiameter = false;
+    // A diameter the file held that is none (negative or NaN): shown as none, and
+    // written back as read until the user types or empties the diameter.
+    double heldDiameter = 0.0;
+    bool hasHeldDiameter = false;
     double measuredDiameter = 0.0;
     unsigned int filterEnabled = 0;
     bool hasFilterEnabled = false;

@@ -74,6 +74,9 @@ public:
 
     QString fileName;
     QString filePath;
+    // The format version of the file it was read from, written back as read; 0
+    // for a measurement made here. Like the name, no part of the contents.
+    unsigned int fileVersion = 0;
     KessaUserDetails userDetails;
     KessaGeneralInfo generalInfo;
     bool hasGeneralInfo = false;

@@ -41,6 +41,8 @@ private slots:
     void editShiftsGapAsRead();
     void editReachesMeasurementAfterListWasCopied();
     void removeFlippedPositionZero();
+    void removalTakesOnlyItsOwnSamples_data();
+    void removalTakesOnlyItsOwnSamples();
     void rawLookupOutside();
     void rawSampleOrder();
     void hugeWidthBoundedBySamples_data();
@@ -311,6 +313,60 @@ void tst_KessaPlotMeasurementData::removeFlippedPositionZero()
     QVERIFY(data.isFlipped());
     QCOMPARE(shownBars(data), (QList<int>{2, 1, 0}));
     QCOMPARE(data.getRawSampleCount(), 3 * 6);
+}
+
+void tst_KessaPlotMeasurementData::removalTakesOnlyItsOwnSamples_data()
+{
+    QTest::addColumn<QVector<int>>("layout"); // position, width, gap of each bar
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<Samples>("kept");
+    QTest::addColumn<QVector<int>>("positions");
+    const auto range = [](unsigned int from, unsigned int to) {
+        Samples run;
+        for (unsigned int s = from; s < to; ++s)
+            run.append(s);
+        return run;
+    };
+    QTest::newRow("side by side") << QVector<int>{0, 4, 2, 6, 4, 2, 12, 4, 2} << 18 << 1
+                                  << range(0, 6) + range(12, 18) << QVector<int>{0, 6};
+    QTest::newRow("samples between bars stay") << QVector<int>{0, 4, 1, 8, 4, 1, 16, 4, 1} << 21 << 1
+                                               << range(0, 8) + range(13, 21) << QVector<int>{0, 11};
+    QTest::newRow("overlapping bars keep what they share")
+        << QVector<int>{0, 6, 2, 6, 4, 2, 10, 4, 2} << 16 << 1 << range(0, 8) + range(10, 16) << QVector<int>{0, 8};
+    QTest::newRow("width past the samples") << QVector<int>{0, 4, 2, 6, 1000, 0} << 10 << 1 << range(0, 6)
+                                            << QVector<int>{0};
+    QTest::newRow("bar beyond the samples") << QVector<int>{0, 4, 2, 50, 4, 2} << 6 << 1 << range(0, 6)
+                                            << QVector<int>{0};
+    QTest::newRow("a later bar beyond the samples moves up too")
+        << QVector<int>{0, 4, 2, 6, 4, 2, 40, 4, 2} << 12 << 0 << range(6, 12) << QVector<int>{0, 34};
+}
+
+// A removed bar takes the samples it alone spans; the others keep theirs, each
+// bar behind moved up by what went.
+void tst_KessaPlotMeasurementData::removalTakesOnlyItsOwnSamples()
+{
+    QFETCH(QVector<int>, layout);
+    QFETCH(int, samples);
+    QFETCH(int, removed);
+    QFETCH(Samples, kept);
+    QFETCH(QVector<int>, positions);
+    auto measurement = makeMeasurement(layout.size() / 3);
+    auto &bars = measurement->getBarData()->data;
+    for (int i = 0; i < bars.size(); ++i) {
+        bars[i].position = unsigned(layout.at(3 * i));
+        bars[i].width = unsigned(layout.at(3 * i + 1));
+        bars[i].gapWidth = unsigned(layout.at(3 * i + 2));
+    }
+    for (int s = 0; s < samples; ++s)
+        measurement->getShapeData()->data.append(unsigned(s));
+    MAKE_DATA(data, measurement);
+    QVERIFY(data.removeBar(removed));
+    QCOMPARE(samplesOf(*measurement), kept);
+    QVector<int> moved;
+    for (const KessaBarSample &bar : qAsConst(bars))
+        moved.append(int(bar.position));
+    QCOMPARE(moved, positions);
 }
 
 void tst_KessaPlotMeasurementData::rawLookupOutside()

@@ -20,6 +20,7 @@
 #include <kessapbfile.h>
 #include "kessa14fileformat.pb.h"
 
+#include <google/protobuf/util/field_comparator.h>
 #include <google/protobuf/util/message_differencer.h>
 
 #include "../data/measurementfixture.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void typedThresholdRounded();
     void untouchedFieldsKept_data();
     void untouchedFieldsKept();
+    void typedDiameterReplacesTheFiles_data();
+    void typedDiameterReplacesTheFiles();
     void unstorableTextRefused();
     void typedEditsAskedBeforeClosing_data();
     void typedEditsAskedBeforeClosing();
@@ -169,6 +172,8 @@ void tst_KessaInfoTab::type(const char *field, const QString &text)
     QLineEdit *line = edit(field);
     line->setFocus();
     QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(line, Qt::Key_Backspace);
     // keyClicks would send Latin-1 only: each character goes as the text of a key.
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(character), Qt::NoModifier);
@@ -417,7 +422,7 @@ Kessa14FileFormat::File fileOf(const KessaMeasurement &m)
 
 // Every field of the file set, texts as only another program would write them: a
 // date no parser reads, a carriage return, non-breaking spaces, empty present names.
-Kessa14FileFormat::File everyField()
+Kessa14FileFormat::File everyField(double diameter)
 {
     KessaMeasurement m = commutator({10, 40, 20, 30});
     auto &bars = m.getBarData()->data;
@@ -461,7 +466,7 @@ Kessa14FileFormat::File everyField()
     Kessa14FileFormat::MachineDetails *machine = pb->mutable_machinedetails();
     machine->set_manufacturer("");
     machine->set_model("");
-    machine->set_diameter(250.004);
+    machine->set_diameter(diameter);
     machine->set_filterenabled(3);
     Kessa14FileFormat::CommutatorDetails *details = pb->mutable_commdetails();
     details->set_nrbars(4);
@@ -482,6 +487,7 @@ Kessa14FileFormat::File everyField()
     pb->mutable_date()->set_str("Feb 30 25:61:61 2023");
     pb->set_remark("worn\rbrushes\xa0here\r\nend");
     pb->set_maxspeed(1200);
+    file.set_version(1);
     return file;
 }
 
@@ -531,6 +537,10 @@ QString differences(const Kessa14FileFormat::File &expected, const Kessa14FileFo
 {
     std::string report;
     google::protobuf::util::MessageDifferencer differencer;
+    // A NaN read is written back as that NaN: the bytes are compared besides.
+    google::protobuf::util::DefaultFieldComparator numbers;
+    numbers.set_treat_nan_as_equal(true);
+    differencer.set_field_comparator(&numbers);
     differencer.ReportDifferencesToString(&report);
     differencer.Compare(expected, saved);
     return QString::fromStdString(report);
@@ -596,8 +606,13 @@ void tst_KessaInfoTab::typedThresholdRounded()
 void tst_KessaInfoTab::untouchedFieldsKept_data()
 {
     QTest::addColumn<bool>("full");
-    QTest::newRow("every field set") << true;
-    QTest::newRow("every optional field absent") << false;
+    QTest::addColumn<double>("diameter"); // of the full file
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("every field set") << true << 250.004 << "250.00";
+    // No diameter to the views, but the file's own value all the same.
+    QTest::newRow("every field set, a negative diameter") << true << -12.5 << "---";
+    QTest::newRow("every field set, a NaN diameter") << true << std::numeric_limits<double>::quiet_NaN() << "---";
+    QTest::newRow("every optional field absent") << false << 0.0 << "---";
 }
 
 // One detail edited on the Info tab: the saved file differs from the one read in
@@ -606,8 +621,11 @@ void tst_KessaInfoTab::untouchedFieldsKept_data()
 void tst_KessaInfoTab::untouchedFieldsKept()
 {
     QFETCH(bool, full);
-    Kessa14FileFormat::File expected = full ? everyField() : noOptionalField();
+    QFETCH(double, diameter);
+    QFETCH(QString, shown);
+    Kessa14FileFormat::File expected = full ? everyField(diameter) : noOptionalField();
     showTwoPlotted(expected, commutator({1, 2, 3}));
+    QCOMPARE(edit("edtDiameter")->text(), shown);
     for (const QString &name : {QStringLiteral("Bob"), QStringLiteral("Cy")}) {
         button("btnEdit")->click();
         type("edtOperator", name);
@@ -621,6 +639,36 @@ void tst_KessaInfoTab::untouchedFieldsKept()
         QVERIFY2(report.isEmpty(), qPrintable(report));
         QCOMPARE(saved.SerializeAsString(), expected.SerializeAsString());
     }
+}
+
+void tst_KessaInfoTab::typedDiameterReplacesTheFiles_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<double>("saved");
+    QTest::newRow("emptied") << "" << false << 0.0;
+    QTest::newRow("typed") << "300" << true << 300.0;
+    // A negative entry is no diameter and changes nothing.
+    QTest::newRow("typed negative") << "-3" << true << -12.5;
+}
+
+// A diameter the file held as none (-12.5) goes only where the user typed or
+// emptied the diameter.
+void tst_KessaInfoTab::typedDiameterReplacesTheFiles()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, present);
+    QFETCH(double, saved);
+    showTwoPlotted(everyField(-12.5), commutator({1, 2, 3}));
+    button("btnEdit")->click();
+    type("edtDiameter", typed);
+    button("btnEdit")->click();
+    QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
+    save();
+    Kessa14FileFormat::File file;
+    QVERIFY(readBack(pathOf(QStringLiteral("a.tvr")), &file));
+    QCOMPARE(file.measurement().machinedetails().has_diameter(), present);
+    QCOMPARE(file.measurement().machinedetails().diameter(), saved);
 }
 
 // The file holds Latin-1: text beyond it is refused at Done, naming the characters,

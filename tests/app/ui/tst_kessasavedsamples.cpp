@@ -4,9 +4,11 @@
 #include "kessamachinetreeselectionmodel.h"
 #include "kessamainframe.h"
 #include "kessamainwindow.h"
+#include "kessameasurementvaluesmodel.h"
 #include "kessapcactionprovider.h"
 #include "kessapcdataprovider.h"
 #include "kessapcmeasurement.h"
+#include "kessapcvaluesview.h"
 #include "kessaplotmeasurement.h"
 #include "kessaselectedmeasurementsstore.h"
 
@@ -21,10 +23,16 @@
 #include <kessabardata.h>
 #include <kessafile.h>
 #include <kessameasurementprotobufreader.h>
+#include <kessapbfile.h>
+#include "kessa14fileformat.pb.h"
+
+#include <google/protobuf/util/message_differencer.h>
 #include <kessashapedata.h>
 #include <kessasyntheticmeasurement.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +84,26 @@ int differingSamples(const KessaMeasurement &a, const KessaMeasurement &b)
     return differing;
 }
 
+// What the file holds beside what the writer makes of expected, field by field.
+QString differences(const KessaMeasurement &expected, const QString &path)
+{
+    QFile disk(path);
+    Kessa14FileFormat::File saved;
+    if (!disk.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 cannot be read").arg(path);
+    const QByteArray bytes = disk.readAll();
+    if (!saved.ParseFromArray(bytes.constData(), bytes.size()))
+        return QStringLiteral("%1 does not parse").arg(path);
+    KessaFile record;
+    record.version = expected.fileVersion;
+    record.measurement = expected;
+    std::string report;
+    google::protobuf::util::MessageDifferencer differencer;
+    differencer.ReportDifferencesToString(&report);
+    differencer.Compare(KessaPBFile(record), saved);
+    return QString::fromStdString(report);
+}
+
 } // namespace
 
 // What a save writes after the measurement was plotted and one detail edited:
@@ -88,9 +116,14 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void plotEditSaveKeepsTheRest();
+    void removalTakesItsSamples_data();
+    void removalTakesItsSamples();
 
 private:
+    // A fresh window plotting the folder's one measurement.
+    Plotted plotFolder(const QString &folder);
     void plotEditAndSave(const QString &folder, const QString &operatorName);
+    void save();
 
     std::unique_ptr<TemporarySettings> m_settings;
     std::unique_ptr<QTemporaryDir> m_data;
@@ -113,25 +146,43 @@ void tst_KessaSavedSamples::cleanup()
     m_settings.reset();
 }
 
-// A fresh window plots the folder's one measurement in shape mode, looks at
-// every tab, takes the operator typed on the Info tab and saves.
-void tst_KessaSavedSamples::plotEditAndSave(const QString &folder, const QString &operatorName)
+Plotted tst_KessaSavedSamples::plotFolder(const QString &folder)
 {
     m_window = std::make_unique<KessaMainWindow>();
     m_window->openMeasurementsDataset({folder});
     KessaPCDataProvider *data = m_window->dataProvider();
     KessaMachineTreeModel *tree = data->getMachineTreeModel();
     const QModelIndex set = tree->index(0, 0);
-    QCOMPARE(tree->rowCount(set), 1);
+    if (tree->rowCount(set) != 1)
+        return Plotted();
     data->getMachineTreeSelectionModel()->select(tree->index(0, 0, set), QItemSelectionModel::ClearAndSelect);
     m_window->actionProvider()->getPlotMeasurementAction()->trigger();
     const Plotted plotted = data->getSelectedMeasurementsStore()->getMeasurements().value(0);
-    QVERIFY(plotted);
-    plotted->setPlotMode(KessaPlotMeasurement::ShapeMode);
-    QVERIFY(kessaShowExposed(m_window.get(), QSize(1400, 900)));
+    if (!plotted || !kessaShowExposed(m_window.get(), QSize(1400, 900)))
+        return Plotted();
     QItemSelectionModel *selection = data->getPlotListSelectionModel();
     selection->setCurrentIndex(selection->model()->index(0, 0),
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return plotted;
+}
+
+void tst_KessaSavedSamples::save()
+{
+    ModalDialogAnswerer answerer([](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            box->button(QMessageBox::Ok)->click();
+    });
+    m_window->actionProvider()->getSaveAction()->trigger();
+    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Save successful")});
+}
+
+// A fresh window plots the folder's one measurement in shape mode, looks at
+// every tab, takes the operator typed on the Info tab and saves.
+void tst_KessaSavedSamples::plotEditAndSave(const QString &folder, const QString &operatorName)
+{
+    const Plotted plotted = plotFolder(folder);
+    QVERIFY(plotted);
+    plotted->setPlotMode(KessaPlotMeasurement::ShapeMode);
     QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
     for (int i = tabs->count() - 1; i >= 0; --i) {
         tabs->setCurrentIndex(i);
@@ -148,13 +199,7 @@ void tst_KessaSavedSamples::plotEditAndSave(const QString &folder, const QString
     QTest::keyClicks(field, operatorName);
     edit->click(); // Done
     QCOMPARE(plotted->getMeasurement()->userDetails.operatorName, operatorName);
-
-    ModalDialogAnswerer answerer([](QWidget *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            box->button(QMessageBox::Ok)->click();
-    });
-    m_window->actionProvider()->getSaveAction()->trigger();
-    QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Save successful")});
+    save();
     m_window.reset();
 }
 
@@ -183,6 +228,82 @@ void tst_KessaSavedSamples::plotEditSaveKeepsTheRest()
         expected.userDetails.operatorName = name;
         QVERIFY(saved == expected);
     }
+}
+
+void tst_KessaSavedSamples::removalTakesItsSamples_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<int>("removed"); // the bar of the file shown in that row
+    QTest::newRow("first bar") << 0 << 0 << false << 0;
+    QTest::newRow("a middle bar") << 11 << 0 << false << 11;
+    QTest::newRow("last bar") << 23 << 0 << false << 23;
+    QTest::newRow("rotated by 5") << 2 << 5 << false << 7;
+    QTest::newRow("flipped") << 3 << 0 << true << 20;
+}
+
+// A bar removed on the Values tab takes its own shape samples with it: the file
+// then holds every other bar's samples as read, each later bar starting as many
+// samples earlier, and the statistics of the bars left; nothing else changes.
+void tst_KessaSavedSamples::removalTakesItsSamples()
+{
+    QFETCH(int, row);
+    QFETCH(int, rotation);
+    QFETCH(bool, flipped);
+    QFETCH(int, removed);
+    const QString folder = m_data->filePath(QStringLiteral("machine"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/a.tvr");
+    QVERIFY(fixture::write(boxLike(), path));
+    KessaMeasurement expected = readBack(path);
+    const int samplesBefore = expected.getShapeData()->data.size();
+
+    const Plotted plotted = plotFolder(folder);
+    QVERIFY(plotted);
+    plotted->setPlotMode(KessaPlotMeasurement::PeakMode);
+    plotted->rotate(rotation);
+    if (flipped)
+        plotted->flip();
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == QStringLiteral("Values"))
+            tabs->setCurrentIndex(i);
+    }
+    KessaPCValuesView *values = nullptr;
+    for (KessaPCValuesView *view : m_window->findChildren<KessaPCValuesView *>()) {
+        if (view->selectionModel()->model() == m_window->dataProvider()->getValuesModel())
+            values = view;
+    }
+    QVERIFY(values && values->isVisible());
+    const QAbstractItemModel *table = values->selectionModel()->model();
+    values->selectionModel()->select(table->index(row, 1),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QAction *remove = m_window->actionProvider()->getRemoveValuesRowAction();
+    QVERIFY(remove->isVisible() && remove->isEnabled());
+    remove->trigger();
+    QCOMPARE(table->rowCount(), 23);
+    save();
+    m_window.reset();
+
+    // The fixture's bars lie side by side, each over its width and gap.
+    auto &bars = expected.getBarData()->data;
+    auto &samples = expected.getShapeData()->data;
+    const KessaBarSample gone = bars.takeAt(removed);
+    const unsigned int span = gone.width + gone.gapWidth;
+    samples.remove(int(gone.position), int(span));
+    for (int i = removed; i < bars.size(); ++i)
+        bars[i].position -= span;
+    KessaPCMeasurement measured(expected);
+    measured.updateStatistics();
+    const KessaMeasurement saved = readBack(path);
+    QCOMPARE(saved.getShapeData()->data.size(), samplesBefore - int(span));
+    QCOMPARE(saved.commutatorDetails.measuredNrBars, 23u);
+    QVERIFY2(differingSamples(saved, expected) == 0,
+             qPrintable(QStringLiteral("%1 shape samples differ").arg(differingSamples(saved, expected))));
+    QVERIFY(*saved.getBarData() == *expected.getBarData());
+    const QString report = differences(measured, path);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
 }
 
 KESSA_TEST_MAIN(tst_KessaSavedSamples)

@@ -363,26 +363,30 @@ void tst_Kessa14FileFormat::unknownFieldIsDroppedOnSave()
     const QByteArray saved = writtenBytes(record->measurement);
     QVERIFY(!saved.isEmpty());
     QVERIFY(!saved.contains(unknown));
-    // What was read, less the field the model has no place for, in the writer's
-    // version 0: the parts the file lacked stay out.
-    QCOMPARE(saved, vf(1, 0) + lf(2, measurementWith(QByteArray())));
+    // What was read, less the field the model has no place for, in the version
+    // the file had (a save that wrote 0 claimed another format): the parts the
+    // file lacked stay out.
+    QCOMPARE(saved, vf(1, 1) + lf(2, measurementWith(QByteArray())));
 }
 
 void tst_Kessa14FileFormat::versionIsKept_data()
 {
-    QTest::addColumn<int>("version");
-    QTest::newRow("0") << 0;
-    QTest::newRow("1") << 1;
-    QTest::newRow("7") << 7;
+    QTest::addColumn<qint64>("version");
+    QTest::newRow("0") << qint64(0);
+    QTest::newRow("1") << qint64(1);
+    QTest::newRow("7") << qint64(7);
+    QTest::newRow("largest") << qint64(0xffffffffu);
 }
 
 void tst_Kessa14FileFormat::versionIsKept()
 {
-    QFETCH(int, version);
+    QFETCH(qint64, version);
     const QByteArray bytes = vf(1, version) + lf(2, measurementWith(QByteArray()));
     const QSharedPointer<KessaFile> record = KessaMeasurementProtoBufReader(writeFile(bytes)).readMeasurementFile();
     QVERIFY(record);
     QCOMPARE(record->version, unsigned(version));
+    // A save writes the version back as read.
+    QCOMPARE(writtenBytes(record->measurement), bytes);
 }
 
 KESSA_TEST_MAIN(tst_Kessa14FileFormat)
