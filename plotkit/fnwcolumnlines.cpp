@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -58,7 +59,11 @@ QRect safeArea(const QPainter *painter, const QPoint &offset)
 
 } // namespace
 
-bool FNWColumnLines::applies(const QPainter *painter)
+namespace {
+
+// Raster engine, integral translation only, no antialiasing, source-over at
+// full opacity, an opaque solid pen: what either filling asks of the painter.
+bool paintsPlainPixels(const QPainter *painter)
 {
     const QPaintEngine *engine = painter->paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || !QwtPainter::roundingAlignment(const_cast<QPainter *>(painter)))
@@ -70,12 +75,32 @@ bool FNWColumnLines::applies(const QPainter *painter)
         return false;
     if (painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0)
         return false;
+    const QPen pen = painter->pen();
+    return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
+}
+
+} // namespace
+
+bool FNWColumnLines::applies(const QPainter *painter)
+{
+    if (!paintsPlainPixels(painter))
+        return false;
     // The stroker paints a pen thinner than 1 (not 0) at that share of
     // coverage, and a pixel hit twice twice over: no fill gives its pixels.
     const QPen pen = painter->pen();
     const bool fullPixels = pen.widthF() == 0.0 || pen.widthF() == 1.0;
-    return pen.style() == Qt::SolidLine && fullPixels && pen.capStyle() != Qt::FlatCap
-        && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
+    return fullPixels && pen.capStyle() != Qt::FlatCap;
+}
+
+bool FNWColumnLines::appliesWide(const QPainter *painter)
+{
+    if (!paintsPlainPixels(painter))
+        return false;
+    // A round cap or join reaches beyond the column's points by less than
+    // the width; a miter turning back reaches further.
+    const QPen pen = painter->pen();
+    const bool caps = pen.capStyle() == Qt::SquareCap || pen.capStyle() == Qt::FlatCap;
+    return pen.width() > 1 && !pen.isCosmetic() && caps && pen.joinStyle() == Qt::BevelJoin;
 }
 
 namespace {
@@ -388,6 +413,103 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
         painter->setPen(Qt::NoPen);
         painter->setBrush(color);
         painter->drawRects(columns.constData(), columns.size());
+        painter->restore();
+    }
+    return drawn;
+}
+
+int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
+{
+    if (!QwtPainter::polylineSplitting()) {
+        painter->drawPolyline(points, n);
+        return 1;
+    }
+
+    const QPen pen = painter->pen();
+    const double half = pen.widthF() / 2.0;
+    const double cap = pen.capStyle() == Qt::SquareCap ? half : 0.0;
+    // Filled only where the pen stays a pixel inside the device and the clip.
+    const int reach = int(std::ceil(half + cap));
+    const QTransform transform = painter->deviceTransform();
+    const QRect area = safeArea(painter, QPoint(int(transform.dx()), int(transform.dy())))
+                           .adjusted(reach, reach, -reach, -reach);
+    const double left = area.left();
+    const double right = area.right();
+    const double top = area.top();
+    const double bottom = area.bottom();
+
+    // Neighbouring columns of a wide pen overlap.
+    QPainterPath columns;
+    columns.setFillRule(Qt::WindingFill);
+    // The run being gathered: its x and the rows its pieces cover.
+    bool gathering = false;
+    double columnX = 0.0;
+    double columnTop = 0.0;
+    double columnBottom = 0.0;
+    const auto flush = [&]() {
+        if (gathering)
+            columns.addRect(QRectF(columnX - half, columnTop, 2.0 * half, columnBottom - columnTop));
+        gathering = false;
+    };
+
+    int drawn = 0;
+    for (int i = 0; i < n; i += kSplitStep) {
+        const QPointF *piece = points + i;
+        const int count = qMin(kSplitStep + 1, n - i);
+
+        const double x = piece[0].x();
+        bool column = count > 1 && x >= left && x <= right && isIntegral(x);
+        double high = piece[0].y();
+        double low = high;
+        if (column) {
+            int passes = 1;
+            double before = 0.0;
+            for (int k = 0; k < count; ++k) {
+                const double y = piece[k].y();
+                const bool within = y >= top && y <= bottom;
+                const double whole = within ? y : top;
+                // A repeated point has no direction for a cap to follow.
+                passes &= int(piece[k].x() == x) & int(within) & int(double(qint64(whole)) == whole)
+                    & int(k == 0 || y != before);
+                before = y;
+                high = qMin(high, y);
+                low = qMax(low, y);
+            }
+            column = passes != 0;
+        }
+
+        if (!column) {
+            flush();
+            painter->drawPolyline(piece, count);
+            ++drawn;
+            continue;
+        }
+
+        // The caps point away from the piece along its first and last step.
+        const double first = piece[0].y() + (piece[1].y() > piece[0].y() ? -cap : cap);
+        const double last = piece[count - 1].y() + (piece[count - 1].y() > piece[count - 2].y() ? cap : -cap);
+        high = qMin(high, qMin(first, last));
+        low = qMax(low, qMax(first, last));
+        if (gathering && columnX == x) {
+            columnTop = qMin(columnTop, high);
+            columnBottom = qMax(columnBottom, low);
+        } else {
+            flush();
+            gathering = true;
+            columnX = x;
+            columnTop = high;
+            columnBottom = low;
+        }
+    }
+    flush();
+
+    if (!columns.isEmpty()) {
+        // As the strokes' outlines are filled: QPainter::drawRects rounds
+        // half-pixel edges otherwise left of the device's origin.
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(pen.color());
+        painter->drawPath(columns);
         painter->restore();
     }
     return drawn;
