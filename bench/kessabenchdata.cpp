@@ -860,7 +860,8 @@ bool KessaBenchData::shapeMouse(int samples, double thickness, int rounds)
         std::fprintf(stderr, "a canvas was not kept\n");
         return false;
     }
-    if (curvePixels == 0) {
+    // A pen thinner than a pixel paints blends of its colour only.
+    if (curvePixels == 0 && (thickness == 0.0 || thickness >= 1.0)) {
         std::fprintf(stderr, "a canvas showed no curve\n");
         return false;
     }

@@ -128,11 +128,12 @@ bool FNWColumnLines::appliesWide(const QPainter *painter)
 {
     if (!paintsPlainPixels(painter))
         return false;
-    // A round cap or join reaches beyond the column's points by less than
-    // the width; a miter turning back reaches further.
+    // A round cap or join is no rectangle, a miter turning back reaches
+    // beyond the point; a flat end falls on pixel centres along a diagonal
+    // step, where the rasterizer takes them for one outline and not another.
     const QPen pen = painter->pen();
-    const bool caps = pen.capStyle() == Qt::SquareCap || pen.capStyle() == Qt::FlatCap;
-    return pen.width() > 1 && !pen.isCosmetic() && caps && pen.joinStyle() == Qt::BevelJoin;
+    return pen.width() > 1 && !pen.isCosmetic() && pen.capStyle() == Qt::SquareCap
+        && pen.joinStyle() == Qt::BevelJoin;
 }
 
 namespace {
@@ -424,6 +425,47 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
     return drawn;
 }
 
+namespace {
+
+// Lines gathered into paths of a few, each stroked at once with one pen: a
+// line on its own costs a call, and the rasterizer fills an outline spanning
+// the whole canvas many times slower than small ones.
+class GatheredLines
+{
+public:
+    GatheredLines(QPainter *painter, const QPen &pen)
+        : m_painter(painter)
+        , m_pen(pen)
+    {
+    }
+
+    void add(const QPointF *points, int count)
+    {
+        m_path.moveTo(points[0]);
+        for (int k = 1; k < count; ++k)
+            m_path.lineTo(points[k]);
+        if (++m_lines == kLinesPerStroke)
+            stroke();
+    }
+
+    void stroke()
+    {
+        if (!m_path.isEmpty())
+            m_painter->strokePath(m_path, m_pen);
+        m_path.clear();
+        m_lines = 0;
+    }
+
+private:
+    static constexpr int kLinesPerStroke = 8;
+    QPainter *const m_painter;
+    const QPen m_pen;
+    QPainterPath m_path;
+    int m_lines = 0;
+};
+
+} // namespace
+
 int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
 {
     if (!QwtPainter::polylineSplitting()) {
@@ -431,27 +473,25 @@ int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
         return 1;
     }
 
-    const QPen pen = painter->pen();
-    const double half = pen.widthF() / 2.0;
-    const double cap = pen.capStyle() == Qt::SquareCap ? half : 0.0;
-    // Filled only where the pen stays a pixel inside the device and the clip.
-    const int reach = int(std::ceil(half + cap));
+    // A square cap reaches half the width beyond a piece's end.
+    const double cap = painter->pen().widthF() / 2.0;
+    // Gathered only where the pen stays a pixel inside the device and the clip.
+    const int reach = int(std::ceil(2.0 * cap));
     const QTransform transform = painter->deviceTransform();
     const QRect area = safeArea(painter, QPoint(int(transform.dx()), int(transform.dy())))
                            .adjusted(reach, reach, -reach, -reach);
 
-    // Neighbouring columns of a wide pen overlap.
-    QPainterPath columns;
-    columns.setFillRule(Qt::WindingFill);
-    // The run being gathered: its x and the rows its pieces cover.
-    bool gathering = false;
-    double columnX = 0.0;
-    double columnTop = 0.0;
-    double columnBottom = 0.0;
-    const auto flush = [&]() {
-        if (gathering)
-            columns.addRect(QRectF(columnX - half, columnTop, 2.0 * half, columnBottom - columnTop));
-        gathering = false;
+    // The runs as lines of flat ends from their highest to their lowest row,
+    // caps included.
+    QPen flat = painter->pen();
+    flat.setCapStyle(Qt::FlatCap);
+    GatheredLines runs(painter, flat);
+    bool running = false;
+    QPointF run[2];
+    const auto endRun = [&]() {
+        if (running)
+            runs.add(run, 2);
+        running = false;
     };
 
     int drawn = 0;
@@ -459,43 +499,31 @@ int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
     for (int i = 0; i < n; i += kSplitStep) {
         const QPointF *piece = points + i;
         const int count = qMin(kSplitStep + 1, n - i);
-
-        const double x = piece[0].x();
         double high = 0.0;
         double low = 0.0;
         if (!inOneColumn(piece, count, area, ys, high, low)) {
-            flush();
+            endRun();
             painter->drawPolyline(piece, count);
             ++drawn;
             continue;
         }
-
         // The caps point away from the piece along its first and last step.
-        const double first = piece[0].y() + (piece[1].y() > piece[0].y() ? -cap : cap);
-        const double last = piece[count - 1].y() + (piece[count - 1].y() > piece[count - 2].y() ? cap : -cap);
+        const double first = ys[0] + (ys[1] > ys[0] ? -cap : cap);
+        const double last = ys[count - 1] + (ys[count - 1] > ys[count - 2] ? cap : -cap);
         high = qMin(high, qMin(first, last));
         low = qMax(low, qMax(first, last));
-        if (gathering && columnX == x) {
-            columnTop = qMin(columnTop, high);
-            columnBottom = qMax(columnBottom, low);
+        const double x = piece[0].x();
+        if (running && run[0].x() == x) {
+            run[0].setY(qMin(run[0].y(), high));
+            run[1].setY(qMax(run[1].y(), low));
         } else {
-            flush();
-            gathering = true;
-            columnX = x;
-            columnTop = high;
-            columnBottom = low;
+            endRun();
+            running = true;
+            run[0] = QPointF(x, high);
+            run[1] = QPointF(x, low);
         }
     }
-    flush();
-
-    if (!columns.isEmpty()) {
-        // As the strokes' outlines are filled: QPainter::drawRects rounds
-        // half-pixel edges otherwise left of the device's origin.
-        painter->save();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(pen.color());
-        painter->drawPath(columns);
-        painter->restore();
-    }
+    endRun();
+    runs.stroke();
     return drawn;
 }

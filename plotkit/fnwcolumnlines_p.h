@@ -27,11 +27,13 @@ class QwtScaleMap;
 // repeated points are filled: the stroker clips lines at the edges, and Qwt's
 // clipper repeats points along them, where the rule above does not hold.
 //
-// A wider pen's piece is an outline the rasterizer fills: one in a single
-// column covers the pen's width about it from its highest to its lowest point,
-// and a square cap reaches half the width beyond its first and its last point
-// (a bevel join where it turns back adds nothing). A run of such pieces in one
-// column is one rectangle, and all of them one path filled in the pen's colour.
+// A wider pen's pieces are outlines the rasterizer fills, with the same
+// pixels whether stroked one by one or as subpaths of one path. A piece in one
+// column covers the pen's width about it from its highest to its lowest
+// point, its square caps half the width beyond its first and last point along
+// their steps (a bevel join where it turns back adds nothing): a run of such
+// pieces in one column is one line of flat ends over those rows, a few runs
+// to a path; every other piece is stroked as Qwt strokes it.
 class QD_FENWAWIDGETS_EXPORT FNWColumnLines
 {
 public:
@@ -41,14 +43,15 @@ public:
     static bool applies(const QPainter *painter);
     // The same for a wider pen: the state above, a width of two pixels or
     // more (Qwt splits the polyline of such a pen on the raster engine
-    // whatever Qt's version), square or flat caps and bevel joins.
+    // whatever Qt's version), square caps and bevel joins.
     static bool appliesWide(const QPainter *painter);
 
     // Draws polyline (integral coordinates) as Qwt's split polyline; returns
     // how many of its pieces went to the painter as polylines.
     static int draw(QPainter *painter, const QPolygonF &polyline);
     static int draw(QPainter *painter, const QPointF *points, int count);
-    // The same with a pen for which appliesWide() holds.
+    // The same with a pen for which appliesWide() holds; returns how many
+    // pieces went to the painter on their own.
     static int drawWide(QPainter *painter, const QPointF *points, int count);
 
     // Samples from .. to (inclusive) mapped into polyline as QwtPointMapper

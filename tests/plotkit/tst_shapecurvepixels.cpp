@@ -700,26 +700,24 @@ void tst_ShapeCurvePixels::appliesToThinOpaquePens()
 void tst_ShapeCurvePixels::widePiecesAsTheStroker_data()
 {
     QTest::addColumn<double>("width");
-    QTest::addColumn<int>("cap");
     QTest::addColumn<QPoint>("offset");
-    QTest::newRow("width 2") << 2.0 << int(Qt::SquareCap) << QPoint();
-    QTest::newRow("width 3") << 3.0 << int(Qt::SquareCap) << QPoint();
+    QTest::newRow("width 2") << 2.0 << QPoint();
+    QTest::newRow("width 3") << 3.0 << QPoint();
     // Half-pixel edges left of and above the device's origin round otherwise.
-    QTest::newRow("width 3, moved up and left") << 3.0 << int(Qt::SquareCap) << QPoint(-37, -23);
-    QTest::newRow("width 10") << 10.0 << int(Qt::SquareCap) << QPoint(5, 2);
-    QTest::newRow("width 3, flat cap") << 3.0 << int(Qt::FlatCap) << QPoint();
-    QTest::newRow("width 7, flat cap, moved") << 7.0 << int(Qt::FlatCap) << QPoint(-11, 4);
+    QTest::newRow("width 3, moved up and left") << 3.0 << QPoint(-37, -23);
+    QTest::newRow("width 7, moved") << 7.0 << QPoint(-11, 4);
+    QTest::newRow("width 10") << 10.0 << QPoint(5, 2);
 }
 
 // Random polylines that mostly stay in a column and now and then step to the
 // next one, some running over the clip's edges: the runs of one-column pieces
-// filled paint the pixels of every piece stroked, as Qwt strokes them.
+// drawn as lines over their rows, caps included, paint the pixels of every
+// piece stroked as Qwt strokes it.
 void tst_ShapeCurvePixels::widePiecesAsTheStroker()
 {
     QFETCH(double, width);
-    QFETCH(int, cap);
     QFETCH(QPoint, offset);
-    const QPen pen(QBrush(QColor(0, 85, 170)), width, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin);
+    const QPen pen = programPen(width);
     const QRect clip(0, 0, 60, 80);
     std::mt19937 random(5u);
     std::uniform_int_distribution<int> length(2, 60);
@@ -762,7 +760,7 @@ void tst_ShapeCurvePixels::widePiecesAsTheStroker()
             QFAIL(qPrintable(QStringLiteral("%1 pixels differ for%2").arg(differing).arg(points)));
         }
     }
-    // Most pieces lie in one column: they were filled.
+    // Most pieces lie in one column: they were not stroked on their own.
     QVERIFY2(stroked < pieces / 2, qPrintable(QStringLiteral("%1 of %2 stroked").arg(stroked).arg(pieces)));
 }
 
@@ -778,7 +776,7 @@ void tst_ShapeCurvePixels::appliesToWideOpaquePens_data()
     QTest::newRow("below one and a half") << programPen(1.4) << false << false;
     QTest::newRow("antialiased") << programPen(3.0) << true << false;
     QTest::newRow("flat cap") << QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin) << false
-                              << true;
+                              << false;
     QTest::newRow("round cap") << QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin) << false
                                << false;
     QTest::newRow("miter join") << QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) << false
