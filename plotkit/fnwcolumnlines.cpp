@@ -58,9 +58,9 @@ QRect safeArea(const QPainter *painter, const QPoint &offset)
 }
 
 // Whether a piece lies in one whole pixel column inside area, on whole rows,
-// without a point repeated; its highest and lowest row, its rows in ys.
-Q_ALWAYS_INLINE bool inOneColumn(const QPointF *piece, int count, const QRect &area, double *ys, double &high,
-                                 double &low)
+// without a point repeated; its highest and lowest row, its rows in ys. As
+// draw() tests its pieces, for a wide pen.
+bool inOneColumn(const QPointF *piece, int count, const QRect &area, double *ys, double &high, double &low)
 {
     const double x = piece[0].x();
     high = piece[0].y();
@@ -77,8 +77,8 @@ Q_ALWAYS_INLINE bool inOneColumn(const QPointF *piece, int count, const QRect &a
         const bool within = y >= top && y <= bottom;
         // Only a y within the area is tested for a whole number, so that it converts.
         const double whole = within ? y : top;
-        // The clipper repeats points along its edges; the rules know steps,
-        // not repeats (a repeated point gives a cap no direction).
+        // The clipper repeats points along its edges, and a repeated point
+        // gives a cap no direction.
         passes &= int(piece[k].x() == x) & int(within) & int(double(qint64(whole)) == whole)
             & int(k == 0 || y != before);
         before = y;
@@ -368,6 +368,10 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
 
     const QTransform transform = painter->deviceTransform();
     const QRect area = safeArea(painter, QPoint(int(transform.dx()), int(transform.dy())));
+    const double left = area.left();
+    const double right = area.right();
+    const double top = area.top();
+    const double bottom = area.bottom();
 
     QVarLengthArray<QRect, 2048> columns;
     // The column being gathered: its x and the rows filled so far.
@@ -388,9 +392,31 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
         const int count = qMin(kSplitStep + 1, n - i);
 
         const double x = piece[0].x();
-        double high = 0.0;
-        double low = 0.0;
-        if (!inOneColumn(piece, count, area, ys, high, low)) {
+        bool column = count > 1 && x >= left && x <= right && isIntegral(x);
+        double high = piece[0].y();
+        double low = high;
+        if (column) {
+            // Every test of every point, without a branch: nearly every piece passes.
+            int passes = 1;
+            double before = 0.0;
+            for (int k = 0; k < count; ++k) {
+                const double y = piece[k].y();
+                const bool within = y >= top && y <= bottom;
+                // Only a y within the area is tested for a whole number, so that it converts.
+                const double whole = within ? y : top;
+                // The clipper repeats points along its edges; the rule above
+                // knows steps, not repeats.
+                passes &= int(piece[k].x() == x) & int(within) & int(double(qint64(whole)) == whole)
+                    & int(k == 0 || y != before);
+                before = y;
+                ys[k] = y;
+                high = qMin(high, y);
+                low = qMax(low, y);
+            }
+            column = passes != 0;
+        }
+
+        if (!column) {
             flush();
             painter->drawPolyline(piece, count);
             ++drawn;
