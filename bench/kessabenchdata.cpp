@@ -365,10 +365,13 @@ bool KessaBenchData::shape(int rounds)
     bool met = true;
     for (int samples : {ShapeSamples, 10 * ShapeSamples}) {
         met &= shapeSequence(samples, rounds);
-        // The pen of full pixels, then a pen drawn whole: the classic
-        // stylers' 0.30 and the settings' thickness 3.
-        for (double thickness : {1.0, 0.3, 3.0})
-            met &= shapeMouse(samples, thickness, rounds);
+        // The pen of full pixels, the classic stylers' 0.30 drawn whole, and
+        // the settings' thickness 3 (and 10 where Qwt's curve of it takes
+        // less than minutes), their one-column runs filled.
+        for (double thickness : {1.0, 0.3, 3.0, 10.0}) {
+            if (thickness < 10.0 || samples == ShapeSamples)
+                met &= shapeMouse(samples, thickness, rounds);
+        }
     }
     return met;
 }
@@ -689,10 +692,12 @@ bool KessaBenchData::shapeMouse(int samples, double thickness, int rounds)
                 return;
             QApplication::processEvents();
             const QPixmap *store = static_cast<QwtPlotCanvas *>(canvas)->backingStore();
-            const QImage image = store ? store->toImage() : canvas->grab().toImage();
-            stepImages->append(QCryptographicHash::hash(
+            const QImage image = (store ? store->toImage() : canvas->grab().toImage())
+                                     .convertToFormat(QImage::Format_RGB32);
+            // Kept whole, packed: the pixels are compared once both sides ran.
+            stepImages->append(qCompress(
                 QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())),
-                QCryptographicHash::Md5));
+                1));
         };
         const auto event = [&](int kind, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
                                Qt::MouseButtons buttons) {
@@ -774,9 +779,26 @@ bool KessaBenchData::shapeMouse(int samples, double thickness, int rounds)
         sequence(side);
     }
     stepImages = nullptr;
+    // The steps whose canvas differs, and the pixels that differ over those
+    // either side paints in the curve's colour, over all steps.
     int differing = 0;
-    for (int i = 0; i < steps[Ours].size(); ++i)
-        differing += steps[Ours].at(i) != steps[Plain].value(i);
+    qint64 differingPixels = 0;
+    qint64 curvePixels = 0;
+    const QRgb curveColour = pen.color().rgb();
+    for (int i = 0; i < steps[Ours].size() && i < steps[Plain].size(); ++i) {
+        const QByteArray a = qUncompress(steps[Ours].at(i));
+        const QByteArray b = qUncompress(steps[Plain].at(i));
+        const int n = int(qMin(a.size(), b.size()) / int(sizeof(QRgb)));
+        const auto *pa = reinterpret_cast<const QRgb *>(a.constData());
+        const auto *pb = reinterpret_cast<const QRgb *>(b.constData());
+        qint64 stepDiffering = a.size() == b.size() ? 0 : 1;
+        for (int k = 0; k < n; ++k) {
+            stepDiffering += pa[k] != pb[k];
+            curvePixels += pa[k] == curveColour || pb[k] == curveColour;
+        }
+        differing += stepDiffering != 0;
+        differingPixels += stepDiffering;
+    }
     const size_t points = ourCurve->dataSize();
     plotted->removeFromPlot(plots[Ours].get());
 
@@ -792,10 +814,10 @@ bool KessaBenchData::shapeMouse(int samples, double thickness, int rounds)
         return KessaBenchTimer::Figure{KessaBenchTimer::median(t), *std::min_element(t.begin(), t.end()),
                                        *std::max_element(t.begin(), t.end()), t};
     };
-    // A pen of full pixels is filled column by column and must beat Qwt's
-    // curve by half over the whole; a pen drawn whole must not be slower at
-    // any kind.
-    const bool filled = thickness == 0.0 || thickness == 1.0;
+    // The settings' thicknesses are filled column by column and must beat
+    // Qwt's curve by half over the whole; a pen thinner than a pixel, drawn
+    // whole, must not be slower at any kind.
+    const bool filled = thickness == 0.0 || thickness >= 1.0;
     const bool large = samples > 10 * ShapeSamples / 2;
     const QString label = QStringLiteral("6e %1 pen %2").arg(points).arg(thickness);
     bool met = true;
@@ -829,10 +851,22 @@ bool KessaBenchData::shapeMouse(int samples, double thickness, int rounds)
         met &= KessaBenchReport::limit(label + QStringLiteral(": longest drag"),
                                        KessaBenchTimer::median(longestDrag[Ours]), 50.0);
     }
-    KessaBenchReport::note(QStringLiteral("steps whose canvas differs from the plain curve's: %1 of %2")
-                               .arg(differing).arg(steps[Ours].size()));
+    KessaBenchReport::note(QStringLiteral("steps whose canvas differs from the plain curve's: %1 of %2; pixels "
+                                          "that differ: %3 of %4 painted for the curve (%5 %)")
+                               .arg(differing).arg(steps[Ours].size()).arg(differingPixels).arg(curvePixels)
+                               .arg(curvePixels > 0 ? 100.0 * double(differingPixels) / double(curvePixels) : 0.0,
+                                    0, 'f', 3));
     if (steps[Ours].isEmpty() || steps[Ours].size() != steps[Plain].size()) {
         std::fprintf(stderr, "a canvas was not kept\n");
+        return false;
+    }
+    // A pen thinner than a pixel paints blends of its colour only.
+    if (curvePixels == 0 && (thickness == 0.0 || thickness >= 1.0)) {
+        std::fprintf(stderr, "a canvas showed no curve\n");
+        return false;
+    }
+    if (differing != 0) {
+        std::fprintf(stderr, "ours and the plain curve's canvas differ\n");
         return false;
     }
     return met;

@@ -146,8 +146,10 @@ struct Sequence
 {
     double total = 0.0;
     double cpu = 0.0;
-    double hover = 0.0;     // the longest hover move
-    double drag = 0.0;      // the longest event of a zoom or pan drag
+    double hover = 0.0;     // the longest stall of a hover move
+    double drag = 0.0;      // the longest stall of an event of a zoom or pan drag
+    double event = 0.0;     // the longest stall of any mouse event
+    double wholeDrag = 0.0; // the longest drag: the stalls of its press, moves and release
     double rotation = 0.0;  // the longest rotation
     double unitSwitch = 0.0;
     double tabs = 0.0;      // the longer of the two tabs shown
@@ -337,20 +339,29 @@ Sequence drive(Side &side, StepClock &clock)
     const auto at = [&](double fx, double fy) {
         return canvas->mapTo(window, QPoint(area.left() + int(fx * area.width()), area.top() + int(fy * area.height())));
     };
+    const auto mouse = [&](const std::function<void()> &act) {
+        const Step step = add(clock.run(act));
+        s.event = qMax(s.event, step.stall);
+        return step;
+    };
     for (int i = 0; i < kHoverMoves; ++i) {
         const QPoint to = at(0.05 + 0.9 * i / kHoverMoves, 0.5 + 0.3 * ((i % 7) - 3) / 7.0);
-        s.hover = qMax(s.hover, add(clock.run([&] { QTest::mouseMove(handle, to); })).stall);
+        s.hover = qMax(s.hover, mouse([&] { QTest::mouseMove(handle, to); }).stall);
     }
     const auto drag = [&](Qt::MouseButton button, double fromX, double toX, double fromY, double toY) {
-        s.drag = qMax(s.drag, add(clock.run([&] { QTest::mousePress(handle, button, Qt::NoModifier, at(fromX, fromY)); })).stall);
+        Step step = mouse([&] { QTest::mousePress(handle, button, Qt::NoModifier, at(fromX, fromY)); });
+        s.drag = qMax(s.drag, step.stall);
+        double whole = step.stall;
         for (int m = 1; m <= kDragMoves; ++m) {
             const double f = double(m) / kDragMoves;
             const QPoint to = at(fromX + (toX - fromX) * f, fromY + (toY - fromY) * f);
-            s.drag = qMax(s.drag, add(clock.run([&] { QTest::mouseMove(handle, to); })).stall);
+            step = mouse([&] { QTest::mouseMove(handle, to); });
+            s.drag = qMax(s.drag, step.stall);
+            whole += step.stall;
         }
-        s.drag = qMax(s.drag, add(clock.run([&] {
-                    QTest::mouseRelease(handle, button, Qt::NoModifier, at(toX, toY));
-                })).stall);
+        step = mouse([&] { QTest::mouseRelease(handle, button, Qt::NoModifier, at(toX, toY)); });
+        s.drag = qMax(s.drag, step.stall);
+        s.wholeDrag = qMax(s.wholeDrag, whole + step.stall);
     };
     for (int i = 0; i < kDrags; ++i)
         drag(Qt::LeftButton, 0.2, 0.8, 0.2, 0.8);
@@ -369,6 +380,7 @@ void print(const char *side, const Sequence &s)
 {
     std::printf("  %-10s whole %9.1f ms (CPU %9.1f)  hover %6.1f  drag %6.1f  rotation %6.1f  unit switch %7.1f  tab %6.1f  stall %7.1f\n",
                 side, s.total, s.cpu, s.hover, s.drag, s.rotation, s.unitSwitch, s.tabs, s.stall);
+    std::printf("  %-10s longest mouse event %6.1f ms  longest drag %6.1f ms\n", "", s.event, s.wholeDrag);
 }
 
 bool configuration(const QString &folder, int count, int samples, int thickness)
@@ -392,8 +404,8 @@ bool configuration(const QString &folder, int count, int samples, int thickness)
     bool met = KessaBenchReport::ratio(QStringLiteral("12a whole sequence / plain Qwt curves"), oursFigures.total,
                                        plainFigures.total, 0.5);
     if (count == 3 && samples >= 1000000) {
-        met &= KessaBenchReport::limit(QStringLiteral("12b longest hover move"), oursFigures.hover, 16.0);
-        met &= KessaBenchReport::limit(QStringLiteral("12c longest event of a drag"), oursFigures.drag, 50.0);
+        met &= KessaBenchReport::limit(QStringLiteral("12b longest mouse event"), oursFigures.event, 16.0);
+        met &= KessaBenchReport::limit(QStringLiteral("12c longest drag"), oursFigures.wholeDrag, 50.0);
         met &= KessaBenchReport::limit(QStringLiteral("12d longest rotation"), oursFigures.rotation, 50.0);
         met &= KessaBenchReport::limit(QStringLiteral("12e unit switch"), oursFigures.unitSwitch, 100.0);
     }

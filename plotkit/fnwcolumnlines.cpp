@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -56,9 +57,45 @@ QRect safeArea(const QPainter *painter, const QPoint &offset)
     return area.adjusted(1, 1, -1, -1).translated(-offset);
 }
 
+// Whether a piece lies in one whole pixel column inside area, on whole rows,
+// without a point repeated; its highest and lowest row, its rows in ys. As
+// draw() tests its pieces, for a wide pen.
+bool inOneColumn(const QPointF *piece, int count, const QRect &area, double *ys, double &high, double &low)
+{
+    const double x = piece[0].x();
+    high = piece[0].y();
+    low = high;
+    if (!(count > 1 && x >= area.left() && x <= area.right() && isIntegral(x)))
+        return false;
+    const double top = area.top();
+    const double bottom = area.bottom();
+    // Every test of every point, without a branch: nearly every piece passes.
+    int passes = 1;
+    double before = 0.0;
+    for (int k = 0; k < count; ++k) {
+        const double y = piece[k].y();
+        const bool within = y >= top && y <= bottom;
+        // Only a y within the area is tested for a whole number, so that it converts.
+        const double whole = within ? y : top;
+        // The clipper repeats points along its edges, and a repeated point
+        // gives a cap no direction.
+        passes &= int(piece[k].x() == x) & int(within) & int(double(qint64(whole)) == whole)
+            & int(k == 0 || y != before);
+        before = y;
+        ys[k] = y;
+        high = qMin(high, y);
+        low = qMax(low, y);
+    }
+    return passes != 0;
+}
+
 } // namespace
 
-bool FNWColumnLines::applies(const QPainter *painter)
+namespace {
+
+// Raster engine, integral translation only, no antialiasing, source-over at
+// full opacity, an opaque solid pen: what either filling asks of the painter.
+bool paintsPlainPixels(const QPainter *painter)
 {
     const QPaintEngine *engine = painter->paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || !QwtPainter::roundingAlignment(const_cast<QPainter *>(painter)))
@@ -70,12 +107,33 @@ bool FNWColumnLines::applies(const QPainter *painter)
         return false;
     if (painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0)
         return false;
+    const QPen pen = painter->pen();
+    return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
+}
+
+} // namespace
+
+bool FNWColumnLines::applies(const QPainter *painter)
+{
+    if (!paintsPlainPixels(painter))
+        return false;
     // The stroker paints a pen thinner than 1 (not 0) at that share of
     // coverage, and a pixel hit twice twice over: no fill gives its pixels.
     const QPen pen = painter->pen();
     const bool fullPixels = pen.widthF() == 0.0 || pen.widthF() == 1.0;
-    return pen.style() == Qt::SolidLine && fullPixels && pen.capStyle() != Qt::FlatCap
-        && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
+    return fullPixels && pen.capStyle() != Qt::FlatCap;
+}
+
+bool FNWColumnLines::appliesWide(const QPainter *painter)
+{
+    if (!paintsPlainPixels(painter))
+        return false;
+    // A round cap or join is no rectangle, a miter turning back reaches
+    // beyond the point; a flat end falls on pixel centres along a diagonal
+    // step, where the rasterizer takes them for one outline and not another.
+    const QPen pen = painter->pen();
+    return pen.width() > 1 && !pen.isCosmetic() && pen.capStyle() == Qt::SquareCap
+        && pen.joinStyle() == Qt::BevelJoin;
 }
 
 namespace {
@@ -390,5 +448,108 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
         painter->drawRects(columns.constData(), columns.size());
         painter->restore();
     }
+    return drawn;
+}
+
+namespace {
+
+// Lines gathered into paths of a few, each stroked at once with one pen: a
+// line on its own costs a call, and the rasterizer fills an outline spanning
+// the whole canvas many times slower than small ones.
+class GatheredLines
+{
+public:
+    GatheredLines(QPainter *painter, const QPen &pen)
+        : m_painter(painter)
+        , m_pen(pen)
+    {
+    }
+
+    void add(const QPointF *points, int count)
+    {
+        m_path.moveTo(points[0]);
+        for (int k = 1; k < count; ++k)
+            m_path.lineTo(points[k]);
+        if (++m_lines == kLinesPerStroke)
+            stroke();
+    }
+
+    void stroke()
+    {
+        if (!m_path.isEmpty())
+            m_painter->strokePath(m_path, m_pen);
+        m_path.clear();
+        m_lines = 0;
+    }
+
+private:
+    static constexpr int kLinesPerStroke = 8;
+    QPainter *const m_painter;
+    const QPen m_pen;
+    QPainterPath m_path;
+    int m_lines = 0;
+};
+
+} // namespace
+
+int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
+{
+    if (!QwtPainter::polylineSplitting()) {
+        painter->drawPolyline(points, n);
+        return 1;
+    }
+
+    // A square cap reaches half the width beyond a piece's end.
+    const double cap = painter->pen().widthF() / 2.0;
+    // Gathered only where the pen stays a pixel inside the device and the clip.
+    const int reach = int(std::ceil(2.0 * cap));
+    const QTransform transform = painter->deviceTransform();
+    const QRect area = safeArea(painter, QPoint(int(transform.dx()), int(transform.dy())))
+                           .adjusted(reach, reach, -reach, -reach);
+
+    // The runs as lines of flat ends from their highest to their lowest row,
+    // caps included.
+    QPen flat = painter->pen();
+    flat.setCapStyle(Qt::FlatCap);
+    GatheredLines runs(painter, flat);
+    bool running = false;
+    QPointF run[2];
+    const auto endRun = [&]() {
+        if (running)
+            runs.add(run, 2);
+        running = false;
+    };
+
+    int drawn = 0;
+    double ys[kSplitStep + 1];
+    for (int i = 0; i < n; i += kSplitStep) {
+        const QPointF *piece = points + i;
+        const int count = qMin(kSplitStep + 1, n - i);
+        double high = 0.0;
+        double low = 0.0;
+        if (!inOneColumn(piece, count, area, ys, high, low)) {
+            endRun();
+            painter->drawPolyline(piece, count);
+            ++drawn;
+            continue;
+        }
+        // The caps point away from the piece along its first and last step.
+        const double first = ys[0] + (ys[1] > ys[0] ? -cap : cap);
+        const double last = ys[count - 1] + (ys[count - 1] > ys[count - 2] ? cap : -cap);
+        high = qMin(high, qMin(first, last));
+        low = qMax(low, qMax(first, last));
+        const double x = piece[0].x();
+        if (running && run[0].x() == x) {
+            run[0].setY(qMin(run[0].y(), high));
+            run[1].setY(qMax(run[1].y(), low));
+        } else {
+            endRun();
+            running = true;
+            run[0] = QPointF(x, high);
+            run[1] = QPointF(x, low);
+        }
+    }
+    endRun();
+    runs.stroke();
     return drawn;
 }

@@ -26,6 +26,14 @@ class QwtScaleMap;
 // drawn as Qwt draws it. Only pieces away from the clip's edges and without
 // repeated points are filled: the stroker clips lines at the edges, and Qwt's
 // clipper repeats points along them, where the rule above does not hold.
+//
+// A wider pen's pieces are outlines the rasterizer fills, with the same
+// pixels whether stroked one by one or as subpaths of one path. A piece in one
+// column covers the pen's width about it from its highest to its lowest
+// point, its square caps half the width beyond its first and last point along
+// their steps (a bevel join where it turns back adds nothing): a run of such
+// pieces in one column is one line of flat ends over those rows, a few runs
+// to a path; every other piece is stroked as Qwt strokes it.
 class QD_FENWAWIDGETS_EXPORT FNWColumnLines
 {
 public:
@@ -33,11 +41,18 @@ public:
     // integral translation only, no antialiasing, an opaque solid pen of width
     // 0 or 1 with square or round caps, source-over at full opacity.
     static bool applies(const QPainter *painter);
+    // The same for a wider pen: the state above, a width of two pixels or
+    // more (Qwt splits the polyline of such a pen on the raster engine
+    // whatever Qt's version), square caps and bevel joins.
+    static bool appliesWide(const QPainter *painter);
 
     // Draws polyline (integral coordinates) as Qwt's split polyline; returns
     // how many of its pieces went to the painter as polylines.
     static int draw(QPainter *painter, const QPolygonF &polyline);
     static int draw(QPainter *painter, const QPointF *points, int count);
+    // The same with a pen for which appliesWide() holds; returns how many
+    // pieces went to the painter on their own.
+    static int drawWide(QPainter *painter, const QPointF *points, int count);
 
     // Samples from .. to (inclusive) mapped into polyline as QwtPointMapper
     // maps them with RoundPoints and WeedOutPoints: each point rounded half

@@ -11,9 +11,9 @@
 // QwtPlotCurve::UserCurve or higher: each bar's top is the sample's y, its
 // height is barHeight, and it spans halfway to the neighbouring samples.
 // Lower styles paint the pixels QwtPlotCurve paints. Lines of samples that
-// ascend in x map only the samples the view shows, and with an opaque pen of
-// width 0 or 1 fill the pieces that stay in one pixel column instead of
-// stroking them.
+// ascend in x map only the samples the view shows, and with an opaque solid
+// pen (of width 0 or 1, or wider with bevel joins) fill the pieces that stay
+// in one pixel column instead of stroking them.
 class QD_FENWAWIDGETS_EXPORT FNWQwtPlotHistogram : public QwtPlotCurve
 {
 public:

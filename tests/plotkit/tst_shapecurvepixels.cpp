@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <qwt_clipper.h>
+#include <qwt_painter.h>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_point_mapper.h>
@@ -207,6 +208,10 @@ private slots:
     void columnPiecesAsTheStroker();
     void appliesToThinOpaquePens_data();
     void appliesToThinOpaquePens();
+    void widePiecesAsTheStroker_data();
+    void widePiecesAsTheStroker();
+    void appliesToWideOpaquePens_data();
+    void appliesToWideOpaquePens();
 };
 
 void tst_ShapeCurvePixels::mapsAsQwtsMapper_data()
@@ -690,6 +695,109 @@ void tst_ShapeCurvePixels::appliesToThinOpaquePens()
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
     painter.setTransform(transform);
     QCOMPARE(FNWColumnLines::applies(&painter), applies);
+}
+
+void tst_ShapeCurvePixels::widePiecesAsTheStroker_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("width 2") << 2.0 << QPoint();
+    QTest::newRow("width 3") << 3.0 << QPoint();
+    // Half-pixel edges left of and above the device's origin round otherwise.
+    QTest::newRow("width 3, moved up and left") << 3.0 << QPoint(-37, -23);
+    QTest::newRow("width 7, moved") << 7.0 << QPoint(-11, 4);
+    QTest::newRow("width 10") << 10.0 << QPoint(5, 2);
+}
+
+// Random polylines that mostly stay in a column and now and then step to the
+// next one, some running over the clip's edges: the runs of one-column pieces
+// drawn as lines over their rows, caps included, paint the pixels of every
+// piece stroked as Qwt strokes it.
+void tst_ShapeCurvePixels::widePiecesAsTheStroker()
+{
+    QFETCH(double, width);
+    QFETCH(QPoint, offset);
+    const QPen pen = programPen(width);
+    const QRect clip(0, 0, 60, 80);
+    std::mt19937 random(5u);
+    std::uniform_int_distribution<int> length(2, 60);
+    std::uniform_int_distribution<int> step(-4, 4);
+    std::uniform_int_distribution<int> percent(0, 99);
+    int pieces = 0;
+    int stroked = 0;
+    for (int c = 0; c < 1500; ++c) {
+        QPolygonF polyline;
+        QPointF at(30, 40);
+        const int n = length(random);
+        while (polyline.size() < n) {
+            polyline << at - offset;
+            const int dy = step(random);
+            at += QPointF(percent(random) < 4 ? 1 : 0, dy == 0 ? 1 : dy);
+            if (at.y() < -10 || at.y() > 90)
+                at.setY(40);
+        }
+        QImage images[2];
+        for (int i = 0; i < 2; ++i) {
+            images[i] = QImage(clip.size(), QImage::Format_ARGB32_Premultiplied);
+            images[i].fill(Qt::white);
+            QPainter painter(&images[i]);
+            painter.translate(offset);
+            painter.setClipRect(clip.translated(-offset));
+            painter.setPen(pen);
+            if (i == 0) {
+                QVERIFY(FNWColumnLines::appliesWide(&painter));
+                stroked += FNWColumnLines::drawWide(&painter, polyline.constData(), polyline.size());
+            } else {
+                QwtPainter::drawPolyline(&painter, polyline);
+            }
+        }
+        pieces += (polyline.size() + 4) / 6;
+        const int differing = differingPixels(images[0], images[1]);
+        if (differing != 0) {
+            QString points;
+            for (const QPointF &p : qAsConst(polyline))
+                points += QStringLiteral(" %1,%2").arg(p.x()).arg(p.y());
+            QFAIL(qPrintable(QStringLiteral("%1 pixels differ for%2").arg(differing).arg(points)));
+        }
+    }
+    // Most pieces lie in one column: they were not stroked on their own.
+    QVERIFY2(stroked < pieces / 2, qPrintable(QStringLiteral("%1 of %2 stroked").arg(stroked).arg(pieces)));
+}
+
+void tst_ShapeCurvePixels::appliesToWideOpaquePens_data()
+{
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("program's pen, thickness 3") << programPen(3.0) << false << true;
+    QTest::newRow("program's pen, thickness 10") << programPen(10.0) << false << true;
+    QTest::newRow("thickness 1") << programPen(1.0) << false << false;
+    // Qwt leaves such a polyline whole on some versions of Qt.
+    QTest::newRow("below one and a half") << programPen(1.4) << false << false;
+    QTest::newRow("antialiased") << programPen(3.0) << true << false;
+    QTest::newRow("flat cap") << QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin) << false
+                              << false;
+    QTest::newRow("round cap") << QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin) << false
+                               << false;
+    QTest::newRow("miter join") << QPen(QBrush(Qt::red), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) << false
+                                << false;
+    QTest::newRow("dashes") << QPen(QBrush(Qt::red), 3.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin) << false
+                            << false;
+    QTest::newRow("see-through") << QPen(QBrush(QColor(255, 0, 0, 128)), 3.0, Qt::SolidLine, Qt::SquareCap,
+                                         Qt::BevelJoin)
+                                 << false << false;
+}
+
+void tst_ShapeCurvePixels::appliesToWideOpaquePens()
+{
+    QFETCH(QPen, pen);
+    QFETCH(bool, antialiased);
+    QFETCH(bool, applies);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    QCOMPARE(FNWColumnLines::appliesWide(&painter), applies);
 }
 
 KESSA_TEST_MAIN(tst_ShapeCurvePixels)
