@@ -11,7 +11,11 @@
 #include "kessafile.h"
 #include "kessamachinetreemodel.h"
 #include "kessamachinetreeselectionmodel.h"
+#include "kessamainwindow.h"
 #include "kessameasurementprotobufreader.h"
+#include "kessapcdataprovider.h"
+#include "kessapcmeasurement.h"
+#include "temporarysettings.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -24,9 +28,13 @@
 #include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -45,6 +53,9 @@ const int kShapeSamples = 2000;
 const int kQuietMs = 300;
 const int kProbeMs = 5;
 const double kStallGoalMs = 200.0;
+// Closing a large data set frees its measurements; the window may not stop
+// longer than this meanwhile.
+const double kCloseStallGoalMs = 100.0;
 // The first open's folders: a large one, and a small one with a large file
 // that is no measurement.
 const int kFirstOpenFiles = 20000;
@@ -251,8 +262,19 @@ FirstOpen openAsTheUser(KessaDataSetStore &store, KessaMachineTreeModel &model, 
         openButton->click();
     });
     user.start();
+    // The box that names the files it skipped comes once the tree shows the
+    // folder; the user reads it and presses OK.
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->button(QMessageBox::Ok))
+            box->button(QMessageBox::Ok)->click();
+    });
+    reader.start();
     KessaDataSetAdder adder(&store, QFileInfo(folder).absolutePath(), &panel);
     adder.doAdd();
+    reader.stop();
     if (!clock.isValid())
         return open;
     Activity activity(&probe);
@@ -277,12 +299,112 @@ FirstOpen openAsTheUser(KessaDataSetStore &store, KessaMachineTreeModel &model, 
     return open;
 }
 
-// Closes the data set again, untimed.
+// Runs the event loop until every object is gone, at most the given time.
+bool waitUntilFreed(const QList<QPointer<QObject>> &objects, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // The store frees from the end of its list.
+    int alive = objects.size();
+    for (;;) {
+        while (alive > 0 && objects.at(alive - 1).isNull())
+            --alive;
+        if (alive == 0 || clock.elapsed() >= timeoutMs)
+            return alive == 0;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+}
+
+QList<QPointer<QObject>> measurementsOf(const QSharedPointer<KessaDataSet> &dataSet)
+{
+    QList<QPointer<QObject>> objects;
+    for (const QSharedPointer<KessaPCMeasurement> &measurement : dataSet->getMeasurements())
+        objects.append(measurement.data());
+    return objects;
+}
+
+// Closes the data set again, untimed, and waits until its measurements are
+// freed, so that their slices do not run into the next timing.
 void closeDataSet(KessaDataSetStore &store, const QString &folder)
 {
-    if (const QSharedPointer<KessaDataSet> dataSet = store.findDataSetOfFolder(folder))
+    QList<QPointer<QObject>> measurements;
+    if (const QSharedPointer<KessaDataSet> dataSet = store.findDataSetOfFolder(folder)) {
+        measurements = measurementsOf(dataSet);
         store.removeDataSet(dataSet);
+    }
+    waitUntilFreed(measurements, 60000);
+}
+
+// A close as the user makes it in the main window: the data set's row
+// selected in the panel and its close button clicked; from the click until
+// every measurement of it is freed and the event loop has been quiet for a
+// while, with the longest time a timer of the GUI thread came late meanwhile.
+struct Closing
+{
+    double ms = -1.0;
+    double stall = 0.0;
+    int measurements = 0;
+};
+
+Closing closeInTheWindow(const QString &folder)
+{
+    Closing closing;
+    TemporarySettings settings;
+    KessaMainWindow window;
+    window.resize(1600, 900);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return closing;
+    window.openMeasurementsDataset({folder});
+    KessaPCDataProvider *data = window.dataProvider();
+    // Held only while their pointers are taken: the data set holds them all.
+    QList<QPointer<QObject>> measurements;
+    if (const QSharedPointer<KessaDataSet> dataSet = data->getDataSetStore()->findDataSetOfFolder(folder))
+        measurements = measurementsOf(dataSet);
+    closing.measurements = measurements.size();
+    auto *list = window.findChild<KessaDatasetList *>();
+    auto *closeButton = list ? list->findChild<QToolButton *>(QStringLiteral("btnClose")) : nullptr;
+    if (measurements.isEmpty() || !closeButton)
+        return closing;
+    KessaMachineTreeModel *tree = data->getMachineTreeModel();
+    data->getMachineTreeSelectionModel()->select(tree->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QApplication::processEvents();
+    if (!closeButton->isEnabled())
+        return closing;
+
+    QElapsedTimer clock;
+    double lastTick = 0.0;
+    QTimer probe;
+    probe.setInterval(kProbeMs);
+    QObject::connect(&probe, &QTimer::timeout, [&]() {
+        const double now = msSince(clock);
+        closing.stall = std::max(closing.stall, now - lastTick - kProbeMs);
+        lastTick = now;
+    });
+    clock.start();
+    probe.start();
+    // Clicked from the event loop, so that the probe sees the click's own work.
+    QTimer::singleShot(0, closeButton, [closeButton]() { QTest::mouseClick(closeButton, Qt::LeftButton); });
+    Activity activity(&probe);
+    double freed = -1.0;
+    double lastWork = 0.0;
+    while (msSince(clock) < 120000.0) {
+        activity.worked = false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double now = msSince(clock);
+        if (activity.worked)
+            lastWork = now;
+        if (freed < 0.0 && waitUntilFreed(measurements, 0))
+            freed = now;
+        // The window's own timers may never let it be quiet: a while after the
+        // last measurement went is enough to see what the close left behind.
+        if (freed >= 0.0 && (now - lastWork > kQuietMs || now - freed > 5 * kQuietMs))
+            break;
+    }
+    probe.stop();
+    closing.ms = freed;
+    return closing;
 }
 
 // Links to the distinct files, copies where the disk has no links: the open
@@ -397,6 +519,7 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
     // Picked again while it is open: the open folders are read again.
     const FirstOpen againLarge = openAsTheUser(store, model, panel, large);
     closeDataSet(store, large);
+    const Closing closeLarge = closeInTheWindow(large);
     const FirstOpen openSmall = openAsTheUser(store, model, panel, small);
     closeDataSet(store, small);
     QDir(work.filePath(QStringLiteral("firstopen"))).removeRecursively();
@@ -504,6 +627,17 @@ bool KessaBenchFolder::run(const QString &workFolder, int files, int rounds)
                                .arg(kStallGoalMs, 0, 'f', 0)
                                .arg(againMet ? "met" : "MISSED"));
     stallMet &= againMet;
+    const bool closeMet = closeLarge.measurements == kFirstOpenFiles && closeLarge.ms >= 0.0
+        && closeLarge.stall <= kCloseStallGoalMs;
+    KessaBenchReport::note(QStringLiteral("the open data set of %1 files closed in the main window: %2 ms to its "
+                                          "%3 measurements freed, longest stall %4 ms, goal <= %5 ms  %6")
+                               .arg(kFirstOpenFiles)
+                               .arg(closeLarge.ms, 0, 'f', 0)
+                               .arg(closeLarge.measurements)
+                               .arg(closeLarge.stall, 0, 'f', 1)
+                               .arg(kCloseStallGoalMs, 0, 'f', 0)
+                               .arg(closeMet ? "met" : "MISSED"));
+    stallMet &= closeMet;
     QDir(parent).removeRecursively();
     QDir(sources).removeRecursively();
     return met && stallMet;

@@ -24,9 +24,10 @@
 #include <qwt_scale_map.h>
 
 #include <cmath>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <limits>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -84,18 +85,94 @@ void keep(const QImage &image, const char *name)
         image.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
+// The reference of the linear plot: a bar curve of the same data, so that the
+// plot scales and lays out as ours does, that draws the outline ours drew,
+// mapped beforehand, with one drawPolyline.
+class RecordedHistogram : public FNWQwtPlotHistogram
+{
+public:
+    void setOutline(const QPolygonF &outline) { m_outline = outline; }
+
+    void drawSeries(QPainter *painter, const QwtScaleMap &, const QwtScaleMap &, const QRectF &, int,
+                    int) const override
+    {
+        painter->setPen(pen());
+        painter->drawPolyline(m_outline);
+    }
+
+private:
+    QPolygonF m_outline;
+};
+
+// The pixels in which two images of one size differ.
 int differingPixels(const QImage &a, const QImage &b)
 {
     int n = 0;
     for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
+            n += lineA[x] != lineB[x];
     }
     return n;
 }
 
+// A canvas's drawing calls, and beside each pixmap or image call the pixels
+// it drew (a symbol's cached pixmap), so that a replay draws them too.
+struct CanvasCalls
+{
+    QList<RecordedPaint> items;
+    QList<QPixmap> pixmaps; // one per item, null but for pixmaps and images
+};
+
+// The recorder's engine, keeping the pixmaps it is given.
+class PixmapKeepingEngine : public RecordingPaintEngine
+{
+public:
+    void drawPixmap(const QRectF &r, const QPixmap &pixmap, const QRectF &source) override
+    {
+        RecordingPaintEngine::drawPixmap(r, pixmap, source);
+        kept.append(pixmap.copy(source.toAlignedRect()));
+    }
+    void drawImage(const QRectF &r, const QImage &image, const QRectF &source,
+                   Qt::ImageConversionFlags flags) override
+    {
+        RecordingPaintEngine::drawImage(r, image, source, flags);
+        kept.append(QPixmap::fromImage(image.copy(source.toAlignedRect())));
+    }
+    void drawTiledPixmap(const QRectF &r, const QPixmap &pixmap, const QPointF &offset) override
+    {
+        RecordingPaintEngine::drawTiledPixmap(r, pixmap, offset);
+        kept.append(pixmap);
+    }
+
+    QList<QPixmap> kept;
+};
+
+class PixmapKeepingDevice : public RecordingPaintDevice
+{
+public:
+    using RecordingPaintDevice::RecordingPaintDevice;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+    CanvasCalls calls() const
+    {
+        CanvasCalls calls{m_engine.items, {}};
+        int next = 0;
+        for (const RecordedPaint &item : qAsConst(calls.items)) {
+            const bool drawn = item.kind == RecordedPaint::Pixmap || item.kind == RecordedPaint::Image;
+            calls.pixmaps.append(drawn ? m_engine.kept.value(next++) : QPixmap());
+        }
+        return calls;
+    }
+
+private:
+    mutable PixmapKeepingEngine m_engine;
+};
+
 // What a recorded drawing call costs when made with bare QPainter calls.
-void replay(QPainter &painter, const RecordedPaint &item)
+void replay(QPainter &painter, const RecordedPaint &item, const QPixmap &pixmap)
 {
     painter.setPen(item.pen);
     painter.setBrush(item.brush);
@@ -113,20 +190,20 @@ void replay(QPainter &painter, const RecordedPaint &item)
         painter.drawText(item.points.isEmpty() ? item.rect.bottomLeft() : item.points.first(), item.text);
         break;
     case RecordedPaint::Pixmap:
-    case RecordedPaint::Image: break;
+    case RecordedPaint::Image: painter.drawPixmap(item.rect, pixmap, QRectF(pixmap.rect())); break;
     }
 }
 
 // The grid (circles, radial lines, scale texts) as bare QPainter calls, then
 // the curves' polylines, all under an image-sized clip as in the plot.
-void drawPolarReference(QImage &image, const QList<RecordedPaint> &fixed, const QList<Polyline> &polylines,
+void drawPolarReference(QImage &image, const CanvasCalls &fixed, const QList<Polyline> &polylines,
                         const QColor &background)
 {
     image.fill(background);
     QPainter painter(&image);
     painter.setClipRect(image.rect());
-    for (const RecordedPaint &item : fixed)
-        replay(painter, item);
+    for (int i = 0; i < fixed.items.size(); ++i)
+        replay(painter, fixed.items.at(i), fixed.pixmaps.at(i));
     painter.setBrush(Qt::NoBrush);
     for (const Polyline &p : polylines) {
         painter.setPen(p.pen);
@@ -136,25 +213,25 @@ void drawPolarReference(QImage &image, const QList<RecordedPaint> &fixed, const 
 
 // The canvas as the plot draws it (grid, markers, curves), in the canvas's
 // own coordinates.
-QList<RecordedPaint> recordedCanvas(QwtPolarPlot &plot)
+CanvasCalls recordedCanvas(QwtPolarPlot &plot)
 {
     QWidget *canvas = plot.canvas();
-    RecordingPaintDevice recorder(canvas->size());
+    PixmapKeepingDevice recorder(canvas->size());
     {
         QPainter painter(&recorder);
         plot.drawCanvas(&painter, QRectF(canvas->contentsRect()));
     }
-    return recorder.items();
+    return recorder.calls();
 }
 
 // The same calls placed where the canvas sits in the plot.
-QList<RecordedPaint> placed(QList<RecordedPaint> items, const QPoint &offset)
+CanvasCalls placed(CanvasCalls calls, const QPoint &offset)
 {
-    for (RecordedPaint &item : items) {
+    for (RecordedPaint &item : calls.items) {
         item.points.translate(offset);
         item.rect.translate(offset);
     }
-    return items;
+    return calls;
 }
 
 // Whether a filled ellipse paints every pixel of the store: a solid brush and
@@ -181,11 +258,11 @@ bool coversStore(const RecordedPaint &item, const QSize &store)
 // The plot's canvas keeps such a store (QwtPolarCanvas::BackingStore), so
 // that a repaint without a replot draws nothing again.
 void drawPolarStoreReference(QImage &image, QPixmap &store, const QPoint &canvasPos,
-                             const QList<RecordedPaint> &calls, const QColor &background)
+                             const CanvasCalls &calls, const QColor &background)
 {
     int first = 0;
-    if (!calls.isEmpty() && coversStore(calls.first(), store.size())) {
-        store.fill(calls.first().brush.color());
+    if (!calls.items.isEmpty() && coversStore(calls.items.first(), store.size())) {
+        store.fill(calls.items.first().brush.color());
         first = 1;
     } else {
         store.fill(background);
@@ -193,8 +270,8 @@ void drawPolarStoreReference(QImage &image, QPixmap &store, const QPoint &canvas
     {
         QPainter painter(&store);
         painter.setClipRect(store.rect());
-        for (int i = first; i < calls.size(); ++i)
-            replay(painter, calls.at(i));
+        for (int i = first; i < calls.items.size(); ++i)
+            replay(painter, calls.items.at(i), calls.pixmaps.at(i));
     }
     QPainter painter(&image);
     QRegion around(image.rect());
@@ -227,8 +304,13 @@ bool KessaBenchPlots::linear(int rounds)
     KessaPlot plain(&plainStyler, nullptr);
     plain.resize(ImageSize);
     plain.init();
+    KessaClassicPlotStyler referenceStyler;
+    KessaPlot referencePlot(&referenceStyler, nullptr);
+    referencePlot.resize(ImageSize);
+    referencePlot.init();
 
     QList<FNWQwtPlotHistogram *> barCurves;
+    QList<RecordedHistogram *> referenceCurves;
     for (int c = 0; c < Curves; ++c) {
         const QSharedPointer<KessaBarData> data = bars(count, c);
         auto *curve = new FNWQwtPlotHistogram;
@@ -241,16 +323,23 @@ bool KessaBenchPlots::linear(int rounds)
                            Qt::SquareCap, Qt::BevelJoin));
         barCurves.append(curve);
 
+        auto *copy = new RecordedHistogram;
+        copy->setStyle(curve->style());
+        copy->setData(new KessaSeriesBarData(data, true));
+        referencePlot.addCurve(copy);
+        copy->setPen(curve->pen());
+        referenceCurves.append(copy);
+
         auto *line = new QwtPlotCurve;
         line->setStyle(QwtPlotCurve::Lines);
         line->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
         line->setData(new KessaSeriesBarData(data, true));
         plain.addCurve(line);
     }
-    plot.applyAxisSettings();
-    plain.applyAxisSettings();
-    plot.show();
-    plain.show();
+    for (KessaPlot *p : {&plot, &plain, &referencePlot}) {
+        p->applyAxisSettings();
+        p->show();
+    }
     QApplication::processEvents();
 
     QImage image(ImageSize, QImage::Format_ARGB32_Premultiplied);
@@ -259,8 +348,6 @@ bool KessaBenchPlots::linear(int rounds)
         plot.render(&image);
     };
     ours();
-    const int oursPixels = drawnPixels(image);
-    keep(image, "plot-ours");
 
     // The polygons exactly as the bar curves draw them, placed where the canvas sits.
     QList<Polyline> polylines;
@@ -269,43 +356,73 @@ bool KessaBenchPlots::linear(int rounds)
     const QwtScaleMap xMap = plot.canvasMap(QwtPlot::xBottom);
     const QwtScaleMap yMap = plot.canvasMap(QwtPlot::yLeft);
     int points = 0;
-    for (FNWQwtPlotHistogram *curve : qAsConst(barCurves)) {
+    for (int c = 0; c < barCurves.size(); ++c) {
+        FNWQwtPlotHistogram *curve = barCurves.at(c);
         polylines.append(recorded(canvas, curve->pen(), [&](QPainter *painter) {
             curve->draw(painter, xMap, yMap, canvasRect);
         }));
         points += polylines.last().points.size();
+        referenceCurves.at(c)->setOutline(polylines.last().points.translated(-canvas->pos()));
     }
     const QColor background = image.pixelColor(0, 0);
-    const KessaBenchTimer::Job reference = [&]() { drawReference(image, polylines, background); };
+    // The least work that paints our pixels: the same plot, its curves' outlines
+    // mapped beforehand and drawn with one drawPolyline each.
+    const KessaBenchTimer::Job reference = [&]() {
+        referencePlot.replot();
+        referencePlot.render(&image);
+    };
     const KessaBenchTimer::Job plainCurves = [&]() {
         plain.replot();
         plain.render(&image);
     };
+    const KessaBenchTimer::Job polylinesAlone = [&]() { drawReference(image, polylines, background); };
+    const KessaBenchTimer::Job clippedPolylines = [&]() { drawReference(image, polylines, background, true); };
+
+    const QList<KessaBenchTimer::Figure> t =
+        KessaBenchTimer(rounds).run({ours, reference, plainCurves, clippedPolylines, polylinesAlone});
+
+    // Our image against the reference's, and what the reference's curves paint
+    // over the same plot without them.
+    ours();
+    const QImage oursImage = image.copy();
+    keep(oursImage, "plot-ours");
+    reference();
+    const QImage referenceImage = image.copy();
+    keep(referenceImage, "plot-reference");
+    const int differing = differingPixels(oursImage, referenceImage);
+    for (RecordedHistogram *copy : qAsConst(referenceCurves))
+        copy->setVisible(false);
+    reference();
+    const int curvePixels = differingPixels(referenceImage, image);
+    for (RecordedHistogram *copy : qAsConst(referenceCurves))
+        copy->setVisible(true);
     plainCurves();
     keep(image, "plot-plain");
-    const KessaBenchTimer::Job clippedReference = [&]() {
-        drawReference(image, polylines, background, true);
-    };
-
-    const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run({ours, reference, plainCurves, clippedReference});
-    drawReference(image, polylines, background, true);
-    const int referencePixels = drawnPixels(image);
-    keep(image, "plot-reference");
 
     KessaBenchReport::heading(QStringLiteral("4. Linear measurement plot: replot of %1 bar curves of %2 bars "
                                              "into a %3 x %4 image (%5 polygon points)")
                                   .arg(Curves).arg(count).arg(ImageSize.width()).arg(ImageSize.height())
                                   .arg(points));
     KessaBenchReport::figure(QStringLiteral("ours: KessaPlot replot with FNWQwtPlotHistogram"), t.at(0));
-    KessaBenchReport::figure(QStringLiteral("reference: the polylines, image-sized clip, same pens"), t.at(3));
-    KessaBenchReport::figure(QStringLiteral("for reference: the polylines without a clip"), t.at(1));
+    KessaBenchReport::figure(QStringLiteral("reference: the same plot, one drawPolyline a curve"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("for reference: 10 plain curves, point filtering"), t.at(2));
-    const bool met = KessaBenchReport::ratio(QStringLiteral("4 ours / clipped polylines"), t.at(0).median,
-                                             t.at(3).median, kLinearGoal);
-    KessaBenchReport::ratio(QStringLiteral("4 ours / unclipped polylines"), t.at(0).median, t.at(1).median, 0.0);
-    KessaBenchReport::ratio(QStringLiteral("4 plain filtered curves / clipped"), t.at(2).median, t.at(3).median, 0.0);
-    if (oursPixels == 0 || referencePixels == 0) {
-        std::fprintf(stderr, "an image stayed empty\n");
+    KessaBenchReport::figure(QStringLiteral("for reference: the polylines alone, image-sized clip"), t.at(3));
+    KessaBenchReport::figure(QStringLiteral("for reference: the polylines alone, no clip"), t.at(4));
+    KessaBenchReport::note(QStringLiteral("image: %1 pixels differ from the reference's; the reference's curves "
+                                          "paint %2 pixels")
+                               .arg(differing).arg(curvePixels));
+    const bool met = KessaBenchReport::ratio(QStringLiteral("4 ours / reference"), t.at(0).median,
+                                             t.at(1).median, kLinearGoal);
+    KessaBenchReport::ratio(QStringLiteral("4 plain filtered curves / reference"), t.at(2).median, t.at(1).median,
+                            0.0);
+    KessaBenchReport::ratio(QStringLiteral("4 ours / clipped polylines alone"), t.at(0).median, t.at(3).median,
+                            0.0);
+    if (curvePixels == 0) {
+        std::fprintf(stderr, "the reference's curves painted nothing\n");
+        return false;
+    }
+    if (differing != 0) {
+        std::fprintf(stderr, "our image and the reference's differ in %d pixels\n", differing);
         return false;
     }
     return met;
@@ -367,21 +484,13 @@ bool KessaBenchPlots::polar(int rounds)
     }
     const QColor background = image.pixelColor(0, 0);
 
-    // The grid as the canvas draws it with the curves hidden, placed where the canvas sits.
-    QList<RecordedPaint> fixed;
-    {
-        for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
-            curve->setVisible(false);
-        RecordingPaintDevice recorder(canvas->size());
-        {
-            QPainter painter(&recorder);
-            plot.drawCanvas(&painter, canvasRect);
-        }
-        for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
-            curve->setVisible(true);
-        fixed = placed(recorder.items(), canvas->pos());
-    }
-    const KessaBenchTimer::Job reference = [&]() { drawPolarReference(image, fixed, polylines, background); };
+    // The grid and markers as the canvas draws them with the curves hidden,
+    // placed where the canvas sits; recorded once the user's steps have set
+    // their markers.
+    CanvasCalls fixed;
+    // The whole canvas's calls in the order it makes them: the markers lie over the curves.
+    CanvasCalls whole;
+    const KessaBenchTimer::Job reference = [&]() { drawPolarReference(image, whole, {}, background); };
     // What the plot costs around its curves: grid, labels, backgrounds.
     const KessaBenchTimer::Job withoutCurves = [&]() {
         for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
@@ -436,14 +545,17 @@ bool KessaBenchPlots::polar(int rounds)
     QPixmap store = QPixmap::fromImage(QImage(canvas->size(), QImage::Format_RGB32), Qt::NoOpaqueDetection);
     const QPoint canvasPos = canvas->pos();
     QList<KessaBenchTimer::Job> sequenceJobs;
+    // Each action's steps as the canvas drew them.
+    QList<QList<CanvasCalls>> actionSteps;
     for (const PolarAction &action : actions) {
-        QList<QList<RecordedPaint>> steps;
-        QList<QList<RecordedPaint>> placedSteps;
+        QList<CanvasCalls> steps;
+        QList<CanvasCalls> placedSteps;
         for (int k = 0; k < kPolarSteps; ++k) {
             action.step(k);
             steps.append(recordedCanvas(plot));
             placedSteps.append(placed(steps.last(), canvasPos));
         }
+        actionSteps.append(steps);
         action.rewind();
         plot.replot();
         sequenceJobs.append([&plot, &image, action]() {
@@ -454,34 +566,77 @@ bool KessaBenchPlots::polar(int rounds)
             action.rewind();
         });
         sequenceJobs.append([&image, &store, canvasPos, steps, background]() {
-            for (const QList<RecordedPaint> &step : steps)
+            for (const CanvasCalls &step : steps)
                 drawPolarStoreReference(image, store, canvasPos, step, background);
         });
         sequenceJobs.append([&image, placedSteps, background]() {
-            for (const QList<RecordedPaint> &step : placedSteps)
+            for (const CanvasCalls &step : placedSteps)
                 drawPolarReference(image, step, {}, background);
         });
     }
     plot.replot();
+    for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
+        curve->setVisible(false);
+    fixed = placed(recordedCanvas(plot), canvasPos);
+    for (FNWQwtPolarHistogram *curve : qAsConst(barCurves))
+        curve->setVisible(true);
+    whole = placed(recordedCanvas(plot), canvasPos);
 
     QList<KessaBenchTimer::Job> jobs = {ours, reference, withoutCurves, fixedReference, curvesReference};
     jobs += sequenceJobs;
     const QList<KessaBenchTimer::Figure> t = KessaBenchTimer(rounds).run(jobs);
-    drawPolarReference(image, fixed, polylines, background);
-    const int referencePixels = drawnPixels(image);
-    keep(image, "polar-reference");
+
+    // The replot's image against the reference's, and what the reference's
+    // curves paint over its grid.
+    ours();
+    const QImage oursImage = image.copy();
+    reference();
+    const QImage referenceImage = image.copy();
+    keep(referenceImage, "polar-reference");
+    const int differing = differingPixels(oursImage, referenceImage);
+    drawPolarReference(image, fixed, {}, background);
+    const int curvePixels = differingPixels(referenceImage, image);
+
+    // Every step's image of ours against the same step's reference; a step
+    // whose reference paints nothing but the background fails as well.
+    QList<int> stepsDiffering;
+    QList<int> pixelsDiffering;
+    int blankSteps = 0;
+    for (int a = 0; a < actions.size(); ++a) {
+        stepsDiffering.append(0);
+        pixelsDiffering.append(0);
+        for (int k = 0; k < kPolarSteps; ++k) {
+            actions.at(a).step(k);
+            plot.render(&image);
+            const QImage step = image.copy();
+            drawPolarStoreReference(image, store, canvasPos, actionSteps.at(a).at(k), background);
+            const int n = differingPixels(step, image);
+            stepsDiffering[a] += n != 0;
+            pixelsDiffering[a] += n;
+            blankSteps += drawnPixels(image) == 0;
+            if (k == kPolarSteps - 1) {
+                keep(step, qPrintable(QStringLiteral("polar-ours-%1").arg(a)));
+                keep(image, qPrintable(QStringLiteral("polar-reference-%1").arg(a)));
+            }
+        }
+        actions.at(a).rewind();
+        plot.replot();
+    }
 
     KessaBenchReport::heading(QStringLiteral("5. Polar measurement plot: replot of %1 polar bar curves of %2 bars "
-                                             "into a %3 x %4 image (%5 polygon points, %6 grid calls)")
+                                             "into a %3 x %4 image (%5 polygon points, %6 calls of the grid and markers)")
                                   .arg(Curves).arg(count).arg(ImageSize.width()).arg(ImageSize.height())
-                                  .arg(points).arg(fixed.size()));
+                                  .arg(points).arg(fixed.items.size()));
     KessaBenchReport::figure(QStringLiteral("ours: KessaPolarPlot replot with FNWQwtPolarHistogram"), t.at(0));
-    KessaBenchReport::figure(QStringLiteral("reference: grid and polylines, bare QPainter, clipped"), t.at(1));
+    KessaBenchReport::figure(QStringLiteral("reference: the canvas's calls, bare QPainter, clipped"), t.at(1));
     KessaBenchReport::figure(QStringLiteral("fixed part, ours: the same replot, curves hidden"), t.at(2));
-    KessaBenchReport::figure(QStringLiteral("fixed part, reference: the grid alone"), t.at(3));
+    KessaBenchReport::figure(QStringLiteral("fixed part, reference: grid and markers alone"), t.at(3));
     KessaBenchReport::figure(QStringLiteral("curves' part, reference: the clipped polylines"), t.at(4));
     KessaBenchReport::note(QStringLiteral("curves' part, ours (replot less curves hidden): %1 ms")
                                .arg(t.at(0).median - t.at(2).median, 0, 'f', 1));
+    KessaBenchReport::note(QStringLiteral("image: %1 pixels differ from the reference's; the reference's curves "
+                                          "paint %2 pixels")
+                               .arg(differing).arg(curvePixels));
     KessaBenchReport::ratio(QStringLiteral("5 ours / reference"), t.at(0).median, t.at(1).median, 0.0);
     KessaBenchReport::ratio(QStringLiteral("5 fixed part: ours / reference"), t.at(2).median, t.at(3).median, 0.0);
     KessaBenchReport::ratio(QStringLiteral("5 curves' part: ours / reference"), t.at(0).median - t.at(2).median,
@@ -500,19 +655,17 @@ bool KessaBenchPlots::polar(int rounds)
         const KessaBenchTimer::Figure &o = t.at(5 + 3 * a);
         const KessaBenchTimer::Figure &r = t.at(6 + 3 * a);
         const KessaBenchTimer::Figure &bare = t.at(7 + 3 * a);
-        // The last step's image on both sides: the reference paints what the plot paints.
-        sequenceJobs.at(3 * a)();
-        const QImage last = image;
-        sequenceJobs.at(3 * a + 1)();
-        const int differing = differingPixels(last, image);
         KessaBenchReport::figure(QStringLiteral("ours, %1").arg(actions.at(a).name), o);
         KessaBenchReport::figure(QStringLiteral("reference, %1").arg(actions.at(a).name), r);
         KessaBenchReport::figure(QStringLiteral("for reference, %1 without the store").arg(actions.at(a).name),
                                  bare);
-        KessaBenchReport::note(QStringLiteral("%1: %2 ms a step; the last step's image: %3 pixels differ")
+        KessaBenchReport::note(QStringLiteral("%1: %2 ms a step; images: %3 of %4 steps differ from the "
+                                              "reference's, in %5 pixels")
                                    .arg(actions.at(a).name)
                                    .arg(o.median / kPolarSteps, 0, 'f', 2)
-                                   .arg(differing));
+                                   .arg(stepsDiffering.at(a))
+                                   .arg(kPolarSteps)
+                                   .arg(pixelsDiffering.at(a)));
         actionsMet = KessaBenchReport::ratio(QStringLiteral("5b %1: ours / reference").arg(actions.at(a).name),
                                              o.median, r.median, kPolarActionGoal)
             && actionsMet;
@@ -522,8 +675,13 @@ bool KessaBenchPlots::polar(int rounds)
         referenceTotal += r.median;
     }
     KessaBenchReport::ratio(QStringLiteral("5b whole sequence: ours / reference"), oursTotal, referenceTotal, 0.0);
-    if (oursPixels == 0 || referencePixels == 0) {
+    if (oursPixels == 0 || curvePixels == 0 || blankSteps != 0) {
         std::fprintf(stderr, "an image stayed empty\n");
+        return false;
+    }
+    const int pixels = differing + std::accumulate(pixelsDiffering.cbegin(), pixelsDiffering.cend(), 0);
+    if (pixels != 0) {
+        std::fprintf(stderr, "our images and the reference's differ in %d pixels\n", pixels);
         return false;
     }
     return actionsMet;
