@@ -8,6 +8,7 @@
 #include "kessabenchdata.h"
 #include "kessabenchfolder.h"
 #include "kessabenchlegacy.h"
+#include "kessabenchplotmemory.h"
 #include "kessabenchplots.h"
 #include "kessabenchprinting.h"
 #include "kessabenchreading.h"
@@ -86,6 +87,8 @@ int main(int argc, char **argv)
             met &= KessaBenchStartup::run(work, rounds(7));
         else if (name == QLatin1String("window"))
             met &= KessaBenchWindow::run(work);
+        else if (name == QLatin1String("plotmemory"))
+            met &= KessaBenchPlotMemory::run(work);
         else {
             std::fprintf(stderr, "unknown case: %s\n", qPrintable(name));
             return 2;

@@ -88,7 +88,6 @@ struct FNWQwtPlotHistogram::MappedLines
 FNWQwtPlotHistogram::FNWQwtPlotHistogram()
     : QwtPlotCurve(QString())
     , barHeight(kDefaultTailLength)
-    , mappedLines(new MappedLines)
 {
 }
 
@@ -131,7 +130,11 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
     if (!fnwLinearMapNumbers(xMap, key.x) || !fnwLinearMapNumbers(yMap, key.y))
         key.stamp = 0;
 
-    MappedLines &kept = *mappedLines;
+    // One polyline kept for every curve of the (painting) thread: the curves
+    // draw one after another, and one kept per curve would hold a polyline as
+    // large as its view for each. The key tells whose points it was made of.
+    thread_local MappedLines shared;
+    MappedLines &kept = shared;
     if (points.any()) {
         // Samples ordered along x: only those of the view and one on either
         // side make the clipped polyline. A series that makes its points in

@@ -5,8 +5,6 @@
 
 #include <qwt_plot_curve.h>
 
-#include <memory>
-
 // A curve that draws its samples as bars when its style is
 // QwtPlotCurve::UserCurve or higher: each bar's top is the sample's y, its
 // height is barHeight, and it spans halfway to the neighbouring samples.
@@ -44,7 +42,6 @@ protected:
 private:
     // The mapped polyline of the last line drawing and what it was made from.
     struct MappedLines;
-    std::unique_ptr<MappedLines> mappedLines;
 };
 
 #endif // FNWQWTPLOTHISTOGRAM_H

@@ -12,6 +12,29 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The range of points a shape series made last, shared by every shape series
+// of the (painting) thread: the curves draw one after another and each maps
+// its points at once, so one buffer serves them all instead of one as large
+// as its view per series. The stamp tells whose points it holds: no two
+// series ever have the same.
+struct MadeRange
+{
+    QVector<QPointF> points;
+    quint64 stamp = 0;
+    int from = 0;
+    int to = -1;
+};
+
+MadeRange &madeRange()
+{
+    thread_local MadeRange range;
+    return range;
+}
+
+} // namespace
+
 KessaSeriesPCRaw::KessaSeriesPCRaw(const KessaPlotMeasurementData *data, bool relative)
     : KessaSeriesPCRaw(std::make_shared<KessaSeriesPCRawReading>(data), relative)
 {
@@ -38,7 +61,7 @@ QPointF KessaSeriesPCRaw::sample(size_t i) const
 {
     // From the values read: Qwt asks for every point at every repaint.
     update();
-    const int n = reading->values.size();
+    const int n = reading->size();
     if (i >= size_t(n)) {
         data->rawSample(static_cast<int>(i)); // writes the lookup's warning
         qCDebug(lcPc) << "ERROR: raw sample not valid";
@@ -57,7 +80,7 @@ QRectF KessaSeriesPCRaw::boundingRect() const
     if (d_boundingRect.width() < 0.0 || boundsStamp != stamp) {
         if (!quickBounds(d_boundingRect)) {
             const QPointF *p = points();
-            d_boundingRect = qwtBoundingRect(QwtPointSeriesData(QVector<QPointF>(p, p + reading->values.size())));
+            d_boundingRect = qwtBoundingRect(QwtPointSeriesData(QVector<QPointF>(p, p + reading->size())));
         }
         boundsStamp = stamp;
     }
@@ -69,7 +92,7 @@ QRectF KessaSeriesPCRaw::boundingRect() const
 // of it, the lowest and highest value and the two end points bound them all.
 bool KessaSeriesPCRaw::quickBounds(QRectF &bounds) const
 {
-    const int n = reading->values.size();
+    const int n = reading->size();
     if (n == 0 || reading->anyNaN)
         return false;
     QPointF first;
@@ -85,8 +108,8 @@ const QPointF *KessaSeriesPCRaw::points() const
 {
     update();
     if (allStamp != stamp) {
-        all.resize(reading->values.size());
-        placePoints(0, reading->values.size() - 1, all.data());
+        all.resize(reading->size());
+        placePoints(0, reading->size() - 1, all.data());
         allStamp = stamp;
     }
     return all.constData();
@@ -98,15 +121,17 @@ const QPointF *KessaSeriesPCRaw::pointRange(int from, int to) const
     update();
     if (allStamp == stamp)
         return all.constData() + from;
-    // A zoom into the view made last reads the points made for it.
-    if (rangeStamp == stamp && from >= rangeFrom && to <= rangeTo)
-        return range.constData() + (from - rangeFrom);
-    range.resize(qMax(0, to - from + 1));
-    placePoints(from, to, range.data());
-    rangeStamp = stamp;
-    rangeFrom = from;
-    rangeTo = to;
-    return range.constData();
+    // A zoom into the view made last reads the points made for it, unless
+    // another series made its own since.
+    MadeRange &made = madeRange();
+    if (made.stamp == stamp && from >= made.from && to <= made.to)
+        return made.points.constData() + (from - made.from);
+    made.points.resize(qMax(0, to - from + 1));
+    placePoints(from, to, made.points.data());
+    made.stamp = stamp;
+    made.from = from;
+    made.to = to;
+    return made.points.constData();
 }
 
 double KessaSeriesPCRaw::pointX(int i) const
@@ -148,7 +173,7 @@ void KessaSeriesPCRaw::update() const
 // which way it runs change.
 void KessaSeriesPCRaw::moveValues() const
 {
-    const int n = reading->values.size();
+    const int n = reading->size();
     const int step = data->isFlipped() ? -1 : 1;
     const qint64 start = qint64(reading->step) * (data->rawSampleOrigin() - reading->origin);
     valueStart = n > 0 ? int((start % n + n) % n) : 0;
@@ -162,7 +187,7 @@ void KessaSeriesPCRaw::moveValues() const
 // rotation of a million samples compares none of them.
 double KessaSeriesPCRaw::rawOffsetValue() const
 {
-    const int n = reading->values.size();
+    const int n = reading->size();
     if (n == 0)
         return data->getRawOffsetValue();
     const int end = data->rawSampleStart(1);
@@ -172,11 +197,11 @@ double KessaSeriesPCRaw::rawOffsetValue() const
         && (forwards || reading->topsAnyOrder.at(bar)))
         return reading->tops.at(bar);
     int index = valueStart;
-    double value = reading->values.at(index);
+    double value = reading->value(index);
     for (int r = 1; r < end; ++r) {
         index += valueStep;
         index = index == n ? 0 : index < 0 ? n - 1 : index;
-        value = qMax(value, reading->values.at(index));
+        value = qMax(value, reading->value(index));
     }
     return value;
 }
@@ -192,10 +217,19 @@ int KessaSeriesPCRaw::readBarStartingAt(int index) const
 // wraps round at a time.
 void KessaSeriesPCRaw::placePoints(int from, int to, QPointF *out) const
 {
-    const int n = reading->values.size();
+    if (reading->wide)
+        placePoints(reading->wideCodes.constData(), from, to, out);
+    else
+        placePoints(reading->codes.constData(), from, to, out);
+}
+
+template<typename Code>
+void KessaSeriesPCRaw::placePoints(const Code *codes, int from, int to, QPointF *out) const
+{
+    const int n = reading->size();
     if (from > to || n == 0)
         return;
-    const double *read = reading->values.constData();
+    const double *table = reading->table.constData();
     // Subtracting +0 leaves every value as it is, -0 and NaN included.
     const double shift = relative ? offset : 0.0;
     const bool converted = data->convertsPositions();
@@ -214,7 +248,7 @@ void KessaSeriesPCRaw::placePoints(int from, int to, QPointF *out) const
             const int stepBy = valueStep;
             for (const int stop = i + run; i < stop; ++i, inBar += 1.0) {
                 const double x = bar + inBar * step;
-                *out++ = QPointF(converted ? data->toDisplayPosition(x) : x, read[index] - shift);
+                *out++ = QPointF(converted ? data->toDisplayPosition(x) : x, table[codes[index]] - shift);
                 index += stepBy;
             }
             index = index == n ? 0 : index < 0 ? n - 1 : index;

@@ -31,7 +31,7 @@ public:
     const QPointF *points() const override;
     quint64 pointsStamp() const override;
     // Only the samples asked for: a curve maps those its view shows, and a
-    // rotation or flip made none.
+    // rotation or flip made none. Valid until any shape series makes a range.
     const QPointF *pointRange(int from, int to) const override;
     double pointX(int i) const override;
     // Positions only grow along the circumference.
@@ -43,6 +43,8 @@ private:
     double rawOffsetValue() const;
     int readBarStartingAt(int index) const;
     void placePoints(int from, int to, QPointF *out) const;
+    template<typename Code>
+    void placePoints(const Code *codes, int from, int to, QPointF *out) const;
     // The bounds without a pass over the points, or false where only a pass finds them.
     bool quickBounds(QRectF &bounds) const;
 
@@ -57,11 +59,7 @@ private:
     mutable quint64 pointRevision = ~quint64(0);
     mutable int pointSystem = -1;
     mutable quint64 stamp = 0;
-    // The range made last, and every point when asked for all.
-    mutable QVector<QPointF> range;
-    mutable quint64 rangeStamp = 0;
-    mutable int rangeFrom = 0;
-    mutable int rangeTo = -1;
+    // Every point, when asked for all.
     mutable QVector<QPointF> all;
     mutable quint64 allStamp = 0;
     mutable quint64 boundsStamp = 0;

@@ -9,39 +9,60 @@
 
 #include <fnlocaleunits.h>
 
+#include <QHash>
+
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 quint64 s_reads = 0;
 
 // The unit converter rounds with a power of ten per value; shape samples take
-// few distinct values, each converted once per reading.
-class HeightConversion
+// few distinct values, each converted once per reading and kept once in its
+// table. A sample's code is its value's place there.
+class HeightCodes
 {
 public:
-    explicit HeightConversion(const FNLocaleUnits *units)
+    HeightCodes(const FNLocaleUnits *units, QVector<double> &table)
         : m_units(units)
+        , m_table(table)
     {
         m_filled.fill(false);
     }
 
-    double operator()(int micrometres)
+    quint32 operator()(int micrometres, double &value)
     {
         const size_t slot = size_t(unsigned(micrometres) & (kSlots - 1));
         if (!m_filled[slot] || m_keys[slot] != micrometres) {
             m_keys[slot] = micrometres;
-            m_values[slot] = m_units->convertInValue(micrometres);
+            m_codes[slot] = codeOf(micrometres);
+            m_values[slot] = m_table.at(int(m_codes[slot]));
             m_filled[slot] = true;
         }
-        return m_values[slot];
+        value = m_values[slot];
+        return m_codes[slot];
     }
 
 private:
+    quint32 codeOf(int micrometres)
+    {
+        const auto known = m_known.constFind(micrometres);
+        if (known != m_known.constEnd())
+            return *known;
+        const quint32 code = quint32(m_table.size());
+        m_table.append(m_units->convertInValue(micrometres));
+        m_known.insert(micrometres, code);
+        return code;
+    }
+
     static constexpr size_t kSlots = 4096;
     const FNLocaleUnits *m_units;
+    QVector<double> &m_table;
+    QHash<int, quint32> m_known;
     std::array<int, kSlots> m_keys{};
+    std::array<quint32, kSlots> m_codes{};
     std::array<double, kSlots> m_values{};
     std::array<bool, kSlots> m_filled{};
 };
@@ -62,23 +83,43 @@ void KessaSeriesPCRawReading::update()
 {
     const int system = KessaLocaleUnits::instance()->unitSystem();
     const quint64 revision = data->getRevision();
-    if (m_system == system && values.size() == data->getRawSampleCount()
+    if (m_system == system && size() == data->getRawSampleCount()
         && (m_revision == revision || data->onlyMovedSince(m_revision)))
         return;
     read();
     m_system = system;
 }
 
-// Each value as KessaPlotRawSample::getDisplayValue() gives it, one bar record
-// per bar instead of one per sample.
 void KessaSeriesPCRawReading::read()
 {
     ++s_reads;
+    wide = !readInto(codes);
+    if (wide)
+        readInto(wideCodes);
+    // Only one of the two holds the codes.
+    if (wide)
+        codes = {};
+    else
+        wideCodes = {};
+    starts[data->getBarCount()] = size();
+    origin = data->rawSampleOrigin();
+    step = data->isFlipped() ? -1 : 1;
+    m_revision = data->getRevision();
+}
+
+// Each value as KessaPlotRawSample::getDisplayValue() gives it, one bar record
+// per bar instead of one per sample. False where the values take more codes
+// than Code holds.
+template<typename Code>
+bool KessaSeriesPCRawReading::readInto(QVector<Code> &into)
+{
     const int count = data->getRawSampleCount();
     const int bars = data->getBarCount();
     const QSharedPointer<KessaSensorUtilsBase> sensorUtils = data->getSensorUtils();
-    HeightConversion convert(KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height));
-    values.resize(count);
+    table.clear();
+    HeightCodes code(KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height), table);
+    into.resize(count);
+    Code *codesOut = into.data();
     starts.resize(bars + 1);
     tops.resize(bars);
     topsAnyOrder.resize(bars);
@@ -97,8 +138,11 @@ void KessaSeriesPCRawReading::read()
             const int micrometres = sensorUtils && bar.readSample(i - start, sample)
                 ? sensorUtils->adc2um_shape(static_cast<int>(sample))
                 : KessaPlotRawSample::kNoSampleMicrometres;
-            const double value = convert(micrometres);
-            values[i] = value;
+            double value = 0.0;
+            const quint32 c = code(micrometres, value);
+            if (c > std::numeric_limits<Code>::max())
+                return false;
+            codesOut[i] = Code(c);
             // Each bar's top as the plot data's reference level finds it when that bar is shown first.
             top = i == start ? value : qMax(top, value);
             nan |= value != value;
@@ -117,8 +161,5 @@ void KessaSeriesPCRawReading::read()
         // Only a NaN or zeros of both signs make the top depend on the order it is read in.
         topsAnyOrder[b] = !nan && !(top == 0.0 && zeros[0] && zeros[1]);
     }
-    starts[bars] = count;
-    origin = data->rawSampleOrigin();
-    step = data->isFlipped() ? -1 : 1;
-    m_revision = data->getRevision();
+    return true;
 }

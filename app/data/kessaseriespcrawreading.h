@@ -21,9 +21,18 @@ public:
     // what a change costs.
     static quint64 readCount();
 
+    int size() const { return wide ? wideCodes.size() : codes.size(); }
+    double value(int i) const { return table.at(int(wide ? wideCodes.at(i) : codes.at(i))); }
+
     const KessaPlotMeasurementData *data;  // not owned; outlives the reading
-    // Each sample's display value, in the order of the view they were read in.
-    QVector<double> values;
+    // Each sample's display value, in the order of the view they were read in,
+    // as its place in table: shape samples take few distinct values, so a
+    // sample costs two bytes instead of a double (four in wideCodes where a
+    // recording holds more than 65,536 distinct values).
+    QVector<quint16> codes;
+    QVector<quint32> wideCodes;
+    bool wide = false;
+    QVector<double> table;
     // Where each bar's values start in the reading (and their count at the
     // end), each bar's top, and whether that top is the same read backwards.
     QVector<int> starts;
@@ -38,6 +47,8 @@ public:
 
 private:
     void read();
+    template<typename Code>
+    bool readInto(QVector<Code> &into);
 
     quint64 m_revision = ~quint64(0);
     int m_system = -1;

@@ -200,6 +200,7 @@ private slots:
     void sameImageAtEveryPen_data();
     void sameImageAtEveryPen();
     void keptPolylineFollowsEveryChange();
+    void curvesDrawnInTurnKeepTheirOwnPolylines();
     void makesOnlyTheViewsPoints_data();
     void makesOnlyTheViewsPoints();
     void clipsAsQwtsClipper_data();
@@ -498,6 +499,58 @@ void tst_ShapeCurvePixels::keptPolylineFollowsEveryChange()
         if (change.first != QLatin1String("nothing"))
             QVERIFY2(kept != before, qPrintable(change.first));
         before = kept;
+    }
+}
+
+// Curves of several plots drawn one after another, replotted with nothing
+// changed and with one plot's scale changed: each draws its own points, as
+// plain Qwt curves of the same points do.
+void tst_ShapeCurvePixels::curvesDrawnInTurnKeepTheirOwnPolylines()
+{
+    const QVector<QPointF> points[2] = {shape(100000, AsRecorded), shape(100000, Rotated)};
+    const QColor colors[2] = {QColor(0, 85, 170), QColor(170, 0, 0)};
+    // Two plots of ours and two of plain curves, each with both shapes.
+    QwtPlot plots[4];
+    for (int p = 0; p < 4; ++p) {
+        plots[p].resize(p % 2 ? kPlotSize - QSize(200, 100) : kPlotSize);
+        plots[p].setAxisScale(QwtPlot::xBottom, 0, kBars);
+        plots[p].setAxisScale(QwtPlot::yLeft, -25, 15);
+        for (int c = 0; c < 2; ++c) {
+            QwtPlotCurve *curve = nullptr;
+            if (p < 2) {
+                auto *series = new StampedArray;
+                series->setPoints(points[c]);
+                curve = new FNWQwtPlotHistogram;
+                curve->setData(series);
+            } else {
+                curve = new QwtPlotCurve;
+                curve->setSamples(points[c]);
+            }
+            curve->setStyle(QwtPlotCurve::Lines);
+            QPen pen = programPen();
+            pen.setColor(colors[c]);
+            curve->setPen(pen);
+            curve->attach(&plots[p]);
+        }
+    }
+    const auto image = [](QwtPlot &plot) {
+        plot.replot();
+        QImage rendered(plot.size(), QImage::Format_ARGB32_Premultiplied);
+        rendered.fill(Qt::white);
+        plot.render(&rendered);
+        return rendered;
+    };
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2) {
+            plots[1].setAxisScale(QwtPlot::xBottom, 3, 9);
+            plots[3].setAxisScale(QwtPlot::xBottom, 3, 9);
+        }
+        for (int p = 0; p < 2; ++p) {
+            const QImage ours = image(plots[p]);
+            QVERIFY2(differingPixels(ours, image(plots[p + 2])) == 0,
+                     qPrintable(QStringLiteral("round %1, plot %2").arg(round).arg(p)));
+            QVERIFY(pixelsOf(ours, colors[0]) > 0 && pixelsOf(ours, colors[1]) > 0);
+        }
     }
 }
 

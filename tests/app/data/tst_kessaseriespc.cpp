@@ -33,6 +33,8 @@ private slots:
     void rawPointArrayFollowsEveryChange();
     void rotatedRawPointsAsReadAfresh_data();
     void rotatedRawPointsAsReadAfresh();
+    void rangesOfSeveralSeriesStayTheirOwn();
+    void manyDistinctValuesReadAsEach();
     void slipRingPositions_data();
     void slipRingPositions();
     void boundingRectKeptUntilRebuild();
@@ -287,6 +289,61 @@ void tst_KessaSeriesPC::rotatedRawPointsAsReadAfresh()
     QVERIFY(!data.onlyMovedSince(read));
     const Points array(series.points(), series.points() + series.size());
     QCOMPARE(array, pointsOf(series));
+}
+
+// The series of several measurements make their ranges one after another, as
+// their curves draw: each range stays the points of its own series, a zoom
+// into the view made last included, through a rotation of one of them.
+void tst_KessaSeriesPC::rangesOfSeveralSeriesStayTheirOwn()
+{
+    KessaMeasurement second = unevenShape();
+    for (unsigned int &sample : second.getShapeData()->data)
+        sample += 150u;
+    KessaPCMeasurement first(unevenShape());
+    KessaPCMeasurement other(second);
+    MAKE_DATA(firstData, first);
+    MAKE_DATA(otherData, other);
+    KessaSeriesPCRaw firstSeries(&firstData, true);
+    KessaSeriesPCRaw otherSeries(&otherData, false);
+    const int n = int(firstSeries.size());
+    QCOMPARE(int(otherSeries.size()), n);
+    const auto range = [](const KessaSeriesPCRaw &series, int from, int to) {
+        const QPointF *points = series.pointRange(from, to);
+        return Points(points, points + to - from + 1);
+    };
+    for (int rotation = 0; rotation < 2; ++rotation) {
+        const Points firstPoints = pointsOf(firstSeries);
+        const Points otherPoints = pointsOf(otherSeries);
+        QVERIFY(firstPoints != otherPoints);
+        QCOMPARE(range(firstSeries, 0, n - 1), firstPoints);
+        QCOMPARE(range(otherSeries, 0, n - 1), otherPoints);
+        QCOMPARE(range(firstSeries, 2, n - 3), firstPoints.mid(2, n - 4));
+        QCOMPARE(range(firstSeries, 3, n - 4), firstPoints.mid(3, n - 6));
+        QCOMPARE(range(otherSeries, 3, n - 4), otherPoints.mid(3, n - 6));
+        firstData.rotate(1);
+    }
+}
+
+// A recording of more distinct heights than two bytes number: every value as
+// the samples give it.
+void tst_KessaSeriesPC::manyDistinctValuesReadAsEach()
+{
+    KessaPCMeasurement measurement(fixture::commutator({0, 0, 0}));
+    fixture::setShape(measurement, 23000, 1000, 3000);
+    auto &samples = measurement.getShapeData()->data;
+    for (int i = 0; i < samples.size(); ++i)
+        samples[i] = 2048u + unsigned(i);
+    measurement.getSensorUtils()->setCalibrationData(1.0, 0.0);
+    MAKE_DATA(data, measurement);
+    KessaSeriesPCRaw series(&data, false);
+    // Each sample its own height.
+    QVERIFY(series.size() > 65536);
+    const QPointF *points = series.pointRange(0, int(series.size()) - 1);
+    for (int i = 0; i < int(series.size()); ++i) {
+        const double expected = KessaPlotRawSample(&data, i).getDisplayValue();
+        if (points[i].y() != expected)
+            QFAIL(qPrintable(QStringLiteral("sample %1: %2 instead of %3").arg(i).arg(points[i].y()).arg(expected)));
+    }
 }
 
 void tst_KessaSeriesPC::slipRingPositions_data()
