@@ -452,8 +452,8 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
 
 namespace {
 
-// The pixels the rasterizer fills for a pen's outline edge at e: those from
-// the one whose centre lies at or beyond it.
+// Where the pixels the rasterizer fills start or end at an outline's edge at
+// e: from the first whose centre lies beyond it.
 int fillEdge(double e)
 {
     return int(std::floor(e + 0.5));

@@ -28,8 +28,8 @@ class QwtScaleMap;
 // clipper repeats points along them, where the rule above does not hold.
 //
 // A wider pen's pieces are outlines the rasterizer fills, each pixel whose
-// centre lies inside (an edge through a centre counts on its left and top
-// sides), whether the pieces are stroked one by one or together. A piece in
+// centre lies inside (a centre on the outline counts at its right and bottom
+// edges), whether the pieces are stroked one by one or together. A piece in
 // one column covers the pen's width about it from its highest to its lowest
 // point, its square caps half the width beyond its first and last point along
 // their steps (a bevel join where it turns back adds nothing): a run of such
