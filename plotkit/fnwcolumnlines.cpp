@@ -7,7 +7,6 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -453,42 +452,12 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
 
 namespace {
 
-// Lines gathered into paths of a few, each stroked at once with one pen: a
-// line on its own costs a call, and the rasterizer fills an outline spanning
-// the whole canvas many times slower than small ones.
-class GatheredLines
+// Where the pixels the rasterizer fills start or end at an outline's edge at
+// e: from the first whose centre lies beyond it.
+int fillEdge(double e)
 {
-public:
-    GatheredLines(QPainter *painter, const QPen &pen)
-        : m_painter(painter)
-        , m_pen(pen)
-    {
-    }
-
-    void add(const QPointF *points, int count)
-    {
-        m_path.moveTo(points[0]);
-        for (int k = 1; k < count; ++k)
-            m_path.lineTo(points[k]);
-        if (++m_lines == kLinesPerStroke)
-            stroke();
-    }
-
-    void stroke()
-    {
-        if (!m_path.isEmpty())
-            m_painter->strokePath(m_path, m_pen);
-        m_path.clear();
-        m_lines = 0;
-    }
-
-private:
-    static constexpr int kLinesPerStroke = 8;
-    QPainter *const m_painter;
-    const QPen m_pen;
-    QPainterPath m_path;
-    int m_lines = 0;
-};
+    return int(std::floor(e + 0.5));
+}
 
 } // namespace
 
@@ -507,16 +476,20 @@ int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
     const QRect area = safeArea(painter, QPoint(int(transform.dx()), int(transform.dy())))
                            .adjusted(reach, reach, -reach, -reach);
 
-    // The runs as lines of flat ends from their highest to their lowest row,
-    // caps included.
-    QPen flat = painter->pen();
-    flat.setCapStyle(Qt::FlatCap);
-    GatheredLines runs(painter, flat);
+    // The runs as rectangles of the pixels their outlines fill: the pen's
+    // width about the column, from the highest to the lowest row the pieces
+    // reach, caps included.
+    QVarLengthArray<QRect, 2048> columns;
     bool running = false;
-    QPointF run[2];
+    double runX = 0.0;
+    double runTop = 0.0;
+    double runBottom = 0.0;
     const auto endRun = [&]() {
-        if (running)
-            runs.add(run, 2);
+        if (running) {
+            const int left = fillEdge(runX - cap);
+            const int top = fillEdge(runTop);
+            columns.append(QRect(left, top, fillEdge(runX + cap) - left, fillEdge(runBottom) - top));
+        }
         running = false;
     };
 
@@ -539,17 +512,26 @@ int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
         high = qMin(high, qMin(first, last));
         low = qMax(low, qMax(first, last));
         const double x = piece[0].x();
-        if (running && run[0].x() == x) {
-            run[0].setY(qMin(run[0].y(), high));
-            run[1].setY(qMax(run[1].y(), low));
+        if (running && runX == x) {
+            runTop = qMin(runTop, high);
+            runBottom = qMax(runBottom, low);
         } else {
             endRun();
             running = true;
-            run[0] = QPointF(x, high);
-            run[1] = QPointF(x, low);
+            runX = x;
+            runTop = high;
+            runBottom = low;
         }
     }
     endRun();
-    runs.stroke();
+
+    if (!columns.isEmpty()) {
+        const QColor color = painter->pen().color();
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawRects(columns.constData(), columns.size());
+        painter->restore();
+    }
     return drawn;
 }

@@ -27,13 +27,14 @@ class QwtScaleMap;
 // repeated points are filled: the stroker clips lines at the edges, and Qwt's
 // clipper repeats points along them, where the rule above does not hold.
 //
-// A wider pen's pieces are outlines the rasterizer fills, with the same
-// pixels whether stroked one by one or as subpaths of one path. A piece in one
-// column covers the pen's width about it from its highest to its lowest
+// A wider pen's pieces are outlines the rasterizer fills, each pixel whose
+// centre lies inside (a centre on the outline counts at its right and bottom
+// edges), whether the pieces are stroked one by one or together. A piece in
+// one column covers the pen's width about it from its highest to its lowest
 // point, its square caps half the width beyond its first and last point along
 // their steps (a bevel join where it turns back adds nothing): a run of such
-// pieces in one column is one line of flat ends over those rows, a few runs
-// to a path; every other piece is stroked as Qwt strokes it.
+// pieces in one column is one rectangle of those pixels; every other piece is
+// stroked as Qwt strokes it.
 class QD_FENWAWIDGETS_EXPORT FNWColumnLines
 {
 public:

@@ -10,8 +10,8 @@
 // height is barHeight, and it spans halfway to the neighbouring samples.
 // Lower styles paint the pixels QwtPlotCurve paints. Lines of samples that
 // ascend in x map only the samples the view shows, and with an opaque solid
-// pen (of width 0 or 1, or wider with bevel joins) fill the pieces that stay
-// in one pixel column instead of stroking them.
+// pen (of width 0 or 1, or wider with square caps and bevel joins) fill the
+// pieces that stay in one pixel column instead of stroking them.
 class QD_FENWAWIDGETS_EXPORT FNWQwtPlotHistogram : public QwtPlotCurve
 {
 public:
