@@ -250,19 +250,10 @@ QFileInfoList listAlike(const QString &folder)
     return dir.entryInfoList();
 }
 
-// Bars spread evenly over all samples, as a box recording of a 24-bar commutator.
 QSharedPointer<KessaPCMeasurement> shapeCommutator(int samples)
 {
-    auto m = QSharedPointer<KessaPCMeasurement>::create(
-        KessaSyntheticMeasurement::commutator(ShapeBars, samples, 11u));
-    auto &bars = m->getBarData()->data;
-    const int pitch = samples / bars.size();
-    for (int i = 0; i < bars.size(); ++i) {
-        bars[i].position = unsigned(i * pitch);
-        bars[i].width = unsigned(pitch - 60);
-        bars[i].gapWidth = 50;
-    }
-    return m;
+    return QSharedPointer<KessaPCMeasurement>::create(
+        KessaSyntheticMeasurement::shapeCommutator(ShapeBars, samples, 11u));
 }
 
 // A plot that counts its replots: the zoomer, the panner, the tracker and a

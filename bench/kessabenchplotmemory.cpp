@@ -153,21 +153,6 @@ int hold(const QString &folder)
     std::exit(0);
 }
 
-// Bars spread evenly over all samples, as a box recording of a 24-bar
-// commutator: every sample but the few between a gap's end and the next bar
-// is plotted.
-KessaMeasurement shapeCommutator(unsigned int seed)
-{
-    KessaMeasurement m = KessaSyntheticMeasurement::commutator(kBars, kSamples, seed);
-    auto &bars = m.getBarData()->data;
-    const int pitch = kSamples / bars.size();
-    for (int i = 0; i < bars.size(); ++i) {
-        bars[i].position = unsigned(i * pitch);
-        bars[i].width = unsigned(pitch - 60);
-        bars[i].gapWidth = 50;
-    }
-    return m;
-}
 
 bool writeMeasurements(const QString &folder)
 {
@@ -176,7 +161,7 @@ bool writeMeasurements(const QString &folder)
     writer.m_createPath = true;
     for (int i = 0; i < kMeasurements; ++i) {
         writer.m_filepath = QDir(folder).filePath(QStringLiteral("m%1.tvr").arg(i));
-        if (!writer.writeMeasurement(shapeCommutator(71u + unsigned(i))))
+        if (!writer.writeMeasurement(KessaSyntheticMeasurement::shapeCommutator(kBars, kSamples, 71u + unsigned(i))))
             return false;
     }
     return true;

@@ -186,7 +186,7 @@ bool writeMeasurements(const QString &folder, int count, int samples)
     writer.m_createPath = true;
     for (int i = 0; i < count; ++i) {
         writer.m_filepath = QDir(folder).filePath(QStringLiteral("w%1.tvr").arg(i));
-        if (!writer.writeMeasurement(KessaSyntheticMeasurement::commutator(kBars, samples, 31u + unsigned(i))))
+        if (!writer.writeMeasurement(KessaSyntheticMeasurement::shapeCommutator(kBars, samples, 31u + unsigned(i))))
             return false;
     }
     return true;

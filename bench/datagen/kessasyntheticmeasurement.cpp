@@ -160,6 +160,19 @@ KessaMeasurement KessaSyntheticMeasurement::commutator(int bars, int shapeSample
     return m;
 }
 
+KessaMeasurement KessaSyntheticMeasurement::shapeCommutator(int bars, int shapeSamples, unsigned int seed)
+{
+    KessaMeasurement m = commutator(bars, shapeSamples, seed);
+    auto &data = m.barData->data;
+    const int pitch = shapeSamples / data.size();
+    for (int i = 0; i < data.size(); ++i) {
+        data[i].position = unsigned(i * pitch);
+        data[i].width = unsigned(pitch - 60);
+        data[i].gapWidth = 50;
+    }
+    return m;
+}
+
 KessaMeasurement KessaSyntheticMeasurement::slipRing(int segments, int shapeSamples, unsigned int seed)
 {
     std::mt19937 random(seed);

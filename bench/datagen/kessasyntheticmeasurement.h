@@ -12,6 +12,10 @@ class KessaSyntheticMeasurement
 {
 public:
     static KessaMeasurement commutator(int bars, int shapeSamples, unsigned int seed);
+    // A commutator whose bars are spread evenly over all shapeSamples, as the
+    // box records them: every sample but the few between a gap's end and the
+    // next bar lies in a bar and is plotted.
+    static KessaMeasurement shapeCommutator(int bars, int shapeSamples, unsigned int seed);
     static KessaMeasurement slipRing(int segments, int shapeSamples, unsigned int seed);
 
     // The measurement number index of a realistic mix: commutators of 24 to 400
