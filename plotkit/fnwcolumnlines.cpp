@@ -248,24 +248,63 @@ bool insideBetween(const QPolygonF &polyline, const QRectF &clip, int &first, in
 
 void FNWColumnLines::clipInto(const QPolygonF &polyline, const QRectF &clip, QPolygonF &result)
 {
+    const double left = clip.left();
+    const double right = clip.right();
+    const double top = clip.top();
+    const double bottom = clip.bottom();
+    const auto inside = [&](const QPointF &p) {
+        return p.x() > left && p.x() < right && p.y() > top && p.y() < bottom;
+    };
+    const int n = polyline.size();
+    const QPointF *points = polyline.constData();
     int first = 0;
-    int last = 0;
-    if (!insideBetween(polyline, clip, first, last)) {
+    while (first < n && !inside(points[first]))
+        ++first;
+    if (first == n) {
         result = QwtClipper::clipPolygonF(clip, polyline, false);
         return;
     }
-    // The head ends with the first point inside, the tail starts with the last.
-    const QPolygonF head = QwtClipper::clipPolygonF(clip, polyline.mid(0, first + 1), false);
-    const QPolygonF tail = QwtClipper::clipPolygonF(clip, polyline.mid(last), false);
-    // Written into the memory result holds: a new block of this size would
-    // come fresh from the system, page by page, at every replot.
-    const QPointF *points = polyline.constData();
-    const int middle = last - first - 1;
-    result.resize(head.size() + middle + tail.size());
-    QPointF *out = result.data();
-    out = std::copy(head.constBegin(), head.constEnd(), out);
-    out = std::copy(points + first + 1, points + last, out);
-    std::copy(tail.constBegin(), tail.constEnd(), out);
+    // Qwt's clipper clips each pair of points on its own and passes a point
+    // inside unchanged, so only the stretches outside go through it, each with
+    // the inside point on either side. A zoomed view that the curve leaves
+    // often would otherwise pass whole through the clipper's buffers, which
+    // come fresh from the system, page by page, at every replot. Written into
+    // the memory result holds for the same reason.
+    int count = 0;
+    result.resize(qMax(result.size(), n));
+    const auto append = [&](const QPointF *from, int size) {
+        if (count + size > result.size())
+            result.resize(qMax(count + size, 2 * result.size()));
+        std::copy(from, from + size, result.data() + count);
+        count += size;
+    };
+    if (first > 0) {
+        // Ends with the first point inside.
+        const QPolygonF head = QwtClipper::clipPolygonF(clip, polyline.mid(0, first + 1), false);
+        append(head.constData(), head.size());
+    } else {
+        append(points, 1);
+    }
+    int done = first;
+    for (;;) {
+        int out = done + 1;
+        while (out < n && inside(points[out]))
+            ++out;
+        append(points + done + 1, out - done - 1);
+        if (out == n)
+            break;
+        int back = out + 1;
+        while (back < n && !inside(points[back]))
+            ++back;
+        // Starts with the inside point already written.
+        const int end = back == n ? n - 1 : back;
+        const QPolygonF stretch = QwtClipper::clipPolygonF(clip, polyline.mid(out - 1, end - out + 2), false);
+        append(stretch.constData() + 1, stretch.size() - 1);
+        if (back == n)
+            break;
+        done = back;
+    }
+    result.resize(count);
 }
 
 bool FNWColumnLines::clipInPlace(QPolygonF &polyline, const QRectF &clip, int &start, int &count)

@@ -620,9 +620,19 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper_data()
     for (int i = 0; i < 2000; ++i)
         random << QPointF(i < 3 || i > 1996 ? anywhere(generator) : inside(generator), inside(generator));
     QTest::newRow("random ends") << random;
+    // A zoomed view that the curve leaves and enters again, over an edge and a corner.
+    QPolygonF wandering;
+    std::uniform_int_distribution<int> stretch(0, 5);
+    for (int i = 0; i < 2000; ++i) {
+        const bool outside = (i / 7) % 3 == 0 && stretch(generator) > 1;
+        wandering << QPointF(inside(generator), outside ? anywhere(generator) : inside(generator));
+        if (i % 50 == 0)
+            wandering << QPointF(anywhere(generator), anywhere(generator));
+    }
+    QTest::newRow("leaves and enters often") << wandering;
 }
 
-// Only the ends go through Qwt's clipper, with the same outcome, whatever the
+// Only the stretches outside go through Qwt's clipper, with the same outcome, whatever the
 // polygon written into held before.
 void tst_ShapeCurvePixels::clipsAsQwtsClipper()
 {
