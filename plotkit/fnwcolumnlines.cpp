@@ -88,6 +88,19 @@ bool inOneColumn(const QPointF *piece, int count, const QRect &area, double *ys,
     return passes != 0;
 }
 
+// The gathered columns in the pen's colour, in one call.
+void fillColumns(QPainter *painter, const QVarLengthArray<QRect, 2048> &columns)
+{
+    if (columns.isEmpty())
+        return;
+    const QColor color = painter->pen().color();
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawRects(columns.constData(), columns.size());
+    painter->restore();
+}
+
 } // namespace
 
 namespace {
@@ -478,14 +491,7 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
     }
     flush();
 
-    if (!columns.isEmpty()) {
-        const QColor color = painter->pen().color();
-        painter->save();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(color);
-        painter->drawRects(columns.constData(), columns.size());
-        painter->restore();
-    }
+    fillColumns(painter, columns);
     return drawn;
 }
 
@@ -564,13 +570,6 @@ int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
     }
     endRun();
 
-    if (!columns.isEmpty()) {
-        const QColor color = painter->pen().color();
-        painter->save();
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(color);
-        painter->drawRects(columns.constData(), columns.size());
-        painter->restore();
-    }
+    fillColumns(painter, columns);
     return drawn;
 }
