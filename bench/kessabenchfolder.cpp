@@ -77,6 +77,41 @@ KessaBenchTimer::Figure figureOf(const QList<double> &rounds)
     return f;
 }
 
+// A timer of the GUI thread that ticks every few milliseconds from start():
+// the longest it came late is the longest the event loop did not come back.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setInterval(kProbeMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            const double now = sinceStart();
+            m_longest = std::max(m_longest, now - m_lastTick - kProbeMs);
+            m_lastTick = now;
+        });
+    }
+
+    void start()
+    {
+        m_clock.start();
+        m_lastTick = 0.0;
+        m_longest = 0.0;
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    bool started() const { return m_clock.isValid(); }
+    double sinceStart() const { return msSince(m_clock); }
+    double longest() const { return m_longest; }
+    const QObject *timer() const { return &m_timer; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_lastTick = 0.0;
+    double m_longest = 0.0;
+};
+
 // What one change on disk sets off, in milliseconds since the change: the
 // store's first folder notice, its debounce timer firing, the model updated
 // and the end of the last event handled for it; and the longest time the
@@ -108,14 +143,8 @@ public:
         : m_watcher(store.findChild<QFileSystemWatcher *>())
         , m_debounce(debounceTimer(store))
     {
-        m_probe.setInterval(kProbeMs);
-        connect(&m_probe, &QTimer::timeout, this, [this]() {
-            const double now = msSince(m_clock);
-            m_change.stall = std::max(m_change.stall, now - m_lastTick - kProbeMs);
-            m_lastTick = now;
-        });
         const auto noticed = [this]() {
-            const double now = msSince(m_clock);
+            const double now = m_probe.sinceStart();
             if (m_change.notice < 0.0)
                 m_change.notice = now;
             m_change.lastNotice = now;
@@ -125,7 +154,7 @@ public:
             connect(m_watcher, &QFileSystemWatcher::fileChanged, this, noticed);
         }
         connect(&store, QOverload<QSharedPointer<KessaDataSet>>::of(&KessaDataSetStore::storeChanged), this,
-                [this]() { m_change.updated = msSince(m_clock); });
+                [this]() { m_change.updated = m_probe.sinceStart(); });
         if (m_debounce)
             m_debounce->installEventFilter(this);
         qApp->installEventFilter(this);
@@ -143,20 +172,19 @@ public:
         // The change is another program's write: the clock starts when it is
         // on disk, so that a slow disk counts neither as our time nor as a stall.
         change();
-        m_clock.start();
-        m_lastTick = 0.0;
         m_probe.start();
         double lastWork = 0.0;
-        while (msSince(m_clock) < 20000.0) {
+        while (m_probe.sinceStart() < 20000.0) {
             m_worked = false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            const double now = msSince(m_clock);
+            const double now = m_probe.sinceStart();
             if (m_worked)
                 lastWork = now;
             if (m_change.updated >= 0.0 && now - std::max(lastWork, m_change.updated) > kQuietMs)
                 break;
         }
         m_probe.stop();
+        m_change.stall = m_probe.longest();
         m_change.done = std::max(lastWork, m_change.updated);
         return m_change;
     }
@@ -164,10 +192,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_debounce && event->type() == QEvent::Timer && m_change.fired < 0.0)
-            m_change.fired = msSince(m_clock);
+            m_change.fired = m_probe.sinceStart();
         // Work done for the change, after the tree changed: the view's layout,
         // the column sized later, the paints.
-        if (m_change.updated >= 0.0 && watched != &m_probe && watched != this)
+        if (m_change.updated >= 0.0 && watched != m_probe.timer() && watched != this)
             m_worked = true;
         return false;
     }
@@ -187,9 +215,7 @@ private:
 
     QFileSystemWatcher *m_watcher;
     QTimer *m_debounce;
-    QTimer m_probe;
-    QElapsedTimer m_clock;
-    double m_lastTick = 0.0;
+    StallProbe m_probe;
     bool m_worked = false;
     Change m_change;
 };
@@ -198,7 +224,7 @@ private:
 class Activity : public QObject
 {
 public:
-    explicit Activity(const QObject *probe) : m_probe(probe) { qApp->installEventFilter(this); }
+    explicit Activity(const StallProbe &probe) : m_probe(probe.timer()) { qApp->installEventFilter(this); }
     ~Activity() override { qApp->removeEventFilter(this); }
 
     bool worked = false;
@@ -229,15 +255,7 @@ FirstOpen openAsTheUser(KessaDataSetStore &store, KessaMachineTreeModel &model, 
                         const QString &folder)
 {
     FirstOpen open;
-    QElapsedTimer clock;
-    double lastTick = 0.0;
-    QTimer probe;
-    probe.setInterval(kProbeMs);
-    QObject::connect(&probe, &QTimer::timeout, [&]() {
-        const double now = msSince(clock);
-        open.stall = std::max(open.stall, now - lastTick - kProbeMs);
-        lastTick = now;
-    });
+    StallProbe probe;
     QTimer user;
     user.setInterval(10);
     QObject::connect(&user, &QTimer::timeout, [&]() {
@@ -256,8 +274,6 @@ FirstOpen openAsTheUser(KessaDataSetStore &store, KessaMachineTreeModel &model, 
         if (chosen.size() != 1 || QFileInfo(chosen.first()) != QFileInfo(folder))
             return;
         user.stop();
-        clock.start();
-        lastTick = 0.0;
         probe.start();
         openButton->click();
     });
@@ -275,20 +291,21 @@ FirstOpen openAsTheUser(KessaDataSetStore &store, KessaMachineTreeModel &model, 
     KessaDataSetAdder adder(&store, QFileInfo(folder).absolutePath(), &panel);
     adder.doAdd();
     reader.stop();
-    if (!clock.isValid())
+    if (!probe.started())
         return open;
-    Activity activity(&probe);
-    double lastWork = msSince(clock);
-    while (msSince(clock) < 120000.0) {
+    Activity activity(probe);
+    double lastWork = probe.sinceStart();
+    while (probe.sinceStart() < 120000.0) {
         activity.worked = false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double now = msSince(clock);
+        const double now = probe.sinceStart();
         if (activity.worked)
             lastWork = now;
         else if (now - lastWork > kQuietMs)
             break;
     }
     probe.stop();
+    open.stall = probe.longest();
     open.ms = lastWork;
     const QString name = QDir(folder).dirName();
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -373,26 +390,17 @@ Closing closeInTheWindow(const QString &folder)
     if (!closeButton->isEnabled())
         return closing;
 
-    QElapsedTimer clock;
-    double lastTick = 0.0;
-    QTimer probe;
-    probe.setInterval(kProbeMs);
-    QObject::connect(&probe, &QTimer::timeout, [&]() {
-        const double now = msSince(clock);
-        closing.stall = std::max(closing.stall, now - lastTick - kProbeMs);
-        lastTick = now;
-    });
-    clock.start();
+    StallProbe probe;
     probe.start();
     // Clicked from the event loop, so that the probe sees the click's own work.
     QTimer::singleShot(0, closeButton, [closeButton]() { QTest::mouseClick(closeButton, Qt::LeftButton); });
-    Activity activity(&probe);
+    Activity activity(probe);
     double freed = -1.0;
     double lastWork = 0.0;
-    while (msSince(clock) < 120000.0) {
+    while (probe.sinceStart() < 120000.0) {
         activity.worked = false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double now = msSince(clock);
+        const double now = probe.sinceStart();
         if (activity.worked)
             lastWork = now;
         if (freed < 0.0 && waitUntilFreed(measurements, 0))
@@ -403,6 +411,7 @@ Closing closeInTheWindow(const QString &folder)
             break;
     }
     probe.stop();
+    closing.stall = probe.longest();
     closing.ms = freed;
     return closing;
 }
