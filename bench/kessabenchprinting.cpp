@@ -18,14 +18,13 @@
 #include "kessapcpolarplot.h"
 #include "kessapcprinterdialog.h"
 #include "kessapcwidgetprovider.h"
+#include "kessareporttables.h"
 #include "kessaselectedmeasurementsmodelvisibility.h"
 #include "modaldialoganswerer.h"
 #include "pdfprobe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
-#include <QHash>
-#include <QIdentityProxyModel>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -103,7 +102,7 @@ namespace {
 
 constexpr char16_t kBreak = 0x200B;
 // Where a long word may break with a hyphen shown.
-constexpr char16_t kSoftHyphen = 0x00AD;
+constexpr char16_t kSoftHyphen = KessaReportLegend::softHyphen;
 
 QString cellText(const QVariant &value)
 {
@@ -156,39 +155,6 @@ qreal widestLine(const QString &text, const QFontMetricsF &metrics)
         widest = qMax(widest, metrics.horizontalAdvance(line));
     return widest;
 }
-
-// The legend's header as the report prints it: its long words carry the
-// points where a page too narrow for them whole may break them.
-class HyphenatedLegend : public QIdentityProxyModel
-{
-public:
-    explicit HyphenatedLegend(QAbstractItemModel *source)
-    {
-        setSourceModel(source);
-        const QString marked =
-            QCoreApplication::translate("KessaPcPrinterDialog", "Measure-ment Ma-chine Re-marks");
-        for (const QString &word : marked.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            QString plain = word;
-            QString hyphenated = word;
-            plain.remove(QLatin1Char('-'));
-            m_hyphenated.insert(plain, hyphenated.replace(QLatin1Char('-'), QChar(kSoftHyphen)));
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        const QVariant header = QIdentityProxyModel::headerData(section, orientation, role);
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-            return header;
-        QStringList words = header.toString().split(QLatin1Char(' '));
-        for (QString &word : words)
-            word = m_hyphenated.value(word, word);
-        return words.join(QLatin1Char(' '));
-    }
-
-private:
-    QHash<QString, QString> m_hyphenated;
-};
 
 // The paragraphs that hold a table take no height, as in the report.
 void collapse(QTextCursor &cursor)
@@ -514,7 +480,7 @@ bool KessaBenchPrinting::run(const QString &workFolder, int measurements, int ba
     KessaMeasurementInfoModel summary;
     KessaPCAlarmPrinterModel alarms;
     KessaSelectedMeasurementsModelVisibility legend;
-    const HyphenatedLegend printedLegend(&legend);
+    const KessaReportLegend printedLegend(&legend);
     KessaMeasurementValuesPrinterModel values;
     KessaMeasurementVtirValuesModel vtir;
     const QList<Plotted> plotted = store.getMeasurements();

@@ -8,6 +8,7 @@
 #include "kessapcpolarplot.h"
 #include "kessapcprinterpreviewdialog.h"
 #include "kessapcwidgetprovider.h"
+#include "kessareporttables.h"
 #include "kessaselectedmeasurementsmodelvisibility.h"
 #include "ui_kessapcprinterdialog.h"
 
@@ -28,8 +29,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QIdentityProxyModel>
 #include <QPixmap>
 
 #include <QItemSelectionModel>
@@ -245,8 +244,6 @@ constexpr double kNarrowTablePercent = 33.3;
 constexpr double kFullPercent = 100.0;
 constexpr qreal kTableBorder = 0.4;
 constexpr qreal kAlarmSpacingMm = 5.0;
-// Where a printed word may break, with a hyphen shown only where it does.
-constexpr char16_t kSoftHyphen = 0x00AD;
 
 // What one build makes and must release on every path: the report's own plots and
 // models, and the measurements added to them.
@@ -293,61 +290,6 @@ struct ReportTemporaries
     KessaPCAlarmPrinterModel alarms;
     KessaMeasurementVtirValuesModel vtir;
     QList<Plotted> added;
-};
-
-// A table model's dates as the program shows them everywhere: its short form in
-// the program's language, not QVariant's ISO text.
-class ReportDates : public QIdentityProxyModel
-{
-public:
-    explicit ReportDates(QAbstractItemModel *source)
-    {
-        setSourceModel(source);
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        const QVariant value = QIdentityProxyModel::data(index, role);
-        if (role == Qt::DisplayRole && value.userType() == QMetaType::QDateTime)
-            return KessaPCDateTime::shortText(value.toDateTime());
-        return value;
-    }
-};
-
-// The legend's header as printed: its long words carry the points where a page
-// too narrow for them whole may break them, with a hyphen.
-class ReportLegend : public ReportDates
-{
-public:
-    explicit ReportLegend(QAbstractItemModel *source)
-        : ReportDates(source)
-    {
-        //: The long words of the printed legend's header with the points where a line may
-        //: break them, marked "-" and separated by spaces. Used only where the legend does
-        //: not fit the page with its words whole.
-        const QString marked =
-            QCoreApplication::translate("KessaPcPrinterDialog", "Measure-ment Ma-chine Re-marks");
-        for (const QString &word : marked.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            QString plain = word;
-            QString hyphenated = word;
-            plain.remove(QLatin1Char('-'));
-            m_hyphenated.insert(plain, hyphenated.replace(QLatin1Char('-'), QChar(kSoftHyphen)));
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        const QVariant header = ReportDates::headerData(section, orientation, role);
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-            return header;
-        QStringList words = header.toString().split(QLatin1Char(' '));
-        for (QString &word : words)
-            word = m_hyphenated.value(word, word);
-        return words.join(QLatin1Char(' '));
-    }
-
-private:
-    QHash<QString, QString> m_hyphenated;
 };
 
 Plotted measurementOf(const QModelIndex &row)
@@ -402,7 +344,7 @@ void nameRowsByBar(KDReports::AutoTableElement &table)
 
 void addLegend(KDReports::Report &report, QAbstractItemModel *legend)
 {
-    ReportLegend printed(legend);
+    KessaReportLegend printed(legend);
     KDReports::AutoTableElement table(&printed);
     table.setVerticalHeaderVisible(false);
     table.setIconSize(QSize(16, 16));
@@ -502,7 +444,7 @@ void KessaPcPrinterDialog::buildReport(KDReports::Report &report, QRect pageRect
     if (parts.info) {
         breakPage(report, bodyEmpty);
         addHeading(report, tr("Summary"));
-        ReportDates dates(&temporaries.summary);
+        KessaReportDates dates(&temporaries.summary);
         KDReports::AutoTableElement table(&dates);
         addTable(report, table, tableWidth(kWideTablePercent, count), true);
     }

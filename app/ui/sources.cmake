@@ -43,6 +43,8 @@ set(sources
     kessapcprinterdialog.h
     kessapcprinterdialog.cpp
     kessapcprinterdialog.ui
+    kessareporttables.h
+    kessareporttables.cpp
     kessapcalarmprintermodel.h
     kessapcalarmprintermodel.cpp
     kessameasurementvaluesprintermodel.h
