@@ -49,12 +49,14 @@ bool renameNoReplace(const QByteArray &from, const QByteArray &to)
 
 KessaPCMeasurement::KessaPCMeasurement(QObject *parent)
     : QObject(parent)
+    , m_statisticsBars(barsFingerprint())
 {
 }
 
 KessaPCMeasurement::KessaPCMeasurement(const KessaMeasurement &measurement)
     : QObject(nullptr)
     , KessaMeasurement(measurement)
+    , m_statisticsBars(barsFingerprint())
 {
 }
 
@@ -78,6 +80,30 @@ void KessaPCMeasurement::updateStatistics()
     updateTir();
     updateMbtb();
     updateLowpoint();
+    m_statisticsBars = barsFingerprint();
+}
+
+void KessaPCMeasurement::updateStatisticsOfChangedBars()
+{
+    if (barsFingerprint() != m_statisticsBars)
+        updateStatistics();
+}
+
+// FNV-1a over what the items are made of: the kind and every bar's value.
+quint64 KessaPCMeasurement::barsFingerprint() const
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto add = [&hash](quint32 word) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash ^= (word >> (8 * byte)) & 0xFFu;
+            hash *= 1099511628211ULL;
+        }
+    };
+    add(hasCommutatorDetails ? 1u : 0u);
+    add(quint32(barCount()));
+    for (int i = 0; i < barCount(); ++i)
+        add(quint32(barValue(i)));
+    return hash;
 }
 
 void KessaPCMeasurement::updateMeasuredNrBars()

@@ -21,6 +21,10 @@ public:
     ~KessaPCMeasurement() override;
 
     void updateStatistics();
+    // The same where the bars changed since the items were last made, or read:
+    // bars as the file had them keep its items (the box may place them
+    // otherwise than we do), and a save writes them as they were read.
+    void updateStatisticsOfChangedBars();
     void updateMeasuredNrBars();
     void updateTir();
     void updateMbtb();
@@ -52,6 +56,10 @@ private:
     bool isOnItsDrive(const QString &folder) const;
     int barCount() const;
     int barValue(int index) const;
+    quint64 barsFingerprint() const;
+
+    // Of the bars the statistics items were made from.
+    quint64 m_statisticsBars = 0;
 };
 
 

@@ -114,7 +114,7 @@ bool KessaPlotMeasurement::isDirty() const
 
 void KessaPlotMeasurement::setDirty(bool newDirty, bool notify)
 {
-    measurement->updateStatistics();
+    measurement->updateStatisticsOfChangedBars();
     dirty = newDirty;
     updateCurves(CurvesRedrawn, notify);
 }

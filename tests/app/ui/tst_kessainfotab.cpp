@@ -608,11 +608,15 @@ void tst_KessaInfoTab::untouchedFieldsKept_data()
     QTest::addColumn<bool>("full");
     QTest::addColumn<double>("diameter"); // of the full file
     QTest::addColumn<QString>("shown");
-    QTest::newRow("every field set") << true << 250.004 << "250.00";
+    QTest::addColumn<bool>("otherItems"); // results placed otherwise than ours
+    QTest::newRow("every field set") << true << 250.004 << "250.00" << false;
     // No diameter to the views, but the file's own value all the same.
-    QTest::newRow("every field set, a negative diameter") << true << -12.5 << "---";
-    QTest::newRow("every field set, a NaN diameter") << true << std::numeric_limits<double>::quiet_NaN() << "---";
-    QTest::newRow("every optional field absent") << false << 0.0 << "---";
+    QTest::newRow("every field set, a negative diameter") << true << -12.5 << "---" << false;
+    QTest::newRow("every field set, a NaN diameter") << true << std::numeric_limits<double>::quiet_NaN() << "---"
+                                                      << false;
+    QTest::newRow("every optional field absent") << false << 0.0 << "---" << false;
+    // The bars stay as they were: so do the results the box stored for them.
+    QTest::newRow("results unlike ours") << true << 250.004 << "250.00" << true;
 }
 
 // One detail edited on the Info tab: the saved file differs from the one read in
@@ -623,7 +627,15 @@ void tst_KessaInfoTab::untouchedFieldsKept()
     QFETCH(bool, full);
     QFETCH(double, diameter);
     QFETCH(QString, shown);
+    QFETCH(bool, otherItems);
     Kessa14FileFormat::File expected = full ? everyField(diameter) : noOptionalField();
+    if (otherItems) {
+        Kessa14FileFormat::CommutatorDetails *details = expected.mutable_measurement()->mutable_commdetails();
+        details->mutable_tiritem()->set_value(29);
+        details->mutable_mbtbitem()->set_position(0);
+        details->mutable_mbtbitem()->set_value(31);
+        details->set_measurednrbars(5);
+    }
     showTwoPlotted(expected, commutator({1, 2, 3}));
     QCOMPARE(edit("edtDiameter")->text(), shown);
     for (const QString &name : {QStringLiteral("Bob"), QStringLiteral("Cy")}) {
