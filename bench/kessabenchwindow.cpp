@@ -318,17 +318,17 @@ Side reference(KessaMainWindow *model)
     for (int axis : {QwtPlot::yLeft, QwtPlot::xBottom})
         chart->setAxisTitle(axis, ourChart->axisTitle(axis));
     chart->applyAxisSettings();
-    // The radial chart shows the heights as read, beyond its radius offset.
+    // The radial chart shows the heights as read, beyond its radius offset (not
+    // rounded to the unit's places, as the chart's are).
     auto polar = std::make_shared<QList<PolarCurve>>();
     const QList<QwtPolarCurve *> ourPolarCurves = ourRadial->getCurves();
     for (int c = 0; c < ourPolarCurves.size(); ++c) {
         const QwtPolarCurve *our = ourPolarCurves.at(c);
-        PolarCurve shown{new QwtPolarCurve, QVector<QwtPointPolar>(int(our->dataSize())), linear->at(c).heights};
-        if (shown.points.size() != shown.heights.size())
-            std::fprintf(stderr, "the radial chart's curve %d has %d points, the chart's %d\n", c,
-                         int(shown.points.size()), int(shown.heights.size()));
-        for (int i = 0; i < shown.points.size(); ++i)
+        PolarCurve shown{new QwtPolarCurve, QVector<QwtPointPolar>(int(our->dataSize())), QVector<double>(int(our->dataSize()))};
+        for (int i = 0; i < shown.points.size(); ++i) {
             shown.points[i] = our->sample(i);
+            shown.heights[i] = shown.points.at(i).radius() - ourRadial->getRadiusOffset();
+        }
         shown.curve->setStyle(QwtPolarCurve::Lines);
         radial->addCurve(shown.curve);
         shown.curve->setPen(our->pen());
