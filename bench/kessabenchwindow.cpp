@@ -16,13 +16,17 @@
 #include <kessapcpolarplot.h>
 #include <kessapcsettingkeys.h>
 #include <kessapcwidgetprovider.h>
+#include <kessaplotmeasurementdata.h>
 #include <kessaplotmeasurement.h>
 #include <kessaselectedmeasurementsstore.h>
 #include <temporarysettings.h>
 
+#include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_point_polar.h>
+#include <qwt_polar_canvas.h>
 #include <qwt_polar_curve.h>
+#include <qwt_text.h>
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -30,15 +34,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include <time.h>
 
@@ -51,6 +59,9 @@ constexpr int kRotations = 10;
 // A step ends once no event came for this long.
 constexpr int kIdleMs = 50;
 constexpr int kBars = 24;
+// A window's start-up work that is no step of the user's: the settings check
+// after 0.5 s, the first update and box check after 1 s and their answers.
+constexpr int kStartUpMs = 1500;
 const QSize kWindowSize(1600, 900);
 
 double threadCpuMs()
@@ -154,6 +165,21 @@ struct Sequence
     double unitSwitch = 0.0;
     double tabs = 0.0;      // the longer of the two tabs shown
     double stall = 0.0;
+    // The wall time of each kind of step, all of its steps together.
+    double hovers = 0.0;
+    double zooms = 0.0;
+    double pans = 0.0;
+    double rotations = 0.0;
+    double tabsShown = 0.0;
+};
+
+// What a side's canvases showed after each kind of step: the chart's, and the
+// radial chart's once its tab is shown.
+struct Shown
+{
+    QString step;
+    QImage chart;
+    QImage radial;
 };
 
 // One window and what its rotations and unit switch do.
@@ -232,6 +258,30 @@ Side ours(const QString &folder, int count)
     return side;
 }
 
+// A reference curve of the chart: its points, and the heights as read.
+struct LinearCurve
+{
+    QwtPlotCurve *curve;
+    QVector<QPointF> points;
+    QVector<double> heights;
+
+    // As the chart shows them: from the first bar's highest.
+    void placeHeights(const QVector<double> &shown)
+    {
+        const double zero = *std::max_element(shown.cbegin(), shown.cbegin() + shown.size() / kBars);
+        for (int i = 0; i < points.size(); ++i)
+            points[i].setY(shown.at(i) - zero);
+    }
+};
+
+// A reference curve of the radial chart: its points, and the heights as read.
+struct PolarCurve
+{
+    QwtPolarCurve *curve;
+    QVector<QwtPointPolar> points;
+    QVector<double> heights;
+};
+
 // The same points on plain Qwt curves in a window of its own: Qwt's defaults
 // (ClipPolygons and FilterPoints, no antialiasing), the Lines style, our pens.
 Side reference(KessaMainWindow *model)
@@ -243,90 +293,144 @@ Side reference(KessaMainWindow *model)
     KessaPCLinearPlot *ourChart = model->widgetProvider()->getLinearPlot();
     KessaPCPolarPlot *ourRadial = model->widgetProvider()->getPolarPlot();
 
-    auto linear = std::make_shared<QList<QPair<QwtPlotCurve *, QVector<QPointF>>>>();
-    for (QwtPlotCurve *our : ourChart->getCurves()) {
-        QVector<QPointF> points(int(our->dataSize()));
-        for (int i = 0; i < points.size(); ++i)
-            points[i] = our->sample(i);
-        auto *curve = new QwtPlotCurve;
-        curve->setStyle(QwtPlotCurve::Lines);
-        chart->addCurve(curve);
-        curve->setPen(our->pen());
-        curve->setSamples(points);
-        linear->append({curve, points});
+    // The chart shows each height from its first bar's highest (in the unit
+    // shown, so after the conversion): the heights are kept as read, in µm.
+    auto linear = std::make_shared<QList<LinearCurve>>();
+    const QList<QSharedPointer<KessaPlotMeasurement>> measurements =
+        model->dataProvider()->getSelectedMeasurementsStore()->getMeasurements();
+    const QList<QwtPlotCurve *> ourCurves = ourChart->getCurves();
+    for (int c = 0; c < ourCurves.size(); ++c) {
+        const QwtPlotCurve *our = ourCurves.at(c);
+        const double zero = measurements.at(c)->getPlotData()->getRawOffsetValue();
+        LinearCurve shown{new QwtPlotCurve, QVector<QPointF>(int(our->dataSize())), QVector<double>(int(our->dataSize()))};
+        for (int i = 0; i < shown.points.size(); ++i) {
+            shown.points[i] = our->sample(i);
+            shown.heights[i] = shown.points.at(i).y() + zero;
+        }
+        shown.curve->setStyle(QwtPlotCurve::Lines);
+        chart->addCurve(shown.curve);
+        shown.curve->setPen(our->pen());
+        shown.curve->setSamples(shown.points);
+        linear->append(shown);
     }
+    // Titled as ours, so that both canvases get the same size; the titles
+    // follow the plotted measurements, which the reference has none of.
+    for (int axis : {QwtPlot::yLeft, QwtPlot::xBottom})
+        chart->setAxisTitle(axis, ourChart->axisTitle(axis));
     chart->applyAxisSettings();
-    auto polar = std::make_shared<QList<QPair<QwtPolarCurve *, QVector<QwtPointPolar>>>>();
-    for (QwtPolarCurve *our : ourRadial->getCurves()) {
-        QVector<QwtPointPolar> points(int(our->dataSize()));
-        for (int i = 0; i < points.size(); ++i)
-            points[i] = our->sample(i);
-        auto *curve = new QwtPolarCurve;
-        curve->setStyle(QwtPolarCurve::Lines);
-        radial->addCurve(curve);
-        curve->setPen(our->pen());
-        curve->setSamples(points);
-        polar->append({curve, points});
+    // The radial chart shows the heights as read, beyond its radius offset (not
+    // rounded to the unit's places, as the chart's are).
+    auto polar = std::make_shared<QList<PolarCurve>>();
+    const QList<QwtPolarCurve *> ourPolarCurves = ourRadial->getCurves();
+    for (int c = 0; c < ourPolarCurves.size(); ++c) {
+        const QwtPolarCurve *our = ourPolarCurves.at(c);
+        PolarCurve shown{new QwtPolarCurve, QVector<QwtPointPolar>(int(our->dataSize())), QVector<double>(int(our->dataSize()))};
+        for (int i = 0; i < shown.points.size(); ++i) {
+            shown.points[i] = our->sample(i);
+            shown.heights[i] = shown.points.at(i).radius() - ourRadial->getRadiusOffset();
+        }
+        shown.curve->setStyle(QwtPolarCurve::Lines);
+        radial->addCurve(shown.curve);
+        shown.curve->setPen(our->pen());
+        shown.curve->setSamples(shown.points);
+        polar->append(shown);
     }
     radial->setAzimuthScale(0.0, kBars);
     radial->setRadiusScale(ourRadial->getRadiusScale());
 
-    // The points rotated by one bar's samples, made before the timed step.
+    // The points rotated by one bar's samples as the program's clockwise turn
+    // does (the last bar's samples come first), made before the timed step.
     side.prepareRotation = [linear, polar] {
         for (auto &curve : *linear) {
-            QVector<QPointF> &p = curve.second;
-            const int shift = p.size() / kBars;
-            QVector<double> y(p.size());
-            for (int i = 0; i < p.size(); ++i)
-                y[i] = p.at((i + shift) % p.size()).y();
-            for (int i = 0; i < p.size(); ++i)
-                p[i].setY(y.at(i));
+            QVector<double> &h = curve.heights;
+            std::rotate(h.begin(), h.end() - h.size() / kBars, h.end());
+            curve.placeHeights(h);
         }
         for (auto &curve : *polar) {
-            QVector<QwtPointPolar> &p = curve.second;
+            QVector<QwtPointPolar> &p = curve.points;
             const int shift = p.size() / kBars;
             QVector<double> r(p.size());
             for (int i = 0; i < p.size(); ++i)
-                r[i] = p.at((i + shift) % p.size()).radius();
+                r[i] = p.at((i + p.size() - shift) % p.size()).radius();
             for (int i = 0; i < p.size(); ++i)
                 p[i].setRadius(r.at(i));
+            std::rotate(curve.heights.begin(), curve.heights.end() - shift, curve.heights.end());
         }
     };
     side.rotate = [linear, polar, chart, radial] {
         for (auto &curve : *linear)
-            curve.first->setSamples(curve.second);
+            curve.curve->setSamples(curve.points);
         chart->replot();
         for (auto &curve : *polar)
-            curve.first->setSamples(curve.second);
+            curve.curve->setSamples(curve.points);
         radial->replot();
     };
-    // The program's converter on every point, then the points set and one replot.
+    // The program's converter on every point, then the points set and one
+    // replot of each chart, which then show what ours show: the chart titles its
+    // heights in the new unit and scales to all of the converted curves again,
+    // the radial chart finds its scale step for the converted heights and adds
+    // the new step's radius offset to them.
     side.switchUnits = [linear, polar, chart, radial] {
         const FNLocaleUnits *height =
             KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height, KessaLocaleUnits::Imperial);
         for (auto &curve : *linear) {
-            for (QPointF &point : curve.second)
-                point.setY(height->convertInValue(point.y()));
-            curve.first->setSamples(curve.second);
+            QVector<double> converted(curve.heights.size());
+            std::transform(curve.heights.cbegin(), curve.heights.cend(), converted.begin(),
+                           [height](double h) { return height->convertInValue(h); });
+            curve.placeHeights(converted);
+            curve.curve->setSamples(curve.points);
         }
-        chart->replot();
+        QwtText title = chart->axisTitle(QwtPlot::yLeft);
+        title.setText(height->getOutputUnitsString());
+        chart->setAxisTitle(QwtPlot::yLeft, title);
+        chart->applyAxisSettings();
         for (auto &curve : *polar) {
-            for (QwtPointPolar &point : curve.second)
-                point.setRadius(height->convertInValue(point.radius()));
-            curve.first->setSamples(curve.second);
+            for (int i = 0; i < curve.points.size(); ++i)
+                curve.points[i].setRadius(height->convertInValue(curve.heights.at(i)));
+            curve.curve->setSamples(curve.points);
+        }
+        radial->setRadiusScale(radial->getAutoScaledScaleStep());
+        const double offset = radial->getRadiusOffset();
+        for (auto &curve : *polar) {
+            for (QwtPointPolar &point : curve.points)
+                point.setRadius(point.radius() + offset);
+            curve.curve->setSamples(curve.points);
         }
         radial->replot();
     };
     return side;
 }
 
+// A canvas as the window shows it, from its own paint (the canvas's backing
+// store), without the overlays above it: the tracker's cross and label, the
+// zoomer's band and the panner belong to the program's pickers, not its curves,
+// and the reference window's pickers sit over other samples' labels.
+QImage canvasImage(QWidget *canvas)
+{
+    QImage image(canvas->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    canvas->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
 // The user's sequence: the chart shown, hover moves, zoom and pan drags,
-// rotations, a unit switch, the radial chart shown.
-Sequence drive(Side &side, StepClock &clock)
+// rotations, a unit switch, the radial chart shown. After each kind of step,
+// untimed, the canvases shown are kept in shown.
+Sequence drive(Side &side, StepClock &clock, std::vector<Shown> *shown)
 {
     Sequence s;
     KessaMainWindow *window = side.window.get();
     QWindow *handle = window->windowHandle();
+    QWidget *canvas = window->widgetProvider()->getLinearPlot()->canvas();
+    QWidget *radialCanvas = window->widgetProvider()->getPolarPlot()->canvas();
+    const auto keep = [&](const char *step) {
+        Shown images{QLatin1String(step), QImage(), QImage()};
+        if (canvas->isVisible())
+            images.chart = canvasImage(canvas);
+        if (radialCanvas->isVisible())
+            images.radial = canvasImage(radialCanvas);
+        shown->push_back(images);
+    };
     const auto add = [&](const Step &step) {
         s.total += step.wall;
         s.cpu += step.cpu;
@@ -334,7 +438,8 @@ Sequence drive(Side &side, StepClock &clock)
         return step;
     };
     s.tabs = add(clock.run([&] { showTab(window, QStringLiteral("Chart")); })).wall;
-    QWidget *canvas = window->widgetProvider()->getLinearPlot()->canvas();
+    s.tabsShown += s.tabs;
+    keep("chart shown");
     const QRect area = canvas->rect().adjusted(60, 60, -60, -60);
     const auto at = [&](double fx, double fy) {
         return canvas->mapTo(window, QPoint(area.left() + int(fx * area.width()), area.top() + int(fy * area.height())));
@@ -346,33 +451,57 @@ Sequence drive(Side &side, StepClock &clock)
     };
     for (int i = 0; i < kHoverMoves; ++i) {
         const QPoint to = at(0.05 + 0.9 * i / kHoverMoves, 0.5 + 0.3 * ((i % 7) - 3) / 7.0);
-        s.hover = qMax(s.hover, mouse([&] { QTest::mouseMove(handle, to); }).stall);
+        const Step step = mouse([&] { QTest::mouseMove(handle, to); });
+        s.hover = qMax(s.hover, step.stall);
+        s.hovers += step.wall;
     }
+    keep("hover");
+    // Returns the drag's wall time.
     const auto drag = [&](Qt::MouseButton button, double fromX, double toX, double fromY, double toY) {
         Step step = mouse([&] { QTest::mousePress(handle, button, Qt::NoModifier, at(fromX, fromY)); });
         s.drag = qMax(s.drag, step.stall);
         double whole = step.stall;
+        double wall = step.wall;
         for (int m = 1; m <= kDragMoves; ++m) {
             const double f = double(m) / kDragMoves;
             const QPoint to = at(fromX + (toX - fromX) * f, fromY + (toY - fromY) * f);
             step = mouse([&] { QTest::mouseMove(handle, to); });
             s.drag = qMax(s.drag, step.stall);
             whole += step.stall;
+            wall += step.wall;
         }
         step = mouse([&] { QTest::mouseRelease(handle, button, Qt::NoModifier, at(toX, toY)); });
         s.drag = qMax(s.drag, step.stall);
         s.wholeDrag = qMax(s.wholeDrag, whole + step.stall);
+        return wall + step.wall;
     };
-    for (int i = 0; i < kDrags; ++i)
-        drag(Qt::LeftButton, 0.2, 0.8, 0.2, 0.8);
-    for (int i = 0; i < kDrags; ++i)
-        drag(Qt::RightButton, i % 2 ? 0.3 : 0.6, i % 2 ? 0.6 : 0.3, 0.4, 0.5);
+    // The views narrow onto a part that may hold no curve at the end: the
+    // first drag of each kind is compared as well.
+    for (int i = 0; i < kDrags; ++i) {
+        s.zooms += drag(Qt::LeftButton, 0.2, 0.8, 0.2, 0.8);
+        if (i == 0)
+            keep("first zoom");
+    }
+    keep("zoom");
+    for (int i = 0; i < kDrags; ++i) {
+        s.pans += drag(Qt::RightButton, i % 2 ? 0.3 : 0.6, i % 2 ? 0.6 : 0.3, 0.4, 0.5);
+        if (i == 0)
+            keep("first pan");
+    }
+    keep("pan");
     for (int i = 0; i < kRotations; ++i) {
         side.prepareRotation();
-        s.rotation = qMax(s.rotation, add(clock.run(side.rotate)).wall);
+        const double wall = add(clock.run(side.rotate)).wall;
+        s.rotation = qMax(s.rotation, wall);
+        s.rotations += wall;
     }
+    keep("rotation");
     s.unitSwitch = add(clock.run(side.switchUnits)).wall;
-    s.tabs = qMax(s.tabs, add(clock.run([&] { showTab(window, QStringLiteral("Radial")); })).wall);
+    keep("unit switch");
+    const double radial = add(clock.run([&] { showTab(window, QStringLiteral("Radial")); })).wall;
+    s.tabs = qMax(s.tabs, radial);
+    s.tabsShown += radial;
+    keep("radial shown");
     return s;
 }
 
@@ -381,6 +510,89 @@ void print(const char *side, const Sequence &s)
     std::printf("  %-10s whole %9.1f ms (CPU %9.1f)  hover %6.1f  drag %6.1f  rotation %6.1f  unit switch %7.1f  tab %6.1f  stall %7.1f\n",
                 side, s.total, s.cpu, s.hover, s.drag, s.rotation, s.unitSwitch, s.tabs, s.stall);
     std::printf("  %-10s longest mouse event %6.1f ms  longest drag %6.1f ms\n", "", s.event, s.wholeDrag);
+    std::printf("  %-10s all hovers %7.1f  zooms %7.1f  pans %7.1f  rotations %7.1f  unit switch %7.1f  tabs %7.1f ms\n",
+                "", s.hovers, s.zooms, s.pans, s.rotations, s.unitSwitch, s.tabsShown);
+}
+
+// The pixels in which two canvases differ, and the pixels either paints in a
+// curve's colour (the curves are drawn without antialiasing, in their pens'
+// colours only).
+struct Difference
+{
+    qint64 differing = 0;
+    qint64 curve = 0;
+};
+
+Difference difference(const QImage &ours, const QImage &plain, const QVector<QRgb> &curveColours)
+{
+    Difference d;
+    if (ours.size() != plain.size()) {
+        d.differing = qMax(qint64(ours.width()) * ours.height(), qint64(plain.width()) * plain.height());
+        return d;
+    }
+    for (int y = 0; y < ours.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(ours.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
+        for (int x = 0; x < ours.width(); ++x) {
+            d.differing += a[x] != b[x];
+            d.curve += curveColours.contains(a[x]) || curveColours.contains(b[x]);
+        }
+    }
+    return d;
+}
+
+template<typename Curves>
+QVector<QRgb> colours(const Curves &curves)
+{
+    QVector<QRgb> result;
+    for (const auto *curve : curves)
+        result.append(curve->pen().color().rgb());
+    return result;
+}
+
+// Compares what both windows showed after each kind of step; a canvas that
+// differs is saved beside its reference's into the temporary folder.
+bool compareShown(const std::vector<Shown> &ours, const std::vector<Shown> &plain, KessaMainWindow *window,
+                  const QString &name)
+{
+    const QVector<QRgb> chartColours = colours(window->widgetProvider()->getLinearPlot()->getCurves());
+    const QVector<QRgb> radialColours = colours(window->widgetProvider()->getPolarPlot()->getCurves());
+    bool equal = ours.size() == plain.size();
+    QStringList lines;
+    for (size_t i = 0; i < qMin(ours.size(), plain.size()); ++i) {
+        const auto compare = [&](const char *canvas, const QImage &a, const QImage &b, const QVector<QRgb> &curve) {
+            if (a.isNull() && b.isNull())
+                return;
+            const Difference d = difference(a, b, curve);
+            lines += QStringLiteral("%1 %2: %3 of %4").arg(ours[i].step, QLatin1String(canvas)).arg(d.differing).arg(d.curve);
+            if (d.differing == 0)
+                return;
+            equal = false;
+            const QString stem = QDir(QDir::tempPath()).filePath(
+                QStringLiteral("kessa-window-%1-%2-%3").arg(name, ours[i].step, QLatin1String(canvas)).replace(QLatin1Char(' '), QLatin1Char('-')));
+            a.save(stem + QStringLiteral("-ours.png"));
+            b.save(stem + QStringLiteral("-reference.png"));
+            if (a.size() == b.size()) {
+                // Ours where they differ, white elsewhere.
+                QImage marked(a.size(), QImage::Format_RGB32);
+                marked.fill(Qt::white);
+                for (int y = 0; y < a.height(); ++y) {
+                    for (int x = 0; x < a.width(); ++x) {
+                        if (a.pixel(x, y) != b.pixel(x, y))
+                            marked.setPixel(x, y, a.pixel(x, y));
+                    }
+                }
+                marked.save(stem + QStringLiteral("-differing.png"));
+            }
+            std::fprintf(stderr, "the window's %s canvas after %s differs from the reference's in %lld pixels: %s-ours.png\n",
+                         canvas, qPrintable(ours[i].step), d.differing, qPrintable(stem));
+        };
+        compare("chart", ours[i].chart, plain[i].chart, chartColours);
+        compare("radial", ours[i].radial, plain[i].radial, radialColours);
+    }
+    KessaBenchReport::note(QStringLiteral("12f canvases against the reference's, pixels that differ of those the curves paint: %1 (%2)")
+                               .arg(lines.join(QStringLiteral(", ")), equal ? QStringLiteral("met") : QStringLiteral("MISSED")));
+    return equal;
 }
 
 bool configuration(const QString &folder, int count, int samples, int thickness)
@@ -391,10 +603,16 @@ bool configuration(const QString &folder, int count, int samples, int thickness)
     StepClock clock;
     Side our = ours(folder, count);
     Side plain = reference(our.window.get());
+    // Both windows done with their start-up before either is driven: it landed
+    // on the first side's steps.
+    QTest::qWait(kStartUpMs);
+    clock.run([] {});
     // Both windows are shown; each side is driven while the other waits.
-    const Sequence oursFigures = drive(our, clock);
+    std::vector<Shown> oursShown;
+    std::vector<Shown> plainShown;
+    const Sequence oursFigures = drive(our, clock, &oursShown);
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
-    const Sequence plainFigures = drive(plain, clock);
+    const Sequence plainFigures = drive(plain, clock, &plainShown);
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
 
     KessaBenchReport::heading(QStringLiteral("12. Window: %1 x %2 shape samples, line thickness %3")
@@ -409,7 +627,31 @@ bool configuration(const QString &folder, int count, int samples, int thickness)
         met &= KessaBenchReport::limit(QStringLiteral("12d longest rotation"), oursFigures.rotation, 50.0);
         met &= KessaBenchReport::limit(QStringLiteral("12e unit switch"), oursFigures.unitSwitch, 100.0);
     }
+    met &= compareShown(oursShown, plainShown, our.window.get(),
+                        QStringLiteral("%1x%2-t%3").arg(count).arg(samples).arg(thickness));
     return met;
+}
+
+// KESSA_BENCH_WINDOW="3x100000x1 1x100000x3" runs only the configurations named
+// (measurements x samples x thickness); all of them by default.
+std::vector<std::tuple<int, int, int>> configurations()
+{
+    std::vector<std::tuple<int, int, int>> all;
+    for (int samples : {100000, 1000000}) {
+        for (int count : {1, 3}) {
+            for (int thickness : {1, 3})
+                all.emplace_back(count, samples, thickness);
+        }
+    }
+    const QStringList named = qEnvironmentVariable("KESSA_BENCH_WINDOW").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (named.isEmpty())
+        return all;
+    std::vector<std::tuple<int, int, int>> chosen;
+    for (const auto &c : all) {
+        if (named.contains(QStringLiteral("%1x%2x%3").arg(std::get<0>(c)).arg(std::get<1>(c)).arg(std::get<2>(c))))
+            chosen.push_back(c);
+    }
+    return chosen;
 }
 
 } // namespace
@@ -420,17 +662,25 @@ bool KessaBenchWindow::run(const QString &workFolder)
     // A blinking text cursor is a timer that never lets a step end.
     QApplication::setCursorFlashTime(0);
     bool met = true;
-    for (int samples : {100000, 1000000}) {
-        for (int count : {1, 3}) {
-            const QString folder = QDir(workFolder).filePath(QStringLiteral("window-%1-%2").arg(count).arg(samples));
+    // The inputs of the configurations before, which wrote them (none yet).
+    QString written;
+    for (const auto &c : configurations()) {
+        const int count = std::get<0>(c);
+        const int samples = std::get<1>(c);
+        const QString folder = QDir(workFolder).filePath(QStringLiteral("window-%1-%2").arg(count).arg(samples));
+        if (folder != written) {
+            // Never QDir(QString()): that is the working folder.
+            if (!written.isEmpty())
+                QDir(written).removeRecursively();
+            written = folder;
             if (!writeMeasurements(folder, count, samples)) {
                 std::fprintf(stderr, "writing the window's inputs failed\n");
                 return false;
             }
-            for (int thickness : {1, 3})
-                met &= configuration(folder, count, samples, thickness);
-            QDir(folder).removeRecursively();
         }
+        met &= configuration(folder, count, samples, std::get<2>(c));
     }
+    if (!written.isEmpty())
+        QDir(written).removeRecursively();
     return met;
 }

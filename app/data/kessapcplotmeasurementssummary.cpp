@@ -94,8 +94,27 @@ void KessaPCPlotMeasurementsSummary::onModelChanged()
         const bool untitled = model->headerData(vtir, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty();
         ui->tableView->setColumnHidden(vtir, untitled);
     }
+    // The summary under a hidden tab's plot is fitted once shown: each rotation
+    // or flip on the chart changes every row.
+    if (!isVisible()) {
+        m_fitWhenShown = true;
+        return;
+    }
+    fitToContents();
+}
+
+void KessaPCPlotMeasurementsSummary::fitToContents()
+{
+    m_fitWhenShown = false;
     ui->tableView->resizeColumnsToContents();
     ui->tableView->resizeRowsToContents();
+}
+
+void KessaPCPlotMeasurementsSummary::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (m_fitWhenShown)
+        fitToContents();
 }
 
 // The visibility model leaves unused columns out: its displayed columns map to

@@ -40,10 +40,18 @@ private:
     int viewColumn(int sourceColumn) const;
     void updateColumnDelegates();
     void pickColor(const QModelIndex &index);
+    void fitToContents();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
 
     std::unique_ptr<Ui_KessaPCPlotMeasurementsSummary> ui;
     QAction *showAlarmsAction;  // not owned
     KessaPCItemDelegate *valueDelegate;
+    // The rows changed while the summary was hidden: fitted when shown.
+    bool m_fitWhenShown = false;
 };
 
 #endif // KESSAPCPLOTMEASUREMENTSSUMMARY_H

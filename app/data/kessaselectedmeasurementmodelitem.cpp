@@ -151,15 +151,23 @@ QVariant KessaSelectedMeasurementModelItem::displayData(int column) const
 QVariant KessaSelectedMeasurementModelItem::decorationData(int column) const
 {
     if (column == kNameColumn)
-        return QIcon(kGraphIcon);
+        return icon(kGraphIcon);
     if (column == kColorColumn) {
         QPixmap swatch(kSwatchSize);
         swatch.fill(measurement->getColor());
         return swatch;
     }
     if (column == kAlarmsColumn)
-        return QIcon(measurement->getAlarmRanges()->allAlarms().isEmpty() ? kNoAlarmIcon : kAlarmIcon);
+        return icon(measurement->getAlarmRanges()->allAlarms().isEmpty() ? kNoAlarmIcon : kAlarmIcon);
     return QVariant();
+}
+
+const QIcon &KessaSelectedMeasurementModelItem::icon(const char *file) const
+{
+    auto found = m_icons.find(file);
+    if (found == m_icons.end())
+        found = m_icons.insert(file, QIcon(QLatin1String(file)));
+    return *found;
 }
 
 QString KessaSelectedMeasurementModelItem::sizeText() const

@@ -1,6 +1,8 @@
 #ifndef KESSASELECTEDMEASUREMENTMODELITEM_H
 #define KESSASELECTEDMEASUREMENTMODELITEM_H
 
+#include <QHash>
+#include <QIcon>
 #include <QSharedPointer>
 #include <QVariant>
 
@@ -41,6 +43,11 @@ private:
     QString mbtbOrLowpointText() const;
     QString positionText(unsigned int position) const;
     unsigned int rangeEnd(const KessaAlarmInfo &record) const;
+    const QIcon &icon(const char *file) const;
+
+    // Read once: the table asks for every icon at each paint and each fit of its
+    // columns to their contents, and a rotation changes the row each time.
+    mutable QHash<const char *, QIcon> m_icons;
 };
 
 #endif // KESSASELECTEDMEASUREMENTMODELITEM_H

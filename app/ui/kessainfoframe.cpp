@@ -248,6 +248,7 @@ void KessaInfoFrame::selectShownRow()
 
 void KessaInfoFrame::showMeasurement(QSharedPointer<KessaPlotMeasurement> measurement)
 {
+    m_fillWhenShown = false;
     showUnitNames();
     shownSystem = KessaLocaleUnits::instance()->unitSystem();
     disconnect(shownChanges);
@@ -284,9 +285,23 @@ void KessaInfoFrame::showMeasurement(QSharedPointer<KessaPlotMeasurement> measur
 }
 
 // A bar changed or removed elsewhere changes the results shown; typed text stays.
+// A hidden tab is filled once it is shown: each rotation or flip on the chart
+// would set and lay out all of its fields again.
 void KessaInfoFrame::shownMeasurementChanged()
 {
-    if (viewingMode)
+    if (!viewingMode)
+        return;
+    if (!isVisible()) {
+        m_fillWhenShown = true;
+        return;
+    }
+    showMeasurement(currentMeasurement);
+}
+
+void KessaInfoFrame::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (m_fillWhenShown && viewingMode)
         showMeasurement(currentMeasurement);
 }
 

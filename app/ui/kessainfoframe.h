@@ -58,6 +58,7 @@ public Q_SLOTS:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The edited values, read and checked before any of them is written.
@@ -143,6 +144,8 @@ private:
     // The units the fields were shown in: typed values are read in them even after a switch.
     KessaLocaleUnits::System shownSystem = KessaLocaleUnits::Metric;
     QMetaObject::Connection shownChanges;
+    // The shown measurement changed while the tab was hidden: filled when shown.
+    bool m_fillWhenShown = false;
     // The store and the selection may go before the frame does.
     QPointer<KessaSelectedMeasurementsStore> plotStore;
     QPointer<QItemSelectionModel> plotSelection;

@@ -1,6 +1,7 @@
 #include "kessamainwindow.h"
 
 #include "kessaimportovrfiledialog.h"
+#include "kessainfoframe.h"
 #include "kessapccreatenewmeasurementdialog.h"
 
 #include "kessalanguagemanager.h"
@@ -14,6 +15,7 @@
 #include "kessapcdataprovider.h"
 #include "kessapclinearplot.h"
 #include "kessapcmeasurement.h"
+#include "kessapcplotmeasurementssummary.h"
 #include <kessapcsettingkeys.h>
 #include "kessapcunitsettings.h"
 #include "kessapcpolarplot.h"
@@ -125,8 +127,10 @@ KessaMeasurement vtirCommutator()
 class HiddenTabEvents : public QObject
 {
 public:
-    explicit HiddenTabEvents(QTabWidget *tabs)
+    // Only the widgets of within, when given.
+    explicit HiddenTabEvents(QTabWidget *tabs, QWidget *within = nullptr)
         : m_tabs(tabs)
+        , m_within(within)
     {
         qApp->installEventFilter(this);
     }
@@ -136,7 +140,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!m_counting || !widget)
+        if (!m_counting || !widget || (m_within && widget != m_within && !m_within->isAncestorOf(widget)))
             return false;
         for (int page = 0; page < m_tabs->count(); ++page) {
             QWidget *tab = m_tabs->widget(page);
@@ -153,6 +157,7 @@ public:
 
 private:
     QTabWidget *m_tabs;
+    QWidget *m_within;
     bool m_counting = false;
     QStringList m_seen;
 };
@@ -182,6 +187,7 @@ private Q_SLOTS:
     void unitActionsMoveTheCheckMark();
     void unitSwitchReadsOnceAndReplotsEachPlotOnce();
     void chartMouseReachesNoHiddenTab();
+    void rotationReachesNoHiddenInfoOrSummary();
     void closingAsksForChangedMeasurements_data();
     void closingAsksForChangedMeasurements();
     void lineThicknessPreviewedAndCancelled_data();
@@ -801,6 +807,63 @@ void tst_KessaMainWindow::chartMouseReachesNoHiddenTab()
     events.setCounting(false);
     QVERIFY2(chart->zoomer->zoomRectIndex() == 1, "the drag zoomed");
     QVERIFY2(events.seen().isEmpty(), qPrintable(events.seen().join(QStringLiteral(", "))));
+}
+
+// A rotation on the chart reaches neither the hidden Info tab nor the radial
+// chart's hidden summary: each rotation set and laid out all of their fields and
+// columns again. Shown, they show the measurement as it is.
+void tst_KessaMainWindow::rotationReachesNoHiddenInfoOrSummary()
+{
+    KessaMeasurement m = fixture::commutator({10, 20, 30, 40, 50, 60});
+    makeWindow();
+    m_window->openMeasurementsDataset({writeDataSet(m)});
+    plotFirstMeasurement();
+    QVERIFY(kessaShowExposed(m_window.get(), QSize(1200, 800)));
+    QTabWidget *tabs = m_window->mainFrame()->getTabWidget();
+    const auto show = [&](const char *title) {
+        tabs->setCurrentIndex(tabTitles(tabs).indexOf(QLatin1String(title)));
+        QCoreApplication::processEvents();
+    };
+    auto *info = m_window->mainFrame()->findChild<KessaInfoFrame *>();
+    QVERIFY(info);
+    const auto infoTexts = [info] {
+        QStringList texts;
+        for (const QLineEdit *field : info->findChildren<QLineEdit *>())
+            texts.append(field->objectName() + QLatin1Char('=') + field->text());
+        return texts.join(QLatin1Char(' '));
+    };
+    show("Info");
+    const QString before = infoTexts();
+    show("Chart");
+    QWidget *radialPage = tabs->widget(tabTitles(tabs).indexOf(QLatin1String("Radial")));
+    auto *radialSummary = radialPage->findChild<KessaPCPlotMeasurementsSummary *>();
+    QVERIFY(radialSummary);
+    HiddenTabEvents infoEvents(tabs, info);
+    HiddenTabEvents summaryEvents(tabs, radialSummary);
+    infoEvents.setCounting(true);
+    summaryEvents.setCounting(true);
+    m_window->actionProvider()->getRotateClockwiseAction()->trigger();
+    QTest::qWait(50);
+    infoEvents.setCounting(false);
+    summaryEvents.setCounting(false);
+    QVERIFY2(infoEvents.seen().isEmpty(), qPrintable(infoEvents.seen().join(QStringLiteral(", "))));
+    QVERIFY2(summaryEvents.seen().isEmpty(), qPrintable(summaryEvents.seen().join(QStringLiteral(", "))));
+    // A bar removed while the Info tab is hidden changes its results.
+    show("Values");
+    removeLastBar(valuesTable());
+    if (QTest::currentTestFailed())
+        return;
+    show("Info");
+    QVERIFY2(infoTexts() != before, qPrintable(before));
+    // The radial chart's summary fits its columns to the changed rows once shown.
+    show("Radial");
+    auto *table = radialSummary->findChild<QTableView *>();
+    QList<int> shown;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        shown.append(table->columnWidth(column));
+    table->resizeColumnsToContents();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        QCOMPARE(table->columnWidth(column), shown.at(column));
 }
 
 void tst_KessaMainWindow::closingAsksForChangedMeasurements_data()
