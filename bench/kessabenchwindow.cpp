@@ -16,6 +16,7 @@
 #include <kessapcpolarplot.h>
 #include <kessapcsettingkeys.h>
 #include <kessapcwidgetprovider.h>
+#include <kessaplotbar.h>
 #include <kessaplotmeasurementdata.h>
 #include <kessaplotmeasurement.h>
 #include <kessaselectedmeasurementsstore.h>
@@ -280,6 +281,19 @@ struct PolarCurve
     QwtPolarCurve *curve;
     QVector<QwtPointPolar> points;
     QVector<double> heights;
+    // The chart draws each height beyond the mean of its bars' heights, each
+    // bar's converted on its own: the heights as read are these plus zero.
+    double zero = 0.0;
+    QVector<double> bars;
+
+    // The mean of the bars' heights in the unit of units.
+    double zeroIn(const FNLocaleUnits *units) const
+    {
+        double sum = 0.0;
+        for (double bar : bars)
+            sum += units->convertInValue(bar);
+        return sum / bars.size();
+    }
 };
 
 // The same points on plain Qwt curves in a window of its own: Qwt's defaults
@@ -325,6 +339,10 @@ Side reference(KessaMainWindow *model)
     for (int c = 0; c < ourPolarCurves.size(); ++c) {
         const QwtPolarCurve *our = ourPolarCurves.at(c);
         PolarCurve shown{new QwtPolarCurve, QVector<QwtPointPolar>(int(our->dataSize())), QVector<double>(int(our->dataSize()))};
+        const KessaPlotMeasurementData *data = measurements.at(c)->getPlotData();
+        shown.zero = data->getMeanBarValue();
+        for (int p = 0; p < data->getBarCount(); ++p)
+            shown.bars.append(KessaPlotBar(data, p).getDisplayValue());
         for (int i = 0; i < shown.points.size(); ++i) {
             shown.points[i] = our->sample(i);
             shown.heights[i] = shown.points.at(i).radius() - ourRadial->getRadiusOffset();
@@ -385,8 +403,9 @@ Side reference(KessaMainWindow *model)
         chart->setAxisTitle(QwtPlot::yLeft, title);
         chart->applyAxisSettings();
         for (auto &curve : *polar) {
+            const double zero = curve.zeroIn(height);
             for (int i = 0; i < curve.points.size(); ++i)
-                curve.points[i].setRadius(height->convertInValue(curve.heights.at(i)));
+                curve.points[i].setRadius(height->convertInValue(curve.heights.at(i) + curve.zero) - zero);
             curve.curve->setSamples(curve.points);
         }
         radial->setRadiusScale(radial->getAutoScaledScaleStep());
