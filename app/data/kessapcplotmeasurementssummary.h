@@ -31,6 +31,9 @@ public:
     void setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy);
     void setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private Q_SLOTS:
     void onDoubleClicked(const QModelIndex &index);
     void onModelChanged();
@@ -41,11 +44,6 @@ private:
     void updateColumnDelegates();
     void pickColor(const QModelIndex &index);
     void fitToContents();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
 
     std::unique_ptr<Ui_KessaPCPlotMeasurementsSummary> ui;
     QAction *showAlarmsAction;  // not owned
