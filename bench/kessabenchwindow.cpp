@@ -278,7 +278,7 @@ struct LinearCurve
 // A reference curve of the radial chart: its points, and the heights as read.
 struct PolarCurve
 {
-    QwtPolarCurve *curve;
+    QwtPolarCurve *curve = nullptr;
     QVector<QwtPointPolar> points;
     QVector<double> heights;
     // The chart draws each height beyond the mean of its bars' heights, each
@@ -338,7 +338,10 @@ Side reference(KessaMainWindow *model)
     const QList<QwtPolarCurve *> ourPolarCurves = ourRadial->getCurves();
     for (int c = 0; c < ourPolarCurves.size(); ++c) {
         const QwtPolarCurve *our = ourPolarCurves.at(c);
-        PolarCurve shown{new QwtPolarCurve, QVector<QwtPointPolar>(int(our->dataSize())), QVector<double>(int(our->dataSize()))};
+        PolarCurve shown;
+        shown.curve = new QwtPolarCurve;
+        shown.points.resize(int(our->dataSize()));
+        shown.heights.resize(int(our->dataSize()));
         const KessaPlotMeasurementData *data = measurements.at(c)->getPlotData();
         shown.zero = data->getMeanBarValue();
         for (int p = 0; p < data->getBarCount(); ++p)
@@ -355,6 +358,14 @@ Side reference(KessaMainWindow *model)
     }
     radial->setAzimuthScale(0.0, kBars);
     radial->setRadiusScale(ourRadial->getRadiusScale());
+    // The unit system is one for the whole program: ours switching it would
+    // have this window's plots rescale their plain curves within our step.
+    // This window's switch is its own below.
+    for (QObject *root : std::initializer_list<QObject *>{side.window.get(), chart, radial}) {
+        QObject::disconnect(KessaLocaleUnits::instance(), nullptr, root, nullptr);
+        for (QObject *listener : root->findChildren<QObject *>())
+            QObject::disconnect(KessaLocaleUnits::instance(), nullptr, listener, nullptr);
+    }
 
     // The points rotated by one bar's samples as the program's clockwise turn
     // does (the last bar's samples come first), made before the timed step.
@@ -630,7 +641,9 @@ bool configuration(const QString &folder, int count, int samples, int thickness)
     std::vector<Shown> oursShown;
     std::vector<Shown> plainShown;
     const Sequence oursFigures = drive(our, clock, &oursShown);
+    // Our window's return to metric settles before the reference is driven.
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    clock.run([] {});
     const Sequence plainFigures = drive(plain, clock, &plainShown);
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
 
