@@ -412,6 +412,13 @@ bool configuration(const QString &folder, int count, int samples, int thickness)
     return met;
 }
 
+// KESSA_BENCH_WINDOW ("3x1000000", a comma-separated list) runs only the sizes named.
+bool chosen(int count, int samples)
+{
+    const QString only = qEnvironmentVariable("KESSA_BENCH_WINDOW");
+    return only.isEmpty() || only.split(QLatin1Char(',')).contains(QStringLiteral("%1x%2").arg(count).arg(samples));
+}
+
 } // namespace
 
 bool KessaBenchWindow::run(const QString &workFolder)
@@ -422,6 +429,8 @@ bool KessaBenchWindow::run(const QString &workFolder)
     bool met = true;
     for (int samples : {100000, 1000000}) {
         for (int count : {1, 3}) {
+            if (!chosen(count, samples))
+                continue;
             const QString folder = QDir(workFolder).filePath(QStringLiteral("window-%1-%2").arg(count).arg(samples));
             if (!writeMeasurements(folder, count, samples)) {
                 std::fprintf(stderr, "writing the window's inputs failed\n");
