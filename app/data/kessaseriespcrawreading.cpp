@@ -11,8 +11,10 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <limits>
 
 namespace {
@@ -112,10 +114,44 @@ void KessaSeriesPCRawReading::convert()
     const FNLocaleUnits *units = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height);
     for (int k = 0; k < table.size(); ++k)
         table[k] = units->convertInValue(m_keys.at(k));
-    if (wide)
+    if (keepsOrder())
+        boundsFromKeys();
+    else if (wide)
         findBounds(wideCodes.constData());
     else
         findBounds(codes.constData());
+}
+
+// Whether a higher height never shows lower, no value is NaN and no zero
+// shows with both signs: then the highest height of a bar shows as its top,
+// whichever order it is read in, and the bounds are those of the extreme heights.
+bool KessaSeriesPCRawReading::keepsOrder() const
+{
+    QVector<int> order(table.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return m_keys.at(a) < m_keys.at(b); });
+    bool zeros[2] = {};
+    for (int k = 0; k < order.size(); ++k) {
+        const double value = table.at(order.at(k));
+        if (value != value || (k > 0 && !(table.at(order.at(k - 1)) <= value)))
+            return false;
+        if (value == 0.0)
+            zeros[std::signbit(value)] = true;
+    }
+    return !(zeros[0] && zeros[1]);
+}
+
+void KessaSeriesPCRawReading::boundsFromKeys()
+{
+    for (int b = 0; b < tops.size(); ++b) {
+        tops[b] = starts.at(b + 1) > starts.at(b) ? table.at(int(m_topCodes.at(b))) : 0.0;
+        topsAnyOrder[b] = true;
+    }
+    anyNaN = false;
+    if (size() > 0) {
+        lowest = table.at(int(m_lowestCode));
+        highest = table.at(int(m_highestCode));
+    }
 }
 
 template<typename Code>
@@ -191,8 +227,11 @@ bool KessaSeriesPCRawReading::readInto(QVector<Code> &into)
     starts.resize(bars + 1);
     tops.resize(bars);
     topsAnyOrder.resize(bars);
+    m_topCodes.resize(bars);
     anyNaN = false;
     bool first = true;
+    int lowestKey = 0;
+    int highestKey = 0;
     for (int b = 0; b < bars; ++b) {
         const int start = qMin(data->rawSampleStart(b), count);
         const int end = qMin(data->rawSampleStart(b + 1), count);
@@ -201,6 +240,7 @@ bool KessaSeriesPCRawReading::readInto(QVector<Code> &into)
         double top = 0.0;
         bool nan = false;
         bool zeros[2] = {};
+        int topKey = 0;
         for (int i = start; i < end; ++i) {
             unsigned int sample = 0;
             const int micrometres = sensorUtils && bar.readSample(i - start, sample)
@@ -211,6 +251,18 @@ bool KessaSeriesPCRawReading::readInto(QVector<Code> &into)
             if (c > std::numeric_limits<Code>::max())
                 return false;
             codesOut[i] = Code(c);
+            if (i == start || micrometres > topKey) {
+                topKey = micrometres;
+                m_topCodes[b] = c;
+            }
+            if (first || micrometres < lowestKey) {
+                lowestKey = micrometres;
+                m_lowestCode = c;
+            }
+            if (first || micrometres > highestKey) {
+                highestKey = micrometres;
+                m_highestCode = c;
+            }
             account(value, i == start, first, top, nan, zeros);
         }
         tops[b] = top;

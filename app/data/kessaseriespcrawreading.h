@@ -55,9 +55,15 @@ private:
     template<typename Code>
     void findBounds(const Code *codesIn);
     void account(double value, bool barStart, bool &first, double &top, bool &nan, bool *zeros);
+    bool keepsOrder() const;
+    void boundsFromKeys();
 
     // The micrometres of each entry of table, which every unit system converts.
     QVector<int> m_keys;
+    // The code of each bar's highest height, and of the lowest and highest of all.
+    QVector<quint32> m_topCodes;
+    quint32 m_lowestCode = 0;
+    quint32 m_highestCode = 0;
     quint64 m_revision = ~quint64(0);
     int m_system = -1;
 };

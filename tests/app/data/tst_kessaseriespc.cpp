@@ -380,16 +380,26 @@ void tst_KessaSeriesPC::unitSwitchAsReadAfresh_data()
     // Steps in bars before the switch; 0 flips.
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<bool>("relative");
-    // The imperial heights infinite, and NaN at the sensor's zero.
-    QTest::addColumn<bool>("nan");
-    QTest::newRow("as read") << "uneven" << QList<int>{} << true << false;
-    QTest::newRow("rotated, absolute") << "uneven" << QList<int>{2} << false << false;
-    QTest::newRow("rotated and flipped") << "uneven" << QList<int>{1, 0, 3} << true << false;
-    QTest::newRow("empty and cut bars") << "gaps" << QList<int>{} << true << false;
-    QTest::newRow("empty and cut bars, rotated") << "gaps" << QList<int>{3, 0} << false << false;
-    QTest::newRow("NaN heights") << "gaps" << QList<int>{} << true << true;
-    QTest::newRow("NaN heights, flipped, absolute") << "gaps" << QList<int>{0, 1} << false << true;
-    QTest::newRow("more values than two bytes hold") << "many" << QList<int>{1} << true << false;
+    // What the imperial heights are made: mils, or through a unit of length
+    // 0 (NaN at 0 µm, every other height infinite), an infinite one (zeros of
+    // both signs) or -1 (a higher height shown lower).
+    QTest::addColumn<double>("imperialLength");
+    const double mils = 1.0;
+    const double nan = 0.0;
+    const double zeros = std::numeric_limits<double>::infinity();
+    const double reversed = -1.0;
+    QTest::newRow("as read") << "uneven" << QList<int>{} << true << mils;
+    QTest::newRow("rotated, absolute") << "uneven" << QList<int>{2} << false << mils;
+    QTest::newRow("rotated and flipped") << "uneven" << QList<int>{1, 0, 3} << true << mils;
+    QTest::newRow("empty and cut bars") << "gaps" << QList<int>{} << true << mils;
+    QTest::newRow("empty and cut bars, rotated") << "gaps" << QList<int>{3, 0} << false << mils;
+    QTest::newRow("NaN heights") << "gaps" << QList<int>{} << true << nan;
+    QTest::newRow("NaN heights, flipped, absolute") << "gaps" << QList<int>{0, 1} << false << nan;
+    QTest::newRow("zeros of both signs") << "gaps" << QList<int>{} << true << zeros;
+    QTest::newRow("zeros of both signs, flipped") << "gaps" << QList<int>{0, 2} << true << zeros;
+    QTest::newRow("higher shown lower") << "uneven" << QList<int>{} << true << reversed;
+    QTest::newRow("higher shown lower, rotated") << "gaps" << QList<int>{1} << false << reversed;
+    QTest::newRow("more values than two bytes hold") << "many" << QList<int>{1} << true << mils;
 }
 
 // A unit switch converts the values the series read instead of reading every
@@ -401,7 +411,7 @@ void tst_KessaSeriesPC::unitSwitchAsReadAfresh()
     QFETCH(QString, shape);
     QFETCH(QList<int>, steps);
     QFETCH(bool, relative);
-    QFETCH(bool, nan);
+    QFETCH(double, imperialLength);
     KessaMeasurement recording = shape == QLatin1String("gaps") ? unevenShapeWithGaps() : unevenShape();
     if (shape == QLatin1String("many")) {
         fixture::setShape(recording, 23000, 1000, 3000);
@@ -418,10 +428,11 @@ void tst_KessaSeriesPC::unitSwitchAsReadAfresh()
         imperial->setOutputUnits(FNLocaleUnits::UNITS_MILS);
         imperial->setLengthFactor(1.0);
     });
-    if (nan) {
-        // Divided by a unit of length 0: 0 µm becomes NaN, every other height infinite.
+    const bool nan = imperialLength == 0.0;
+    if (imperialLength != 1.0) {
         imperial->setOutputUnits(FNLocaleUnits::UNITS_CUSTOM_LENGTH);
-        imperial->setLengthFactor(0.0);
+        imperial->setOutputPrecision(FNLocaleUnits::UNITS_CUSTOM_LENGTH, -1);
+        imperial->setLengthFactor(imperialLength);
     }
     MAKE_DATA(data, measurement);
     KessaSeriesPCRaw series(&data, relative);
@@ -448,6 +459,12 @@ void tst_KessaSeriesPC::unitSwitchAsReadAfresh()
         KessaSeriesPCRaw fresh(&data, relative);
         const Points expected(fresh.points(), fresh.points() + fresh.size());
         QVERIFY(!expected.isEmpty());
+        if (std::isinf(imperialLength) && system == KessaLocaleUnits::Imperial) {
+            QSet<bool> signs;
+            for (int i = 0; i < data.getRawSampleCount(); ++i)
+                signs.insert(std::signbit(KessaPlotRawSample(&data, i).getDisplayValue()));
+            QCOMPARE(signs.size(), 2);
+        }
         QCOMPARE(std::any_of(expected.cbegin(), expected.cend(), [](const QPointF &p) { return std::isnan(p.y()); }),
                  nan && system == KessaLocaleUnits::Imperial);
         QVERIFY(sameBits(array, expected));
