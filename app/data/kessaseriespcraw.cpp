@@ -245,13 +245,13 @@ void KessaSeriesPCRaw::placePoints(const Code *codes, int from, int to, QPointF 
         const double step = 1.0 / (next - start);
         const double bar = b;
         const int end = qMin(next, to + 1);
+        // The sample's place in its bar, counted exactly in a double.
+        double inBar = i - start;
         while (i < end) {
             const int run = qMin(end - i, valueStep > 0 ? n - index : index + 1);
             const int stepBy = valueStep;
-            for (const int stop = i + run; i < stop; ++i) {
-                // The sample's place in its bar, exact in a double: taken from
-                // the index, not summed, so that no point waits for the one before.
-                const double x = bar + double(i - start) * step;
+            for (const int stop = i + run; i < stop; ++i, inBar += 1.0) {
+                const double x = bar + inBar * step;
                 *out++ = QPointF(converted ? data->toDisplayPosition(x) : x, table[codes[index]] - shift);
                 index += stepBy;
             }
