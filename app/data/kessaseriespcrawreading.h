@@ -6,8 +6,8 @@
 class KessaPlotMeasurementData;
 
 // The display values of one plot data's shape samples, read once for all the
-// series that show them (a measurement's chart and radial curves): a unit switch
-// or an edit reads them again, a rotation or a flip keeps them.
+// series that show them (a measurement's chart and radial curves): an edit reads
+// them again, a unit switch converts the values held, a rotation or a flip keeps them.
 class KessaSeriesPCRawReading
 {
 public:
