@@ -126,7 +126,11 @@ const QPointF *KessaSeriesPCRaw::pointRange(int from, int to) const
     MadeRange &made = madeRange();
     if (made.stamp == stamp && from >= made.from && to <= made.to)
         return made.points.constData() + (from - made.from);
-    made.points.resize(qMax(0, to - from + 1));
+    // The buffer only grows: making it larger again after a zoom would clear
+    // what the points overwrite anyway.
+    const int count = qMax(0, to - from + 1);
+    if (made.points.size() < count)
+        made.points.resize(count);
     placePoints(from, to, made.points.data());
     made.stamp = stamp;
     made.from = from;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "kessaplotrawsample.h"
 #include "kessaseriespcbar.h"
 #include "kessaseriespcraw.h"
+#include "kessaseriespcrawreading.h"
 #include "measurementfixture.h"
 
 using Points = QVector<QPointF>;
@@ -35,6 +37,8 @@ private slots:
     void rotatedRawPointsAsReadAfresh();
     void rangesOfSeveralSeriesStayTheirOwn();
     void manyDistinctValuesReadAsEach();
+    void unitSwitchAsReadAfresh_data();
+    void unitSwitchAsReadAfresh();
     void slipRingPositions_data();
     void slipRingPositions();
     void boundingRectKeptUntilRebuild();
@@ -45,6 +49,7 @@ private:
     static Points pointsOf(const QwtSeriesData<QPointF> &series);
     // Equal down to the sign of a zero and NaN for NaN.
     static bool sameBits(const Points &a, const Points &b);
+    static bool sameBits(const QRectF &a, const QRectF &b);
 };
 
 void tst_KessaSeriesPC::init()
@@ -63,6 +68,13 @@ Points tst_KessaSeriesPC::pointsOf(const QwtSeriesData<QPointF> &series)
 bool tst_KessaSeriesPC::sameBits(const Points &a, const Points &b)
 {
     return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), sizeof(QPointF) * size_t(a.size())) == 0;
+}
+
+bool tst_KessaSeriesPC::sameBits(const QRectF &a, const QRectF &b)
+{
+    const double first[] = {a.left(), a.top(), a.right(), a.bottom()};
+    const double second[] = {b.left(), b.top(), b.right(), b.bottom()};
+    return std::memcmp(first, second, sizeof first) == 0;
 }
 
 #define MAKE_DATA(name, measurement) \
@@ -343,6 +355,124 @@ void tst_KessaSeriesPC::manyDistinctValuesReadAsEach()
         const double expected = KessaPlotRawSample(&data, i).getDisplayValue();
         if (points[i].y() != expected)
             QFAIL(qPrintable(QStringLiteral("sample %1: %2 instead of %3").arg(i).arg(points[i].y()).arg(expected)));
+    }
+}
+
+// Heights around the sensor's zero (2048 counts), an empty bar, and a last
+// bar cut short by the end of the samples.
+static KessaMeasurement unevenShapeWithGaps()
+{
+    KessaMeasurement measurement = fixture::commutator({0, 0, 0, 0, 0});
+    fixture::setShape(measurement, 6, 2, 2048);
+    auto &samples = measurement.getShapeData()->data;
+    for (int i = 0; i < samples.size(); ++i)
+        samples[i] = 2040u + unsigned((11 * i) % 19);
+    auto &bars = measurement.getBarData()->data;
+    bars[1].width = 0;
+    bars[1].gapWidth = 0;
+    samples.resize(samples.size() - 3);
+    return measurement;
+}
+
+void tst_KessaSeriesPC::unitSwitchAsReadAfresh_data()
+{
+    QTest::addColumn<QString>("shape");
+    // Steps in bars before the switch; 0 flips.
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<bool>("relative");
+    // What the imperial heights are made: mils, or through a unit of length
+    // 0 (NaN at 0 µm, every other height infinite), an infinite one (zeros of
+    // both signs) or -1 (a higher height shown lower).
+    QTest::addColumn<double>("imperialLength");
+    const double mils = 1.0;
+    const double nan = 0.0;
+    const double zeros = std::numeric_limits<double>::infinity();
+    const double reversed = -1.0;
+    QTest::newRow("as read") << "uneven" << QList<int>{} << true << mils;
+    QTest::newRow("rotated, absolute") << "uneven" << QList<int>{2} << false << mils;
+    QTest::newRow("rotated and flipped") << "uneven" << QList<int>{1, 0, 3} << true << mils;
+    QTest::newRow("empty and cut bars") << "gaps" << QList<int>{} << true << mils;
+    QTest::newRow("empty and cut bars, rotated") << "gaps" << QList<int>{3, 0} << false << mils;
+    QTest::newRow("NaN heights") << "gaps" << QList<int>{} << true << nan;
+    QTest::newRow("NaN heights, flipped, absolute") << "gaps" << QList<int>{0, 1} << false << nan;
+    QTest::newRow("zeros of both signs") << "gaps" << QList<int>{} << true << zeros;
+    QTest::newRow("zeros of both signs, flipped") << "gaps" << QList<int>{0, 2} << true << zeros;
+    QTest::newRow("higher shown lower") << "uneven" << QList<int>{} << true << reversed;
+    QTest::newRow("higher shown lower, rotated") << "gaps" << QList<int>{1} << false << reversed;
+    QTest::newRow("more values than two bytes hold") << "many" << QList<int>{1} << true << mils;
+}
+
+// A unit switch converts the values the series read instead of reading every
+// sample again: the points, their bounds and the polar bounds are bit for bit
+// those of a series that reads the samples afresh in the new system, and
+// again after the switch back.
+void tst_KessaSeriesPC::unitSwitchAsReadAfresh()
+{
+    QFETCH(QString, shape);
+    QFETCH(QList<int>, steps);
+    QFETCH(bool, relative);
+    QFETCH(double, imperialLength);
+    KessaMeasurement recording = shape == QLatin1String("gaps") ? unevenShapeWithGaps() : unevenShape();
+    if (shape == QLatin1String("many")) {
+        fixture::setShape(recording, 23000, 1000, 3000);
+        auto &samples = recording.getShapeData()->data;
+        for (int i = 0; i < samples.size(); ++i)
+            samples[i] = 2048u + unsigned(i);
+    }
+    KessaPCMeasurement measurement(recording);
+    if (shape == QLatin1String("many"))
+        measurement.getSensorUtils()->setCalibrationData(1.0, 0.0);
+    FNLocaleUnits *imperial =
+        KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height, KessaLocaleUnits::Imperial);
+    const auto restore = qScopeGuard([imperial] {
+        imperial->setOutputUnits(FNLocaleUnits::UNITS_MILS);
+        imperial->setLengthFactor(1.0);
+    });
+    const bool nan = imperialLength == 0.0;
+    if (imperialLength != 1.0) {
+        imperial->setOutputUnits(FNLocaleUnits::UNITS_CUSTOM_LENGTH);
+        imperial->setOutputPrecision(FNLocaleUnits::UNITS_CUSTOM_LENGTH, -1);
+        imperial->setLengthFactor(imperialLength);
+    }
+    MAKE_DATA(data, measurement);
+    KessaSeriesPCRaw series(&data, relative);
+    FNWPointToPolarSeriesDataAdapter polar(new KessaSeriesPCRaw(&data, false), 20.0);
+    polar.setZeroLevel(3.0);
+    series.points();
+    polar.boundingRect();
+    for (int step : steps) {
+        if (step == 0)
+            data.flip();
+        else
+            data.rotate(step);
+    }
+    for (KessaLocaleUnits::System system : {KessaLocaleUnits::Imperial, KessaLocaleUnits::Metric}) {
+        const quint64 reads = KessaSeriesPCRawReading::readCount();
+        const quint64 conversions = KessaSeriesPCRawReading::conversionCount();
+        KessaLocaleUnits::instance()->setUnitSystem(system);
+        const Points array(series.points(), series.points() + series.size());
+        const QRectF bounds = series.boundingRect();
+        const QRectF polarBounds = polar.boundingRect();
+        QCOMPARE(KessaSeriesPCRawReading::readCount(), reads);
+        QVERIFY(KessaSeriesPCRawReading::conversionCount() > conversions);
+
+        KessaSeriesPCRaw fresh(&data, relative);
+        const Points expected(fresh.points(), fresh.points() + fresh.size());
+        QVERIFY(!expected.isEmpty());
+        if (std::isinf(imperialLength) && system == KessaLocaleUnits::Imperial) {
+            QSet<bool> signs;
+            for (int i = 0; i < data.getRawSampleCount(); ++i)
+                signs.insert(std::signbit(KessaPlotRawSample(&data, i).getDisplayValue()));
+            QCOMPARE(signs.size(), 2);
+        }
+        QCOMPARE(std::any_of(expected.cbegin(), expected.cend(), [](const QPointF &p) { return std::isnan(p.y()); }),
+                 nan && system == KessaLocaleUnits::Imperial);
+        QVERIFY(sameBits(array, expected));
+        QVERIFY(sameBits(pointsOf(series), expected));
+        QVERIFY(sameBits(bounds, qwtBoundingRect(fresh)));
+        FNWPointToPolarSeriesDataAdapter freshPolar(new KessaSeriesPCRaw(&data, false), 20.0);
+        freshPolar.setZeroLevel(3.0);
+        QVERIFY(sameBits(polarBounds, qwtBoundingRect(freshPolar)));
     }
 }
 

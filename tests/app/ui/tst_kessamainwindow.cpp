@@ -50,6 +50,7 @@
 #include <kessameasurementprotobufreader.h>
 #include <kessanativefilename.h>
 
+#include <qwt_plot_curve.h>
 #include <qwt_polar_curve.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
@@ -722,7 +723,12 @@ void tst_KessaMainWindow::unitSwitchReadsOnceAndReplotsEachPlotOnce()
     for (const auto &measurement : plotted)
         QCOMPARE(measurement->getPlotMode(), int(KessaPlotMeasurement::ShapeMode));
 
+    // Every sample read once before: the switch converts each measurement's
+    // heights once, for both its curves, and reads no sample again.
+    for (QwtPlotCurve *curve : chart->getCurves())
+        curve->sample(0);
     const quint64 reads = KessaSeriesPCRawReading::readCount();
+    const quint64 conversions = KessaSeriesPCRawReading::conversionCount();
     const qint64 chartReplots = chart->replotCount();
     const qint64 radialReplots = radial->replotCount();
     actions->getImperialAction()->trigger();
@@ -730,7 +736,8 @@ void tst_KessaMainWindow::unitSwitchReadsOnceAndReplotsEachPlotOnce()
     QCOMPARE(chart->replotCount() - chartReplots, qint64(1));
     QCOMPARE(radial->replotCount() - radialReplots, qint64(0));
     QVERIFY(radial->isReplotDeferred());
-    QVERIFY(KessaSeriesPCRawReading::readCount() - reads <= 3);
+    QCOMPARE(KessaSeriesPCRawReading::readCount(), reads);
+    QCOMPARE(KessaSeriesPCRawReading::conversionCount() - conversions, quint64(3));
     const double mils = KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height)->convertInValue(
         KessaPlotRawSample(plotted.first()->getPlotData(), 0).getMicrometres());
     QCOMPARE(radial->getCurves().first()->sample(0).radius(),
@@ -742,7 +749,8 @@ void tst_KessaMainWindow::unitSwitchReadsOnceAndReplotsEachPlotOnce()
     QVERIFY(radial->isVisible());
     QCOMPARE(radial->replotCount() - radialReplots, qint64(1));
     QVERIFY(!radial->isReplotDeferred());
-    QVERIFY(KessaSeriesPCRawReading::readCount() - reads <= 3);
+    QCOMPARE(KessaSeriesPCRawReading::readCount(), reads);
+    QCOMPARE(KessaSeriesPCRawReading::conversionCount() - conversions, quint64(3));
 
     // A rotation behind the tab waits as well, and reads no sample again.
     tabs->setCurrentIndex(tabTitles(tabs).indexOf(QStringLiteral("Chart")));
