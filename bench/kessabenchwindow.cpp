@@ -420,15 +420,25 @@ bool KessaBenchWindow::run(const QString &workFolder)
     // A blinking text cursor is a timer that never lets a step end.
     QApplication::setCursorFlashTime(0);
     bool met = true;
+    // KESSA_BENCH_WINDOW=3x1000000,1x100000/3 runs only those configurations.
+    const QStringList only = qEnvironmentVariable("KESSA_BENCH_WINDOW").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto wanted = [&](int count, int samples, int thickness) {
+        const QString size = QStringLiteral("%1x%2").arg(count).arg(samples);
+        return only.isEmpty() || only.contains(size) || only.contains(size + QStringLiteral("/%1").arg(thickness));
+    };
     for (int samples : {100000, 1000000}) {
         for (int count : {1, 3}) {
+            if (!wanted(count, samples, 1) && !wanted(count, samples, 3))
+                continue;
             const QString folder = QDir(workFolder).filePath(QStringLiteral("window-%1-%2").arg(count).arg(samples));
             if (!writeMeasurements(folder, count, samples)) {
                 std::fprintf(stderr, "writing the window's inputs failed\n");
                 return false;
             }
-            for (int thickness : {1, 3})
-                met &= configuration(folder, count, samples, thickness);
+            for (int thickness : {1, 3}) {
+                if (wanted(count, samples, thickness))
+                    met &= configuration(folder, count, samples, thickness);
+            }
             QDir(folder).removeRecursively();
         }
     }
