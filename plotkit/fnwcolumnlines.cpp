@@ -223,6 +223,213 @@ bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScal
     return kept.inside != 0;
 }
 
+namespace {
+
+// Writes a mapped polyline clipped as Qwt's clipper clips it, point by point
+// as they are mapped. Qwt's clipper cuts each segment on its own and passes a
+// point strictly inside unchanged, so only the stretches outside go through
+// it, each with the inside point on either side; of a run of points beyond
+// one edge alone only the first and the last are kept for it, as FNWClipRuns
+// keeps them: the others give nothing at that edge and pass the ones before.
+class ClippedWriter
+{
+public:
+    ClippedWriter(const QRectF &clip, QPolygonF &polyline)
+        : m_polyline(polyline)
+        , m_clip(clip)
+        , m_left(clip.left())
+        , m_right(clip.right())
+        , m_top(clip.top())
+        , m_bottom(clip.bottom())
+    {
+        m_points = polyline.data();
+        m_room = polyline.size();
+    }
+
+    Q_ALWAYS_INLINE void add(const QPointF &p)
+    {
+        if (Q_UNLIKELY(m_size == m_room))
+            grow();
+        if (p.x() > m_left && p.x() < m_right && p.y() > m_top && p.y() < m_bottom) {
+            if (m_open)
+                close(&p);
+            else
+                m_points[m_size++] = p;
+            return;
+        }
+        addOutside(p);
+    }
+
+    // Where the point added last lies beyond one edge alone after another
+    // such point: each that follows beyond that edge only takes its place.
+    // Skips the samples from i on that do, and returns the first that does
+    // not, or the one after to; last is the point written last.
+    template <typename Map>
+    int skipBeyond(int i, int to, const Map &map, QPointF &last)
+    {
+        if (!(m_open && m_run >= 2 && m_side != Unknown))
+            return i;
+        const double left = m_left;
+        const double right = m_right;
+        const double top = m_top;
+        const double bottom = m_bottom;
+        const Side side = m_side;
+        QPointF kept = last;
+        for (; i <= to; ++i) {
+            QPointF p;
+            if (!map(i, p))
+                break;
+            const bool within = p.x() >= left && p.x() <= right;
+            const bool beyond = side == Left ? p.x() < left
+                : side == Right          ? p.x() > right
+                : side == Top            ? within && p.y() < top
+                                         : within && p.y() > bottom;
+            if (!beyond)
+                break;
+            kept = p;
+        }
+        m_points[m_size - 1] = kept;
+        last = kept;
+        return i;
+    }
+
+    // The clipped polyline's size.
+    int finish()
+    {
+        if (m_open)
+            close(nullptr);
+        return m_size;
+    }
+
+private:
+    // Unknown: on an edge between two others, or not a number.
+    enum Side { Unknown, Left, Right, Top, Bottom };
+
+    Side sideOf(const QPointF &p) const
+    {
+        if (p.x() < m_left)
+            return Left;
+        if (p.x() > m_right)
+            return Right;
+        if (!(p.x() >= m_left && p.x() <= m_right))
+            return Unknown;
+        if (p.y() < m_top)
+            return Top;
+        if (p.y() > m_bottom)
+            return Bottom;
+        return Unknown;
+    }
+
+    Q_NEVER_INLINE void grow()
+    {
+        m_polyline.resize(qMax(16, 2 * m_room));
+        m_points = m_polyline.data();
+        m_room = m_polyline.size();
+    }
+
+    Q_NEVER_INLINE void addOutside(const QPointF &p)
+    {
+        if (!m_open) {
+            m_open = true;
+            // The point written last lies strictly inside, if there is one.
+            m_start = m_size - 1;
+            m_side = Unknown;
+            m_run = 0;
+        }
+        const Side side = sideOf(p);
+        if (side == m_side && side != Unknown && m_run >= 2) {
+            m_points[m_size - 1] = p;
+            return;
+        }
+        m_points[m_size++] = p;
+        m_run = side == m_side ? m_run + 1 : 1;
+        m_side = side;
+    }
+
+    // The open stretch through Qwt's clipper, with back, the inside point
+    // after it, unless the polyline ends outside.
+    Q_NEVER_INLINE void close(const QPointF *back)
+    {
+        const int first = qMax(0, m_start);
+        const int count = m_size - first;
+        m_stretch.resize(count + (back ? 1 : 0));
+        std::copy(m_points + first, m_points + m_size, m_stretch.data());
+        if (back)
+            m_stretch[count] = *back;
+        // In the place of the stretch, from the inside point before it, which comes back as it was.
+        const QPolygonF clipped = QwtClipper::clipPolygonF(m_clip, m_stretch, false);
+        m_size = first + clipped.size();
+        while (m_size >= m_room)
+            grow();
+        std::copy(clipped.constBegin(), clipped.constEnd(), m_points + first);
+        m_open = false;
+    }
+
+    QPolygonF &m_polyline;
+    QPointF *m_points = nullptr;
+    int m_room = 0;
+    int m_size = 0;
+    const QRectF m_clip;
+    const double m_left;
+    const double m_right;
+    const double m_top;
+    const double m_bottom;
+    // The stretch outside: from the inside point before it (-1: none), the
+    // edge its last points lie beyond and how many of them were written.
+    bool m_open = false;
+    int m_start = -1;
+    Side m_side = Unknown;
+    int m_run = 0;
+    QPolygonF m_stretch;
+};
+
+} // namespace
+
+void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
+                                const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+{
+    polyline.resize(qMax(1, to - from + 1));
+    ClippedWriter writer(clip, polyline);
+    // Sample i mapped and rounded, where that is exact.
+    const auto mapExact = [&](int i, QPointF &p) {
+        const double x = xMap.transform(samples[i].x());
+        const double y = yMap.transform(samples[i].y());
+        if (!(std::fabs(x) < kExact && std::fabs(y) < kExact))
+            return false;
+        p = QPointF(roundExact(x), roundExact(y));
+        return true;
+    };
+    bool any = false;
+    QPointF last;
+    bool lastExact = false;
+    for (int i = from; i <= to; ++i) {
+        const double x = xMap.transform(samples[i].x());
+        const double y = yMap.transform(samples[i].y());
+        // NaN fails the test and takes the long way, as in map().
+        const bool exact = std::fabs(x) < kExact && std::fabs(y) < kExact;
+        QPointF p;
+        if (Q_LIKELY(exact && lastExact)) {
+            p = QPointF(roundExact(x), roundExact(y));
+            if (p.x() == last.x() && p.y() == last.y())
+                continue;
+        } else {
+            p = exact ? QPointF(roundExact(x), roundExact(y)) : QPointF(roundFar(x), roundFar(y));
+            if (any && last == p)
+                continue;
+        }
+        any = true;
+        last = p;
+        lastExact = exact;
+        writer.add(p);
+        if (exact) {
+            // A long stretch beyond the top or bottom of a zoomed view is
+            // only scanned for where it ends.
+            i = writer.skipBeyond(i + 1, to, mapExact, last) - 1;
+        }
+    }
+    polyline.resize(writer.finish());
+}
+
 QPolygonF FNWColumnLines::clipped(const QPolygonF &polyline, const QRectF &clip)
 {
     QPolygonF result;

@@ -63,6 +63,15 @@ public:
     static bool map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
                     const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline);
 
+    // The same samples mapped and then clipped as clipInto() clips them, in
+    // one pass into polyline: a point strictly inside is written as it comes,
+    // a stretch outside only as far as Qwt's clipper needs it (FNWClipRuns)
+    // and passed through that clipper once the polyline is back inside or
+    // ends. A zoomed view that the curve leaves often writes and reads no
+    // point twice, and needs no second buffer.
+    static void mapClipped(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
+                           const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline);
+
     // The polyline as QwtClipper::clipPolygonF(clip, polyline, false) gives it.
     // Its clipper cuts each segment on its own, edge by edge: where the points
     // between the first and the last one strictly inside all are so, only the

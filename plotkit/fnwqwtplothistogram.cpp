@@ -151,15 +151,16 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         // A replot that changed nothing the points depend on (another curve,
         // a pen, a marker) draws the polyline made before.
         if (key.stamp == 0 || !(kept.key == key)) {
-            const bool inside = FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap,
-                                                    clipRect, kept.mapped);
+            // Mapped and clipped in one pass: a zoomed view that the curve
+            // leaves and enters keeps only what the clipper needs of it.
+            const QPointF *samples = points.range(from, to);
+            if (clipping)
+                FNWColumnLines::mapClipped(samples, 0, to - from, xMap, yMap, clipRect, kept.mapped);
+            else
+                FNWColumnLines::map(samples, 0, to - from, xMap, yMap, clipRect, kept.mapped);
             kept.start = 0;
             kept.count = kept.mapped.size();
-            // A zoomed view clips its two ends only: the points between them stay where they are.
-            kept.clips = clipping && !inside
-                && !FNWColumnLines::clipInPlace(kept.mapped, clipRect, kept.start, kept.count);
-            if (kept.clips)
-                FNWColumnLines::clipInto(kept.mapped, clipRect, kept.clipped);
+            kept.clips = false;
             kept.key = key;
         }
     } else {
