@@ -264,32 +264,44 @@ public:
     // such point: each that follows beyond that edge only takes its place.
     // Skips the samples from i on that do, and returns the first that does
     // not, or the one after to; last is the point written last.
-    template <typename Map>
-    int skipBeyond(int i, int to, const Map &map, QPointF &last)
+    int skipBeyond(const QPointF *samples, int i, int to, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   QPointF &last)
     {
         if (!(m_open && m_run >= 2 && m_side != Unknown))
             return i;
-        const double left = m_left;
-        const double right = m_right;
-        const double top = m_top;
-        const double bottom = m_bottom;
-        const Side side = m_side;
-        QPointF kept = last;
-        for (; i <= to; ++i) {
-            QPointF p;
-            if (!map(i, p))
-                break;
-            const bool within = p.x() >= left && p.x() <= right;
-            const bool beyond = side == Left ? p.x() < left
-                : side == Right          ? p.x() > right
-                : side == Top            ? within && p.y() < top
-                                         : within && p.y() > bottom;
-            if (!beyond)
-                break;
-            kept = p;
+        // Where a mapped point lies beyond that edge whatever its rounding: a
+        // pixel off it, within the others, and exact. Only a point nearer is rounded.
+        double xLow = m_left + 1.0;
+        double xHigh = m_right - 1.0;
+        double yLow = -kExact;
+        double yHigh = kExact;
+        if (m_side == Left || m_side == Right) {
+            xLow = m_side == Left ? -kExact : m_right + 1.0;
+            xHigh = m_side == Left ? m_left - 1.0 : kExact;
+        } else if (m_side == Top) {
+            yHigh = m_top - 1.0;
+        } else {
+            yLow = m_bottom + 1.0;
         }
-        m_points[m_size - 1] = kept;
-        last = kept;
+        int beyond = -1;
+        for (; i <= to; ++i) {
+            const double x = xMap.transform(samples[i].x());
+            const double y = yMap.transform(samples[i].y());
+            if (x > xLow && x < xHigh && y > yLow && y < yHigh) {
+                beyond = i;
+                continue;
+            }
+            // NaN fails the test and ends the stretch, as any point that is not exact.
+            if (!(std::fabs(x) < kExact && std::fabs(y) < kExact)
+                || sideOf(QPointF(roundExact(x), roundExact(y))) != m_side)
+                break;
+            beyond = i;
+        }
+        if (beyond >= 0) {
+            last = QPointF(roundExact(xMap.transform(samples[beyond].x())),
+                           roundExact(yMap.transform(samples[beyond].y())));
+            m_points[m_size - 1] = last;
+        }
         return i;
     }
 
@@ -390,15 +402,6 @@ void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const 
 {
     polyline.resize(qMax(1, to - from + 1));
     ClippedWriter writer(clip, polyline);
-    // Sample i mapped and rounded, where that is exact.
-    const auto mapExact = [&](int i, QPointF &p) {
-        const double x = xMap.transform(samples[i].x());
-        const double y = yMap.transform(samples[i].y());
-        if (!(std::fabs(x) < kExact && std::fabs(y) < kExact))
-            return false;
-        p = QPointF(roundExact(x), roundExact(y));
-        return true;
-    };
     bool any = false;
     QPointF last;
     bool lastExact = false;
@@ -424,7 +427,7 @@ void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const 
         if (exact) {
             // A long stretch beyond the top or bottom of a zoomed view is
             // only scanned for where it ends.
-            i = writer.skipBeyond(i + 1, to, mapExact, last) - 1;
+            i = writer.skipBeyond(samples, i + 1, to, xMap, yMap, last) - 1;
         }
     }
     polyline.resize(writer.finish());
