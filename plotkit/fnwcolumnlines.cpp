@@ -305,6 +305,41 @@ public:
         return i;
     }
 
+    // Writes the points from i on while they lie strictly inside, where
+    // no stretch is open and last, the point written last, was exact: as
+    // map() writes them, each point in the place after the last kept, which
+    // a repeat of it fills again. Returns the first point it did not take.
+    int takeInside(const QPointF *samples, int i, int to, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   QPointF &last)
+    {
+        if (m_open)
+            return i;
+        const double left = m_left;
+        const double right = m_right;
+        const double top = m_top;
+        const double bottom = m_bottom;
+        QPointF *points = m_points;
+        // One place is kept for the repeat written after the last point.
+        const int room = m_room - 1;
+        int size = m_size;
+        QPointF kept = last;
+        for (; i <= to && size < room; ++i) {
+            const double x = xMap.transform(samples[i].x());
+            const double y = yMap.transform(samples[i].y());
+            if (!(std::fabs(x) < kExact && std::fabs(y) < kExact))
+                break;
+            const QPointF p(roundExact(x), roundExact(y));
+            if (!(p.x() > left && p.x() < right && p.y() > top && p.y() < bottom))
+                break;
+            points[size] = p;
+            size += int(p.x() != kept.x()) | int(p.y() != kept.y());
+            kept = p;
+        }
+        m_size = size;
+        last = kept;
+        return i;
+    }
+
     // The clipped polyline's size.
     int finish()
     {
@@ -406,6 +441,12 @@ void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const 
     QPointF last;
     bool lastExact = false;
     for (int i = from; i <= to; ++i) {
+        if (lastExact) {
+            // The view's points inside, without a branch on whether each is kept.
+            i = writer.takeInside(samples, i, to, xMap, yMap, last);
+            if (i > to)
+                break;
+        }
         const double x = xMap.transform(samples[i].x());
         const double y = yMap.transform(samples[i].y());
         // NaN fails the test and takes the long way, as in map().
