@@ -432,15 +432,53 @@ private:
 
 } // namespace
 
-void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
-                                const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+struct FNWColumnLines::MapClipper::State
 {
-    polyline.resize(qMax(1, to - from + 1));
-    ClippedWriter writer(clip, polyline);
+    State(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+        : xMap(xMap)
+        , yMap(yMap)
+        , writer(clip, polyline)
+        , polyline(polyline)
+    {
+    }
+    const QwtScaleMap xMap;
+    const QwtScaleMap yMap;
+    ClippedWriter writer;
+    QPolygonF &polyline;
     bool any = false;
     QPointF last;
     bool lastExact = false;
-    for (int i = from; i <= to; ++i) {
+};
+
+namespace {
+
+QPolygonF &sized(QPolygonF &polyline, int count)
+{
+    polyline.resize(qMax(1, count));
+    return polyline;
+}
+
+} // namespace
+
+FNWColumnLines::MapClipper::MapClipper(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip,
+                                       QPolygonF &polyline, int count)
+    : m_state(new State(xMap, yMap, clip, sized(polyline, count)))
+{
+}
+
+FNWColumnLines::MapClipper::~MapClipper() = default;
+
+void FNWColumnLines::MapClipper::add(const QPointF *samples, int count)
+{
+    State &st = *m_state;
+    const QwtScaleMap &xMap = st.xMap;
+    const QwtScaleMap &yMap = st.yMap;
+    ClippedWriter &writer = st.writer;
+    QPointF last = st.last;
+    bool lastExact = st.lastExact;
+    bool any = st.any;
+    const int to = count - 1;
+    for (int i = 0; i <= to; ++i) {
         if (lastExact) {
             // The view's points inside, without a branch on whether each is kept.
             i = writer.takeInside(samples, i, to, xMap, yMap, last);
@@ -471,7 +509,22 @@ void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const 
             i = writer.skipBeyond(samples, i + 1, to, xMap, yMap, last) - 1;
         }
     }
-    polyline.resize(writer.finish());
+    st.last = last;
+    st.lastExact = lastExact;
+    st.any = any;
+}
+
+void FNWColumnLines::MapClipper::finish()
+{
+    m_state->polyline.resize(m_state->writer.finish());
+}
+
+void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
+                                const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+{
+    MapClipper clipper(xMap, yMap, clip, polyline, to - from + 1);
+    clipper.add(samples + from, to - from + 1);
+    clipper.finish();
 }
 
 QPolygonF FNWColumnLines::clipped(const QPolygonF &polyline, const QRectF &clip)

@@ -726,15 +726,32 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper()
                                    mapped);
     else
         mapped.clear();
-    QCOMPARE(mapped.size(), mappedExpected.size());
-    for (int i = 0; i < mapped.size(); ++i) {
-        QVERIFY2(mapped.at(i).x() == mappedExpected.at(i).x() && mapped.at(i).y() == mappedExpected.at(i).y(),
-                 qPrintable(QStringLiteral("mapped, point %1: %2,%3 instead of %4,%5")
-                                .arg(i)
-                                .arg(mapped.at(i).x())
-                                .arg(mapped.at(i).y())
-                                .arg(mappedExpected.at(i).x())
-                                .arg(mappedExpected.at(i).y())));
+    // And handed over in parts of one to a hundred points.
+    QPolygonF inParts(QVector<QPointF>(7000, QPointF(-1, -1)));
+    {
+        FNWColumnLines::MapClipper clipper(QwtScaleMap(), QwtScaleMap(), clip, inParts, polyline.size());
+        std::mt19937 parts(11u);
+        std::uniform_int_distribution<int> part(1, 100);
+        for (int at = 0; at < polyline.size();) {
+            const int n = qMin(part(parts), polyline.size() - at);
+            clipper.add(polyline.constData() + at, n);
+            at += n;
+        }
+        clipper.finish();
+    }
+    if (polyline.isEmpty())
+        inParts.clear();
+    for (const QPolygonF &result : {mapped, inParts}) {
+        QCOMPARE(result.size(), mappedExpected.size());
+        for (int i = 0; i < result.size(); ++i) {
+            QVERIFY2(result.at(i).x() == mappedExpected.at(i).x() && result.at(i).y() == mappedExpected.at(i).y(),
+                     qPrintable(QStringLiteral("mapped, point %1: %2,%3 instead of %4,%5")
+                                    .arg(i)
+                                    .arg(result.at(i).x())
+                                    .arg(result.at(i).y())
+                                    .arg(mappedExpected.at(i).x())
+                                    .arg(mappedExpected.at(i).y())));
+        }
     }
 }
 
