@@ -225,6 +225,35 @@ bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScal
 
 namespace {
 
+// Narrows low .. high, where map's points lie, to the samples it maps
+// strictly between them: every sample between the two returned. They are
+// checked through the map itself, which keeps the order of its samples; none
+// where that fails, the map is not linear or the range is too narrow.
+void samplesBetween(const QwtScaleMap &map, double &low, double &high)
+{
+    const double a = low;
+    const double b = high;
+    // None: no number lies above 1 and below 0.
+    low = 1.0;
+    high = 0.0;
+    if (map.transformation() || !(a + 2.0 < b))
+        return;
+    const double factor = (map.p2() - map.p1()) / (map.s2() - map.s1());
+    if (!std::isfinite(factor) || factor == 0.0)
+        return;
+    // Half a pixel within, for the rounding of the inverse.
+    const double u = map.s1() + (a + 0.5 - map.p1()) / factor;
+    const double v = map.s1() + (b - 0.5 - map.p1()) / factor;
+    const auto within = [&](double s) {
+        const double p = map.transform(s);
+        return p > a && p < b;
+    };
+    if (!within(u) || !within(v))
+        return;
+    low = qMin(u, v);
+    high = qMax(u, v);
+}
+
 // Writes a mapped polyline clipped as Qwt's clipper clips it, point by point
 // as they are mapped. Qwt's clipper cuts each segment on its own and passes a
 // point strictly inside unchanged, so only the stretches outside go through
@@ -270,7 +299,8 @@ public:
         if (!(m_open && m_run >= 2 && m_side != Unknown))
             return i;
         // Where a mapped point lies beyond that edge whatever its rounding: a
-        // pixel off it, within the others, and exact. Only a point nearer is rounded.
+        // pixel off it, within the others, and exact; as samples, so that
+        // most are only compared. Only a point nearer is mapped and rounded.
         double xLow = m_left + 1.0;
         double xHigh = m_right - 1.0;
         double yLow = -kExact;
@@ -283,14 +313,18 @@ public:
         } else {
             yLow = m_bottom + 1.0;
         }
+        samplesBetween(xMap, xLow, xHigh);
+        samplesBetween(yMap, yLow, yHigh);
         int beyond = -1;
         for (; i <= to; ++i) {
-            const double x = xMap.transform(samples[i].x());
-            const double y = yMap.transform(samples[i].y());
-            if (x > xLow && x < xHigh && y > yLow && y < yHigh) {
+            const double sx = samples[i].x();
+            const double sy = samples[i].y();
+            if (sx > xLow && sx < xHigh && sy > yLow && sy < yHigh) {
                 beyond = i;
                 continue;
             }
+            const double x = xMap.transform(sx);
+            const double y = yMap.transform(sy);
             // NaN fails the test and ends the stretch, as any point that is not exact.
             if (!(std::fabs(x) < kExact && std::fabs(y) < kExact)
                 || sideOf(QPointF(roundExact(x), roundExact(y))) != m_side)
