@@ -223,6 +223,344 @@ bool FNWColumnLines::map(const QPointF *samples, int from, int to, const QwtScal
     return kept.inside != 0;
 }
 
+namespace {
+
+// Narrows low .. high, where map's points lie, to the samples it maps
+// strictly between them: every sample between the two returned. They are
+// checked through the map itself, which keeps the order of its samples; none
+// where that fails, the map is not linear or the range is too narrow.
+void samplesBetween(const QwtScaleMap &map, double &low, double &high)
+{
+    const double a = low;
+    const double b = high;
+    // None: no number lies above 1 and below 0.
+    low = 1.0;
+    high = 0.0;
+    if (map.transformation() || !(a + 2.0 < b))
+        return;
+    const double factor = (map.p2() - map.p1()) / (map.s2() - map.s1());
+    if (!std::isfinite(factor) || factor == 0.0)
+        return;
+    // Half a pixel within, for the rounding of the inverse.
+    const double u = map.s1() + (a + 0.5 - map.p1()) / factor;
+    const double v = map.s1() + (b - 0.5 - map.p1()) / factor;
+    const auto within = [&](double s) {
+        const double p = map.transform(s);
+        return p > a && p < b;
+    };
+    if (!within(u) || !within(v))
+        return;
+    low = qMin(u, v);
+    high = qMax(u, v);
+}
+
+// Writes a mapped polyline clipped as Qwt's clipper clips it, point by point
+// as they are mapped. Qwt's clipper cuts each segment on its own and passes a
+// point strictly inside unchanged, so only the stretches outside go through
+// it, each with the inside point on either side; of a run of points beyond
+// one edge alone only the first and the last are kept for it, as FNWClipRuns
+// keeps them: the others give nothing at that edge and pass the ones before.
+class ClippedWriter
+{
+public:
+    ClippedWriter(const QRectF &clip, QPolygonF &polyline)
+        : m_polyline(polyline)
+        , m_clip(clip)
+        , m_left(clip.left())
+        , m_right(clip.right())
+        , m_top(clip.top())
+        , m_bottom(clip.bottom())
+    {
+        m_points = polyline.data();
+        m_room = polyline.size();
+    }
+
+    Q_ALWAYS_INLINE void add(const QPointF &p)
+    {
+        if (Q_UNLIKELY(m_size == m_room))
+            grow();
+        if (p.x() > m_left && p.x() < m_right && p.y() > m_top && p.y() < m_bottom) {
+            if (m_open)
+                close(&p);
+            else
+                m_points[m_size++] = p;
+            return;
+        }
+        addOutside(p);
+    }
+
+    // Where the point added last lies beyond one edge alone after another
+    // such point: each that follows beyond that edge only takes its place.
+    // Skips the samples from i on that do, and returns the first that does
+    // not, or the one after to; last is the point written last.
+    int skipBeyond(const QPointF *samples, int i, int to, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   QPointF &last)
+    {
+        if (!(m_open && m_run >= 2 && m_side != Unknown))
+            return i;
+        // Where a mapped point lies beyond that edge whatever its rounding: a
+        // pixel off it, within the others, and exact; as samples, so that
+        // most are only compared. Only a point nearer is mapped and rounded.
+        double xLow = m_left + 1.0;
+        double xHigh = m_right - 1.0;
+        double yLow = -kExact;
+        double yHigh = kExact;
+        if (m_side == Left || m_side == Right) {
+            xLow = m_side == Left ? -kExact : m_right + 1.0;
+            xHigh = m_side == Left ? m_left - 1.0 : kExact;
+        } else if (m_side == Top) {
+            yHigh = m_top - 1.0;
+        } else {
+            yLow = m_bottom + 1.0;
+        }
+        samplesBetween(xMap, xLow, xHigh);
+        samplesBetween(yMap, yLow, yHigh);
+        int beyond = -1;
+        for (; i <= to; ++i) {
+            const double sx = samples[i].x();
+            const double sy = samples[i].y();
+            if (sx > xLow && sx < xHigh && sy > yLow && sy < yHigh) {
+                beyond = i;
+                continue;
+            }
+            const double x = xMap.transform(sx);
+            const double y = yMap.transform(sy);
+            // NaN fails the test and ends the stretch, as any point that is not exact.
+            if (!(std::fabs(x) < kExact && std::fabs(y) < kExact)
+                || sideOf(QPointF(roundExact(x), roundExact(y))) != m_side)
+                break;
+            beyond = i;
+        }
+        if (beyond >= 0) {
+            last = QPointF(roundExact(xMap.transform(samples[beyond].x())),
+                           roundExact(yMap.transform(samples[beyond].y())));
+            m_points[m_size - 1] = last;
+        }
+        return i;
+    }
+
+    // Writes the points from i on while they lie strictly inside, where
+    // no stretch is open and last, the point written last, was exact: as
+    // map() writes them, each point in the place after the last kept, which
+    // a repeat of it fills again. Returns the first point it did not take.
+    int takeInside(const QPointF *samples, int i, int to, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   QPointF &last)
+    {
+        if (m_open)
+            return i;
+        const double left = m_left;
+        const double right = m_right;
+        const double top = m_top;
+        const double bottom = m_bottom;
+        QPointF *points = m_points;
+        // One place is kept for the repeat written after the last point.
+        const int room = m_room - 1;
+        int size = m_size;
+        QPointF kept = last;
+        for (; i <= to && size < room; ++i) {
+            const double x = xMap.transform(samples[i].x());
+            const double y = yMap.transform(samples[i].y());
+            if (!(std::fabs(x) < kExact && std::fabs(y) < kExact))
+                break;
+            const QPointF p(roundExact(x), roundExact(y));
+            if (!(p.x() > left && p.x() < right && p.y() > top && p.y() < bottom))
+                break;
+            points[size] = p;
+            size += int(p.x() != kept.x()) | int(p.y() != kept.y());
+            kept = p;
+        }
+        m_size = size;
+        last = kept;
+        return i;
+    }
+
+    // The clipped polyline's size.
+    int finish()
+    {
+        if (m_open)
+            close(nullptr);
+        return m_size;
+    }
+
+private:
+    // Unknown: on an edge between two others, or not a number.
+    enum Side { Unknown, Left, Right, Top, Bottom };
+
+    Side sideOf(const QPointF &p) const
+    {
+        if (p.x() < m_left)
+            return Left;
+        if (p.x() > m_right)
+            return Right;
+        if (!(p.x() >= m_left && p.x() <= m_right))
+            return Unknown;
+        if (p.y() < m_top)
+            return Top;
+        if (p.y() > m_bottom)
+            return Bottom;
+        return Unknown;
+    }
+
+    Q_NEVER_INLINE void grow()
+    {
+        m_polyline.resize(qMax(16, 2 * m_room));
+        m_points = m_polyline.data();
+        m_room = m_polyline.size();
+    }
+
+    Q_NEVER_INLINE void addOutside(const QPointF &p)
+    {
+        if (!m_open) {
+            m_open = true;
+            // The point written last lies strictly inside, if there is one.
+            m_start = m_size - 1;
+            m_side = Unknown;
+            m_run = 0;
+        }
+        const Side side = sideOf(p);
+        if (side == m_side && side != Unknown && m_run >= 2) {
+            m_points[m_size - 1] = p;
+            return;
+        }
+        m_points[m_size++] = p;
+        m_run = side == m_side ? m_run + 1 : 1;
+        m_side = side;
+    }
+
+    // The open stretch through Qwt's clipper, with back, the inside point
+    // after it, unless the polyline ends outside.
+    Q_NEVER_INLINE void close(const QPointF *back)
+    {
+        const int first = qMax(0, m_start);
+        const int count = m_size - first;
+        m_stretch.resize(count + (back ? 1 : 0));
+        std::copy(m_points + first, m_points + m_size, m_stretch.data());
+        if (back)
+            m_stretch[count] = *back;
+        // In the place of the stretch, from the inside point before it, which comes back as it was.
+        const QPolygonF clipped = QwtClipper::clipPolygonF(m_clip, m_stretch, false);
+        m_size = first + clipped.size();
+        while (m_size >= m_room)
+            grow();
+        std::copy(clipped.constBegin(), clipped.constEnd(), m_points + first);
+        m_open = false;
+    }
+
+    QPolygonF &m_polyline;
+    QPointF *m_points = nullptr;
+    int m_room = 0;
+    int m_size = 0;
+    const QRectF m_clip;
+    const double m_left;
+    const double m_right;
+    const double m_top;
+    const double m_bottom;
+    // The stretch outside: from the inside point before it (-1: none), the
+    // edge its last points lie beyond and how many of them were written.
+    bool m_open = false;
+    int m_start = -1;
+    Side m_side = Unknown;
+    int m_run = 0;
+    QPolygonF m_stretch;
+};
+
+} // namespace
+
+struct FNWColumnLines::MapClipper::State
+{
+    State(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+        : xMap(xMap)
+        , yMap(yMap)
+        , writer(clip, polyline)
+        , polyline(polyline)
+    {
+    }
+    const QwtScaleMap xMap;
+    const QwtScaleMap yMap;
+    ClippedWriter writer;
+    QPolygonF &polyline;
+    bool any = false;
+    QPointF last;
+    bool lastExact = false;
+};
+
+namespace {
+
+QPolygonF &sized(QPolygonF &polyline, int count)
+{
+    polyline.resize(qMax(1, count));
+    return polyline;
+}
+
+} // namespace
+
+FNWColumnLines::MapClipper::MapClipper(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip,
+                                       QPolygonF &polyline, int count)
+    : m_state(new State(xMap, yMap, clip, sized(polyline, count)))
+{
+}
+
+FNWColumnLines::MapClipper::~MapClipper() = default;
+
+void FNWColumnLines::MapClipper::add(const QPointF *samples, int count)
+{
+    State &st = *m_state;
+    const QwtScaleMap &xMap = st.xMap;
+    const QwtScaleMap &yMap = st.yMap;
+    ClippedWriter &writer = st.writer;
+    QPointF last = st.last;
+    bool lastExact = st.lastExact;
+    bool any = st.any;
+    const int to = count - 1;
+    for (int i = 0; i <= to; ++i) {
+        if (lastExact) {
+            // The view's points inside, without a branch on whether each is kept.
+            i = writer.takeInside(samples, i, to, xMap, yMap, last);
+            if (i > to)
+                break;
+        }
+        const double x = xMap.transform(samples[i].x());
+        const double y = yMap.transform(samples[i].y());
+        // NaN fails the test and takes the long way, as in map().
+        const bool exact = std::fabs(x) < kExact && std::fabs(y) < kExact;
+        QPointF p;
+        if (Q_LIKELY(exact && lastExact)) {
+            p = QPointF(roundExact(x), roundExact(y));
+            if (p.x() == last.x() && p.y() == last.y())
+                continue;
+        } else {
+            p = exact ? QPointF(roundExact(x), roundExact(y)) : QPointF(roundFar(x), roundFar(y));
+            if (any && last == p)
+                continue;
+        }
+        any = true;
+        last = p;
+        lastExact = exact;
+        writer.add(p);
+        if (exact) {
+            // A long stretch beyond the top or bottom of a zoomed view is
+            // only scanned for where it ends.
+            i = writer.skipBeyond(samples, i + 1, to, xMap, yMap, last) - 1;
+        }
+    }
+    st.last = last;
+    st.lastExact = lastExact;
+    st.any = any;
+}
+
+void FNWColumnLines::MapClipper::finish()
+{
+    m_state->polyline.resize(m_state->writer.finish());
+}
+
+void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
+                                const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+{
+    MapClipper clipper(xMap, yMap, clip, polyline, to - from + 1);
+    clipper.add(samples + from, to - from + 1);
+    clipper.finish();
+}
+
 QPolygonF FNWColumnLines::clipped(const QPolygonF &polyline, const QRectF &clip)
 {
     QPolygonF result;

@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QwtScaleMap;
@@ -62,6 +63,33 @@ public:
     // clipper would give the polyline back as it is.
     static bool map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
                     const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline);
+
+    // The same samples mapped and then clipped as clipInto() clips them, in
+    // one pass into polyline: a point strictly inside is written as it comes,
+    // a stretch outside only as far as Qwt's clipper needs it (FNWClipRuns)
+    // and passed through that clipper once the polyline is back inside or
+    // ends. A zoomed view that the curve leaves often writes and reads no
+    // point twice, and needs no second buffer.
+    static void mapClipped(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
+                           const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline);
+    // The same for samples handed over in parts, one after another, of
+    // count samples in all: each part can be made just before it is mapped.
+    class MapClipper
+    {
+    public:
+        MapClipper(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline,
+                   int count);
+        ~MapClipper();
+        MapClipper(const MapClipper &) = delete;
+        MapClipper &operator=(const MapClipper &) = delete;
+        void add(const QPointF *samples, int count);
+        // Leaves polyline the clipped polyline.
+        void finish();
+
+    private:
+        struct State;
+        std::unique_ptr<State> m_state;
+    };
 
     // The polyline as QwtClipper::clipPolygonF(clip, polyline, false) gives it.
     // Its clipper cuts each segment on its own, edge by edge: where the points

@@ -19,6 +19,9 @@
 
 namespace {
 
+// Samples mapped per part: 128 KiB of points.
+constexpr int kMapPart = 8192;
+
 // The series' points where it hands them out as arrays: through array, or
 // all at once in samples for an array of Qwt's own series (held while it is
 // read); neither for any other series.
@@ -151,15 +154,23 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         // A replot that changed nothing the points depend on (another curve,
         // a pen, a marker) draws the polyline made before.
         if (key.stamp == 0 || !(kept.key == key)) {
-            const bool inside = FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap,
-                                                    clipRect, kept.mapped);
+            // Mapped and clipped in one pass: a zoomed view that the curve
+            // leaves and enters keeps only what the clipper needs of it. A
+            // series that makes its points makes them in parts that are
+            // still in the cache when they are mapped.
+            if (clipping) {
+                FNWColumnLines::MapClipper clipper(xMap, yMap, clipRect, kept.mapped, to - from + 1);
+                for (int part = from; part <= to; part += kMapPart) {
+                    const int end = qMin(to, part + kMapPart - 1);
+                    clipper.add(points.range(part, end), end - part + 1);
+                }
+                clipper.finish();
+            } else {
+                FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap, clipRect, kept.mapped);
+            }
             kept.start = 0;
             kept.count = kept.mapped.size();
-            // A zoomed view clips its two ends only: the points between them stay where they are.
-            kept.clips = clipping && !inside
-                && !FNWColumnLines::clipInPlace(kept.mapped, clipRect, kept.start, kept.count);
-            if (kept.clips)
-                FNWColumnLines::clipInto(kept.mapped, clipRect, kept.clipped);
+            kept.clips = false;
             kept.key = key;
         }
     } else {

@@ -307,6 +307,9 @@ void tst_ShapeCurvePixels::sameImageAsEveryPoint_data()
                                            << QwtInterval(-2, 10) << 0.0 << int(Array);
         QTest::newRow(name + " zoomed in deep") << count << int(AsRecorded) << QwtInterval(5.0, 5.05) << all
                                                 << 0.0 << int(Array);
+        // The middle of both scales: the curve stays beyond the top and the bottom for long stretches.
+        QTest::newRow(name + " zoomed in on both scales") << count << int(AsRecorded) << QwtInterval(4.8, 19.2)
+                                                          << QwtInterval(-17, 7) << 0.0 << int(Array);
         QTest::newRow(name + " rotated") << count << int(Rotated) << whole << all << dense << int(Array);
         QTest::newRow(name + " flipped") << count << int(Flipped) << whole << all << dense << int(Array);
         QTest::newRow(name + " flipped, zoomed in") << count << int(Flipped) << QwtInterval(14.2, 20.9)
@@ -381,6 +384,9 @@ void tst_ShapeCurvePixels::sameImageAtEveryPen_data()
         QTest::newRow(name + " rotated") << count << int(Rotated) << whole << all;
         QTest::newRow(name + " flipped, zoomed in") << count << int(Flipped) << QwtInterval(14.2, 20.9)
                                                     << QwtInterval(3, 11);
+        if (count == 1000000)
+            QTest::newRow(name + " zoomed in on both scales") << count << int(AsRecorded) << QwtInterval(4.8, 19.2)
+                                                              << QwtInterval(-17, 7);
     }
 }
 
@@ -630,6 +636,49 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper_data()
             wandering << QPointF(anywhere(generator), anywhere(generator));
     }
     QTest::newRow("leaves and enters often") << wandering;
+    // Long stretches beyond the top or the bottom alone, and ones that pass
+    // beyond the sides and corners, of whole and of fractional points, with
+    // repeats and single points out; starting and ending outside.
+    std::uniform_int_distribution<int> runs(1, 120);
+    std::uniform_int_distribution<int> kinds(0, 9);
+    std::uniform_real_distribution<double> above(-300, -0.2);
+    std::uniform_real_distribution<double> below(100.2, 400);
+    QPolygonF stretches;
+    for (int r = 0; r < 200; ++r) {
+        const int kind = kinds(generator);
+        const int n = runs(generator);
+        for (int i = 0; i < n; ++i) {
+            const double x = i % 9 == 0 ? std::round(inside(generator)) : inside(generator);
+            double y = inside(generator);
+            if (kind < 3)
+                y = above(generator);
+            else if (kind < 6)
+                y = below(generator);
+            else if (kind == 6)
+                stretches << QPointF(anywhere(generator), anywhere(generator));
+            else if (kind == 7 && i % 2 == 0)
+                y = i % 4 == 0 ? 100 : 0; // on the edges
+            stretches << QPointF(x, i % 5 == 1 ? stretches.last().y() : y);
+            if (i % 17 == 3)
+                stretches << stretches.last();
+        }
+    }
+    QTest::newRow("long stretches beyond the top and bottom") << stretches;
+    QPolygonF high;
+    for (int i = 0; i < 500; ++i)
+        high << QPointF(inside(generator), above(generator));
+    QTest::newRow("wholly beyond the top") << high;
+    // Beyond the top or the bottom, touching the edge, then on into a corner and back.
+    QTest::newRow("beyond the top and bottom into the corners")
+        << QPolygonF(inner
+                     + polygon({{50, -10}, {45, -12}, {40, -3}, {35, 0}, {30, -20}, {10, -30}, {-5, -40}, {-10, -35},
+                                {5, -20}, {20, -5}})
+                     + inner
+                     + polygon({{60, 110}, {80, 130}, {85, 100}, {90, 125}, {95, 120}, {105, 140}, {120, 150}, {99, 170},
+                                {70, 104}})
+                     + inner);
+    QTest::newRow("far out beyond the bottom")
+        << QPolygonF(inner + polygon({{50, 1e13}, {51, 2e13}, {52, 1e13 + 1}, {53, 500}, {60, 1e12}}) + inner);
 }
 
 // Only the stretches outside go through Qwt's clipper, with the same outcome, whatever the
@@ -657,6 +706,51 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper()
             // Exactly, not as QPointF's fuzzy comparison.
             QVERIFY2(clipped.at(i).x() == expected.at(i).x() && clipped.at(i).y() == expected.at(i).y(),
                      qPrintable(QString::number(i)));
+        }
+    }
+
+    // Mapped (each value to itself, rounded and weeded) and clipped in one
+    // pass, into a buffer that held more before: what Qwt's mapper and
+    // clipper make of the same points.
+    QwtPointMapper mapper;
+    mapper.setFlag(QwtPointMapper::RoundPoints, true);
+    mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
+    const QwtPointSeriesData series(polyline);
+    const QPolygonF mappedExpected = polyline.isEmpty()
+        ? QPolygonF()
+        : QwtClipper::clipPolygonF(clip, mapper.toPolygonF(QwtScaleMap(), QwtScaleMap(), &series, 0, polyline.size() - 1),
+                                   false);
+    QPolygonF mapped(QVector<QPointF>(7000, QPointF(-1, -1)));
+    if (!polyline.isEmpty())
+        FNWColumnLines::mapClipped(polyline.constData(), 0, polyline.size() - 1, QwtScaleMap(), QwtScaleMap(), clip,
+                                   mapped);
+    else
+        mapped.clear();
+    // And handed over in parts of one to a hundred points.
+    QPolygonF inParts(QVector<QPointF>(7000, QPointF(-1, -1)));
+    {
+        FNWColumnLines::MapClipper clipper(QwtScaleMap(), QwtScaleMap(), clip, inParts, polyline.size());
+        std::mt19937 parts(11u);
+        std::uniform_int_distribution<int> part(1, 100);
+        for (int at = 0; at < polyline.size();) {
+            const int n = qMin(part(parts), polyline.size() - at);
+            clipper.add(polyline.constData() + at, n);
+            at += n;
+        }
+        clipper.finish();
+    }
+    if (polyline.isEmpty())
+        inParts.clear();
+    for (const QPolygonF &result : {mapped, inParts}) {
+        QCOMPARE(result.size(), mappedExpected.size());
+        for (int i = 0; i < result.size(); ++i) {
+            QVERIFY2(result.at(i).x() == mappedExpected.at(i).x() && result.at(i).y() == mappedExpected.at(i).y(),
+                     qPrintable(QStringLiteral("mapped, point %1: %2,%3 instead of %4,%5")
+                                    .arg(i)
+                                    .arg(result.at(i).x())
+                                    .arg(result.at(i).y())
+                                    .arg(mappedExpected.at(i).x())
+                                    .arg(mappedExpected.at(i).y())));
         }
     }
 }
