@@ -89,7 +89,9 @@ void KessaPCMeasurement::updateStatisticsOfChangedBars()
         updateStatistics();
 }
 
-// FNV-1a over what the items are made of: the kind and every bar's value.
+// FNV-1a over what the items are made of: the kinds of details held and
+// every bar's value. Details of neither kind that become slip-ring details
+// get the results of their bars.
 quint64 KessaPCMeasurement::barsFingerprint() const
 {
     quint64 hash = 14695981039346656037ULL;
@@ -99,7 +101,7 @@ quint64 KessaPCMeasurement::barsFingerprint() const
             hash *= 1099511628211ULL;
         }
     };
-    add(hasCommutatorDetails ? 1u : 0u);
+    add((hasCommutatorDetails ? 1u : 0u) | (hasSlipRingDetails ? 2u : 0u));
     add(quint32(barCount()));
     for (int i = 0; i < barCount(); ++i)
         add(quint32(barValue(i)));

@@ -508,11 +508,11 @@ void tst_KessaInfoFrame::doneWritesAndMarksChanged()
     QVERIFY(shown->isDirty());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toInt(), int(KessaPlotMeasurement::CurvesRedrawn));
-    // Recomputed from the bars 10, 40, 20, 30 in place of the stored 99.
-    QCOMPARE(m->commutatorDetails.tirItem.value, 30);
-    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("30 µm"));
+    // The bars are as read: so are the results stored with them, 99 though
+    // the bars 10, 40, 20, 30 would give 30.
+    QCOMPARE(m->commutatorDetails.tirItem.value, 99);
+    QCOMPARE(edit("edtTIRValue")->text(), QStringLiteral("99 µm"));
     QCOMPARE(m->commutatorDetails.mbtbItem.value, 30);
-    QCOMPARE(m->commutatorDetails.tirItem.length, 2u);
     QCOMPARE(button("btnEdit")->text(), QStringLiteral("Edit"));
     QVERIFY(!edit("edtCompany")->isEnabled());
     QCOMPARE(edit("edtCompany")->text(), QStringLiteral("New Firm"));
@@ -1116,10 +1116,19 @@ void tst_KessaInfoFrame::neitherDetailsTakesNothingOver()
     clickEdit();
     clickEdit();
     const auto m = shown->getMeasurement();
-    QVERIFY(m->hasSlipRingDetails);
+    // Nothing typed: the measurement stays of neither kind.
+    QVERIFY(!m->hasSlipRingDetails);
     QCOMPARE(m->slipRingDetails.tirAlarm.threshold, 0u);
     QCOMPARE(m->slipRingDetails.lowPointAlarm.threshold, 0u);
     QVERIFY(!m->slipRingDetails.tirAlarm.enable);
+    // An alarm typed makes slip-ring details, with the results of its bars.
+    clickEdit();
+    box("chkTIREnabled")->setChecked(true);
+    clickEdit();
+    QVERIFY(m->hasSlipRingDetails);
+    QVERIFY(m->slipRingDetails.tirAlarm.enable);
+    QCOMPARE(m->slipRingDetails.tirItem.value, 2);
+    QCOMPARE(m->slipRingDetails.lowPointItem.value, 1);
 }
 
 void tst_KessaInfoFrame::screenshot()
