@@ -64,8 +64,9 @@ public:
     static bool map(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,
                     const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline);
 
-    // The same samples mapped and then clipped as clipInto() clips them, in
-    // one pass into polyline: a point strictly inside is written as it comes,
+    // The same samples mapped and then clipped as
+    // QwtClipper::clipPolygonF(clip, mapped, false) clips them, in one pass
+    // into polyline: a point strictly inside is written as it comes,
     // a stretch outside only as far as Qwt's clipper needs it (FNWClipRuns)
     // and passed through that clipper once the polyline is back inside or
     // ends. A zoomed view that the curve leaves often writes and reads no
@@ -90,18 +91,6 @@ public:
         struct State;
         std::unique_ptr<State> m_state;
     };
-
-    // The polyline as QwtClipper::clipPolygonF(clip, polyline, false) gives it.
-    // Its clipper cuts each segment on its own, edge by edge: where the points
-    // between the first and the last one strictly inside all are so, only the
-    // ends before and after them go through it, not four copies of the whole.
-    static QPolygonF clipped(const QPolygonF &polyline, const QRectF &clip);
-    // The same into result, which keeps its memory for the next polyline.
-    static void clipInto(const QPolygonF &polyline, const QRectF &clip, QPolygonF &result);
-    // The same within polyline, where the clipped ends fit in the places of
-    // the ends they came from: the clipped polyline is count points from
-    // start. Returns false, and changes nothing, where they do not.
-    static bool clipInPlace(QPolygonF &polyline, const QRectF &clip, int &start, int &count);
 
     // Whether the samples' x never falls (and none is NaN).
     static bool ascending(const QPointF *samples, int from, int to);

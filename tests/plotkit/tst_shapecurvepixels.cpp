@@ -681,37 +681,13 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper_data()
         << QPolygonF(inner + polygon({{50, 1e13}, {51, 2e13}, {52, 1e13 + 1}, {53, 500}, {60, 1e12}}) + inner);
 }
 
-// Only the stretches outside go through Qwt's clipper, with the same outcome, whatever the
-// polygon written into held before.
+// Mapped (each value to itself, rounded and weeded) and clipped in one pass,
+// into a buffer that held more before: what Qwt's mapper and clipper make of
+// the same points. Only the stretches outside go through Qwt's clipper.
 void tst_ShapeCurvePixels::clipsAsQwtsClipper()
 {
     QFETCH(QPolygonF, polyline);
     const QRectF clip(0, 0, 100, 100);
-    const QPolygonF expected = QwtClipper::clipPolygonF(clip, polyline, false);
-    // Into a new polygon, and into one that holds a longer polyline clipped before.
-    QPolygonF reused(QVector<QPointF>(5000, QPointF(-1, -1)));
-    FNWColumnLines::clipInto(polyline, clip, reused);
-    // Within the polyline itself, where the clipped ends fit.
-    QPolygonF inPlace = polyline;
-    int start = 0;
-    int count = 0;
-    QList<QPolygonF> results{FNWColumnLines::clipped(polyline, clip), reused};
-    if (FNWColumnLines::clipInPlace(inPlace, clip, start, count))
-        results << inPlace.mid(start, count);
-    else
-        QCOMPARE(inPlace, polyline);
-    for (const QPolygonF &clipped : qAsConst(results)) {
-        QCOMPARE(clipped.size(), expected.size());
-        for (int i = 0; i < clipped.size(); ++i) {
-            // Exactly, not as QPointF's fuzzy comparison.
-            QVERIFY2(clipped.at(i).x() == expected.at(i).x() && clipped.at(i).y() == expected.at(i).y(),
-                     qPrintable(QString::number(i)));
-        }
-    }
-
-    // Mapped (each value to itself, rounded and weeded) and clipped in one
-    // pass, into a buffer that held more before: what Qwt's mapper and
-    // clipper make of the same points.
     QwtPointMapper mapper;
     mapper.setFlag(QwtPointMapper::RoundPoints, true);
     mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
