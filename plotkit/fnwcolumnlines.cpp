@@ -1,4 +1,5 @@
 #include "fnwcolumnlines_p.h"
+#include "fnwpolygonclip_p.h"
 
 #include <qwt_clipper.h>
 #include <qwt_painter.h>
@@ -258,18 +259,15 @@ void samplesBetween(const QwtScaleMap &map, double &low, double &high)
 // as they are mapped. Qwt's clipper cuts each segment on its own and passes a
 // point strictly inside unchanged, so only the stretches outside go through
 // it, each with the inside point on either side; of a run of points beyond
-// one edge alone only the first and the last are kept for it, as FNWClipRuns
-// keeps them: the others give nothing at that edge and pass the ones before.
+// one edge alone only the first and the last are kept for it (FNWEdgeRun):
+// the others give nothing at that edge and pass the ones before.
 class ClippedWriter
 {
 public:
     ClippedWriter(const QRectF &clip, QPolygonF &polyline)
         : m_polyline(polyline)
         , m_clip(clip)
-        , m_left(clip.left())
-        , m_right(clip.right())
-        , m_top(clip.top())
-        , m_bottom(clip.bottom())
+        , m_edges(clip)
     {
         m_points = polyline.data();
         m_room = polyline.size();
@@ -279,7 +277,7 @@ public:
     {
         if (Q_UNLIKELY(m_size == m_room))
             grow();
-        if (p.x() > m_left && p.x() < m_right && p.y() > m_top && p.y() < m_bottom) {
+        if (m_edges.isInside(p)) {
             if (m_open)
                 close(&p);
             else
@@ -296,22 +294,23 @@ public:
     int skipBeyond(const QPointF *samples, int i, int to, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                    QPointF &last)
     {
-        if (!(m_open && m_run >= 2 && m_side != Unknown))
+        if (!(m_open && m_run.ongoing()))
             return i;
         // Where a mapped point lies beyond that edge whatever its rounding: a
         // pixel off it, within the others, and exact; as samples, so that
         // most are only compared. Only a point nearer is mapped and rounded.
-        double xLow = m_left + 1.0;
-        double xHigh = m_right - 1.0;
+        const FNWClipEdges::Side side = m_run.side;
+        double xLow = m_edges.left + 1.0;
+        double xHigh = m_edges.right - 1.0;
         double yLow = -kExact;
         double yHigh = kExact;
-        if (m_side == Left || m_side == Right) {
-            xLow = m_side == Left ? -kExact : m_right + 1.0;
-            xHigh = m_side == Left ? m_left - 1.0 : kExact;
-        } else if (m_side == Top) {
-            yHigh = m_top - 1.0;
+        if (side == FNWClipEdges::Left || side == FNWClipEdges::Right) {
+            xLow = side == FNWClipEdges::Left ? -kExact : m_edges.right + 1.0;
+            xHigh = side == FNWClipEdges::Left ? m_edges.left - 1.0 : kExact;
+        } else if (side == FNWClipEdges::Top) {
+            yHigh = m_edges.top - 1.0;
         } else {
-            yLow = m_bottom + 1.0;
+            yLow = m_edges.bottom + 1.0;
         }
         samplesBetween(xMap, xLow, xHigh);
         samplesBetween(yMap, yLow, yHigh);
@@ -327,7 +326,7 @@ public:
             const double y = yMap.transform(sy);
             // NaN fails the test and ends the stretch, as any point that is not exact.
             if (!(std::fabs(x) < kExact && std::fabs(y) < kExact)
-                || sideOf(QPointF(roundExact(x), roundExact(y))) != m_side)
+                || m_edges.sideOf(QPointF(roundExact(x), roundExact(y))) != side)
                 break;
             beyond = i;
         }
@@ -348,10 +347,10 @@ public:
     {
         if (m_open)
             return i;
-        const double left = m_left;
-        const double right = m_right;
-        const double top = m_top;
-        const double bottom = m_bottom;
+        const double left = m_edges.left;
+        const double right = m_edges.right;
+        const double top = m_edges.top;
+        const double bottom = m_edges.bottom;
         QPointF *points = m_points;
         // One place is kept for the repeat written after the last point.
         const int room = m_room - 1;
@@ -383,24 +382,6 @@ public:
     }
 
 private:
-    // Unknown: on an edge between two others, or not a number.
-    enum Side { Unknown, Left, Right, Top, Bottom };
-
-    Side sideOf(const QPointF &p) const
-    {
-        if (p.x() < m_left)
-            return Left;
-        if (p.x() > m_right)
-            return Right;
-        if (!(p.x() >= m_left && p.x() <= m_right))
-            return Unknown;
-        if (p.y() < m_top)
-            return Top;
-        if (p.y() > m_bottom)
-            return Bottom;
-        return Unknown;
-    }
-
     Q_NEVER_INLINE void grow()
     {
         m_polyline.resize(qMax(16, 2 * m_room));
@@ -414,17 +395,12 @@ private:
             m_open = true;
             // The point written last lies strictly inside, if there is one.
             m_start = m_size - 1;
-            m_side = Unknown;
-            m_run = 0;
+            m_run = FNWEdgeRun();
         }
-        const Side side = sideOf(p);
-        if (side == m_side && side != Unknown && m_run >= 2) {
+        if (m_run.replacesLast(m_edges.sideOf(p)))
             m_points[m_size - 1] = p;
-            return;
-        }
-        m_points[m_size++] = p;
-        m_run = side == m_side ? m_run + 1 : 1;
-        m_side = side;
+        else
+            m_points[m_size++] = p;
     }
 
     // The open stretch through Qwt's clipper, with back, the inside point
@@ -451,16 +427,12 @@ private:
     int m_room = 0;
     int m_size = 0;
     const QRectF m_clip;
-    const double m_left;
-    const double m_right;
-    const double m_top;
-    const double m_bottom;
+    const FNWClipEdges m_edges;
     // The stretch outside: from the inside point before it (-1: none), the
     // edge its last points lie beyond and how many of them were written.
     bool m_open = false;
     int m_start = -1;
-    Side m_side = Unknown;
-    int m_run = 0;
+    FNWEdgeRun m_run;
     QPolygonF m_stretch;
 };
 

@@ -11,28 +11,80 @@
 
 // Shared by the linear and the polar bar curve; not part of the libraries' API.
 
+// The clip rectangle's edges in the order Qwt's clipper cuts at them (left,
+// right, top, bottom), and where a point lies against them.
+struct FNWClipEdges
+{
+    // Unknown: inside, on an edge between two others, or not a number.
+    enum Side { Unknown, Left, Right, Top, Bottom };
+
+    explicit FNWClipEdges(const QRectF &rect)
+        : left(rect.left())
+        , right(rect.right())
+        , top(rect.top())
+        , bottom(rect.bottom())
+    {
+    }
+
+    bool isInside(const QPointF &p) const { return p.x() > left && p.x() < right && p.y() > top && p.y() < bottom; }
+
+    // The first edge in that order that p lies beyond, within the ones before.
+    Side sideOf(const QPointF &p) const
+    {
+        if (p.x() < left)
+            return Left;
+        if (p.x() > right)
+            return Right;
+        if (!(p.x() >= left && p.x() <= right))
+            return Unknown;
+        if (p.y() < top)
+            return Top;
+        if (p.y() > bottom)
+            return Bottom;
+        return Unknown;
+    }
+
+    const double left;
+    const double right;
+    const double top;
+    const double bottom;
+};
+
+// Of a run of points that lie beyond one edge and within the edges clipped
+// before it only the first and the last go to the clipper: it passes such a
+// run unchanged at the earlier edges and drops the segments within it at its own.
+struct FNWEdgeRun
+{
+    // Whether a point beyond side takes the place of the one kept before it.
+    bool replacesLast(FNWClipEdges::Side beyond)
+    {
+        if (beyond == side && beyond != FNWClipEdges::Unknown && count >= 2)
+            return true;
+        count = beyond == side ? count + 1 : 1;
+        side = beyond;
+        return false;
+    }
+
+    // Whether the points kept last are such a run of two or more.
+    bool ongoing() const { return count >= 2 && side != FNWClipEdges::Unknown; }
+
+    FNWClipEdges::Side side = FNWClipEdges::Unknown;
+    int count = 0;
+};
+
 // Every point strictly inside: clipping to the rectangle would give the
 // polygon back unchanged, so the clipper's copies can be skipped.
 inline bool fnwLiesInside(const QPolygonF &polygon, const QRectF &rect)
 {
-    const double left = rect.left();
-    const double right = rect.right();
-    const double top = rect.top();
-    const double bottom = rect.bottom();
-    for (const QPointF &p : polygon) {
-        if (!(p.x() > left && p.x() < right && p.y() > top && p.y() < bottom))
-            return false;
-    }
-    return true;
+    const FNWClipEdges edges(rect);
+    return std::all_of(polygon.cbegin(), polygon.cend(), [&edges](const QPointF &p) { return edges.isInside(p); });
 }
 
 // Gathers a polyline into a caller's array and gives what
 // QwtClipper::clipPolygonF(rect, polyline, false) gives for it, point for
 // point, with little of the clipper's work:
-// - Of a run of points that lie beyond one edge and within the edges clipped
-//   before it (left, right, top, bottom), only the first and the last are
-//   kept: the clipper passes such a run unchanged at the earlier edges and
-//   drops the segments within it at its own edge.
+// - Of a run of points beyond one edge only the first and the last are kept
+//   (FNWEdgeRun).
 // - A point strictly inside passes every edge unchanged, and the clipper's
 //   output from the segments before it and after it only meets there: only
 //   the pieces between such points that hold other points go through it.
@@ -43,37 +95,30 @@ public:
     FNWClipRuns(const QRectF &rect, QPointF *out)
         : m_out(out)
         , m_rect(rect)
-        , m_left(rect.left())
-        , m_right(rect.right())
-        , m_top(rect.top())
-        , m_bottom(rect.bottom())
+        , m_edges(rect)
     {
     }
 
     void append(const QPointF &p)
     {
-        if (isInside(p)) {
+        if (m_edges.isInside(p)) {
             if (m_open) {
                 m_pieces.append(Piece{ m_start, m_size });
                 m_open = false;
             }
             m_lastInside = m_size;
             m_out[m_size++] = p;
-            m_side = Unknown;
+            m_run.side = FNWClipEdges::Unknown;
             return;
         }
         if (!m_open) {
             m_open = true;
             m_start = qMax(0, m_lastInside);
         }
-        const Side side = sideOf(p);
-        if (side == m_side && side != Unknown && m_run >= 2) {
+        if (m_run.replacesLast(m_edges.sideOf(p)))
             m_out[m_size - 1] = p;
-            return;
-        }
-        m_out[m_size++] = p;
-        m_run = side == m_side ? m_run + 1 : 1;
-        m_side = side;
+        else
+            m_out[m_size++] = p;
     }
 
     // As append() for each point, with less work where all lie strictly
@@ -85,7 +130,7 @@ public:
         static_assert(N > 1, "a run of points");
         bool inside = true;
         for (int i = 0; i < N; ++i)
-            inside = isInside(points[i]) && inside;
+            inside = m_edges.isInside(points[i]) && inside;
         if (inside) {
             if (m_open) {
                 m_pieces.append(Piece{ m_start, m_size });
@@ -95,13 +140,13 @@ public:
                 m_out[m_size + i] = points[i];
             m_size += N;
             m_lastInside = m_size - 1;
-            m_side = Unknown;
+            m_run.side = FNWClipEdges::Unknown;
             return;
         }
-        const Side side = sideOf(points[0]);
-        bool oneSide = side != Unknown;
+        const FNWClipEdges::Side side = m_edges.sideOf(points[0]);
+        bool oneSide = side != FNWClipEdges::Unknown;
         for (int i = 1; i < N; ++i)
-            oneSide = sideOf(points[i]) == side && oneSide;
+            oneSide = m_edges.sideOf(points[i]) == side && oneSide;
         if (oneSide) {
             append(points[0]);
             append(points[N - 1]);
@@ -142,8 +187,6 @@ public:
     int size() const { return m_size; }
 
 private:
-    // Unknown: inside, on an edge between two others, or not a number.
-    enum Side { Unknown, Left, Right, Top, Bottom };
     // Points first to last, each end strictly inside or an end of the polyline.
     struct Piece
     {
@@ -151,35 +194,11 @@ private:
         int last;
     };
 
-    bool isInside(const QPointF &p) const
-    {
-        return p.x() > m_left && p.x() < m_right && p.y() > m_top && p.y() < m_bottom;
-    }
-
-    Side sideOf(const QPointF &p) const
-    {
-        if (p.x() < m_left)
-            return Left;
-        if (p.x() > m_right)
-            return Right;
-        if (!(p.x() >= m_left && p.x() <= m_right))
-            return Unknown;
-        if (p.y() < m_top)
-            return Top;
-        if (p.y() > m_bottom)
-            return Bottom;
-        return Unknown;
-    }
-
     QPointF *m_out;
     int m_size = 0;
     const QRectF m_rect;
-    const double m_left;
-    const double m_right;
-    const double m_top;
-    const double m_bottom;
-    Side m_side = Unknown;
-    int m_run = 0;
+    const FNWClipEdges m_edges;
+    FNWEdgeRun m_run;
     int m_lastInside = -1;
     bool m_open = false;
     int m_start = 0;
