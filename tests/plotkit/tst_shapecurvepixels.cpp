@@ -137,6 +137,16 @@ private:
     mutable QVector<QPointF> range;
 };
 
+// The plot replotted and rendered on white.
+QImage renderedOnWhite(QwtPlot &plot)
+{
+    plot.replot();
+    QImage rendered(plot.size(), QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::white);
+    plot.render(&rendered);
+    return rendered;
+}
+
 QImage render(QwtPlotCurve *curve, const QVector<QPointF> &points, const View &view, const QPen &pen,
               Series kind = Array)
 {
@@ -151,11 +161,7 @@ QImage render(QwtPlotCurve *curve, const QVector<QPointF> &points, const View &v
     else
         curve->setData(new PointByPoint(points));
     curve->attach(&plot);
-    plot.replot();
-    QImage image(kPlotSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    plot.render(&image);
-    return image;
+    return renderedOnWhite(plot);
 }
 
 int pixelsOf(const QImage &image, const QColor &color)
@@ -467,13 +473,6 @@ void tst_ShapeCurvePixels::keptPolylineFollowsEveryChange()
         plots[i].setAxisScale(QwtPlot::xBottom, 0, kBars);
         plots[i].setAxisScale(QwtPlot::yLeft, -25, 15);
     }
-    const auto image = [](QwtPlot &plot) {
-        plot.replot();
-        QImage rendered(plot.size(), QImage::Format_ARGB32_Premultiplied);
-        rendered.fill(Qt::white);
-        plot.render(&rendered);
-        return rendered;
-    };
 
     const QList<QPair<QString, std::function<void(QwtPlot &, QwtPlotCurve *)>>> changes{
         {QStringLiteral("nothing"), [](QwtPlot &, QwtPlotCurve *) {}},
@@ -500,8 +499,8 @@ void tst_ShapeCurvePixels::keptPolylineFollowsEveryChange()
     for (const auto &change : changes) {
         for (int i = 0; i < 2; ++i)
             change.second(plots[i], curves[i]);
-        const QImage kept = image(plots[0]);
-        QVERIFY2(differingPixels(kept, image(plots[1])) == 0, qPrintable(change.first));
+        const QImage kept = renderedOnWhite(plots[0]);
+        QVERIFY2(differingPixels(kept, renderedOnWhite(plots[1])) == 0, qPrintable(change.first));
         if (change.first != QLatin1String("nothing"))
             QVERIFY2(kept != before, qPrintable(change.first));
         before = kept;
@@ -539,21 +538,14 @@ void tst_ShapeCurvePixels::curvesDrawnInTurnKeepTheirOwnPolylines()
             curve->attach(&plots[p]);
         }
     }
-    const auto image = [](QwtPlot &plot) {
-        plot.replot();
-        QImage rendered(plot.size(), QImage::Format_ARGB32_Premultiplied);
-        rendered.fill(Qt::white);
-        plot.render(&rendered);
-        return rendered;
-    };
     for (int round = 0; round < 3; ++round) {
         if (round == 2) {
             plots[1].setAxisScale(QwtPlot::xBottom, 3, 9);
             plots[3].setAxisScale(QwtPlot::xBottom, 3, 9);
         }
         for (int p = 0; p < 2; ++p) {
-            const QImage ours = image(plots[p]);
-            QVERIFY2(differingPixels(ours, image(plots[p + 2])) == 0,
+            const QImage ours = renderedOnWhite(plots[p]);
+            QVERIFY2(differingPixels(ours, renderedOnWhite(plots[p + 2])) == 0,
                      qPrintable(QStringLiteral("round %1, plot %2").arg(round).arg(p)));
             QVERIFY(pixelsOf(ours, colors[0]) > 0 && pixelsOf(ours, colors[1]) > 0);
         }
@@ -593,11 +585,7 @@ void tst_ShapeCurvePixels::makesOnlyTheViewsPoints()
     ours->setStyle(QwtPlotCurve::Lines);
     ours->setPen(programPen());
     ours->attach(&plot);
-    plot.replot();
-    QImage image(kPlotSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    plot.render(&image);
-    QCOMPARE(differingPixels(full, image), 0);
+    QCOMPARE(differingPixels(full, renderedOnWhite(plot)), 0);
     QCOMPARE(series->allAsked, 0);
     // The view's share of the samples, and a few pixel columns more: the clip
     // reaches a pixel beyond the canvas.
