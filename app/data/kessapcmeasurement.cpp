@@ -89,22 +89,22 @@ void KessaPCMeasurement::updateStatisticsOfChangedBars()
         updateStatistics();
 }
 
-// FNV-1a over what the items are made of: the kinds of details held and
+// FNV-1a, by words, over what the items are made of: the kinds of details held and
 // every bar's value. Details of neither kind that become slip-ring details
 // get the results of their bars.
 quint64 KessaPCMeasurement::barsFingerprint() const
 {
+    // A word at a time: every file read takes one, and its bars are many.
     quint64 hash = 14695981039346656037ULL;
     const auto add = [&hash](quint32 word) {
-        for (int byte = 0; byte < 4; ++byte) {
-            hash ^= (word >> (8 * byte)) & 0xFFu;
-            hash *= 1099511628211ULL;
-        }
+        hash ^= word;
+        hash *= 1099511628211ULL;
     };
     add((hasCommutatorDetails ? 1u : 0u) | (hasSlipRingDetails ? 2u : 0u));
-    add(quint32(barCount()));
-    for (int i = 0; i < barCount(); ++i)
-        add(quint32(barValue(i)));
+    const QSharedPointer<KessaBarData> bars = getBarData();
+    add(quint32(bars->data.size()));
+    for (const auto &bar : bars->data)
+        add(quint32(bar.value));
     return hash;
 }
 
