@@ -27,6 +27,7 @@
 #include <qwt_point_polar.h>
 #include <qwt_polar_canvas.h>
 #include <qwt_polar_curve.h>
+#include <qwt_scale_map.h>
 #include <qwt_text.h>
 
 #include <QAbstractEventDispatcher>
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -57,6 +59,8 @@ constexpr int kHoverMoves = 50;
 constexpr int kDrags = 10;
 constexpr int kDragMoves = 5;
 constexpr int kRotations = 10;
+// A zoom drag flatter than the zoomer's margin (50 px) zooms the x range alone.
+constexpr int kZoomHeight = 100;
 // A step ends once no event came for this long.
 constexpr int kIdleMs = 50;
 constexpr int kBars = 24;
@@ -187,8 +191,8 @@ struct Shown
 struct Side
 {
     std::unique_ptr<KessaMainWindow> window;
-    std::function<void()> prepareRotation;  // untimed
-    std::function<void()> rotate;
+    std::function<void(bool clockwise)> prepareRotation; // untimed
+    std::function<void(bool clockwise)> rotate;
     std::function<void()> switchUnits;
 };
 
@@ -253,8 +257,10 @@ Side ours(const QString &folder, int count)
     plotList->select(QItemSelection(plotList->model()->index(0, 0), plotList->model()->index(count - 1, 0)),
                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCoreApplication::processEvents();
-    side.prepareRotation = [] {};
-    side.rotate = [actions] { actions->getRotateClockwiseAction()->trigger(); };
+    side.prepareRotation = [](bool) {};
+    side.rotate = [actions](bool clockwise) {
+        (clockwise ? actions->getRotateClockwiseAction() : actions->getRotateCounterClockwiseAction())->trigger();
+    };
     side.switchUnits = [actions] { actions->getImperialAction()->trigger(); };
     return side;
 }
@@ -295,6 +301,13 @@ struct PolarCurve
         return sum / bars.size();
     }
 };
+
+// Values turned by one bar: clockwise the last bar's come first.
+void turn(QVector<double> &values, bool clockwise)
+{
+    const int bar = values.size() / kBars;
+    std::rotate(values.begin(), clockwise ? values.end() - bar : values.begin() + bar, values.end());
+}
 
 // The same points on plain Qwt curves in a window of its own: Qwt's defaults
 // (ClipPolygons and FilterPoints, no antialiasing), the Lines style, our pens.
@@ -367,26 +380,25 @@ Side reference(KessaMainWindow *model)
             QObject::disconnect(KessaLocaleUnits::instance(), nullptr, listener, nullptr);
     }
 
-    // The points rotated by one bar's samples as the program's clockwise turn
-    // does (the last bar's samples come first), made before the timed step.
-    side.prepareRotation = [linear, polar] {
+    // The points rotated by one bar's samples as the program's turns do (the
+    // last bar's samples come first clockwise), made before the timed step.
+    side.prepareRotation = [linear, polar](bool clockwise) {
         for (auto &curve : *linear) {
-            QVector<double> &h = curve.heights;
-            std::rotate(h.begin(), h.end() - h.size() / kBars, h.end());
-            curve.placeHeights(h);
+            turn(curve.heights, clockwise);
+            curve.placeHeights(curve.heights);
         }
         for (auto &curve : *polar) {
             QVector<QwtPointPolar> &p = curve.points;
-            const int shift = p.size() / kBars;
             QVector<double> r(p.size());
             for (int i = 0; i < p.size(); ++i)
-                r[i] = p.at((i + p.size() - shift) % p.size()).radius();
+                r[i] = p.at(i).radius();
+            turn(r, clockwise);
             for (int i = 0; i < p.size(); ++i)
                 p[i].setRadius(r.at(i));
-            std::rotate(curve.heights.begin(), curve.heights.end() - shift, curve.heights.end());
+            turn(curve.heights, clockwise);
         }
     };
-    side.rotate = [linear, polar, chart, radial] {
+    side.rotate = [linear, polar, chart, radial](bool) {
         for (auto &curve : *linear)
             curve.curve->setSamples(curve.points);
         chart->replot();
@@ -443,15 +455,70 @@ QImage canvasImage(QWidget *canvas)
     return image;
 }
 
+// A chart's points, as its curves hold them when plotted.
+using ChartPoints = QVector<QVector<QPointF>>;
+
+ChartPoints chartPoints(KessaMainWindow *window)
+{
+    ChartPoints points;
+    for (const QwtPlotCurve *curve : window->widgetProvider()->getLinearPlot()->getCurves()) {
+        QVector<QPointF> samples(int(curve->dataSize()));
+        for (int i = 0; i < samples.size(); ++i)
+            samples[i] = curve->sample(i);
+        points.append(samples);
+    }
+    return points;
+}
+
+// The zoom drags, chosen from the points on the views of the window driven
+// first; the other window gets the same.
+struct Zooms
+{
+    ChartPoints points;
+    std::vector<QRect> drags;
+};
+
+// A zoom as a user's: the middle of the view across, and down from the highest
+// to the lowest of the points in that stretch, with a margin, so that every
+// view holds curves. In canvas pixels of the chart's current scales.
+QRect zoomOnto(const QwtPlot *chart, const ChartPoints &points, const QRect &area)
+{
+    const QRect canvas = chart->canvas()->rect();
+    const int left = area.left() + area.width() / 5;
+    const int right = area.right() - area.width() / 5;
+    const QwtScaleMap xMap = chart->canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = chart->canvasMap(QwtPlot::yLeft);
+    const double from = qMin(xMap.invTransform(left), xMap.invTransform(right));
+    const double to = qMax(xMap.invTransform(left), xMap.invTransform(right));
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const QVector<QPointF> &curve : points) {
+        for (const QPointF &p : curve) {
+            if (p.x() >= from && p.x() <= to) {
+                low = qMin(low, p.y());
+                high = qMax(high, p.y());
+            }
+        }
+    }
+    if (low > high)
+        return QRect(QPoint(left, area.top()), QPoint(right, area.bottom()));
+    const double top = qMin(yMap.transform(low), yMap.transform(high));
+    const double bottom = qMax(yMap.transform(low), yMap.transform(high));
+    const int height = qMin(canvas.height(), qMax(kZoomHeight, int(1.2 * (bottom - top))));
+    const int y = qBound(canvas.top(), int((top + bottom - height) / 2), canvas.bottom() + 1 - height);
+    return QRect(left, y, right - left + 1, height);
+}
+
 // The user's sequence: the chart shown, hover moves, zoom and pan drags,
 // rotations, a unit switch, the radial chart shown. After each kind of step,
 // untimed, the canvases shown are kept in shown.
-Sequence drive(Side &side, StepClock &clock, std::vector<Shown> *shown)
+Sequence drive(Side &side, StepClock &clock, Zooms *zooms, std::vector<Shown> *shown)
 {
     Sequence s;
     KessaMainWindow *window = side.window.get();
     QWindow *handle = window->windowHandle();
-    QWidget *canvas = window->widgetProvider()->getLinearPlot()->canvas();
+    KessaPCLinearPlot *chart = window->widgetProvider()->getLinearPlot();
+    QWidget *canvas = chart->canvas();
     QWidget *radialCanvas = window->widgetProvider()->getPolarPlot()->canvas();
     const auto keep = [&](const char *step) {
         Shown images{QLatin1String(step), QImage(), QImage()};
@@ -471,8 +538,9 @@ Sequence drive(Side &side, StepClock &clock, std::vector<Shown> *shown)
     s.tabsShown += s.tabs;
     keep("chart shown");
     const QRect area = canvas->rect().adjusted(60, 60, -60, -60);
+    // A point of the canvas given in fractions of the area.
     const auto at = [&](double fx, double fy) {
-        return canvas->mapTo(window, QPoint(area.left() + int(fx * area.width()), area.top() + int(fy * area.height())));
+        return QPoint(area.left() + int(fx * area.width()), area.top() + int(fy * area.height()));
     };
     const auto mouse = [&](const std::function<void()> &act) {
         const Step step = add(clock.run(act));
@@ -480,50 +548,57 @@ Sequence drive(Side &side, StepClock &clock, std::vector<Shown> *shown)
         return step;
     };
     for (int i = 0; i < kHoverMoves; ++i) {
-        const QPoint to = at(0.05 + 0.9 * i / kHoverMoves, 0.5 + 0.3 * ((i % 7) - 3) / 7.0);
+        const QPoint to = canvas->mapTo(window, at(0.05 + 0.9 * i / kHoverMoves, 0.5 + 0.3 * ((i % 7) - 3) / 7.0));
         const Step step = mouse([&] { QTest::mouseMove(handle, to); });
         s.hover = qMax(s.hover, step.stall);
         s.hovers += step.wall;
     }
     keep("hover");
-    // Returns the drag's wall time.
-    const auto drag = [&](Qt::MouseButton button, double fromX, double toX, double fromY, double toY) {
-        Step step = mouse([&] { QTest::mousePress(handle, button, Qt::NoModifier, at(fromX, fromY)); });
+    // From and to in canvas pixels; returns the drag's wall time.
+    const auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+        from = canvas->mapTo(window, from);
+        to = canvas->mapTo(window, to);
+        Step step = mouse([&] { QTest::mousePress(handle, button, Qt::NoModifier, from); });
         s.drag = qMax(s.drag, step.stall);
         double whole = step.stall;
         double wall = step.wall;
         for (int m = 1; m <= kDragMoves; ++m) {
-            const double f = double(m) / kDragMoves;
-            const QPoint to = at(fromX + (toX - fromX) * f, fromY + (toY - fromY) * f);
-            step = mouse([&] { QTest::mouseMove(handle, to); });
+            const QPoint through = from + (to - from) * m / kDragMoves;
+            step = mouse([&] { QTest::mouseMove(handle, through); });
             s.drag = qMax(s.drag, step.stall);
             whole += step.stall;
             wall += step.wall;
         }
-        step = mouse([&] { QTest::mouseRelease(handle, button, Qt::NoModifier, at(toX, toY)); });
+        step = mouse([&] { QTest::mouseRelease(handle, button, Qt::NoModifier, to); });
         s.drag = qMax(s.drag, step.stall);
         s.wholeDrag = qMax(s.wholeDrag, whole + step.stall);
         return wall + step.wall;
     };
-    // The views narrow onto a part that may hold no curve at the end: the
-    // first drag of each kind is compared as well.
     for (int i = 0; i < kDrags; ++i) {
-        s.zooms += drag(Qt::LeftButton, 0.2, 0.8, 0.2, 0.8);
+        if (zooms->drags.size() == size_t(i))
+            zooms->drags.push_back(zoomOnto(chart, zooms->points, area));
+        const QRect onto = zooms->drags.at(size_t(i));
+        s.zooms += drag(Qt::LeftButton, onto.topLeft(), onto.bottomRight());
         if (i == 0)
             keep("first zoom");
     }
     keep("zoom");
+    // Back and forth, so that the view stays on the curves.
     for (int i = 0; i < kDrags; ++i) {
-        s.pans += drag(Qt::RightButton, i % 2 ? 0.3 : 0.6, i % 2 ? 0.6 : 0.3, 0.4, 0.5);
+        s.pans += drag(Qt::RightButton, at(i % 2 ? 0.3 : 0.6, i % 2 ? 0.5 : 0.4), at(i % 2 ? 0.6 : 0.3, i % 2 ? 0.4 : 0.5));
         if (i == 0)
             keep("first pan");
     }
     keep("pan");
+    // Back and forth as well: a turn moves other heights into the zoomed view.
     for (int i = 0; i < kRotations; ++i) {
-        side.prepareRotation();
-        const double wall = add(clock.run(side.rotate)).wall;
+        const bool clockwise = i % 2 == 0;
+        side.prepareRotation(clockwise);
+        const double wall = add(clock.run([&] { side.rotate(clockwise); })).wall;
         s.rotation = qMax(s.rotation, wall);
         s.rotations += wall;
+        if (i == 0)
+            keep("first rotation");
     }
     keep("rotation");
     s.unitSwitch = add(clock.run(side.switchUnits)).wall;
@@ -581,23 +656,28 @@ QVector<QRgb> colours(const Curves &curves)
 }
 
 // Compares what both windows showed after each kind of step; a canvas that
-// differs is saved beside its reference's into the temporary folder.
+// differs is saved beside its reference's into the temporary folder. A step
+// that shows no canvas, or canvases without a curve, checks nothing and fails.
 bool compareShown(const std::vector<Shown> &ours, const std::vector<Shown> &plain, KessaMainWindow *window,
                   const QString &name)
 {
     const QVector<QRgb> chartColours = colours(window->widgetProvider()->getLinearPlot()->getCurves());
     const QVector<QRgb> radialColours = colours(window->widgetProvider()->getPolarPlot()->getCurves());
-    bool equal = ours.size() == plain.size();
+    bool met = ours.size() == plain.size();
     QStringList lines;
     for (size_t i = 0; i < qMin(ours.size(), plain.size()); ++i) {
         const auto compare = [&](const char *canvas, const QImage &a, const QImage &b, const QVector<QRgb> &curve) {
             if (a.isNull() && b.isNull())
-                return;
+                return false;
             const Difference d = difference(a, b, curve);
             lines += QStringLiteral("%1 %2: %3 of %4").arg(ours[i].step, QLatin1String(canvas)).arg(d.differing).arg(d.curve);
+            if (d.curve == 0) {
+                met = false;
+                std::fprintf(stderr, "neither window's %s canvas after %s shows a curve\n", canvas, qPrintable(ours[i].step));
+            }
             if (d.differing == 0)
-                return;
-            equal = false;
+                return true;
+            met = false;
             const QString stem = QDir(QDir::tempPath()).filePath(
                 QStringLiteral("kessa-window-%1-%2-%3").arg(name, ours[i].step, QLatin1String(canvas)).replace(QLatin1Char(' '), QLatin1Char('-')));
             a.save(stem + QStringLiteral("-ours.png"));
@@ -616,13 +696,17 @@ bool compareShown(const std::vector<Shown> &ours, const std::vector<Shown> &plai
             }
             std::fprintf(stderr, "the window's %s canvas after %s differs from the reference's in %lld pixels: %s-ours.png\n",
                          canvas, qPrintable(ours[i].step), d.differing, qPrintable(stem));
+            return true;
         };
-        compare("chart", ours[i].chart, plain[i].chart, chartColours);
-        compare("radial", ours[i].radial, plain[i].radial, radialColours);
+        const bool chart = compare("chart", ours[i].chart, plain[i].chart, chartColours);
+        if (!compare("radial", ours[i].radial, plain[i].radial, radialColours) && !chart) {
+            met = false;
+            std::fprintf(stderr, "neither window showed a canvas after %s\n", qPrintable(ours[i].step));
+        }
     }
     KessaBenchReport::note(QStringLiteral("12f canvases against the reference's, pixels that differ of those the curves paint: %1 (%2)")
-                               .arg(lines.join(QStringLiteral(", ")), equal ? QStringLiteral("met") : QStringLiteral("MISSED")));
-    return equal;
+                               .arg(lines.join(QStringLiteral(", ")), met ? QStringLiteral("met") : QStringLiteral("MISSED")));
+    return met;
 }
 
 bool configuration(const QString &folder, int count, int samples, int thickness)
@@ -640,11 +724,12 @@ bool configuration(const QString &folder, int count, int samples, int thickness)
     // Both windows are shown; each side is driven while the other waits.
     std::vector<Shown> oursShown;
     std::vector<Shown> plainShown;
-    const Sequence oursFigures = drive(our, clock, &oursShown);
+    Zooms zooms{chartPoints(our.window.get()), {}};
+    const Sequence oursFigures = drive(our, clock, &zooms, &oursShown);
     // Our window's return to metric settles before the reference is driven.
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
     clock.run([] {});
-    const Sequence plainFigures = drive(plain, clock, &plainShown);
+    const Sequence plainFigures = drive(plain, clock, &zooms, &plainShown);
     KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
 
     KessaBenchReport::heading(QStringLiteral("12. Window: %1 x %2 shape samples, line thickness %3")
