@@ -527,6 +527,9 @@ Sequence drive(Side &side, StepClock &clock, Zooms *zooms, std::vector<Shown> *s
         if (radialCanvas->isVisible())
             images.radial = canvasImage(radialCanvas);
         shown->push_back(images);
+        // Rendering hands hidden widgets their pending resizes, whose queued
+        // work (the hidden Values table's column fit) is not the next step's.
+        clock.run([] {});
     };
     const auto add = [&](const Step &step) {
         s.total += step.wall;
