@@ -1,5 +1,6 @@
 #include "fnwplot.h"
 
+#include "fnwplotcanvas.h"
 #include "fnwplotpanner.h"
 #include "fnwplotstyler.h"
 #include "fnwplotzoomeradvanced.h"
@@ -19,9 +20,22 @@
 #include <QPixmap>
 #include <QShowEvent>
 
+namespace {
+
+// Our canvas in Qwt's place, before the helpers attach to it.
+QWidget *ownCanvas(QwtPlot *plot)
+{
+    auto *canvas = new FNWPlotCanvas(plot);
+    canvas->setObjectName(plot->canvas()->objectName());
+    plot->setCanvas(canvas);
+    return canvas;
+}
+
+} // namespace
+
 FNWPlot::FNWPlot(FNWPlotStyler *styler, QWidget *parent)
     : QwtPlot(parent)
-    , panner(new FNWPlotPanner(canvas()))
+    , panner(new FNWPlotPanner(ownCanvas(this)))
     , zoomer(new FNWPlotZoomerAdvanced(canvas(), true))
     , styler(styler)
     , grid(new QwtPlotGrid)

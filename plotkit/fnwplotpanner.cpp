@@ -1,5 +1,7 @@
 #include "fnwplotpanner.h"
 
+#include "fnwplotcanvas.h"
+
 #include <qwt_painter.h>
 #include <qwt_plot_canvas.h>
 
@@ -38,14 +40,28 @@ FNWPlotPanner::~FNWPlotPanner()
 // other tabs, never shown, would lay themselves out in the middle of the drag.
 QPixmap FNWPlotPanner::grab() const
 {
-    const auto *plotCanvas = qobject_cast<const QwtPlotCanvas *>(parentWidget());
-    const auto *store = plotCanvas ? dynamic_cast<const QPixmap *>(plotCanvas->backingStore()) : nullptr;
-    if (store && !store->isNull() && store->size() == plotCanvas->size() * store->devicePixelRatio()
-        && plotCanvas->testPaintAttribute(QwtPlotCanvas::BackingStore))
+    const QPixmap *store = nullptr;
+    if (auto *ownCanvas = qobject_cast<FNWPlotCanvas *>(parentWidget())) {
+        store = ownCanvas->paintedBackingStore();
+    } else if (const auto *plotCanvas = qobject_cast<const QwtPlotCanvas *>(parentWidget())) {
+        store = plotCanvas->backingStore();
+        if (!store || store->isNull() || store->size() != plotCanvas->size() * store->devicePixelRatio()
+            || !plotCanvas->testPaintAttribute(QwtPlotCanvas::BackingStore))
+            store = nullptr;
+    }
+    if (store)
         d_data->grabbed = *store;
     else
         d_data->grabbed = QwtPlotPanner::grab();
     return d_data->grabbed;
+}
+
+// The canvas repaints its backing store in place after the pan: a copy still
+// held here would make it copy the pixmap first.
+void FNWPlotPanner::hideEvent(QHideEvent *event)
+{
+    d_data->grabbed = QPixmap();
+    QwtPlotPanner::hideEvent(event);
 }
 
 void FNWPlotPanner::setOffset(int dx, int dy)

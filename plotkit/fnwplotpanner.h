@@ -21,6 +21,7 @@ public:
 
 protected:
     QPixmap grab() const override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void widgetMousePressEvent(QMouseEvent *event) override;
 

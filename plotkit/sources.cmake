@@ -5,6 +5,8 @@ set(sources
     fnwplotstyler.h
     fnwplot.h
     fnwplot.cpp
+    fnwplotcanvas.h
+    fnwplotcanvas.cpp
     fnwqwtplotcurvepointgetter.h
     fnwqwtplotcurvepointgetter.cpp
     fnwtrackerpickermachine.h
