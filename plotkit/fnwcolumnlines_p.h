@@ -12,6 +12,7 @@
 
 class QPainter;
 class QwtScaleMap;
+struct FNWCodedPoints;
 
 // Draws a mapped, rounded polyline with the pixels QwtPainter::drawPolyline
 // paints on the raster engine, where most points share a pixel column with
@@ -84,6 +85,9 @@ public:
         MapClipper(const MapClipper &) = delete;
         MapClipper &operator=(const MapClipper &) = delete;
         void add(const QPointF *samples, int count);
+        // The next coded points: each value mapped once, each point as the
+        // array of its points would give it.
+        void add(const FNWCodedPoints &coded);
         // Leaves polyline the clipped polyline.
         void finish();
 
