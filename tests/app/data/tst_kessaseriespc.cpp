@@ -532,6 +532,8 @@ void tst_KessaSeriesPC::codedPointsAsTheirRange()
     }
     MAKE_DATA(data, measurement);
     KessaSeriesPCRaw series(&data, relative);
+    // Read before the moves, which then only change where the series reads.
+    series.pointRange(0, 0);
     for (int step : steps) {
         if (step == 0)
             data.flip();
