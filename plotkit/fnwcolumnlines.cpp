@@ -651,9 +651,11 @@ struct FNWColumnLines::MapClipper::State
 
 namespace {
 
+// Room for count points at least: a vector that grows clears what it adds.
 QPolygonF &sized(QPolygonF &polyline, int count)
 {
-    polyline.resize(qMax(1, count));
+    if (polyline.size() < qMax(1, count))
+        polyline.resize(qMax(1, count));
     return polyline;
 }
 
@@ -759,6 +761,11 @@ void FNWColumnLines::MapClipper::State::add(const Samples &samples, int count)
 void FNWColumnLines::MapClipper::finish()
 {
     m_state->polyline.resize(m_state->writer.finish());
+}
+
+int FNWColumnLines::MapClipper::finishInPlace()
+{
+    return m_state->writer.finish();
 }
 
 void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,

@@ -90,6 +90,10 @@ public:
         void add(const FNWCodedPoints &coded);
         // Leaves polyline the clipped polyline.
         void finish();
+        // Leaves the clipped polyline the first points of polyline and
+        // returns their count: polyline keeps its size, so that the next
+        // clipping into it finds its room without clearing megabytes first.
+        int finishInPlace();
 
     private:
         struct State;

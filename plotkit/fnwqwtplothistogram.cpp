@@ -172,12 +172,12 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
                         clipper.add(points.range(part, end), end - part + 1);
                     }
                 }
-                clipper.finish();
+                kept.count = clipper.finishInPlace();
             } else {
                 FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap, clipRect, kept.mapped);
+                kept.count = kept.mapped.size();
             }
             kept.start = 0;
-            kept.count = kept.mapped.size();
             kept.clips = false;
             kept.key = key;
         }
