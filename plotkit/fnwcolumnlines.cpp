@@ -1,4 +1,5 @@
 #include "fnwcolumnlines_p.h"
+#include "fnwpointarray.h"
 #include "fnwpolygonclip_p.h"
 
 #include <qwt_clipper.h>
@@ -255,6 +256,53 @@ void samplesBetween(const QwtScaleMap &map, double &low, double &high)
     high = qMax(u, v);
 }
 
+// An array's samples, each mapped as it is read.
+struct ArraySamples
+{
+    const QPointF *samples;
+    const QwtScaleMap &xMap;
+    const QwtScaleMap &yMap;
+
+    double sampleX(int i) const { return samples[i].x(); }
+    double sampleY(int i) const { return samples[i].y(); }
+    double x(int i) const { return xMap.transform(samples[i].x()); }
+    double y(int i) const { return yMap.transform(samples[i].y()); }
+};
+
+// What a value's rounded row is against the clip (its sides table).
+constexpr quint8 kExactRow = 1;
+constexpr quint8 kAboveTop = 2;
+constexpr quint8 kBelowBottom = 4;
+
+// One run of coded points, made as they are read: x by the series' own
+// arithmetic, y from the mapped value of the point's code.
+template<typename Code>
+struct CodedSamples
+{
+    const Code *codes; // at the run's first point
+    int codeStep;
+    double bar;
+    double inBar;
+    double step;
+    const double *values;
+    double shift;
+    const double *mappedValues;
+    // Each value's rounded row where it is exact and strictly between the
+    // clip's top and bottom, else NaN; null where the columns might not
+    // follow each other along the run.
+    const double *insideRows;
+    // Each value's rounded row against the clip: kExactRow, kAboveTop, kBelowBottom.
+    const quint8 *rowSides;
+    const QwtScaleMap &xMap;
+    const QwtScaleMap &yMap;
+
+    Code code(int k) const { return codes[qptrdiff(k) * codeStep]; }
+    double sampleX(int k) const { return bar + (inBar + k) * step; }
+    double sampleY(int k) const { return values[code(k)] - shift; }
+    double x(int k) const { return xMap.transform(sampleX(k)); }
+    double y(int k) const { return mappedValues[code(k)]; }
+};
+
 // Writes a mapped polyline clipped as Qwt's clipper clips it, point by point
 // as they are mapped. Qwt's clipper cuts each segment on its own and passes a
 // point strictly inside unchanged, so only the stretches outside go through
@@ -291,8 +339,64 @@ public:
     // such point: each that follows beyond that edge only takes its place.
     // Skips the samples from i on that do, and returns the first that does
     // not, or the one after to; last is the point written last.
-    int skipBeyond(const QPointF *samples, int i, int to, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                   QPointF &last)
+    template<typename Samples>
+    int skipBeyond(const Samples &samples, int i, int to, QPointF &last)
+    {
+        return skipBeyondPoints(samples, i, to, last);
+    }
+
+    // As skipBeyond() for a run of coded samples, a pixel column at a time:
+    // which side of the clip a point lies beyond is its column's and its
+    // value's, and the columns follow each other along the run.
+    template<typename Code>
+    int skipBeyond(const CodedSamples<Code> &samples, int i, int to, QPointF &last)
+    {
+        if (!samples.insideRows)
+            return skipBeyondPoints(samples, i, to, last);
+        if (!(m_open && m_run.ongoing()))
+            return i;
+        const FNWClipEdges::Side side = m_run.side;
+        const quint8 row = side == FNWClipEdges::Top ? kAboveTop
+            : side == FNWClipEdges::Bottom           ? kBelowBottom
+                                                     : kExactRow;
+        // As sideOf() finds the side of a point in that column.
+        const auto columnBeyond = [&](double column) {
+            if (side == FNWClipEdges::Left)
+                return column < m_edges.left;
+            if (side == FNWClipEdges::Right)
+                return !(column < m_edges.left) && column > m_edges.right;
+            return column >= m_edges.left && column <= m_edges.right;
+        };
+        const auto columnOf = [&samples](int k, double &column) {
+            const double x = samples.x(k);
+            column = roundExact(x);
+            return std::fabs(x) < kExact;
+        };
+        const quint8 *sides = samples.rowSides;
+        int beyond = -1;
+        while (i <= to) {
+            double column = 0.0;
+            if (!columnOf(i, column) || !columnBeyond(column))
+                break;
+            const int end = columnEnd(i, to, column, columnOf);
+            int k = i;
+            while (k <= end && (sides[samples.code(k)] & row))
+                ++k;
+            if (k > i)
+                beyond = k - 1;
+            i = k;
+            if (k <= end)
+                break;
+        }
+        if (beyond >= 0) {
+            last = QPointF(roundExact(samples.x(beyond)), roundExact(samples.y(beyond)));
+            m_points[m_size - 1] = last;
+        }
+        return i;
+    }
+
+    template<typename Samples>
+    int skipBeyondPoints(const Samples &samples, int i, int to, QPointF &last)
     {
         if (!(m_open && m_run.ongoing()))
             return i;
@@ -312,18 +416,18 @@ public:
         } else {
             yLow = m_edges.bottom + 1.0;
         }
-        samplesBetween(xMap, xLow, xHigh);
-        samplesBetween(yMap, yLow, yHigh);
+        samplesBetween(samples.xMap, xLow, xHigh);
+        samplesBetween(samples.yMap, yLow, yHigh);
         int beyond = -1;
         for (; i <= to; ++i) {
-            const double sx = samples[i].x();
-            const double sy = samples[i].y();
+            const double sx = samples.sampleX(i);
+            const double sy = samples.sampleY(i);
             if (sx > xLow && sx < xHigh && sy > yLow && sy < yHigh) {
                 beyond = i;
                 continue;
             }
-            const double x = xMap.transform(sx);
-            const double y = yMap.transform(sy);
+            const double x = samples.x(i);
+            const double y = samples.y(i);
             // NaN fails the test and ends the stretch, as any point that is not exact.
             if (!(std::fabs(x) < kExact && std::fabs(y) < kExact)
                 || m_edges.sideOf(QPointF(roundExact(x), roundExact(y))) != side)
@@ -331,8 +435,7 @@ public:
             beyond = i;
         }
         if (beyond >= 0) {
-            last = QPointF(roundExact(xMap.transform(samples[beyond].x())),
-                           roundExact(yMap.transform(samples[beyond].y())));
+            last = QPointF(roundExact(samples.x(beyond)), roundExact(samples.y(beyond)));
             m_points[m_size - 1] = last;
         }
         return i;
@@ -342,8 +445,14 @@ public:
     // no stretch is open and last, the point written last, was exact: as
     // map() writes them, each point in the place after the last kept, which
     // a repeat of it fills again. Returns the first point it did not take.
-    int takeInside(const QPointF *samples, int i, int to, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                   QPointF &last)
+    template<typename Samples>
+    int takeInside(const Samples &samples, int i, int to, QPointF &last)
+    {
+        return takeInsidePoints(samples, i, to, last);
+    }
+
+    template<typename Samples>
+    int takeInsidePoints(const Samples &samples, int i, int to, QPointF &last)
     {
         if (m_open)
             return i;
@@ -357,8 +466,8 @@ public:
         int size = m_size;
         QPointF kept = last;
         for (; i <= to && size < room; ++i) {
-            const double x = xMap.transform(samples[i].x());
-            const double y = yMap.transform(samples[i].y());
+            const double x = samples.x(i);
+            const double y = samples.y(i);
             if (!(std::fabs(x) < kExact && std::fabs(y) < kExact))
                 break;
             const QPointF p(roundExact(x), roundExact(y));
@@ -373,6 +482,54 @@ public:
         return i;
     }
 
+    // As takeInside() for a run of coded samples, a pixel column at a time:
+    // x rounds monotonically along the run, so every point between two of
+    // one exact column lies in it, and only the column's ends are looked for.
+    template<typename Code>
+    int takeInside(const CodedSamples<Code> &samples, int i, int to, QPointF &last)
+    {
+        if (!samples.insideRows)
+            return takeInsidePoints(samples, i, to, last);
+        if (m_open)
+            return i;
+        const auto columnOf = [&samples](int k, double &column) {
+            const double x = samples.x(k);
+            column = roundExact(x);
+            return std::fabs(x) < kExact;
+        };
+        const double *rows = samples.insideRows;
+        QPointF *points = m_points;
+        const int room = m_room - 1;
+        int size = m_size;
+        double keptX = last.x();
+        double keptY = last.y();
+        while (i <= to && size < room) {
+            double column = 0.0;
+            if (!columnOf(i, column) || !(column > m_edges.left && column < m_edges.right))
+                break;
+            const int end = columnEnd(i, to, column, columnOf);
+            int k = i;
+            for (; k <= end && size < room; ++k) {
+                const double y = rows[samples.code(k)];
+                // NaN: not exact or not inside, where the generic way takes over.
+                if (!(y == y))
+                    break;
+                points[size] = QPointF(column, y);
+                size += int(column != keptX) | int(y != keptY);
+                keptX = column;
+                keptY = y;
+            }
+            i = k;
+            if (k <= end)
+                break;
+        }
+        m_size = size;
+        last = QPointF(keptX, keptY);
+        return i;
+    }
+
+    const FNWClipEdges &edges() const { return m_edges; }
+
     // The clipped polyline's size.
     int finish()
     {
@@ -382,6 +539,36 @@ public:
     }
 
 private:
+    // The last sample from i to to whose column is column, where i's is:
+    // doubling steps past it, then halving back.
+    template<typename ColumnOf>
+    static int columnEnd(int i, int to, double column, const ColumnOf &columnOf)
+    {
+        const auto within = [&](int k) {
+            double c = 0.0;
+            return columnOf(k, c) && c == column;
+        };
+        int inside = i;
+        int step = 1;
+        int beyond = to + 1;
+        while (step <= to - inside) {
+            if (!within(inside + step)) {
+                beyond = inside + step;
+                break;
+            }
+            inside += step;
+            step *= 2;
+        }
+        while (beyond - inside > 1) {
+            const int mid = inside + (beyond - inside) / 2;
+            if (within(mid))
+                inside = mid;
+            else
+                beyond = mid;
+        }
+        return inside;
+    }
+
     Q_NEVER_INLINE void grow()
     {
         m_polyline.resize(qMax(16, 2 * m_room));
@@ -447,6 +634,12 @@ struct FNWColumnLines::MapClipper::State
         , polyline(polyline)
     {
     }
+
+    template<typename Samples>
+    void add(const Samples &samples, int count);
+    template<typename Code>
+    void addCoded(const FNWCodedPoints &coded, const Code *codes);
+
     const QwtScaleMap xMap;
     const QwtScaleMap yMap;
     ClippedWriter writer;
@@ -458,9 +651,11 @@ struct FNWColumnLines::MapClipper::State
 
 namespace {
 
+// Room for count points at least: a vector that grows clears what it adds.
 QPolygonF &sized(QPolygonF &polyline, int count)
 {
-    polyline.resize(qMax(1, count));
+    if (polyline.size() < qMax(1, count))
+        polyline.resize(qMax(1, count));
     return polyline;
 }
 
@@ -477,52 +672,100 @@ FNWColumnLines::MapClipper::~MapClipper() = default;
 void FNWColumnLines::MapClipper::add(const QPointF *samples, int count)
 {
     State &st = *m_state;
-    const QwtScaleMap &xMap = st.xMap;
-    const QwtScaleMap &yMap = st.yMap;
-    ClippedWriter &writer = st.writer;
-    QPointF last = st.last;
-    bool lastExact = st.lastExact;
-    bool any = st.any;
+    st.add(ArraySamples{samples, st.xMap, st.yMap}, count);
+}
+
+void FNWColumnLines::MapClipper::add(const FNWCodedPoints &coded)
+{
+    if (coded.wideCodes)
+        m_state->addCoded(coded, coded.wideCodes);
+    else
+        m_state->addCoded(coded, coded.codes);
+}
+
+template<typename Code>
+void FNWColumnLines::MapClipper::State::addCoded(const FNWCodedPoints &coded, const Code *codes)
+{
+    // Each value mapped once, as the point of that value would be: shape
+    // samples take few distinct values. One table serves the curves drawn in turn.
+    thread_local QVector<double> mapped;
+    thread_local QVector<double> insideRows;
+    thread_local QVector<quint8> rowSides;
+    mapped.resize(coded.valueCount);
+    insideRows.resize(coded.valueCount);
+    rowSides.resize(coded.valueCount);
+    const FNWClipEdges &edges = writer.edges();
+    for (int c = 0; c < coded.valueCount; ++c) {
+        const double y = yMap.transform(coded.values[c] - coded.shift);
+        const bool exact = std::fabs(y) < kExact;
+        // Only an exact value is rounded so; NaN fails every test.
+        const double row = exact ? roundExact(y) : qQNaN();
+        mapped[c] = y;
+        insideRows[c] = row > edges.top && row < edges.bottom ? row : qQNaN();
+        rowSides[c] = quint8((exact ? kExactRow : 0) | (row < edges.top ? kAboveTop : 0)
+                             | (!(row < edges.top) && row > edges.bottom ? kBelowBottom : 0));
+    }
+    // Linear in x, the columns follow each other along a run; another
+    // transformation might not keep their order.
+    const double *rows = xMap.transformation() ? nullptr : insideRows.constData();
+    for (const FNWCodedPoints::Run &run : coded.runs) {
+        add(CodedSamples<Code>{codes + run.codeAt, run.codeStep, run.bar, run.inBar, run.step, coded.values,
+                               coded.shift, mapped.constData(), rows, rowSides.constData(), xMap, yMap},
+            run.count);
+    }
+}
+
+template<typename Samples>
+void FNWColumnLines::MapClipper::State::add(const Samples &samples, int count)
+{
+    QPointF kept = last;
+    bool keptExact = lastExact;
+    bool anyKept = any;
     const int to = count - 1;
     for (int i = 0; i <= to; ++i) {
-        if (lastExact) {
+        if (keptExact) {
             // The view's points inside, without a branch on whether each is kept.
-            i = writer.takeInside(samples, i, to, xMap, yMap, last);
+            i = writer.takeInside(samples, i, to, kept);
             if (i > to)
                 break;
         }
-        const double x = xMap.transform(samples[i].x());
-        const double y = yMap.transform(samples[i].y());
+        const double x = samples.x(i);
+        const double y = samples.y(i);
         // NaN fails the test and takes the long way, as in map().
         const bool exact = std::fabs(x) < kExact && std::fabs(y) < kExact;
         QPointF p;
-        if (Q_LIKELY(exact && lastExact)) {
+        if (Q_LIKELY(exact && keptExact)) {
             p = QPointF(roundExact(x), roundExact(y));
-            if (p.x() == last.x() && p.y() == last.y())
+            if (p.x() == kept.x() && p.y() == kept.y())
                 continue;
         } else {
             p = exact ? QPointF(roundExact(x), roundExact(y)) : QPointF(roundFar(x), roundFar(y));
-            if (any && last == p)
+            if (anyKept && kept == p)
                 continue;
         }
-        any = true;
-        last = p;
-        lastExact = exact;
+        anyKept = true;
+        kept = p;
+        keptExact = exact;
         writer.add(p);
         if (exact) {
             // A long stretch beyond the top or bottom of a zoomed view is
             // only scanned for where it ends.
-            i = writer.skipBeyond(samples, i + 1, to, xMap, yMap, last) - 1;
+            i = writer.skipBeyond(samples, i + 1, to, kept) - 1;
         }
     }
-    st.last = last;
-    st.lastExact = lastExact;
-    st.any = any;
+    last = kept;
+    lastExact = keptExact;
+    any = anyKept;
 }
 
 void FNWColumnLines::MapClipper::finish()
 {
     m_state->polyline.resize(m_state->writer.finish());
+}
+
+int FNWColumnLines::MapClipper::finishInPlace()
+{
+    return m_state->writer.finish();
 }
 
 void FNWColumnLines::mapClipped(const QPointF *samples, int from, int to, const QwtScaleMap &xMap,

@@ -12,6 +12,7 @@
 
 class QPainter;
 class QwtScaleMap;
+struct FNWCodedPoints;
 
 // Draws a mapped, rounded polyline with the pixels QwtPainter::drawPolyline
 // paints on the raster engine, where most points share a pixel column with
@@ -84,8 +85,15 @@ public:
         MapClipper(const MapClipper &) = delete;
         MapClipper &operator=(const MapClipper &) = delete;
         void add(const QPointF *samples, int count);
+        // The next coded points: each value mapped once, each point as the
+        // array of its points would give it.
+        void add(const FNWCodedPoints &coded);
         // Leaves polyline the clipped polyline.
         void finish();
+        // Leaves the clipped polyline the first points of polyline and
+        // returns their count: polyline keeps its size, so that the next
+        // clipping into it finds its room without clearing megabytes first.
+        int finishInPlace();
 
     private:
         struct State;

@@ -21,6 +21,11 @@ bool FNWPointArray::ascendsInX() const
     return false;
 }
 
+bool FNWPointArray::codedPoints(int, int, FNWCodedPoints &) const
+{
+    return false;
+}
+
 quint64 FNWPointArray::newStamp()
 {
     static std::atomic<quint64> last{0};

@@ -4,7 +4,31 @@
 #include "qdfenwawidgets_export.h"
 
 #include <QPointF>
+#include <QVector>
 #include <QtGlobal>
+
+// Points whose heights are codes into a table of values and whose x step
+// evenly within runs: a curve maps each value once instead of each point.
+struct FNWCodedPoints
+{
+    // Run point k's x is bar + (inBar + k) * step, its y values[c] - shift,
+    // c the code at codeAt + k * codeStep of codes (or wideCodes).
+    struct Run
+    {
+        int count;
+        double bar;
+        double inBar;
+        double step;
+        int codeAt;
+        int codeStep;
+    };
+    QVector<Run> runs;
+    const quint16 *codes = nullptr;
+    const quint32 *wideCodes = nullptr;
+    const double *values = nullptr;
+    int valueCount = 0;
+    double shift = 0.0;
+};
 
 // A series that hands its curve its samples as arrays: a replot of many points
 // then maps them in one pass instead of asking for each point on its own.
@@ -30,6 +54,10 @@ public:
     // Whether no point's x is below the one before it by the way the series
     // makes them, so that a curve need not look at every point to know.
     virtual bool ascendsInX() const;
+    // The points from .. to (inclusive) as coded points, each the one
+    // pointRange() makes, computed in the same way; false where the series
+    // does not make them so (the default). Valid as pointRange()'s.
+    virtual bool codedPoints(int from, int to, FNWCodedPoints &coded) const;
 
     // A stamp that no series had before.
     static quint64 newStamp();

@@ -160,16 +160,24 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
             // still in the cache when they are mapped.
             if (clipping) {
                 FNWColumnLines::MapClipper clipper(xMap, yMap, clipRect, kept.mapped, to - from + 1);
-                for (int part = from; part <= to; part += kMapPart) {
-                    const int end = qMin(to, part + kMapPart - 1);
-                    clipper.add(points.range(part, end), end - part + 1);
+                // Points of coded heights are made as they are mapped, their
+                // values mapped once each: no point of the view is written
+                // and read again. A table larger than the view would cost more.
+                thread_local FNWCodedPoints coded;
+                if (points.array && points.array->codedPoints(from, to, coded) && coded.valueCount <= to - from + 1) {
+                    clipper.add(coded);
+                } else {
+                    for (int part = from; part <= to; part += kMapPart) {
+                        const int end = qMin(to, part + kMapPart - 1);
+                        clipper.add(points.range(part, end), end - part + 1);
+                    }
                 }
-                clipper.finish();
+                kept.count = clipper.finishInPlace();
             } else {
                 FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap, clipRect, kept.mapped);
+                kept.count = kept.mapped.size();
             }
             kept.start = 0;
-            kept.count = kept.mapped.size();
             kept.clips = false;
             kept.key = key;
         }

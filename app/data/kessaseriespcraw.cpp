@@ -217,8 +217,33 @@ int KessaSeriesPCRaw::readBarStartingAt(int index) const
     return found != reading->starts.cend() && *found == index ? int(found - reading->starts.cbegin()) : -1;
 }
 
-// As sample() places each point, a run of values up to where the reading
-// wraps round at a time.
+// The points from .. to in runs within one bar, each up to where the reading
+// wraps round: every point of a run steps on by one sample and one value.
+template<typename Visit>
+void KessaSeriesPCRaw::forEachRun(int from, int to, Visit visit) const
+{
+    const int n = reading->size();
+    if (from > to || n == 0)
+        return;
+    int index = int((valueStart + qint64(valueStep) * from) % n + n) % n;
+    int i = from;
+    for (int b = data->rawSampleBar(from); i <= to; ++b) {
+        const int start = data->rawSampleStart(b);
+        const int next = data->rawSampleStart(b + 1);
+        const double step = 1.0 / (next - start);
+        const int end = qMin(next, to + 1);
+        while (i < end) {
+            const int count = qMin(end - i, valueStep > 0 ? n - index : index + 1);
+            // The sample's place in its bar, counted exactly in a double.
+            visit(FNWCodedPoints::Run{count, double(b), double(i - start), step, index, valueStep});
+            i += count;
+            index += valueStep * count;
+            index = index == n ? 0 : index < 0 ? n - 1 : index;
+        }
+    }
+}
+
+// As sample() places each point.
 void KessaSeriesPCRaw::placePoints(int from, int to, QPointF *out) const
 {
     if (reading->wide)
@@ -230,32 +255,33 @@ void KessaSeriesPCRaw::placePoints(int from, int to, QPointF *out) const
 template<typename Code>
 void KessaSeriesPCRaw::placePoints(const Code *codes, int from, int to, QPointF *out) const
 {
-    const int n = reading->size();
-    if (from > to || n == 0)
-        return;
     const double *table = reading->table.constData();
     // Subtracting +0 leaves every value as it is, -0 and NaN included.
     const double shift = relative ? offset : 0.0;
     const bool converted = data->convertsPositions();
-    int index = int((valueStart + qint64(valueStep) * from) % n + n) % n;
-    int i = from;
-    for (int b = data->rawSampleBar(from); i <= to; ++b) {
-        const int start = data->rawSampleStart(b);
-        const int next = data->rawSampleStart(b + 1);
-        const double step = 1.0 / (next - start);
-        const double bar = b;
-        const int end = qMin(next, to + 1);
-        // The sample's place in its bar, counted exactly in a double.
-        double inBar = i - start;
-        while (i < end) {
-            const int run = qMin(end - i, valueStep > 0 ? n - index : index + 1);
-            const int stepBy = valueStep;
-            for (const int stop = i + run; i < stop; ++i, inBar += 1.0) {
-                const double x = bar + inBar * step;
-                *out++ = QPointF(converted ? data->toDisplayPosition(x) : x, table[codes[index]] - shift);
-                index += stepBy;
-            }
-            index = index == n ? 0 : index < 0 ? n - 1 : index;
+    forEachRun(from, to, [&](const FNWCodedPoints::Run &run) {
+        int index = run.codeAt;
+        double inBar = run.inBar;
+        for (int k = 0; k < run.count; ++k, inBar += 1.0) {
+            const double x = run.bar + inBar * run.step;
+            *out++ = QPointF(converted ? data->toDisplayPosition(x) : x, table[codes[index]] - shift);
+            index += run.codeStep;
         }
-    }
+    });
+}
+
+bool KessaSeriesPCRaw::codedPoints(int from, int to, FNWCodedPoints &coded) const
+{
+    update();
+    // A slip ring's positions are converted point by point.
+    if (data->convertsPositions())
+        return false;
+    coded.runs.clear();
+    forEachRun(from, to, [&coded](const FNWCodedPoints::Run &run) { coded.runs.append(run); });
+    coded.codes = reading->wide ? nullptr : reading->codes.constData();
+    coded.wideCodes = reading->wide ? reading->wideCodes.constData() : nullptr;
+    coded.values = reading->table.constData();
+    coded.valueCount = reading->table.size();
+    coded.shift = relative ? offset : 0.0;
+    return true;
 }

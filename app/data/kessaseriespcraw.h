@@ -36,12 +36,16 @@ public:
     double pointX(int i) const override;
     // Positions only grow along the circumference.
     bool ascendsInX() const override;
+    // The codes of the values read, where the positions need no conversion.
+    bool codedPoints(int from, int to, FNWCodedPoints &coded) const override;
 
 private:
     void update() const;
     void moveValues() const;
     double rawOffsetValue() const;
     int readBarStartingAt(int index) const;
+    template<typename Visit>
+    void forEachRun(int from, int to, Visit visit) const;
     void placePoints(int from, int to, QPointF *out) const;
     template<typename Code>
     void placePoints(const Code *codes, int from, int to, QPointF *out) const;

@@ -17,11 +17,13 @@
 #include <qwt_point_mapper.h>
 #include <qwt_scale_map.h>
 #include <qwt_series_data.h>
+#include <qwt_transform.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 
 
@@ -137,6 +139,130 @@ private:
     mutable QVector<QPointF> range;
 };
 
+// A shape recording kept as the program's shape series keeps it: each
+// sample's height a code into a table of values, bars of uneven widths (one
+// empty), heights a quantum apart (a hundred thousandth where the codes are
+// wide, so that most differ), NaN in the gaps of every fourth bar.
+struct CodedRecording
+{
+    QVector<int> starts; // each bar's first sample, and the count at the end
+    QVector<quint16> codes;
+    QVector<quint32> wideCodes;
+    QVector<double> values;
+    int size() const { return starts.last(); }
+    quint32 code(int i) const { return wideCodes.isEmpty() ? codes.at(i) : wideCodes.at(i); }
+};
+
+CodedRecording codedRecording(int count, bool wide, bool withNaN)
+{
+    CodedRecording r;
+    double weights = 0.0;
+    for (int b = 0; b < kBars; ++b)
+        weights += b == 7 ? 0.0 : 1.0 + (b % 3) * 0.5;
+    double at = 0.0;
+    for (int b = 0; b < kBars; ++b) {
+        r.starts.append(int(at / weights * count));
+        at += b == 7 ? 0.0 : 1.0 + (b % 3) * 0.5;
+    }
+    r.starts.append(count);
+    std::mt19937 random(23u);
+    std::normal_distribution<double> noise(0.0, 0.4);
+    const double quantum = wide ? 1e-5 : 0.02;
+    std::map<qint64, quint32> known;
+    int bar = 0;
+    for (int i = 0; i < count; ++i) {
+        while (r.starts.at(bar + 1) <= i)
+            ++bar;
+        const double inBar = double(i - r.starts.at(bar)) / (r.starts.at(bar + 1) - r.starts.at(bar));
+        const bool gap = inBar > 0.92;
+        double y = 12.0 * std::sin(2.0 * M_PI * i / count) + (gap ? -8.0 : 0.0) + noise(random);
+        qint64 key = std::llround(y / quantum);
+        if (withNaN && gap && bar % 4 == 0)
+            key = std::numeric_limits<qint64>::min();
+        auto found = known.find(key);
+        if (found == known.end()) {
+            found = known.emplace(key, quint32(r.values.size())).first;
+            r.values.append(key == std::numeric_limits<qint64>::min() ? std::nan("") : key * quantum);
+        }
+        if (wide)
+            r.wideCodes.append(found->second);
+        else
+            r.codes.append(quint16(found->second));
+    }
+    return r;
+}
+
+// The recording's points read from origin on (backwards where flipped), the
+// heights less shift, handed out as points and as coded points alike; counts
+// which the curve asks for.
+class CodedShape : public QwtSeriesData<QPointF>, public FNWPointArray
+{
+public:
+    CodedShape(const CodedRecording &recording, int origin, bool flipped, double shift)
+        : r(recording)
+        , origin(origin)
+        , direction(flipped ? -1 : 1)
+        , shift(shift)
+    {
+        for (int i = 0; i < r.size(); ++i)
+            array.append(point(i));
+    }
+    size_t size() const override { return size_t(array.size()); }
+    QPointF sample(size_t i) const override { return array.at(int(i)); }
+    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
+    const QPointF *points() const override { return array.constData(); }
+    quint64 pointsStamp() const override { return stamp; }
+    const QPointF *pointRange(int from, int to) const override
+    {
+        ranges += to - from + 1;
+        return array.constData() + from;
+    }
+    double pointX(int i) const override { return array.at(i).x(); }
+    bool ascendsInX() const override { return true; }
+    bool codedPoints(int from, int to, FNWCodedPoints &coded) const override
+    {
+        ++codedAsked;
+        coded.runs.clear();
+        for (int i = from; i <= to; ++i) {
+            const int b = barOf(i);
+            const int index = indexOf(i);
+            FNWCodedPoints::Run *run = coded.runs.isEmpty() ? nullptr : &coded.runs.last();
+            if (run && run->bar == b && index == run->codeAt + run->count * direction) {
+                ++run->count;
+                continue;
+            }
+            coded.runs.append(FNWCodedPoints::Run{1, double(b), double(i - r.starts.at(b)), stepOf(b), index,
+                                                  direction});
+        }
+        coded.codes = r.wideCodes.isEmpty() ? r.codes.constData() : nullptr;
+        coded.wideCodes = r.wideCodes.isEmpty() ? nullptr : r.wideCodes.constData();
+        coded.values = r.values.constData();
+        coded.valueCount = r.values.size();
+        coded.shift = shift;
+        return true;
+    }
+
+    mutable int ranges = 0;
+    mutable int codedAsked = 0;
+
+private:
+    int barOf(int i) const { return int(std::upper_bound(r.starts.cbegin(), r.starts.cend(), i) - r.starts.cbegin()) - 1; }
+    double stepOf(int b) const { return 1.0 / (r.starts.at(b + 1) - r.starts.at(b)); }
+    int indexOf(int i) const { return int(((qint64(origin) + qint64(direction) * i) % r.size() + r.size()) % r.size()); }
+    QPointF point(int i) const
+    {
+        const int b = barOf(i);
+        return QPointF(b + (i - r.starts.at(b)) * stepOf(b), r.values.at(int(r.code(indexOf(i)))) - shift);
+    }
+
+    const CodedRecording r;
+    const int origin;
+    const int direction;
+    const double shift;
+    QVector<QPointF> array;
+    const quint64 stamp = newStamp();
+};
+
 // The plot replotted and rendered on white.
 QImage renderedOnWhite(QwtPlot &plot)
 {
@@ -211,6 +337,10 @@ private slots:
     void makesOnlyTheViewsPoints();
     void clipsAsQwtsClipper_data();
     void clipsAsQwtsClipper();
+    void codedPointsAsQwtsMapperAndClipper_data();
+    void codedPointsAsQwtsMapperAndClipper();
+    void sameImageFromCodedPoints_data();
+    void sameImageFromCodedPoints();
     void columnPiecesAsTheStroker_data();
     void columnPiecesAsTheStroker();
     void appliesToThinOpaquePens_data();
@@ -716,6 +846,200 @@ void tst_ShapeCurvePixels::clipsAsQwtsClipper()
                                     .arg(mappedExpected.at(i).x())
                                     .arg(mappedExpected.at(i).y())));
         }
+    }
+}
+
+enum XScale { Plain, Reversed, Logarithmic };
+
+void tst_ShapeCurvePixels::codedPointsAsQwtsMapperAndClipper_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<bool>("withNaN");
+    // Where the view starts among the values (a share of them), and which way it runs.
+    QTest::addColumn<double>("origin");
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<double>("shift");
+    QTest::addColumn<QwtInterval>("x");
+    QTest::addColumn<QwtInterval>("y");
+    QTest::addColumn<int>("xScale");
+    // Only the samples of bars 5 to 8.
+    QTest::addColumn<bool>("cutAtBars");
+
+    const QwtInterval whole(0, kBars);
+    const QwtInterval all(-25, 15);
+    const QwtInterval middle(4.8, 19.2);
+    const QwtInterval cut(-17, 7);
+    QTest::newRow("whole") << 100000 << false << false << 0.0 << false << 0.0 << whole << all << int(Plain) << false;
+    QTest::newRow("zoomed out") << 100000 << false << false << 0.0 << false << 0.0 << QwtInterval(-30, 60)
+                                << QwtInterval(-200, 150) << int(Plain) << false;
+    QTest::newRow("zoomed in on both scales")
+        << 1000000 << false << false << 0.0 << false << 0.0 << middle << cut << int(Plain) << false;
+    QTest::newRow("zoomed in deep") << 100000 << false << false << 0.0 << false << 0.0 << QwtInterval(5.0, 5.05)
+                                    << all << int(Plain) << false;
+    QTest::newRow("rotated, flipped, zoomed in") << 100000 << false << false << 0.37 << true << 0.0
+                                                 << QwtInterval(14.2, 20.9) << QwtInterval(-10, 0) << int(Plain)
+                                                 << false;
+    QTest::newRow("relative, rotated") << 100000 << false << false << 0.2 << false << 7.25 << middle << cut
+                                       << int(Plain) << false;
+    QTest::newRow("NaN heights, zoomed in") << 100000 << false << true << 0.0 << false << 0.0
+                                            << QwtInterval(3.1, 9.7) << QwtInterval(-2, 10) << int(Plain) << false;
+    QTest::newRow("NaN heights, flipped, relative") << 100000 << false << true << 0.5 << true << -3.5 << whole << all
+                                                    << int(Plain) << false;
+    QTest::newRow("wide codes, zoomed in on both scales")
+        << 200000 << true << false << 0.0 << false << 0.0 << middle << cut << int(Plain) << false;
+    QTest::newRow("wide codes, rotated, flipped, NaN heights")
+        << 200000 << true << true << 0.61 << true << 1.5 << QwtInterval(3.1, 9.7) << QwtInterval(-2, 10)
+        << int(Plain) << false;
+    QTest::newRow("cut at bar edges") << 100000 << false << false << 0.0 << false << 0.0 << QwtInterval(5, 9)
+                                      << QwtInterval(-2, 10) << int(Plain) << true;
+    QTest::newRow("cut at bar edges, view beyond them, rotated")
+        << 100000 << false << false << 0.45 << false << 0.0 << QwtInterval(3, 11) << all << int(Plain) << true;
+    QTest::newRow("x axis reversed") << 100000 << false << true << 0.1 << false << 0.0 << middle << cut
+                                     << int(Reversed) << false;
+    QTest::newRow("x on a logarithmic scale") << 100000 << false << false << 0.0 << false << 0.0
+                                              << QwtInterval(0.5, 20) << cut << int(Logarithmic) << false;
+}
+
+// Coded points mapped (each value once) and clipped in one pass, into a
+// buffer that held something before, whole or handed over in parts that cut
+// runs: what Qwt's mapper and clipper make of the same points.
+void tst_ShapeCurvePixels::codedPointsAsQwtsMapperAndClipper()
+{
+    QFETCH(int, count);
+    QFETCH(bool, wide);
+    QFETCH(bool, withNaN);
+    QFETCH(double, origin);
+    QFETCH(bool, flipped);
+    QFETCH(double, shift);
+    QFETCH(QwtInterval, x);
+    QFETCH(QwtInterval, y);
+    QFETCH(int, xScale);
+    QFETCH(bool, cutAtBars);
+
+    const CodedRecording recording = codedRecording(count, wide, withNaN);
+    const CodedShape series(recording, int(origin * count), flipped, shift);
+    QwtScaleMap xMap;
+    QwtScaleMap yMap;
+    if (xScale == Logarithmic)
+        xMap.setTransformation(new QwtLogTransform);
+    xMap.setScaleInterval(x.minValue(), x.maxValue());
+    const double right = kPlotSize.width() - 1;
+    xMap.setPaintInterval(xScale == Reversed ? right : 0, xScale == Reversed ? 0 : right);
+    yMap.setScaleInterval(y.minValue(), y.maxValue());
+    yMap.setPaintInterval(kPlotSize.height() - 1, 0);
+    const QRectF clip = QRectF(QPointF(0, 0), kPlotSize).adjusted(-1, -1, 1, 1);
+    const int from = cutAtBars ? recording.starts.at(5) : 0;
+    const int to = cutAtBars ? recording.starts.at(9) - 1 : count - 1;
+
+    QwtPointMapper mapper;
+    mapper.setFlag(QwtPointMapper::RoundPoints, true);
+    mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
+    const QPolygonF expected = QwtClipper::clipPolygonF(clip, mapper.toPolygonF(xMap, yMap, &series, from, to), false);
+    QVERIFY(expected.size() > 10);
+
+    FNWCodedPoints coded;
+    QVERIFY(series.codedPoints(from, to, coded));
+    QPolygonF whole(QVector<QPointF>(7, QPointF(-1, -1)));
+    {
+        FNWColumnLines::MapClipper clipper(xMap, yMap, clip, whole, to - from + 1);
+        clipper.add(coded);
+        clipper.finish();
+    }
+    // Parts of one to three runs, the first run of each cut in two.
+    QPolygonF inParts(QVector<QPointF>(7, QPointF(-1, -1)));
+    {
+        FNWColumnLines::MapClipper clipper(xMap, yMap, clip, inParts, to - from + 1);
+        std::mt19937 parts(13u);
+        std::uniform_int_distribution<int> runs(1, 3);
+        for (int at = 0; at < coded.runs.size();) {
+            FNWCodedPoints part = coded;
+            part.runs = coded.runs.mid(at, runs(parts));
+            at += part.runs.size();
+            const FNWCodedPoints::Run first = part.runs.first();
+            const int head = first.count / 2;
+            if (head > 0) {
+                FNWCodedPoints front = part;
+                front.runs = {first};
+                front.runs[0].count = head;
+                clipper.add(front);
+                part.runs[0] = FNWCodedPoints::Run{first.count - head, first.bar, first.inBar + head, first.step,
+                                                   first.codeAt + head * first.codeStep, first.codeStep};
+            }
+            clipper.add(part);
+        }
+        clipper.finish();
+    }
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (const QPolygonF &result : {whole, inParts}) {
+        QCOMPARE(result.size(), expected.size());
+        for (int i = 0; i < result.size(); ++i) {
+            if (!same(result.at(i).x(), expected.at(i).x()) || !same(result.at(i).y(), expected.at(i).y()))
+                QFAIL(qPrintable(QStringLiteral("point %1: %2,%3 instead of %4,%5")
+                                     .arg(i)
+                                     .arg(result.at(i).x())
+                                     .arg(result.at(i).y())
+                                     .arg(expected.at(i).x())
+                                     .arg(expected.at(i).y())));
+        }
+    }
+}
+
+void tst_ShapeCurvePixels::sameImageFromCodedPoints_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("origin");
+    QTest::addColumn<bool>("flipped");
+    QTest::addColumn<double>("shift");
+    QTest::addColumn<bool>("withNaN");
+    QTest::addColumn<QwtInterval>("x");
+    QTest::addColumn<QwtInterval>("y");
+
+    const QwtInterval whole(0, kBars);
+    const QwtInterval all(-25, 15);
+    QTest::newRow("whole") << 100000 << 0.0 << false << 0.0 << false << whole << all;
+    QTest::newRow("zoomed in") << 1000000 << 0.0 << false << 0.0 << false << QwtInterval(3.1, 9.7)
+                               << QwtInterval(-2, 10);
+    QTest::newRow("zoomed in on both scales, rotated, relative")
+        << 100000 << 0.3 << false << 2.75 << false << QwtInterval(4.8, 19.2) << QwtInterval(-17, 7);
+    QTest::newRow("flipped, zoomed in, NaN heights")
+        << 100000 << 0.8 << true << 0.0 << true << QwtInterval(14.2, 20.9) << QwtInterval(3, 11);
+    QTest::newRow("cut at bar edges") << 100000 << 0.0 << false << 0.0 << false << QwtInterval(5, 9)
+                                      << QwtInterval(-2, 10);
+}
+
+// The curve of a series of coded points maps them as coded points, and paints
+// the pixels Qwt's curve paints from every point, at thickness 1 and 3.
+void tst_ShapeCurvePixels::sameImageFromCodedPoints()
+{
+    QFETCH(int, count);
+    QFETCH(double, origin);
+    QFETCH(bool, flipped);
+    QFETCH(double, shift);
+    QFETCH(bool, withNaN);
+    QFETCH(QwtInterval, x);
+    QFETCH(QwtInterval, y);
+
+    const CodedRecording recording = codedRecording(count, false, withNaN);
+    for (double width : {1.0, 3.0}) {
+        auto *series = new CodedShape(recording, int(origin * count), flipped, shift);
+        const QVector<QPointF> points(series->points(), series->points() + count);
+        const View view{x, y};
+        const QImage full = render(new QwtPlotCurve, points, view, programPen(width));
+        QwtPlot plot;
+        plot.resize(kPlotSize);
+        plot.setAxisScale(QwtPlot::xBottom, x.minValue(), x.maxValue());
+        plot.setAxisScale(QwtPlot::yLeft, y.minValue(), y.maxValue());
+        auto *ours = new FNWQwtPlotHistogram;
+        ours->setStyle(QwtPlotCurve::Lines);
+        ours->setPen(programPen(width));
+        ours->setData(series);
+        ours->attach(&plot);
+        const int differing = differingPixels(full, renderedOnWhite(plot));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("width %1: %2 pixels differ").arg(width).arg(differing)));
+        QVERIFY(pixelsOf(full, programPen().color()) > 100);
+        QVERIFY(series->codedAsked > 0);
+        QCOMPARE(series->ranges, 0);
     }
 }
 

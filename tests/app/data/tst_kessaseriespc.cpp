@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include <fnwpointarray.h>
 #include <fnwpointtopolarseriesdataadapter.h>
 #include <kessalocaleunits.h>
 
@@ -39,6 +40,8 @@ private slots:
     void manyDistinctValuesReadAsEach();
     void unitSwitchAsReadAfresh_data();
     void unitSwitchAsReadAfresh();
+    void codedPointsAsTheirRange_data();
+    void codedPointsAsTheirRange();
     void slipRingPositions_data();
     void slipRingPositions();
     void boundingRectKeptUntilRebuild();
@@ -474,6 +477,101 @@ void tst_KessaSeriesPC::unitSwitchAsReadAfresh()
         freshPolar.setZeroLevel(3.0);
         QVERIFY(sameBits(polarBounds, qwtBoundingRect(freshPolar)));
     }
+}
+
+void tst_KessaSeriesPC::codedPointsAsTheirRange_data()
+{
+    QTest::addColumn<QString>("shape");
+    // Steps in bars; 0 flips.
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<bool>("nanHeights");
+    QTest::newRow("as read") << "uneven" << QList<int>{} << true << false;
+    QTest::newRow("rotated, absolute") << "uneven" << QList<int>{2} << false << false;
+    QTest::newRow("rotated and flipped") << "uneven" << QList<int>{1, 0, 3} << true << false;
+    QTest::newRow("empty and cut bars, rotated") << "gaps" << QList<int>{3, 0} << true << false;
+    QTest::newRow("NaN heights, flipped") << "gaps" << QList<int>{0, 1} << true << true;
+    QTest::newRow("more values than two bytes hold, rotated") << "many" << QList<int>{1} << true << false;
+    QTest::newRow("more values than two bytes hold, flipped") << "many" << QList<int>{2, 0} << false << false;
+    QTest::newRow("slip ring positions") << "slip ring" << QList<int>{1} << true << false;
+}
+
+// The coded points of any range, made by their rule (point k of a run at
+// bar + (inBar + k) * step, of height values[code] - shift), are bit for bit
+// the points the range holds; a slip ring, whose positions are converted,
+// makes none.
+void tst_KessaSeriesPC::codedPointsAsTheirRange()
+{
+    QFETCH(QString, shape);
+    QFETCH(QList<int>, steps);
+    QFETCH(bool, relative);
+    QFETCH(bool, nanHeights);
+    KessaMeasurement recording = shape == QLatin1String("gaps") ? unevenShapeWithGaps() : unevenShape();
+    if (shape == QLatin1String("many")) {
+        fixture::setShape(recording, 23000, 1000, 3000);
+        auto &samples = recording.getShapeData()->data;
+        for (int i = 0; i < samples.size(); ++i)
+            samples[i] = 2048u + unsigned(i);
+    }
+    recording.hasSlipRingDetails = shape == QLatin1String("slip ring");
+    KessaPCMeasurement measurement(recording);
+    if (shape == QLatin1String("many"))
+        measurement.getSensorUtils()->setCalibrationData(1.0, 0.0);
+    // A unit of length 0 shows the height at 0 µm as NaN.
+    FNLocaleUnits *imperial =
+        KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height, KessaLocaleUnits::Imperial);
+    const auto restore = qScopeGuard([imperial] {
+        imperial->setOutputUnits(FNLocaleUnits::UNITS_MILS);
+        imperial->setLengthFactor(1.0);
+    });
+    if (nanHeights) {
+        imperial->setOutputUnits(FNLocaleUnits::UNITS_CUSTOM_LENGTH);
+        imperial->setOutputPrecision(FNLocaleUnits::UNITS_CUSTOM_LENGTH, -1);
+        imperial->setLengthFactor(0.0);
+        KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
+    }
+    MAKE_DATA(data, measurement);
+    KessaSeriesPCRaw series(&data, relative);
+    // Read before the moves, which then only change where the series reads.
+    series.pointRange(0, 0);
+    for (int step : steps) {
+        if (step == 0)
+            data.flip();
+        else
+            data.rotate(step);
+    }
+    const int n = int(series.size());
+    QVERIFY(n > 20);
+    const int barEnd = data.rawSampleStart(2) - 1;
+    const QList<QPair<int, int>> ranges{{0, n - 1}, {n / 3, n - 2}, {barEnd, barEnd}, {barEnd + 1, n - 1},
+                                        {1, barEnd}};
+    bool anyNaN = false;
+    for (const auto &range : ranges) {
+        const int from = range.first;
+        const int to = range.second;
+        FNWCodedPoints coded;
+        const bool made = series.codedPoints(from, to, coded);
+        if (shape == QLatin1String("slip ring")) {
+            QVERIFY(!made);
+            continue;
+        }
+        QVERIFY(made);
+        QCOMPARE(coded.wideCodes != nullptr, shape == QLatin1String("many"));
+        Points fromCodes;
+        for (const FNWCodedPoints::Run &run : qAsConst(coded.runs)) {
+            for (int k = 0; k < run.count; ++k) {
+                const int at = run.codeAt + k * run.codeStep;
+                const quint32 code = coded.wideCodes ? coded.wideCodes[at] : coded.codes[at];
+                QVERIFY(int(code) < coded.valueCount);
+                fromCodes.append(QPointF(run.bar + (run.inBar + k) * run.step, coded.values[code] - coded.shift));
+            }
+        }
+        const QPointF *points = series.pointRange(from, to);
+        const Points expected(points, points + to - from + 1);
+        anyNaN |= std::any_of(expected.cbegin(), expected.cend(), [](const QPointF &p) { return std::isnan(p.y()); });
+        QVERIFY2(sameBits(fromCodes, expected), qPrintable(QStringLiteral("%1 .. %2").arg(from).arg(to)));
+    }
+    QCOMPARE(anyNaN, nanHeights);
 }
 
 void tst_KessaSeriesPC::slipRingPositions_data()
