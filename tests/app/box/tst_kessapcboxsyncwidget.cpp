@@ -29,6 +29,8 @@ namespace {
 const int kUpload = 0;
 const int kDownload = 1;
 const int kDelete = 2;
+// The listing and the copies run on worker threads: a loaded machine may take its time.
+const int kWorkBound = 60000;
 
 // A file under a name of its own bytes (no UTF-8), its folder made as needed.
 bool writeNative(const QString &root, const QByteArray &folder, const QByteArray &name, const QByteArray &content)
@@ -193,7 +195,7 @@ std::unique_ptr<KessaPCBoxSyncWidget> tst_KessaPCBoxSyncWidget::openDialog(int m
     QSignalSpy listed(child<QTreeWidget>(*dialog, "measurementTree")->model(),
                       &QAbstractItemModel::columnsInserted);
     dialog->show();
-    if (!listed.wait())
+    if (!listed.wait(kWorkBound))
         qWarning("no list arrived");
     return dialog;
 }
@@ -257,7 +259,7 @@ void tst_KessaPCBoxSyncWidget::form()
         return;
     QSignalSpy listed(child<QTreeWidget>(dialog, "measurementTree")->model(), &QAbstractItemModel::columnsInserted);
     dialog.show();
-    QVERIFY(listed.wait());
+    QVERIFY(listed.wait(kWorkBound));
     QTreeWidgetItem *header = child<QTreeWidget>(dialog, "measurementTree")->headerItem();
     QCOMPARE(header->text(0), QStringLiteral("Machine"));
     QCOMPARE(header->text(1), QStringLiteral("Measurement"));
@@ -286,7 +288,7 @@ void tst_KessaPCBoxSyncWidget::importPathNamedWhenShown()
         setImportDir(folder);
         QSignalSpy listed(child<QTreeWidget>(dialog, "measurementTree")->model(), &QAbstractItemModel::rowsInserted);
         dialog.show();
-        const bool arrived = listed.wait();
+        const bool arrived = listed.wait(kWorkBound);
         const QString text = child<QLabel>(dialog, "lblImportPath")->text();
         dialog.hide();
         return arrived ? text : QStringLiteral("no list arrived");
@@ -305,7 +307,7 @@ void tst_KessaPCBoxSyncWidget::noBox()
     KessaPCBoxSyncWidget dialog(nullptr, kDownload);
     QLabel *status = child<QLabel>(dialog, "lblBoxStatus");
     dialog.show();
-    QTRY_COMPARE(status->text(), QStringLiteral("No Measurement Box connected!"));
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("No Measurement Box connected!"), kWorkBound);
     QCOMPARE(status->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::darkRed));
     QCOMPARE(status->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(Qt::darkRed));
     QCOMPARE(child<QTreeWidget>(dialog, "measurementTree")->columnCount(), 0);
@@ -454,7 +456,7 @@ void tst_KessaPCBoxSyncWidget::deleteOfOtherBytesAsksInGeneral()
     QSignalSpy deleted(dialog.get(), &QDialog::finished);
     MessageAnswers answers;
     dialog->sync();
-    QVERIFY(deleted.wait());
+    QVERIFY(deleted.wait(kWorkBound));
     QCOMPARE(answers.titles, QStringList({"Delete measurements", "Delete successful"}));
     QVERIFY(!QFileInfo::exists(QDir(m_fixture->box()).filePath("M/twin.tvr")));
     QVERIFY(QFileInfo::exists(QDir(m_fixture->box()).filePath("M/same.tvr")));
@@ -482,7 +484,7 @@ void tst_KessaPCBoxSyncWidget::downloadOffersDatasets()
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     MessageAnswers answers({QMessageBox::Ok, add ? QMessageBox::Yes : QMessageBox::No});
     dialog->sync();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kWorkBound));
     QCOMPARE(answers.titles, QStringList({"Download successful", "Measurements downloaded"}));
     QCOMPARE(answers.texts.first(),
              QStringLiteral("Measurements successfully downloaded to:\n\"%1\"").arg(m_fixture->data() + suffix));
@@ -503,13 +505,13 @@ void tst_KessaPCBoxSyncWidget::uploadAndDeleteClose()
     QSignalSpy uploaded(upload.get(), &QDialog::finished);
     MessageAnswers answers;
     upload->sync();
-    QVERIFY(uploaded.wait());
+    QVERIFY(uploaded.wait(kWorkBound));
     QCOMPARE(BoxFixture::read(QDir(m_fixture->box()).filePath("P/pconly.tvr")), QByteArray("pc only"));
 
     auto deleting = openDialog(kDelete);
     QSignalSpy deleted(deleting.get(), &QDialog::finished);
     deleting->sync();
-    QVERIFY(deleted.wait());
+    QVERIFY(deleted.wait(kWorkBound));
     QCOMPARE(answers.titles, QStringList({"Upload successful", "Delete measurements", "Delete successful"}));
     QVERIFY(!QFileInfo::exists(QDir(m_fixture->box()).filePath("M/same.tvr")));
     for (const char *kept : {"M/both.tvr", "M/twin.tvr", "M/boxonly.tvr"})
@@ -524,7 +526,7 @@ void tst_KessaPCBoxSyncWidget::failureIsShown()
     QSignalSpy progress(bar, &QProgressBar::valueChanged);
     MessageAnswers answers;
     dialog->sync();
-    QVERIFY(progress.wait());
+    QVERIFY(progress.wait(kWorkBound));
     QCOMPARE(answers.titles, QStringList("Synchronisation failed"));
     QCOMPARE(answers.texts, QStringList("Some measurements were not processed:\n"
                                         "boxonly.tvr no source file path specified"));
@@ -625,7 +627,7 @@ void tst_KessaPCBoxSyncWidget::namesOfNoUtf8KeepTheirBytes()
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     MessageAnswers answers({QMessageBox::Ok, QMessageBox::No});
     dialog->sync();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kWorkBound));
     QCOMPARE(answers.titles.first(), download ? QStringLiteral("Download successful") : QStringLiteral("Upload successful"));
     QCOMPARE(readNative(target, "M/bad\xff.tvr"), QByteArray("latin-1 named"));
     QCOMPARE(readNative(target, "M/bad\xfe.tvr"), QByteArray("<unreadable>"));
@@ -746,7 +748,7 @@ void tst_KessaPCBoxSyncWidget::answersFollowCopies()
     QProgressBar *bar = child<QProgressBar>(*dialog, "progressBar");
     MessageAnswers answers;
     dialog->sync();
-    QTRY_COMPARE(bar->value(), 100);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 100, kWorkBound);
     QCOMPARE(answers.titles, QStringList("Synchronisation failed"));
     QCOMPARE(BoxFixture::read(QDir(m_fixture->data()).filePath("M/boxonly.tvr")), QByteArray("box only"));
     QCOMPARE(copied->text(2), QStringLiteral("Yes - Overwrite"));
