@@ -377,6 +377,20 @@ static KessaMeasurement unevenShapeWithGaps()
     return measurement;
 }
 
+// The recording a data row names: "gaps", "many" (more distinct heights than
+// two bytes number) or otherwise the uneven shape.
+static KessaMeasurement shapeNamed(const QString &shape)
+{
+    KessaMeasurement recording = shape == QLatin1String("gaps") ? unevenShapeWithGaps() : unevenShape();
+    if (shape == QLatin1String("many")) {
+        fixture::setShape(recording, 23000, 1000, 3000);
+        auto &samples = recording.getShapeData()->data;
+        for (int i = 0; i < samples.size(); ++i)
+            samples[i] = 2048u + unsigned(i);
+    }
+    return recording;
+}
+
 void tst_KessaSeriesPC::unitSwitchAsReadAfresh_data()
 {
     QTest::addColumn<QString>("shape");
@@ -415,13 +429,7 @@ void tst_KessaSeriesPC::unitSwitchAsReadAfresh()
     QFETCH(QList<int>, steps);
     QFETCH(bool, relative);
     QFETCH(double, imperialLength);
-    KessaMeasurement recording = shape == QLatin1String("gaps") ? unevenShapeWithGaps() : unevenShape();
-    if (shape == QLatin1String("many")) {
-        fixture::setShape(recording, 23000, 1000, 3000);
-        auto &samples = recording.getShapeData()->data;
-        for (int i = 0; i < samples.size(); ++i)
-            samples[i] = 2048u + unsigned(i);
-    }
+    KessaMeasurement recording = shapeNamed(shape);
     KessaPCMeasurement measurement(recording);
     if (shape == QLatin1String("many"))
         measurement.getSensorUtils()->setCalibrationData(1.0, 0.0);
@@ -506,13 +514,7 @@ void tst_KessaSeriesPC::codedPointsAsTheirRange()
     QFETCH(QList<int>, steps);
     QFETCH(bool, relative);
     QFETCH(bool, nanHeights);
-    KessaMeasurement recording = shape == QLatin1String("gaps") ? unevenShapeWithGaps() : unevenShape();
-    if (shape == QLatin1String("many")) {
-        fixture::setShape(recording, 23000, 1000, 3000);
-        auto &samples = recording.getShapeData()->data;
-        for (int i = 0; i < samples.size(); ++i)
-            samples[i] = 2048u + unsigned(i);
-    }
+    KessaMeasurement recording = shapeNamed(shape);
     recording.hasSlipRingDetails = shape == QLatin1String("slip ring");
     KessaPCMeasurement measurement(recording);
     if (shape == QLatin1String("many"))
