@@ -145,6 +145,11 @@ void tst_KessaUpdateChecker::runsAfterOneSecondThenEveryMinute()
     QElapsedTimer clock;
     clock.start();
     m_checker = std::make_unique<KessaUpdateChecker>(m_versionChecker.get());
+    // Only the timers run the checks here: other tests mounting drives on this
+    // machine would run them as well.
+    auto *watcher = m_checker->findChild<QDeviceWatcher *>();
+    QVERIFY(watcher);
+    watcher->blockSignals(true);
     QSignalSpy tovrin(m_checker.get(), &KessaUpdateChecker::sigTovrinStatus);
     // When the first query arrives, on the clock started before the checker.
     qint64 askedAt = -1;
