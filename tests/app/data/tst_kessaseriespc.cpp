@@ -391,6 +391,34 @@ static KessaMeasurement shapeNamed(const QString &shape)
     return recording;
 }
 
+// Moves the plot data: each step rotates by that many bars, 0 flips.
+static void move(KessaPlotMeasurementData &data, const QList<int> &steps)
+{
+    for (int step : steps) {
+        if (step == 0)
+            data.flip();
+        else
+            data.rotate(step);
+    }
+}
+
+// The imperial height unit as a length of factor mils (mils themselves at 1),
+// until the guard returned goes.
+static auto imperialOfLength(double factor)
+{
+    FNLocaleUnits *imperial =
+        KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height, KessaLocaleUnits::Imperial);
+    if (factor != 1.0) {
+        imperial->setOutputUnits(FNLocaleUnits::UNITS_CUSTOM_LENGTH);
+        imperial->setOutputPrecision(FNLocaleUnits::UNITS_CUSTOM_LENGTH, -1);
+        imperial->setLengthFactor(factor);
+    }
+    return qScopeGuard([imperial] {
+        imperial->setOutputUnits(FNLocaleUnits::UNITS_MILS);
+        imperial->setLengthFactor(1.0);
+    });
+}
+
 void tst_KessaSeriesPC::unitSwitchAsReadAfresh_data()
 {
     QTest::addColumn<QString>("shape");
@@ -433,30 +461,15 @@ void tst_KessaSeriesPC::unitSwitchAsReadAfresh()
     KessaPCMeasurement measurement(recording);
     if (shape == QLatin1String("many"))
         measurement.getSensorUtils()->setCalibrationData(1.0, 0.0);
-    FNLocaleUnits *imperial =
-        KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height, KessaLocaleUnits::Imperial);
-    const auto restore = qScopeGuard([imperial] {
-        imperial->setOutputUnits(FNLocaleUnits::UNITS_MILS);
-        imperial->setLengthFactor(1.0);
-    });
+    const auto restore = imperialOfLength(imperialLength);
     const bool nan = imperialLength == 0.0;
-    if (imperialLength != 1.0) {
-        imperial->setOutputUnits(FNLocaleUnits::UNITS_CUSTOM_LENGTH);
-        imperial->setOutputPrecision(FNLocaleUnits::UNITS_CUSTOM_LENGTH, -1);
-        imperial->setLengthFactor(imperialLength);
-    }
     MAKE_DATA(data, measurement);
     KessaSeriesPCRaw series(&data, relative);
     FNWPointToPolarSeriesDataAdapter polar(new KessaSeriesPCRaw(&data, false), 20.0);
     polar.setZeroLevel(3.0);
     series.points();
     polar.boundingRect();
-    for (int step : steps) {
-        if (step == 0)
-            data.flip();
-        else
-            data.rotate(step);
-    }
+    move(data, steps);
     for (KessaLocaleUnits::System system : {KessaLocaleUnits::Imperial, KessaLocaleUnits::Metric}) {
         const quint64 reads = KessaSeriesPCRawReading::readCount();
         const quint64 conversions = KessaSeriesPCRawReading::conversionCount();
@@ -520,28 +533,14 @@ void tst_KessaSeriesPC::codedPointsAsTheirRange()
     if (shape == QLatin1String("many"))
         measurement.getSensorUtils()->setCalibrationData(1.0, 0.0);
     // A unit of length 0 shows the height at 0 µm as NaN.
-    FNLocaleUnits *imperial =
-        KessaLocaleUnits::instance()->unitsFor(KessaLocaleUnits::Height, KessaLocaleUnits::Imperial);
-    const auto restore = qScopeGuard([imperial] {
-        imperial->setOutputUnits(FNLocaleUnits::UNITS_MILS);
-        imperial->setLengthFactor(1.0);
-    });
-    if (nanHeights) {
-        imperial->setOutputUnits(FNLocaleUnits::UNITS_CUSTOM_LENGTH);
-        imperial->setOutputPrecision(FNLocaleUnits::UNITS_CUSTOM_LENGTH, -1);
-        imperial->setLengthFactor(0.0);
+    const auto restore = imperialOfLength(nanHeights ? 0.0 : 1.0);
+    if (nanHeights)
         KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Imperial);
-    }
     MAKE_DATA(data, measurement);
     KessaSeriesPCRaw series(&data, relative);
     // Read before the moves, which then only change where the series reads.
     series.pointRange(0, 0);
-    for (int step : steps) {
-        if (step == 0)
-            data.flip();
-        else
-            data.rotate(step);
-    }
+    move(data, steps);
     const int n = int(series.size());
     QVERIFY(n > 20);
     const int barEnd = data.rawSampleStart(2) - 1;
