@@ -20,7 +20,6 @@
 #include "fnwqwtplothistogram.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QLoggingCategory>
@@ -298,6 +297,44 @@ double mouse(QWidget *canvas, QEvent::Type type, const QPoint &at, Qt::MouseButt
     });
 }
 
+// A step's canvas kept packed, to be compared once every side ran.
+QByteArray packed(const QImage &image)
+{
+    return qCompress(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())), 1);
+}
+
+// The pixels in which two kept canvases differ (all of them where their
+// sizes do), and those either paints in the curve's colour.
+struct StepPixels
+{
+    qint64 differing = 0;
+    qint64 curve = 0;
+};
+
+StepPixels stepPixels(const QByteArray &ours, const QByteArray &other, QRgb curveColour)
+{
+    const QByteArray a = qUncompress(ours);
+    const QByteArray b = qUncompress(other);
+    const int n = int(qMin(a.size(), b.size()) / int(sizeof(QRgb)));
+    const auto *pa = reinterpret_cast<const QRgb *>(a.constData());
+    const auto *pb = reinterpret_cast<const QRgb *>(b.constData());
+    StepPixels p;
+    p.differing = a.size() == b.size() ? 0 : qMax(a.size(), b.size()) / int(sizeof(QRgb));
+    for (int k = 0; k < n; ++k) {
+        p.differing += pa[k] != pb[k];
+        p.curve += pa[k] == curveColour || pb[k] == curveColour;
+    }
+    return p;
+}
+
+// The share of the curve's pixels a pen may paint otherwise than Qwt's:
+// none, except for a wide pen's steps between columns.
+double allowedShare(double width)
+{
+    return width >= 2.0 ? KessaBenchReport::kWidePenShare : 0.0;
+}
+
 } // namespace
 
 bool KessaBenchData::run(const QString &workFolder, int files, int rounds)
@@ -454,9 +491,7 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
                 plot->render(&image);
             });
             if (stepImages)
-                stepImages->append(QCryptographicHash::hash(
-                    QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())),
-                    QCryptographicHash::Md5));
+                stepImages->append(packed(image));
         };
         for (int i = 0; i < kShapeZooms; ++i) {
             const QPointF centre = view.center();
@@ -493,14 +528,20 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
                 times[side][k].append(kinds.at(k));
         }
     }
-    // Which sides paint our pixels: the steps whose image differs from ours.
+    // Which sides paint our pixels: the steps whose image differs from ours,
+    // and the pixels that differ over those either paints for the curve.
     QList<QByteArray> steps[Sides];
     int differing[Sides] = {};
+    StepPixels pixels[Sides];
     for (int side = 0; side < Sides; ++side) {
         stepImages = &steps[side];
         sequence(side);
-        for (int i = 0; i < steps[side].size(); ++i)
-            differing[side] += steps[side].at(i) != steps[Ours].value(i);
+        for (int i = 0; i < steps[side].size(); ++i) {
+            const StepPixels p = stepPixels(steps[Ours].value(i), steps[side].at(i), pen.color().rgb());
+            differing[side] += p.differing != 0;
+            pixels[side].differing += p.differing;
+            pixels[side].curve += p.curve;
+        }
     }
     stepImages = nullptr;
     // Proof that the curve was drawn: pixels of its colour in our last image.
@@ -565,7 +606,14 @@ bool KessaBenchData::shapeSequence(int samples, int rounds)
         std::fprintf(stderr, "an image stayed empty\n");
         return false;
     }
-    if (differing[QwtView] != 0 || differing[Columns] != 0 || differing[Plain] != 0) {
+    bool near = true;
+    for (int side : {QwtView, Columns, Plain}) {
+        const char *const names[Sides] = {"", "one drawPolyline", "Qwt's pixels stroked", "filled columns", "plain curve"};
+        near &= KessaBenchReport::pixels(QStringLiteral("6c %1 pen %2: pixels that differ from %3")
+                                             .arg(points).arg(pen.widthF()).arg(QLatin1String(names[side])),
+                                         pixels[side].differing, pixels[side].curve, allowedShare(pen.widthF()));
+    }
+    if (!near) {
         std::fprintf(stderr, "ours and Qwt's pixels differ\n");
         return false;
     }
@@ -685,10 +733,7 @@ bool KessaBenchData::shapeMouse(int samples, double thickness, int rounds)
             const QPixmap *store = static_cast<QwtPlotCanvas *>(canvas)->backingStore();
             const QImage image = (store ? store->toImage() : canvas->grab().toImage())
                                      .convertToFormat(QImage::Format_RGB32);
-            // Kept whole, packed: the pixels are compared once both sides ran.
-            stepImages->append(qCompress(
-                QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())),
-                1));
+            stepImages->append(packed(image));
         };
         const auto event = [&](int kind, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
                                Qt::MouseButtons buttons) {
@@ -777,18 +822,10 @@ bool KessaBenchData::shapeMouse(int samples, double thickness, int rounds)
     qint64 curvePixels = 0;
     const QRgb curveColour = pen.color().rgb();
     for (int i = 0; i < steps[Ours].size() && i < steps[Plain].size(); ++i) {
-        const QByteArray a = qUncompress(steps[Ours].at(i));
-        const QByteArray b = qUncompress(steps[Plain].at(i));
-        const int n = int(qMin(a.size(), b.size()) / int(sizeof(QRgb)));
-        const auto *pa = reinterpret_cast<const QRgb *>(a.constData());
-        const auto *pb = reinterpret_cast<const QRgb *>(b.constData());
-        qint64 stepDiffering = a.size() == b.size() ? 0 : 1;
-        for (int k = 0; k < n; ++k) {
-            stepDiffering += pa[k] != pb[k];
-            curvePixels += pa[k] == curveColour || pb[k] == curveColour;
-        }
-        differing += stepDiffering != 0;
-        differingPixels += stepDiffering;
+        const StepPixels p = stepPixels(steps[Ours].at(i), steps[Plain].at(i), curveColour);
+        differing += p.differing != 0;
+        differingPixels += p.differing;
+        curvePixels += p.curve;
     }
     const size_t points = ourCurve->dataSize();
     plotted->removeFromPlot(plots[Ours].get());
@@ -856,7 +893,8 @@ bool KessaBenchData::shapeMouse(int samples, double thickness, int rounds)
         std::fprintf(stderr, "a canvas showed no curve\n");
         return false;
     }
-    if (differing != 0) {
+    if (!KessaBenchReport::pixels(label + QStringLiteral(": pixels that differ from the plain curve's"), differingPixels,
+                                  curvePixels, allowedShare(thickness))) {
         std::fprintf(stderr, "ours and the plain curve's canvas differ\n");
         return false;
     }

@@ -47,6 +47,15 @@ bool KessaBenchReport::limit(const QString &label, double milliseconds, double g
     return met;
 }
 
+bool KessaBenchReport::pixels(const QString &label, qint64 differing, qint64 curve, double share)
+{
+    const bool met = differing == 0 || double(differing) <= share * double(curve);
+    std::printf("    %-52s %lld of %lld (%.3f %%)  goal <= %.1f %%  %s\n", qPrintable(label), differing, curve,
+                curve > 0 ? 100.0 * double(differing) / double(curve) : 0.0, 100.0 * share, met ? "met" : "MISSED");
+    std::fflush(stdout);
+    return met;
+}
+
 void KessaBenchReport::note(const QString &text)
 {
     std::printf("    %s\n", qPrintable(text));

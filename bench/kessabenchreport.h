@@ -19,6 +19,13 @@ public:
     // A time against a limit in milliseconds; returns whether it holds.
     static bool limit(const QString &label, double milliseconds, double goal);
     static void note(const QString &text);
+    // Pixels that differ against those either image paints for the curves,
+    // against a share of them; returns whether it holds.
+    static bool pixels(const QString &label, qint64 differing, qint64 curve, double share);
+
+    // The share of a curve's pixels a wide pen may paint otherwise than Qwt's
+    // stroker, where our curve draws its steps between columns as lines.
+    static constexpr double kWidePenShare = 0.005;
 
     static QString megabytes(qint64 bytes);
 };

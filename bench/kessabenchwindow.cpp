@@ -661,24 +661,30 @@ QVector<QRgb> colours(const Curves &curves)
 // Compares what both windows showed after each kind of step; a canvas that
 // differs is saved beside its reference's into the temporary folder. A step
 // that shows no canvas, or canvases without a curve, checks nothing and fails.
+// A chart's wide pens may differ in chartShare of its curves' pixels; the
+// radial chart's curves paint Qwt's pixels at every pen.
 bool compareShown(const std::vector<Shown> &ours, const std::vector<Shown> &plain, KessaMainWindow *window,
-                  const QString &name)
+                  const QString &name, double chartShare)
 {
     const QVector<QRgb> chartColours = colours(window->widgetProvider()->getLinearPlot()->getCurves());
     const QVector<QRgb> radialColours = colours(window->widgetProvider()->getPolarPlot()->getCurves());
     bool met = ours.size() == plain.size();
     QStringList lines;
     for (size_t i = 0; i < qMin(ours.size(), plain.size()); ++i) {
-        const auto compare = [&](const char *canvas, const QImage &a, const QImage &b, const QVector<QRgb> &curve) {
+        const auto compare = [&](const char *canvas, const QImage &a, const QImage &b, const QVector<QRgb> &curve,
+                                 double share) {
             if (a.isNull() && b.isNull())
                 return false;
             const Difference d = difference(a, b, curve);
-            lines += QStringLiteral("%1 %2: %3 of %4").arg(ours[i].step, QLatin1String(canvas)).arg(d.differing).arg(d.curve);
+            QString line = QStringLiteral("%1 %2: %3 of %4").arg(ours[i].step, QLatin1String(canvas)).arg(d.differing).arg(d.curve);
+            if (share > 0.0 && d.curve > 0)
+                line += QStringLiteral(" (%1 %)").arg(100.0 * double(d.differing) / double(d.curve), 0, 'f', 3);
+            lines += line;
             if (d.curve == 0) {
                 met = false;
                 std::fprintf(stderr, "neither window's %s canvas after %s shows a curve\n", canvas, qPrintable(ours[i].step));
             }
-            if (d.differing == 0)
+            if (double(d.differing) <= share * double(d.curve))
                 return true;
             met = false;
             const QString stem = QDir(QDir::tempPath()).filePath(
@@ -701,13 +707,15 @@ bool compareShown(const std::vector<Shown> &ours, const std::vector<Shown> &plai
                          canvas, qPrintable(ours[i].step), d.differing, qPrintable(stem));
             return true;
         };
-        const bool chart = compare("chart", ours[i].chart, plain[i].chart, chartColours);
-        if (!compare("radial", ours[i].radial, plain[i].radial, radialColours) && !chart) {
+        const bool chart = compare("chart", ours[i].chart, plain[i].chart, chartColours, chartShare);
+        if (!compare("radial", ours[i].radial, plain[i].radial, radialColours, 0.0) && !chart) {
             met = false;
             std::fprintf(stderr, "neither window showed a canvas after %s\n", qPrintable(ours[i].step));
         }
     }
-    KessaBenchReport::note(QStringLiteral("12f canvases against the reference's, pixels that differ of those the curves paint: %1 (%2)")
+    KessaBenchReport::note(QStringLiteral("12f canvases against the reference's, pixels that differ of those the curves paint "
+                                          "(chart at most %1 %, radial none): %2 (%3)")
+                               .arg(100.0 * chartShare, 0, 'f', 1)
                                .arg(lines.join(QStringLiteral(", ")), met ? QStringLiteral("met") : QStringLiteral("MISSED")));
     return met;
 }
@@ -748,7 +756,8 @@ bool configuration(const QString &folder, int count, int samples, int thickness)
         met &= KessaBenchReport::limit(QStringLiteral("12e unit switch"), oursFigures.unitSwitch, 100.0);
     }
     met &= compareShown(oursShown, plainShown, our.window.get(),
-                        QStringLiteral("%1x%2-t%3").arg(count).arg(samples).arg(thickness));
+                        QStringLiteral("%1x%2-t%3").arg(count).arg(samples).arg(thickness),
+                        thickness > 1 ? KessaBenchReport::kWidePenShare : 0.0);
     return met;
 }
 

@@ -943,7 +943,109 @@ int fillEdge(double e)
 
 } // namespace
 
+namespace {
+
+// A piece's points in one column, first .. last, and their rows.
+struct ColumnRun
+{
+    int first = 0;
+    int last = 0;
+    double top = 0.0;
+    double bottom = 0.0;
+};
+
+// The pixels of the bevel join at a run's end V (the run leaving or entering
+// it vertically, the step the other way) that the run's rectangle leaves out,
+// as single pixels into pixels: the triangle of V and its two outer offsets,
+// each pixel whose centre lies in it.
+void joinPixels(const ColumnRun &run, const QPointF &v, double vertical, const QPointF &step, bool entering,
+                double cap, QVarLengthArray<QRect, 2048> &pixels)
+{
+    const double length = std::sqrt(step.x() * step.x() + step.y() * step.y());
+    const QPointF along = step / length;
+    const QPointF down(0.0, vertical > 0.0 ? 1.0 : -1.0);
+    const QPointF in = entering ? along : down;
+    const QPointF out = entering ? down : along;
+    // The outer side is right of a left turn (y grows downwards).
+    const bool left = in.x() * out.y() - in.y() * out.x() < 0.0;
+    const auto outer = [&](const QPointF &d) { return left ? QPointF(-d.y(), d.x()) : QPointF(d.y(), -d.x()); };
+    const QPointF a = v + outer(in) * cap;
+    const QPointF b = v + outer(out) * cap;
+    const auto edge = [](const QPointF &p, const QPointF &q, double x, double y) {
+        return (q.x() - p.x()) * (y - p.y()) - (q.y() - p.y()) * (x - p.x());
+    };
+    const double turn = edge(v, a, b.x(), b.y());
+    if (turn == 0.0)
+        return;
+    const int left0 = int(std::floor(qMin(v.x(), qMin(a.x(), b.x()))));
+    const int right0 = int(std::ceil(qMax(v.x(), qMax(a.x(), b.x()))));
+    const int top0 = int(std::floor(qMin(v.y(), qMin(a.y(), b.y()))));
+    const int bottom0 = int(std::ceil(qMax(v.y(), qMax(a.y(), b.y()))));
+    // The triangle's sides from V lie against the step's and the run's
+    // outlines: a centre on them (to rounding) is inside. On the bevel, the
+    // outline's own edge, a centre counts where that is a right or bottom
+    // edge, as if taken a hair to the left and above.
+    constexpr double kHair = 1e-6;
+    for (int py = top0; py <= bottom0; ++py) {
+        const double cy = py + 0.5;
+        for (int px = left0; px <= right0; ++px) {
+            const double cx = px + 0.5;
+            if (cx >= v.x() - cap && cx <= v.x() + cap && cy >= run.top && cy <= run.bottom)
+                continue;
+            if (edge(v, a, cx, cy) * turn >= -kHair && edge(b, v, cx, cy) * turn >= -kHair
+                && edge(a, b, cx - kHair, cy - kHair * kHair) * turn > 0.0)
+                pixels.append(QRect(px, py, 1, 1));
+        }
+    }
+}
+
+// Splits a piece that leaves its column into its runs in one column, where
+// it can be drawn near: inside area on whole pixels, no point repeated, every
+// step to the next column over and between two runs of two points or more
+// (or at the piece's ends). A point between two steps turns through a join of
+// two slanted lines, and a longer line's edges fall on other pixels than the
+// stroker's outline: both left to the stroker.
+bool columnRuns(const QPointF *piece, int count, const QRect &area, ColumnRun *runs, int &runCount)
+{
+    runCount = 0;
+    for (int k = 0; k < count; ++k) {
+        const QPointF &p = piece[k];
+        if (!(p.x() >= area.left() && p.x() <= area.right() && p.y() >= area.top() && p.y() <= area.bottom()
+              && isIntegral(p.x()) && isIntegral(p.y())))
+            return false;
+        if (k > 0 && (p == piece[k - 1] || std::fabs(p.x() - piece[k - 1].x()) > 1.0))
+            return false;
+        if (k > 0 && p.x() == piece[k - 1].x()) {
+            ColumnRun &run = runs[runCount - 1];
+            run.last = k;
+            run.top = qMin(run.top, p.y());
+            run.bottom = qMax(run.bottom, p.y());
+        } else {
+            runs[runCount++] = ColumnRun{k, k, p.y(), p.y()};
+        }
+    }
+    for (int r = 0; r < runCount; ++r) {
+        const ColumnRun &run = runs[r];
+        const bool single = run.first == run.last;
+        if (single && run.first != 0 && run.last != count - 1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
+{
+    return drawWidePieces(painter, points, n, false);
+}
+
+int FNWColumnLines::drawWideNear(QPainter *painter, const QPointF *points, int n)
+{
+    return drawWidePieces(painter, points, n, true);
+}
+
+int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int n, bool drawNear)
 {
     if (!QwtPainter::polylineSplitting()) {
         painter->drawPolyline(points, n);
@@ -975,25 +1077,7 @@ int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
         running = false;
     };
 
-    int drawn = 0;
-    double ys[kSplitStep + 1];
-    for (int i = 0; i < n; i += kSplitStep) {
-        const QPointF *piece = points + i;
-        const int count = qMin(kSplitStep + 1, n - i);
-        double high = 0.0;
-        double low = 0.0;
-        if (!inOneColumn(piece, count, area, ys, high, low)) {
-            endRun();
-            painter->drawPolyline(piece, count);
-            ++drawn;
-            continue;
-        }
-        // The caps point away from the piece along its first and last step.
-        const double first = ys[0] + (ys[1] > ys[0] ? -cap : cap);
-        const double last = ys[count - 1] + (ys[count - 1] > ys[count - 2] ? cap : -cap);
-        high = qMin(high, qMin(first, last));
-        low = qMax(low, qMax(first, last));
-        const double x = piece[0].x();
+    const auto addToRun = [&](double x, double high, double low) {
         if (running && runX == x) {
             runTop = qMin(runTop, high);
             runBottom = qMax(runBottom, low);
@@ -1004,9 +1088,84 @@ int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
             runTop = high;
             runBottom = low;
         }
+    };
+    // The steps between columns of pieces drawn near, with flat ends, and
+    // the pixels their joins with runs add beyond the runs' rectangles.
+    QVarLengthArray<QLineF, 2048> steps;
+    QVarLengthArray<QRect, 2048> joins;
+
+    int drawn = 0;
+    double ys[kSplitStep + 1];
+    for (int i = 0; i < n; i += kSplitStep) {
+        const QPointF *piece = points + i;
+        const int count = qMin(kSplitStep + 1, n - i);
+        double high = 0.0;
+        double low = 0.0;
+        if (!inOneColumn(piece, count, area, ys, high, low)) {
+            ColumnRun runs[kSplitStep + 1];
+            int runCount = 0;
+            if (!(drawNear && columnRuns(piece, count, area, runs, runCount))) {
+                endRun();
+                painter->drawPolyline(piece, count);
+                ++drawn;
+                continue;
+            }
+            for (int r = 0; r < runCount; ++r) {
+                const ColumnRun &run = runs[r];
+                if (run.first < run.last) {
+                    double top = run.top;
+                    double bottom = run.bottom;
+                    // Only the piece's own ends have caps.
+                    if (run.first == 0) {
+                        const double first = piece[0].y() + (piece[1].y() > piece[0].y() ? -cap : cap);
+                        top = qMin(top, first);
+                        bottom = qMax(bottom, first);
+                    }
+                    if (run.last == count - 1) {
+                        const double last = piece[run.last].y()
+                            + (piece[run.last].y() > piece[run.last - 1].y() ? cap : -cap);
+                        top = qMin(top, last);
+                        bottom = qMax(bottom, last);
+                    }
+                    addToRun(piece[run.first].x(), top, bottom);
+                    if (run.first > 0)
+                        joinPixels(run, piece[run.first], piece[run.first + 1].y() - piece[run.first].y(),
+                                   piece[run.first] - piece[run.first - 1], true, cap, joins);
+                    if (run.last < count - 1)
+                        joinPixels(run, piece[run.last], piece[run.last].y() - piece[run.last - 1].y(),
+                                   piece[run.last + 1] - piece[run.last], false, cap, joins);
+                }
+                if (r + 1 < runCount) {
+                    // A square cap is a flat end half the width further on.
+                    QLineF step(piece[run.last], piece[run.last + 1]);
+                    const QPointF along = (step.p2() - step.p1()) * (cap / step.length());
+                    if (run.last == 0)
+                        step.setP1(step.p1() - along);
+                    if (run.last + 1 == count - 1)
+                        step.setP2(step.p2() + along);
+                    steps.append(step);
+                }
+            }
+            continue;
+        }
+        // The caps point away from the piece along its first and last step.
+        const double first = ys[0] + (ys[1] > ys[0] ? -cap : cap);
+        const double last = ys[count - 1] + (ys[count - 1] > ys[count - 2] ? cap : -cap);
+        high = qMin(high, qMin(first, last));
+        low = qMax(low, qMax(first, last));
+        addToRun(piece[0].x(), high, low);
     }
     endRun();
 
     fillColumns(painter, columns);
+    fillColumns(painter, joins);
+    if (!steps.isEmpty()) {
+        painter->save();
+        QPen pen = painter->pen();
+        pen.setCapStyle(Qt::FlatCap);
+        painter->setPen(pen);
+        painter->drawLines(steps.constData(), steps.size());
+        painter->restore();
+    }
     return drawn;
 }

@@ -36,7 +36,7 @@ struct FNWCodedPoints;
 // point, its square caps half the width beyond its first and last point along
 // their steps (a bevel join where it turns back adds nothing): a run of such
 // pieces in one column is one rectangle of those pixels; every other piece is
-// stroked as Qwt strokes it.
+// stroked as Qwt strokes it, or, where drawn near, nearly so (drawWideNear).
 class QD_FENWAWIDGETS_EXPORT FNWColumnLines
 {
 public:
@@ -56,6 +56,15 @@ public:
     // The same with a pen for which appliesWide() holds; returns how many
     // pieces went to the painter on their own.
     static int drawWide(QPainter *painter, const QPointF *points, int count);
+    // The same, near the stroker's pixels and without its cost where a
+    // dense curve steps from one pixel column to the next: a piece whose
+    // steps to the next column each lie between runs in one column (or at
+    // its ends) is filled as those runs, its steps drawn as lines with flat ends
+    // (square ones at the piece's ends), and the pixels of each step's bevel
+    // joins that its runs leave out filled one by one. Only the rasterizer's
+    // edges of the lines differ from the stroker's outlines: a few pixels in
+    // a thousand.
+    static int drawWideNear(QPainter *painter, const QPointF *points, int count);
 
     // Samples from .. to (inclusive) mapped into polyline as QwtPointMapper
     // maps them with RoundPoints and WeedOutPoints: each point rounded half
@@ -114,6 +123,9 @@ public:
 
     // The stroker's rule for one piece in a single column of ys.
     static bool dropsLastPixel(const double *ys, int count);
+
+private:
+    static int drawWidePieces(QPainter *painter, const QPointF *points, int count, bool drawNear);
 };
 
 #endif // FNWCOLUMNLINES_P_H

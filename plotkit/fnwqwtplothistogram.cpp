@@ -198,7 +198,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
     if (filled)
         FNWColumnLines::draw(painter, kept.points(), kept.size());
     else if (FNWColumnLines::appliesWide(painter))
-        FNWColumnLines::drawWide(painter, kept.points(), kept.size());
+        FNWColumnLines::drawWideNear(painter, kept.points(), kept.size());
     else
         QwtPainter::drawPolyline(painter, kept.points(), kept.size());
     return true;

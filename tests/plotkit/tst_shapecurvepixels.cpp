@@ -1,6 +1,7 @@
 // The shape curve fills the pieces of its polyline that stay in one pixel
 // column instead of stroking them: its image must equal, pixel for pixel, the
-// one QwtPlotCurve paints from every point.
+// one QwtPlotCurve paints from every point; a wide pen's steps between columns
+// are drawn as lines, within half a percent of the curve's pixels.
 #include "fnwcolumnlines_p.h"
 #include "fnwpointarray.h"
 #include "fnwpolygonclip_p.h"
@@ -312,6 +313,45 @@ int differingPixels(const QImage &a, const QImage &b)
     return n;
 }
 
+// The pixels either image paints in colour.
+int paintedPixels(const QImage &a, const QImage &b, const QColor &color)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) == color.rgb() || b.pixel(x, y) == color.rgb();
+    }
+    return n;
+}
+
+// The share of the curve's pixels a wide pen's steps between columns may
+// paint otherwise than Qwt's stroker.
+constexpr double kNearShare = 0.005;
+
+// Qwt's curve, its polyline (QwtPlotCurve::drawLines' own, with its default
+// ClipPolygons and FilterPoints) drawn as ours draws a wide pen's: what our
+// curve must paint exactly.
+class NearWideCurve : public QwtPlotCurve
+{
+protected:
+    void drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect,
+                   int from, int to) const override
+    {
+        if (!FNWColumnLines::appliesWide(painter)) {
+            QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
+            return;
+        }
+        QwtPointMapper mapper;
+        mapper.setFlag(QwtPointMapper::RoundPoints, QwtPainter::roundingAlignment(painter));
+        mapper.setFlag(QwtPointMapper::WeedOutPoints, testPaintAttribute(QwtPlotCurve::FilterPoints));
+        mapper.setBoundingRect(canvasRect);
+        QPolygonF polyline = mapper.toPolygonF(xMap, yMap, data(), from, to);
+        const qreal pw = qMax(qreal(1.0), painter->pen().widthF());
+        polyline = QwtClipper::clipPolygonF(canvasRect.adjusted(-pw, -pw, pw, pw), polyline, false);
+        FNWColumnLines::drawWideNear(painter, polyline.constData(), polyline.size());
+    }
+};
+
 // The program's pen: the line thickness in the measurement's colour.
 QPen programPen(double width = 1.0)
 {
@@ -347,6 +387,8 @@ private slots:
     void appliesToThinOpaquePens();
     void widePiecesAsTheStroker_data();
     void widePiecesAsTheStroker();
+    void wideStepsNearTheStroker_data();
+    void wideStepsNearTheStroker();
     void appliesToWideOpaquePens_data();
     void appliesToWideOpaquePens();
 };
@@ -529,7 +571,8 @@ void tst_ShapeCurvePixels::sameImageAtEveryPen_data()
 // Every pen the program draws a shape with (the stylers' 0.3, the default
 // 0.5, the line thicknesses 1 to 10 of the settings, the cosmetic 0), with and
 // without antialiasing: the curve that maps only the samples of the view, and
-// fills columns where the pen allows, paints Qwt's pixels.
+// fills columns where the pen allows, paints Qwt's pixels, and a wide pen's
+// those of Qwt's points drawn near.
 void tst_ShapeCurvePixels::sameImageAtEveryPen()
 {
     QFETCH(int, count);
@@ -544,7 +587,9 @@ void tst_ShapeCurvePixels::sameImageAtEveryPen()
     ours.setData(series);
     QwtPlotCurve full;
     full.setSamples(points);
-    QwtPlotCurve *curves[2] = {&ours, &full};
+    NearWideCurve near;
+    near.setSamples(points);
+    QwtPlotCurve *curves[3] = {&ours, &full, &near};
 
     // The maps and canvas of a plot of that view; each curve is drawn as the
     // plot's canvas draws it.
@@ -562,8 +607,8 @@ void tst_ShapeCurvePixels::sameImageAtEveryPen()
         widths.append(thickness);
     for (double width : widths) {
         for (bool antialiased : {false, true}) {
-            QImage images[2];
-            for (int i = 0; i < 2; ++i) {
+            QImage images[3];
+            for (int i = 0; i < 3; ++i) {
                 curves[i]->setStyle(QwtPlotCurve::Lines);
                 curves[i]->setPen(programPen(width));
                 images[i] = QImage(plot.canvas()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -573,11 +618,16 @@ void tst_ShapeCurvePixels::sameImageAtEveryPen()
                 painter.setRenderHint(QPainter::Antialiasing, antialiased);
                 curves[i]->draw(&painter, xMap, yMap, canvasRect);
             }
-            const int differing = differingPixels(images[0], images[1]);
-            QVERIFY2(differing == 0, qPrintable(QStringLiteral("width %1%2: %3 pixels differ")
-                                                    .arg(width)
-                                                    .arg(antialiased ? QStringLiteral(", antialiased") : QString())
-                                                    .arg(differing)));
+            const QString pen = QStringLiteral("width %1%2").arg(width).arg(
+                antialiased ? QStringLiteral(", antialiased") : QString());
+            const int differing = differingPixels(images[0], images[2]);
+            QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(pen).arg(differing)));
+            // Only a wide pen's steps, drawn near, differ from Qwt's stroker.
+            const bool drawnNear = width >= 2.0 && !antialiased;
+            const int fromQwt = differingPixels(images[0], images[1]);
+            const int painted = paintedPixels(images[0], images[1], programPen().color());
+            QVERIFY2(drawnNear ? fromQwt <= kNearShare * painted : fromQwt == 0,
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels differ from Qwt's").arg(pen).arg(fromQwt).arg(painted)));
             QVERIFY(pixelsOf(images[1], Qt::white) < images[1].width() * images[1].height());
         }
     }
@@ -1009,7 +1059,8 @@ void tst_ShapeCurvePixels::sameImageFromCodedPoints_data()
 }
 
 // The curve of a series of coded points maps them as coded points, and paints
-// the pixels Qwt's curve paints from every point, at thickness 1 and 3.
+// the pixels Qwt's curve paints from every point (a wide pen's drawn near), at
+// thickness 1 and 3.
 void tst_ShapeCurvePixels::sameImageFromCodedPoints()
 {
     QFETCH(int, count);
@@ -1025,7 +1076,7 @@ void tst_ShapeCurvePixels::sameImageFromCodedPoints()
         auto *series = new CodedShape(recording, int(origin * count), flipped, shift);
         const QVector<QPointF> points(series->points(), series->points() + count);
         const View view{x, y};
-        const QImage full = render(new QwtPlotCurve, points, view, programPen(width));
+        const QImage full = render(new NearWideCurve, points, view, programPen(width));
         QwtPlot plot;
         plot.resize(kPlotSize);
         plot.setAxisScale(QwtPlot::xBottom, x.minValue(), x.maxValue());
@@ -1207,6 +1258,95 @@ void tst_ShapeCurvePixels::widePiecesAsTheStroker()
     }
     // Most pieces lie in one column: they were not stroked on their own.
     QVERIFY2(stroked < pieces / 2, qPrintable(QStringLiteral("%1 of %2 stroked").arg(stroked).arg(pieces)));
+}
+
+void tst_ShapeCurvePixels::wideStepsNearTheStroker_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("perColumn");
+    QTest::addColumn<int>("across");
+    QTest::addColumn<QPoint>("offset");
+    // A zoomed view of a dense curve: hundreds of points a column.
+    QTest::newRow("width 2, dense") << 2.0 << 300 << 1 << QPoint();
+    QTest::newRow("width 3, dense") << 3.0 << 300 << 1 << QPoint();
+    QTest::newRow("width 3, dense, moved") << 3.0 << 300 << 1 << QPoint(-37, 23);
+    QTest::newRow("width 10, dense") << 10.0 << 300 << 1 << QPoint();
+    QTest::newRow("width 3, a few a column") << 3.0 << 4 << 1 << QPoint();
+    QTest::newRow("width 10, a few a column") << 10.0 << 4 << 1 << QPoint();
+    // Every point a column of its own, or runs columns apart: every piece
+    // that leaves its column is the stroker's.
+    QTest::newRow("width 3, one a column") << 3.0 << 1 << 1 << QPoint();
+    QTest::newRow("width 3, runs two columns apart") << 3.0 << 5 << 2 << QPoint();
+    QTest::newRow("width 7, one every third column") << 7.0 << 1 << 3 << QPoint(5, -2);
+}
+
+// Random curves stepping from column to column, as a zoomed view steps:
+// drawn near, the steps between columns as lines, they paint nearly the
+// pixels of every piece stroked as Qwt strokes it, and stroke only the pieces
+// whose steps follow each other.
+void tst_ShapeCurvePixels::wideStepsNearTheStroker()
+{
+    QFETCH(double, width);
+    QFETCH(int, perColumn);
+    QFETCH(int, across);
+    QFETCH(QPoint, offset);
+    const QPen pen = programPen(width);
+    const QRect clip(0, 0, 400, 300);
+    std::mt19937 random(11u);
+    std::uniform_int_distribution<int> step(-2, 2);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> count(qMax(1, perColumn / 2), perColumn + perColumn / 2);
+    QPolygonF polyline;
+    double y = 150;
+    for (int x = 10; x < 390; x += across) {
+        // Noise about a wave, and now and then a gap's dip.
+        const double wave = std::round(150.0 + 90.0 * std::sin(x / 23.0));
+        const bool gap = percent(random) < 5;
+        for (int k = count(random); k > 0; --k) {
+            y = qBound(wave - 6.0, y + step(random), wave + 6.0);
+            const QPointF p = QPointF(x, gap ? y + 30.0 : y) - offset;
+            if (polyline.isEmpty() || polyline.last() != p)
+                polyline << p;
+        }
+    }
+    QImage images[2];
+    int stroked[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        images[i] = QImage(clip.size(), QImage::Format_ARGB32_Premultiplied);
+        images[i].fill(Qt::white);
+        QPainter painter(&images[i]);
+        painter.translate(offset);
+        painter.setClipRect(clip.translated(-offset));
+        painter.setPen(pen);
+        QVERIFY(FNWColumnLines::appliesWide(&painter));
+        stroked[i] = i == 0 ? FNWColumnLines::drawWideNear(&painter, polyline.constData(), polyline.size())
+                            : FNWColumnLines::drawWide(&painter, polyline.constData(), polyline.size());
+    }
+    QImage stroker(clip.size(), QImage::Format_ARGB32_Premultiplied);
+    stroker.fill(Qt::white);
+    {
+        QPainter painter(&stroker);
+        painter.translate(offset);
+        painter.setClipRect(clip.translated(-offset));
+        painter.setPen(pen);
+        QwtPainter::drawPolyline(&painter, polyline);
+    }
+    QCOMPARE(differingPixels(images[1], stroker), 0);
+    const int differing = differingPixels(images[0], stroker);
+    const int painted = paintedPixels(images[0], stroker, pen.color());
+    QVERIFY(painted > 1000);
+    QVERIFY2(differing <= kNearShare * painted,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(painted)));
+    if (perColumn > 1 && across == 1) {
+        // Most pieces that leave their column are drawn near: all but those
+        // through a column of a single point.
+        QVERIFY2(2 * stroked[0] <= stroked[1],
+                 qPrintable(QStringLiteral("%1 stroked near, %2 as the stroker").arg(stroked[0]).arg(stroked[1])));
+    } else {
+        // Only a last piece of two points, a step with its caps, may be drawn near.
+        QCOMPARE(differing, 0);
+        QVERIFY(stroked[0] >= stroked[1] - 1);
+    }
 }
 
 void tst_ShapeCurvePixels::appliesToWideOpaquePens_data()
