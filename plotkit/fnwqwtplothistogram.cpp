@@ -83,6 +83,8 @@ struct FNWQwtPlotHistogram::MappedLines
     int count = 0;
     const QPointF *points() const { return clips ? clipped.constData() : mapped.constData() + start; }
     int size() const { return clips ? clipped.size() : count; }
+    // The columns the coded mapping found in mapped, for the filling.
+    QVector<FNWColumnLines::Column> columns;
     // Whether the points of that stamp ascend in x; stamp 0 asks every time.
     quint64 ascendingStamp = 0;
     bool ascending = false;
@@ -154,6 +156,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         // A replot that changed nothing the points depend on (another curve,
         // a pen, a marker) draws the polyline made before.
         if (key.stamp == 0 || !(kept.key == key)) {
+            kept.columns.clear();
             // Mapped and clipped in one pass: a zoomed view that the curve
             // leaves and enters keeps only what the clipper needs of it. A
             // series that makes its points makes them in parts that are
@@ -165,6 +168,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
                 // and read again. A table larger than the view would cost more.
                 thread_local FNWCodedPoints coded;
                 if (points.array && points.array->codedPoints(from, to, coded) && coded.valueCount <= to - from + 1) {
+                    clipper.setColumns(&kept.columns);
                     clipper.add(coded);
                 } else {
                     for (int part = from; part <= to; part += kMapPart) {
@@ -188,6 +192,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
         mapper.setBoundingRect(canvasRect);
         kept.mapped = mapper.toPolygonF(xMap, yMap, data(), from, to);
+        kept.columns.clear();
         kept.start = 0;
         kept.count = kept.mapped.size();
         kept.clips = clipping && !fnwLiesInside(kept.mapped, clipRect);
@@ -196,7 +201,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         kept.key = MapKey();
     }
     if (filled)
-        FNWColumnLines::draw(painter, kept.points(), kept.size());
+        FNWColumnLines::draw(painter, kept.points(), kept.size(), kept.columns.constData(), kept.columns.size());
     else if (FNWColumnLines::appliesWide(painter))
         FNWColumnLines::drawWide(painter, kept.points(), kept.size());
     else
