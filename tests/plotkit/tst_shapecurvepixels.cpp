@@ -1139,49 +1139,60 @@ QImage whiteImage()
 void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt_data()
 {
     QTest::addColumn<QStringList>("columns");
+    // The painter's clip, where not null.
+    QTest::addColumn<QRect>("clipped");
 
     QStringList walks;
     for (int x = 2; x < 22; ++x)
         walks << walk(x, 9 + 7 * (x % 5), 2, 45, unsigned(x));
-    QTest::newRow("long columns, one after another") << walks;
+    QTest::newRow("long columns, one after another") << walks << QRect();
     // Points 0 to 12 in one column, the last piece rising to its strict top.
     QTest::newRow("dropped last pixel, by one after a rise, the polyline's end")
-        << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32")};
+        << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32")} << QRect();
     QTest::newRow("dropped last pixel, by two after a fall, the polyline's end")
-        << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 36 34")};
+        << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 36 34")} << QRect();
     QTest::newRow("dropped last pixel, a column's end before the next column")
         << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32"),
-                       QStringLiteral("6: 20 24"), QStringLiteral("7: 30 33 31")};
+                       QStringLiteral("6: 20 24"), QStringLiteral("7: 30 33 31")} << QRect();
+    // Points 24 to 30 end the polyline in one column.
+    const QString risingColumn = QStringLiteral("5: 9 11 10 12 14 13 5 7 6 5 3 2 4 2 3 1 4 2 3 1 2");
+    QTest::newRow("dropped last pixel, the polyline's end on the image's top rows")
+        << QStringList{risingColumn, QStringLiteral("6: 9 11 10 5 7 6 5 4 2 1")} << QRect();
+    QTest::newRow("dropped last pixel, the polyline's end on the image's edge")
+        << QStringList{risingColumn, QStringLiteral("6: 9 11 10 4 6 5 4 3 1 0")} << QRect();
+    QTest::newRow("dropped last pixel, the polyline's end on a painter's clip")
+        << QStringList{risingColumn, QStringLiteral("6: 19 21 20 14 16 15 14 13 11 10")} << QRect(2, 10, 10, 20);
     QTest::newRow("dropped last pixel inside a column")
         << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32 34 39 30 31 44 45 43 41 40 "
-                                      "42 44 43 44 40")};
+                                      "42 44 43 44 40")} << QRect();
     QTest::newRow("dropped last pixel where the column ends a piece early")
         << QStringList{QStringLiteral("4: 10 12"),
                        QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32 30"),
-                       QStringLiteral("6: 20 24 22 25 21")};
+                       QStringLiteral("6: 20 24 22 25 21")} << QRect();
+    QTest::newRow("long columns, in a painter's clip") << walks << QRect(4, 7, 12, 30);
     QTest::newRow("repeated samples in a column")
         << QStringList{QStringLiteral("8: 20 20 24 24 24 19 17 17 22 26 26 21 18 18 18 25 23 23 27 20 20"),
                        QStringLiteral("9: 20 20 20 20 20 20 20 20 20 20 20 20 20 20 21"),
-                       QStringLiteral("10: 30 31 30 31 30 31 30 31 30 31 30 31 30 31 30 31")};
+                       QStringLiteral("10: 30 31 30 31 30 31 30 31 30 31 30 31 30 31 30 31")} << QRect();
     QTest::newRow("beyond the clip's top and bottom")
         << QStringList{QStringLiteral("6: 10 5 -3 -9 -2 4 1 -5 2 8 3 0 -1 2 4 1 6 3 5"),
                        QStringLiteral("7: 40 44 47 50 53 46 48 52 49 45 41 47 43 55 47 44 46"),
-                       walk(8, 30, 3, 40, 5u)};
+                       walk(8, 30, 3, 40, 5u)} << QRect();
     QTest::newRow("on the image's edges")
         << QStringList{QStringLiteral("0: 10 14 12 16 11 15 13 17 10 12 14 11 13 15"),
                        QStringLiteral("1: 0 4 1 5 2 6 3 7 1 4 2 6 0 3 5 1 2"),
                        QStringLiteral("2: 47 43 46 42 45 41 44 40 47 45 43 46 44"),
                        walk(3, 25, 0, 47, 9u), walk(22, 20, 4, 40, 3u),
-                       QStringLiteral("23: 10 14 12 16 11 15 13 17 10 12 14 11 13 15")};
+                       QStringLiteral("23: 10 14 12 16 11 15 13 17 10 12 14 11 13 15")} << QRect();
     QTest::newRow("one-point and two-point columns")
         << QStringList{QStringLiteral("3: 10"), QStringLiteral("4: 12"), QStringLiteral("5: 15 16"),
                        QStringLiteral("6: 20"), QStringLiteral("7: 30 22"), QStringLiteral("8: 23"),
                        walk(9, 14, 5, 40, 2u), QStringLiteral("10: 7"), QStringLiteral("11: 8 9"),
-                       walk(12, 19, 5, 40, 4u)};
+                       walk(12, 19, 5, 40, 4u)} << QRect();
     QTest::newRow("parts cutting columns")
         << QStringList{QStringLiteral("5: 20 24 21 25 22 26 23 | 27 21 25 20 24 19 23 18 22"),
                        QStringLiteral("6: 30 | 35 31 36 32 37 33 38 34 30 35 31 36 32 | 37 33"),
-                       QStringLiteral("7: 40 42 41 43 45 44 36 38 37 36 35 33 | 32"), walk(8, 26, 4, 44, 7u)};
+                       QStringLiteral("7: 40 42 41 43 45 44 36 38 37 36 35 33 | 32"), walk(8, 26, 4, 44, 7u)} << QRect();
 }
 
 // Coded points mapped with their columns and drawn from them: point for
@@ -1189,6 +1200,7 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt_data()
 void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
 {
     QFETCH(QStringList, columns);
+    QFETCH(QRect, clipped);
     HandColumns hand;
     handColumns(columns, hand);
     const int count = hand.points.size();
@@ -1210,10 +1222,13 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
     {
         QPainter painter(&qwts);
         painter.setPen(programPen());
+        if (!clipped.isNull())
+            painter.setClipRect(clipped);
         QwtPainter::drawPolyline(&painter, expected);
     }
 
-    QPolygonF polyline(QVector<QPointF>(3, QPointF(-1, -1)));
+    // A buffer that held more before, so that a column can end the polyline.
+    QPolygonF polyline(QVector<QPointF>(count + 8, QPointF(-1, -1)));
     QVector<FNWColumnLines::Column> found;
     int size = 0;
     {
@@ -1230,6 +1245,8 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
     {
         QPainter painter(&ours);
         painter.setPen(programPen());
+        if (!clipped.isNull())
+            painter.setClipRect(clipped);
         QVERIFY(FNWColumnLines::applies(&painter));
         FNWColumnLines::draw(&painter, polyline.constData(), size, found.constData(), found.size());
     }
