@@ -58,11 +58,13 @@ struct MapKey
     double y[4] = {};
     double clip[4] = {};
     bool clipping = true;
+    // Whether the mapping left the columns that only a thin pen's filling reads.
+    bool columns = false;
 
     // Exactly: QRectF's comparison is fuzzy.
     bool operator==(const MapKey &o) const
     {
-        return stamp == o.stamp && from == o.from && to == o.to && clipping == o.clipping
+        return stamp == o.stamp && from == o.from && to == o.to && clipping == o.clipping && columns == o.columns
             && std::equal(x, x + 4, o.x) && std::equal(y, y + 4, o.y) && std::equal(clip, clip + 4, o.clip);
     }
 };
@@ -128,6 +130,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
     MapKey key;
     clipRect.getCoords(&key.clip[0], &key.clip[1], &key.clip[2], &key.clip[3]);
     key.clipping = clipping;
+    key.columns = filled;
     const SeriesPoints points(data());
     if (!points.any() && !filled)
         return false;
@@ -168,7 +171,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
                 // and read again. A table larger than the view would cost more.
                 thread_local FNWCodedPoints coded;
                 if (points.array && points.array->codedPoints(from, to, coded) && coded.valueCount <= to - from + 1) {
-                    clipper.setColumns(&kept.columns);
+                    clipper.setColumns(filled ? &kept.columns : nullptr);
                     clipper.add(coded);
                 } else {
                     for (int part = from; part <= to; part += kMapPart) {

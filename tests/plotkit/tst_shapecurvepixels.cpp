@@ -343,6 +343,7 @@ private slots:
     void sameImageFromCodedPoints();
     void columnsOfCodedPointsAsQwt_data();
     void columnsOfCodedPointsAsQwt();
+    void columnsFollowTheirPolyline();
     void columnPiecesAsTheStroker_data();
     void columnPiecesAsTheStroker();
     void appliesToThinOpaquePens_data();
@@ -1253,6 +1254,56 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
     const int differing = differingPixels(qwts, ours);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     QVERIFY(pixelsOf(qwts, programPen().color()) > 0);
+}
+
+// The columns a coded curve's mapping leaves belong to its polyline alone:
+// a curve of plain points drawn after it, and a pen changed to a wide one
+// and back, paint what Qwt's curves paint.
+void tst_ShapeCurvePixels::columnsFollowTheirPolyline()
+{
+    const CodedRecording recording = codedRecording(100000, false, false);
+    auto *coded = new CodedShape(recording, 0, false, 0.0);
+    const QVector<QPointF> codedPoints(coded->points(), coded->points() + recording.size());
+    const QVector<QPointF> plainPoints = shape(100000, Rotated);
+    QwtPlot plots[2];
+    QwtPlotCurve *curves[2][2];
+    for (int p = 0; p < 2; ++p) {
+        plots[p].resize(kPlotSize);
+        plots[p].setAxisScale(QwtPlot::xBottom, 3.1, 9.7);
+        plots[p].setAxisScale(QwtPlot::yLeft, -12, 12);
+        for (int c = 0; c < 2; ++c) {
+            if (p == 0) {
+                auto *ours = new FNWQwtPlotHistogram;
+                if (c == 0) {
+                    ours->setData(coded);
+                } else {
+                    auto *series = new StampedArray;
+                    series->setPoints(plainPoints);
+                    ours->setData(series);
+                }
+                curves[p][c] = ours;
+            } else {
+                curves[p][c] = new QwtPlotCurve;
+                curves[p][c]->setSamples(c == 0 ? codedPoints : plainPoints);
+            }
+            curves[p][c]->setStyle(QwtPlotCurve::Lines);
+            curves[p][c]->attach(&plots[p]);
+        }
+    }
+    for (double width : {1.0, 3.0, 1.0}) {
+        for (int p = 0; p < 2; ++p) {
+            for (int c = 0; c < 2; ++c) {
+                QPen pen = programPen(width);
+                pen.setColor(c == 0 ? QColor(0, 85, 170) : QColor(170, 0, 0));
+                curves[p][c]->setPen(pen);
+            }
+        }
+        const QImage ours = renderedOnWhite(plots[0]);
+        const int differing = differingPixels(ours, renderedOnWhite(plots[1]));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("width %1: %2 pixels differ").arg(width).arg(differing)));
+        QVERIFY(pixelsOf(ours, QColor(0, 85, 170)) > 0 && pixelsOf(ours, QColor(170, 0, 0)) > 0);
+    }
+    QVERIFY(coded->codedAsked > 0);
 }
 
 void tst_ShapeCurvePixels::columnPiecesAsTheStroker_data()
