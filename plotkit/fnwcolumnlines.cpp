@@ -508,6 +508,7 @@ public:
             if (!columnOf(i, column) || !(column > m_edges.left && column < m_edges.right))
                 break;
             const int end = columnEnd(i, to, column, columnOf);
+            const int start = size;
             int k = i;
             for (; k <= end && size < room; ++k) {
                 const double y = rows[samples.code(k)];
@@ -519,6 +520,8 @@ public:
                 keptX = column;
                 keptY = y;
             }
+            if (m_columns && size - start > kSplitStep)
+                noteColumn(column, start, size - 1);
             i = k;
             if (k <= end)
                 break;
@@ -529,6 +532,13 @@ public:
     }
 
     const FNWClipEdges &edges() const { return m_edges; }
+
+    void setColumns(QVector<FNWColumnLines::Column> *columns)
+    {
+        m_columns = columns;
+        if (columns)
+            columns->clear();
+    }
 
     // The clipped polyline's size.
     int finish()
@@ -567,6 +577,34 @@ private:
                 beyond = mid;
         }
         return inside;
+    }
+
+    // The whole pieces among the points from .. to (inclusive) of one column,
+    // just written and still in the cache: draw() need not read them again.
+    // Points written later never change these (a stretch outside starts
+    // after them, from the last one, which the clipper gives back as it was).
+    void noteColumn(double x, int from, int to)
+    {
+        const int first = (from + kSplitStep - 1) / kSplitStep * kSplitStep;
+        if (to - first < kSplitStep)
+            return;
+        const int last = first + (to - first) / kSplitStep * kSplitStep;
+        const QPointF *points = m_points;
+        double high = points[first].y();
+        double low = high;
+        for (int k = first + 1; k < last; ++k) {
+            const double y = points[k].y();
+            high = qMin(high, y);
+            low = qMax(low, y);
+        }
+        // Only the last piece's dropped pixel can show: the piece after
+        // any other starts on that pixel's point.
+        double ys[kSplitStep + 1];
+        for (int k = 0; k <= kSplitStep; ++k)
+            ys[k] = points[last - kSplitStep + k].y();
+        const double end = ys[kSplitStep];
+        const double filledHigh = qMin(high, FNWColumnLines::dropsLastPixel(ys, kSplitStep + 1) ? end + 1.0 : end);
+        m_columns->append(FNWColumnLines::Column{first, last, x, qMin(high, end), filledHigh, qMax(low, end)});
     }
 
     Q_NEVER_INLINE void grow()
@@ -621,6 +659,7 @@ private:
     int m_start = -1;
     FNWEdgeRun m_run;
     QPolygonF m_stretch;
+    QVector<FNWColumnLines::Column> *m_columns = nullptr;
 };
 
 } // namespace
@@ -673,6 +712,11 @@ void FNWColumnLines::MapClipper::add(const QPointF *samples, int count)
 {
     State &st = *m_state;
     st.add(ArraySamples{samples, st.xMap, st.yMap}, count);
+}
+
+void FNWColumnLines::MapClipper::setColumns(QVector<Column> *columns)
+{
+    m_state->writer.setColumns(columns);
 }
 
 void FNWColumnLines::MapClipper::add(const FNWCodedPoints &coded)
@@ -849,6 +893,11 @@ int FNWColumnLines::draw(QPainter *painter, const QPolygonF &polyline)
 
 int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
 {
+    return draw(painter, points, n, nullptr, 0);
+}
+
+int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n, const Column *known, int knownCount)
+{
     if (!QwtPainter::polylineSplitting()) {
         painter->drawPolyline(points, n);
         return 1;
@@ -872,10 +921,36 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
             columns.append(QRect(int(columnX), int(columnTop), 1, int(columnBottom - columnTop) + 1));
         gathering = false;
     };
+    // Pieces that follow each other in one column join up: each one
+    // paints its first point, the last point of the piece before.
+    const auto gather = [&](double x, double high, double low) {
+        if (gathering && columnX == x) {
+            columnTop = qMin(columnTop, high);
+            columnBottom = qMax(columnBottom, low);
+        } else {
+            flush();
+            gathering = true;
+            columnX = x;
+            columnTop = high;
+            columnBottom = low;
+        }
+    };
 
     int drawn = 0;
+    int next = 0;
     double ys[kSplitStep + 1];
     for (int i = 0; i < n; i += kSplitStep) {
+        while (next < knownCount && known[next].first < i)
+            ++next;
+        if (next < knownCount && known[next].first == i) {
+            const Column &c = known[next++];
+            // Within the area the pieces are filled as if each were tested.
+            if (c.last < n && c.x >= left && c.x <= right && c.high >= top && c.low <= bottom) {
+                gather(c.x, c.filledHigh, c.low);
+                i = c.last - kSplitStep;
+                continue;
+            }
+        }
         const QPointF *piece = points + i;
         const int count = qMin(kSplitStep + 1, n - i);
 
@@ -913,18 +988,7 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n)
 
         if (dropsLastPixel(ys, count))
             high += 1.0;
-        // Pieces that follow each other in one column join up: each one
-        // paints its first point, the last point of the piece before.
-        if (gathering && columnX == x) {
-            columnTop = qMin(columnTop, high);
-            columnBottom = qMax(columnBottom, low);
-        } else {
-            flush();
-            gathering = true;
-            columnX = x;
-            columnTop = high;
-            columnBottom = low;
-        }
+        gather(x, high, low);
     }
     flush();
 

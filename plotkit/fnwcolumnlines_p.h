@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -49,10 +50,30 @@ public:
     // whatever Qt's version), square caps and bevel joins.
     static bool appliesWide(const QPainter *painter);
 
+    // Whole pieces of a polyline that lie in one pixel column, from the piece
+    // starting at point first to the one ending at point last: every point on
+    // the column's x, on a whole row strictly inside the mapping's clip, none
+    // equal to the one before. high and low are their highest and lowest
+    // rows; filledHigh is where the pieces' filling starts, below high where
+    // the last piece drops its last pixel (no piece before it can).
+    struct Column
+    {
+        int first;
+        int last;
+        double x;
+        double high;
+        double filledHigh;
+        double low;
+    };
+
     // Draws polyline (integral coordinates) as Qwt's split polyline; returns
     // how many of its pieces went to the painter as polylines.
     static int draw(QPainter *painter, const QPolygonF &polyline);
     static int draw(QPainter *painter, const QPointF *points, int count);
+    // The same where the mapping left the polyline's columns (ascending in
+    // first): their pieces are filled without looking at their points.
+    static int draw(QPainter *painter, const QPointF *points, int count, const Column *columns,
+                    int columnCount);
     // The same with a pen for which appliesWide() holds; returns how many
     // pieces went to the painter on their own.
     static int drawWide(QPainter *painter, const QPointF *points, int count);
@@ -97,6 +118,9 @@ public:
         // The next coded points: each value mapped once, each point as the
         // array of its points would give it.
         void add(const FNWCodedPoints &coded);
+        // Leaves in columns (cleared here) the columns of the points
+        // added as coded points from now on, for draw().
+        void setColumns(QVector<Column> *columns);
         // Leaves polyline the clipped polyline.
         void finish();
         // Leaves the clipped polyline the first points of polyline and

@@ -58,11 +58,13 @@ struct MapKey
     double y[4] = {};
     double clip[4] = {};
     bool clipping = true;
+    // Whether the mapping left the columns that only a thin pen's filling reads.
+    bool columns = false;
 
     // Exactly: QRectF's comparison is fuzzy.
     bool operator==(const MapKey &o) const
     {
-        return stamp == o.stamp && from == o.from && to == o.to && clipping == o.clipping
+        return stamp == o.stamp && from == o.from && to == o.to && clipping == o.clipping && columns == o.columns
             && std::equal(x, x + 4, o.x) && std::equal(y, y + 4, o.y) && std::equal(clip, clip + 4, o.clip);
     }
 };
@@ -83,6 +85,8 @@ struct FNWQwtPlotHistogram::MappedLines
     int count = 0;
     const QPointF *points() const { return clips ? clipped.constData() : mapped.constData() + start; }
     int size() const { return clips ? clipped.size() : count; }
+    // The columns the coded mapping found in mapped, for the filling.
+    QVector<FNWColumnLines::Column> columns;
     // Whether the points of that stamp ascend in x; stamp 0 asks every time.
     quint64 ascendingStamp = 0;
     bool ascending = false;
@@ -126,6 +130,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
     MapKey key;
     clipRect.getCoords(&key.clip[0], &key.clip[1], &key.clip[2], &key.clip[3]);
     key.clipping = clipping;
+    key.columns = filled;
     const SeriesPoints points(data());
     if (!points.any() && !filled)
         return false;
@@ -154,6 +159,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         // A replot that changed nothing the points depend on (another curve,
         // a pen, a marker) draws the polyline made before.
         if (key.stamp == 0 || !(kept.key == key)) {
+            kept.columns.clear();
             // Mapped and clipped in one pass: a zoomed view that the curve
             // leaves and enters keeps only what the clipper needs of it. A
             // series that makes its points makes them in parts that are
@@ -165,6 +171,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
                 // and read again. A table larger than the view would cost more.
                 thread_local FNWCodedPoints coded;
                 if (points.array && points.array->codedPoints(from, to, coded) && coded.valueCount <= to - from + 1) {
+                    clipper.setColumns(filled ? &kept.columns : nullptr);
                     clipper.add(coded);
                 } else {
                     for (int part = from; part <= to; part += kMapPart) {
@@ -188,6 +195,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
         mapper.setBoundingRect(canvasRect);
         kept.mapped = mapper.toPolygonF(xMap, yMap, data(), from, to);
+        kept.columns.clear();
         kept.start = 0;
         kept.count = kept.mapped.size();
         kept.clips = clipping && !fnwLiesInside(kept.mapped, clipRect);
@@ -196,7 +204,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         kept.key = MapKey();
     }
     if (filled)
-        FNWColumnLines::draw(painter, kept.points(), kept.size());
+        FNWColumnLines::draw(painter, kept.points(), kept.size(), kept.columns.constData(), kept.columns.size());
     else if (FNWColumnLines::appliesWide(painter))
         FNWColumnLines::drawWideNear(painter, kept.points(), kept.size());
     else

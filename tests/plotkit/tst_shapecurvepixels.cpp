@@ -381,6 +381,9 @@ private slots:
     void codedPointsAsQwtsMapperAndClipper();
     void sameImageFromCodedPoints_data();
     void sameImageFromCodedPoints();
+    void columnsOfCodedPointsAsQwt_data();
+    void columnsOfCodedPointsAsQwt();
+    void columnsFollowTheirPolyline();
     void columnPiecesAsTheStroker_data();
     void columnPiecesAsTheStroker();
     void appliesToThinOpaquePens_data();
@@ -1092,6 +1095,266 @@ void tst_ShapeCurvePixels::sameImageFromCodedPoints()
         QVERIFY(series->codedAsked > 0);
         QCOMPARE(series->ranges, 0);
     }
+}
+
+namespace {
+
+const QSize kColumnsImage(24, 48);
+
+// Columns of coded points drawn as given: "x: rows" per pixel column, each
+// row one sample (identity maps, samples spread within the column), a "|"
+// handing the rest of the column over as the next part.
+struct HandColumns
+{
+    QVector<FNWCodedPoints> parts;
+    QVector<quint16> codes;
+    QVector<double> values;
+    QVector<QPointF> points;
+};
+
+void handColumns(const QStringList &columns, HandColumns &hand)
+{
+    std::map<double, quint16> known;
+    QVector<FNWCodedPoints::Run> part;
+    const auto endPart = [&]() {
+        if (part.isEmpty())
+            return;
+        FNWCodedPoints p;
+        p.runs = part;
+        hand.parts.append(p);
+        part.clear();
+    };
+    for (const QString &column : columns) {
+        const int colon = column.indexOf(QLatin1Char(':'));
+        const double x = column.left(colon).toDouble();
+        const QStringList cuts = column.mid(colon + 1).split(QLatin1Char('|'));
+        int samples = 0;
+        for (const QString &cut : cuts)
+            samples += cut.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+        const double step = 0.8 / samples;
+        int inColumn = 0;
+        for (int c = 0; c < cuts.size(); ++c) {
+            if (c > 0)
+                endPart();
+            const QStringList rows = cuts.at(c).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            FNWCodedPoints::Run run{rows.size(), x - 0.4, inColumn + 0.5, step, hand.codes.size(), 1};
+            for (int k = 0; k < rows.size(); ++k) {
+                const double row = rows.at(k).toDouble();
+                auto found = known.find(row);
+                if (found == known.end()) {
+                    found = known.emplace(row, quint16(hand.values.size())).first;
+                    hand.values.append(row);
+                }
+                hand.codes.append(found->second);
+                // As the mapping makes the point's x.
+                hand.points.append(QPointF(run.bar + (run.inBar + k) * run.step, row));
+            }
+            part.append(run);
+            inColumn += rows.size();
+        }
+    }
+    endPart();
+    for (FNWCodedPoints &p : hand.parts) {
+        p.codes = hand.codes.constData();
+        p.values = hand.values.constData();
+        p.valueCount = hand.values.size();
+    }
+}
+
+// A column of count rows stepping at random by up to six pixels within rows
+// top .. bottom, none equal to the one before.
+QString walk(int x, int count, int top, int bottom, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> step(-6, 6);
+    QString rows = QString::number(x) + QLatin1Char(':');
+    int y = (top + bottom) / 2;
+    for (int k = 0; k < count; ++k) {
+        rows += QLatin1Char(' ') + QString::number(y);
+        int next = y;
+        while (next == y || next < top || next > bottom)
+            next = y + step(random);
+        y = next;
+    }
+    return rows;
+}
+
+QImage whiteImage()
+{
+    QImage image(kColumnsImage, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    // The painter's clip, where not null.
+    QTest::addColumn<QRect>("clipped");
+
+    QStringList walks;
+    for (int x = 2; x < 22; ++x)
+        walks << walk(x, 9 + 7 * (x % 5), 2, 45, unsigned(x));
+    QTest::newRow("long columns, one after another") << walks << QRect();
+    // Points 0 to 12 in one column, the last piece rising to its strict top.
+    QTest::newRow("dropped last pixel, by one after a rise, the polyline's end")
+        << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32")} << QRect();
+    QTest::newRow("dropped last pixel, by two after a fall, the polyline's end")
+        << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 36 34")} << QRect();
+    QTest::newRow("dropped last pixel, a column's end before the next column")
+        << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32"),
+                       QStringLiteral("6: 20 24"), QStringLiteral("7: 30 33 31")} << QRect();
+    // Points 24 to 30 end the polyline in one column.
+    const QString risingColumn = QStringLiteral("5: 9 11 10 12 14 13 5 7 6 5 3 2 4 2 3 1 4 2 3 1 2");
+    QTest::newRow("dropped last pixel, the polyline's end on the image's top rows")
+        << QStringList{risingColumn, QStringLiteral("6: 9 11 10 5 7 6 5 4 2 1")} << QRect();
+    QTest::newRow("dropped last pixel, the polyline's end on the image's edge")
+        << QStringList{risingColumn, QStringLiteral("6: 9 11 10 4 6 5 4 3 1 0")} << QRect();
+    QTest::newRow("dropped last pixel, the polyline's end on a painter's clip")
+        << QStringList{risingColumn, QStringLiteral("6: 19 21 20 14 16 15 14 13 11 10")} << QRect(2, 10, 10, 20);
+    QTest::newRow("dropped last pixel inside a column")
+        << QStringList{QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32 34 39 30 31 44 45 43 41 40 "
+                                      "42 44 43 44 40")} << QRect();
+    QTest::newRow("dropped last pixel where the column ends a piece early")
+        << QStringList{QStringLiteral("4: 10 12"),
+                       QStringLiteral("5: 40 42 41 43 45 44 36 38 37 36 35 33 32 30"),
+                       QStringLiteral("6: 20 24 22 25 21")} << QRect();
+    QTest::newRow("long columns, in a painter's clip") << walks << QRect(4, 7, 12, 30);
+    QTest::newRow("repeated samples in a column")
+        << QStringList{QStringLiteral("8: 20 20 24 24 24 19 17 17 22 26 26 21 18 18 18 25 23 23 27 20 20"),
+                       QStringLiteral("9: 20 20 20 20 20 20 20 20 20 20 20 20 20 20 21"),
+                       QStringLiteral("10: 30 31 30 31 30 31 30 31 30 31 30 31 30 31 30 31")} << QRect();
+    QTest::newRow("beyond the clip's top and bottom")
+        << QStringList{QStringLiteral("6: 10 5 -3 -9 -2 4 1 -5 2 8 3 0 -1 2 4 1 6 3 5"),
+                       QStringLiteral("7: 40 44 47 50 53 46 48 52 49 45 41 47 43 55 47 44 46"),
+                       walk(8, 30, 3, 40, 5u)} << QRect();
+    QTest::newRow("on the image's edges")
+        << QStringList{QStringLiteral("0: 10 14 12 16 11 15 13 17 10 12 14 11 13 15"),
+                       QStringLiteral("1: 0 4 1 5 2 6 3 7 1 4 2 6 0 3 5 1 2"),
+                       QStringLiteral("2: 47 43 46 42 45 41 44 40 47 45 43 46 44"),
+                       walk(3, 25, 0, 47, 9u), walk(22, 20, 4, 40, 3u),
+                       QStringLiteral("23: 10 14 12 16 11 15 13 17 10 12 14 11 13 15")} << QRect();
+    QTest::newRow("one-point and two-point columns")
+        << QStringList{QStringLiteral("3: 10"), QStringLiteral("4: 12"), QStringLiteral("5: 15 16"),
+                       QStringLiteral("6: 20"), QStringLiteral("7: 30 22"), QStringLiteral("8: 23"),
+                       walk(9, 14, 5, 40, 2u), QStringLiteral("10: 7"), QStringLiteral("11: 8 9"),
+                       walk(12, 19, 5, 40, 4u)} << QRect();
+    QTest::newRow("parts cutting columns")
+        << QStringList{QStringLiteral("5: 20 24 21 25 22 26 23 | 27 21 25 20 24 19 23 18 22"),
+                       QStringLiteral("6: 30 | 35 31 36 32 37 33 38 34 30 35 31 36 32 | 37 33"),
+                       QStringLiteral("7: 40 42 41 43 45 44 36 38 37 36 35 33 | 32"), walk(8, 26, 4, 44, 7u)} << QRect();
+}
+
+// Coded points mapped with their columns and drawn from them: point for
+// point Qwt's mapper and clipper, pixel for pixel its split polyline.
+void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
+{
+    QFETCH(QStringList, columns);
+    QFETCH(QRect, clipped);
+    HandColumns hand;
+    handColumns(columns, hand);
+    const int count = hand.points.size();
+    QwtScaleMap xMap;
+    QwtScaleMap yMap;
+    xMap.setScaleInterval(0, kColumnsImage.width() - 1);
+    xMap.setPaintInterval(0, kColumnsImage.width() - 1);
+    yMap.setScaleInterval(0, kColumnsImage.height() - 1);
+    yMap.setPaintInterval(0, kColumnsImage.height() - 1);
+    const QRectF clip = QRectF(QPointF(0, 0), kColumnsImage).adjusted(-1, -1, 1, 1);
+
+    QwtPointMapper mapper;
+    mapper.setFlag(QwtPointMapper::RoundPoints, true);
+    mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
+    const QwtPointSeriesData series(hand.points);
+    const QPolygonF expected = QwtClipper::clipPolygonF(clip, mapper.toPolygonF(xMap, yMap, &series, 0, count - 1),
+                                                        false);
+    QImage qwts = whiteImage();
+    {
+        QPainter painter(&qwts);
+        painter.setPen(programPen());
+        if (!clipped.isNull())
+            painter.setClipRect(clipped);
+        QwtPainter::drawPolyline(&painter, expected);
+    }
+
+    // A buffer that held more before, so that a column can end the polyline.
+    QPolygonF polyline(QVector<QPointF>(count + 8, QPointF(-1, -1)));
+    QVector<FNWColumnLines::Column> found;
+    int size = 0;
+    {
+        FNWColumnLines::MapClipper clipper(xMap, yMap, clip, polyline, count);
+        clipper.setColumns(&found);
+        for (const FNWCodedPoints &part : qAsConst(hand.parts))
+            clipper.add(part);
+        size = clipper.finishInPlace();
+    }
+    QCOMPARE(size, expected.size());
+    for (int i = 0; i < size; ++i)
+        QCOMPARE(polyline.at(i), expected.at(i));
+    QImage ours = whiteImage();
+    {
+        QPainter painter(&ours);
+        painter.setPen(programPen());
+        if (!clipped.isNull())
+            painter.setClipRect(clipped);
+        QVERIFY(FNWColumnLines::applies(&painter));
+        FNWColumnLines::draw(&painter, polyline.constData(), size, found.constData(), found.size());
+    }
+    const int differing = differingPixels(qwts, ours);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    QVERIFY(pixelsOf(qwts, programPen().color()) > 0);
+}
+
+// The columns a coded curve's mapping leaves belong to its polyline alone:
+// a curve of plain points drawn after it, and a pen changed to a wide one
+// and back, paint what Qwt's curves paint.
+void tst_ShapeCurvePixels::columnsFollowTheirPolyline()
+{
+    const CodedRecording recording = codedRecording(100000, false, false);
+    auto *coded = new CodedShape(recording, 0, false, 0.0);
+    const QVector<QPointF> codedPoints(coded->points(), coded->points() + recording.size());
+    const QVector<QPointF> plainPoints = shape(100000, Rotated);
+    QwtPlot plots[2];
+    QwtPlotCurve *curves[2][2];
+    for (int p = 0; p < 2; ++p) {
+        plots[p].resize(kPlotSize);
+        plots[p].setAxisScale(QwtPlot::xBottom, 3.1, 9.7);
+        plots[p].setAxisScale(QwtPlot::yLeft, -12, 12);
+        for (int c = 0; c < 2; ++c) {
+            if (p == 0) {
+                auto *ours = new FNWQwtPlotHistogram;
+                if (c == 0) {
+                    ours->setData(coded);
+                } else {
+                    auto *series = new StampedArray;
+                    series->setPoints(plainPoints);
+                    ours->setData(series);
+                }
+                curves[p][c] = ours;
+            } else {
+                curves[p][c] = new QwtPlotCurve;
+                curves[p][c]->setSamples(c == 0 ? codedPoints : plainPoints);
+            }
+            curves[p][c]->setStyle(QwtPlotCurve::Lines);
+            curves[p][c]->attach(&plots[p]);
+        }
+    }
+    for (double width : {1.0, 3.0, 1.0}) {
+        for (int p = 0; p < 2; ++p) {
+            for (int c = 0; c < 2; ++c) {
+                QPen pen = programPen(width);
+                pen.setColor(c == 0 ? QColor(0, 85, 170) : QColor(170, 0, 0));
+                curves[p][c]->setPen(pen);
+            }
+        }
+        const QImage ours = renderedOnWhite(plots[0]);
+        const int differing = differingPixels(ours, renderedOnWhite(plots[1]));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("width %1: %2 pixels differ").arg(width).arg(differing)));
+        QVERIFY(pixelsOf(ours, QColor(0, 85, 170)) > 0 && pixelsOf(ours, QColor(170, 0, 0)) > 0);
+    }
+    QVERIFY(coded->codedAsked > 0);
 }
 
 void tst_ShapeCurvePixels::columnPiecesAsTheStroker_data()
