@@ -1334,7 +1334,8 @@ void tst_ShapeCurvePixels::columnsFollowTheirPolyline()
                 }
                 curves[p][c] = ours;
             } else {
-                curves[p][c] = new QwtPlotCurve;
+                // Qwt's own curve for a thin pen, a wide one's points drawn near.
+                curves[p][c] = new NearWideCurve;
                 curves[p][c]->setSamples(c == 0 ? codedPoints : plainPoints);
             }
             curves[p][c]->setStyle(QwtPlotCurve::Lines);
