@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -604,7 +605,26 @@ private:
             ys[k] = points[last - kSplitStep + k].y();
         const double end = ys[kSplitStep];
         const double filledHigh = qMin(high, FNWColumnLines::dropsLastPixel(ys, kSplitStep + 1) ? end + 1.0 : end);
-        m_columns->append(FNWColumnLines::Column{first, last, x, qMin(high, end), filledHigh, qMax(low, end)});
+        // A piece's caps point away from it along its first and last step.
+        double capUp = std::numeric_limits<double>::infinity();
+        double capDown = -capUp;
+        for (int k = first; k <= last; k += kSplitStep) {
+            const double y = points[k].y();
+            if (k < last) {
+                if (points[k + 1].y() > y)
+                    capUp = qMin(capUp, y);
+                else
+                    capDown = qMax(capDown, y);
+            }
+            if (k > first) {
+                if (y > points[k - 1].y())
+                    capDown = qMax(capDown, y);
+                else
+                    capUp = qMin(capUp, y);
+            }
+        }
+        m_columns->append(
+            FNWColumnLines::Column{first, last, x, qMin(high, end), filledHigh, qMax(low, end), capUp, capDown});
     }
 
     Q_NEVER_INLINE void grow()
@@ -1101,15 +1121,22 @@ bool columnRuns(const QPointF *piece, int count, const QRect &area, ColumnRun *r
 
 int FNWColumnLines::drawWide(QPainter *painter, const QPointF *points, int n)
 {
-    return drawWidePieces(painter, points, n, false);
+    return drawWidePieces(painter, points, n, false, nullptr, 0);
 }
 
 int FNWColumnLines::drawWideNear(QPainter *painter, const QPointF *points, int n)
 {
-    return drawWidePieces(painter, points, n, true);
+    return drawWidePieces(painter, points, n, true, nullptr, 0);
 }
 
-int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int n, bool drawNear)
+int FNWColumnLines::drawWideNear(QPainter *painter, const QPointF *points, int n, const Column *known,
+                                 int knownCount)
+{
+    return drawWidePieces(painter, points, n, true, known, knownCount);
+}
+
+int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int n, bool drawNear,
+                                   const Column *known, int knownCount)
 {
     if (!QwtPainter::polylineSplitting()) {
         painter->drawPolyline(points, n);
@@ -1159,8 +1186,21 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
     QVarLengthArray<QRect, 2048> joins;
 
     int drawn = 0;
+    int next = 0;
     double ys[kSplitStep + 1];
     for (int i = 0; i < n; i += kSplitStep) {
+        while (next < knownCount && known[next].first < i)
+            ++next;
+        if (next < knownCount && known[next].first == i) {
+            const Column &c = known[next++];
+            // Within the area the pieces are filled as if each were tested.
+            if (c.last < n && c.x >= area.left() && c.x <= area.right() && c.high >= area.top()
+                && c.low <= area.bottom()) {
+                addToRun(c.x, qMin(c.high, c.capUp - cap), qMax(c.low, c.capDown + cap));
+                i = c.last - kSplitStep;
+                continue;
+            }
+        }
         const QPointF *piece = points + i;
         const int count = qMin(kSplitStep + 1, n - i);
         double high = 0.0;

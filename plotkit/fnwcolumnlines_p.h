@@ -55,7 +55,10 @@ public:
     // the column's x, on a whole row strictly inside the mapping's clip, none
     // equal to the one before. high and low are their highest and lowest
     // rows; filledHigh is where the pieces' filling starts, below high where
-    // the last piece drops its last pixel (no piece before it can).
+    // the last piece drops its last pixel (no piece before it can). For a
+    // wide pen: capUp is the highest row of a piece's end whose square cap
+    // points up (infinity where none does), capDown the lowest whose cap
+    // points down (minus infinity where none does).
     struct Column
     {
         int first;
@@ -64,6 +67,8 @@ public:
         double high;
         double filledHigh;
         double low;
+        double capUp;
+        double capDown;
     };
 
     // Draws polyline (integral coordinates) as Qwt's split polyline; returns
@@ -86,6 +91,9 @@ public:
     // edges of the lines differ from the stroker's outlines: a few pixels in
     // a thousand.
     static int drawWideNear(QPainter *painter, const QPointF *points, int count);
+    // The same where the mapping left the polyline's columns.
+    static int drawWideNear(QPainter *painter, const QPointF *points, int count, const Column *columns,
+                            int columnCount);
 
     // Samples from .. to (inclusive) mapped into polyline as QwtPointMapper
     // maps them with RoundPoints and WeedOutPoints: each point rounded half
@@ -149,7 +157,8 @@ public:
     static bool dropsLastPixel(const double *ys, int count);
 
 private:
-    static int drawWidePieces(QPainter *painter, const QPointF *points, int count, bool drawNear);
+    static int drawWidePieces(QPainter *painter, const QPointF *points, int count, bool drawNear,
+                              const Column *columns, int columnCount);
 };
 
 #endif // FNWCOLUMNLINES_P_H

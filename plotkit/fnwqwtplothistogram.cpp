@@ -58,7 +58,7 @@ struct MapKey
     double y[4] = {};
     double clip[4] = {};
     bool clipping = true;
-    // Whether the mapping left the columns that only a thin pen's filling reads.
+    // Whether the mapping left the columns that the filling reads, a thin or a wide pen's.
     bool columns = false;
 
     // Exactly: QRectF's comparison is fuzzy.
@@ -130,7 +130,8 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
     MapKey key;
     clipRect.getCoords(&key.clip[0], &key.clip[1], &key.clip[2], &key.clip[3]);
     key.clipping = clipping;
-    key.columns = filled;
+    const bool wide = !filled && FNWColumnLines::appliesWide(painter);
+    key.columns = filled || wide;
     const SeriesPoints points(data());
     if (!points.any() && !filled)
         return false;
@@ -171,7 +172,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
                 // and read again. A table larger than the view would cost more.
                 thread_local FNWCodedPoints coded;
                 if (points.array && points.array->codedPoints(from, to, coded) && coded.valueCount <= to - from + 1) {
-                    clipper.setColumns(filled ? &kept.columns : nullptr);
+                    clipper.setColumns(key.columns ? &kept.columns : nullptr);
                     clipper.add(coded);
                 } else {
                     for (int part = from; part <= to; part += kMapPart) {
@@ -205,8 +206,9 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
     }
     if (filled)
         FNWColumnLines::draw(painter, kept.points(), kept.size(), kept.columns.constData(), kept.columns.size());
-    else if (FNWColumnLines::appliesWide(painter))
-        FNWColumnLines::drawWideNear(painter, kept.points(), kept.size());
+    else if (wide)
+        FNWColumnLines::drawWideNear(painter, kept.points(), kept.size(), kept.columns.constData(),
+                                     kept.columns.size());
     else
         QwtPainter::drawPolyline(painter, kept.points(), kept.size());
     return true;

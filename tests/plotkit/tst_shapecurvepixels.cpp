@@ -1305,6 +1305,26 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
     const int differing = differingPixels(qwts, ours);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     QVERIFY(pixelsOf(qwts, programPen().color()) > 0);
+
+    // A wide pen's columns, caps included, paint what its pieces tested one
+    // by one paint.
+    for (double width : {2.0, 3.0, 10.0}) {
+        QImage images[2] = {whiteImage(), whiteImage()};
+        for (int i = 0; i < 2; ++i) {
+            QPainter painter(&images[i]);
+            painter.setPen(programPen(width));
+            if (!clipped.isNull())
+                painter.setClipRect(clipped);
+            QVERIFY(FNWColumnLines::appliesWide(&painter));
+            if (i == 0)
+                FNWColumnLines::drawWideNear(&painter, polyline.constData(), size, found.constData(), found.size());
+            else
+                FNWColumnLines::drawWideNear(&painter, polyline.constData(), size);
+        }
+        const int wideDiffering = differingPixels(images[0], images[1]);
+        QVERIFY2(wideDiffering == 0,
+                 qPrintable(QStringLiteral("width %1: %2 pixels differ").arg(width).arg(wideDiffering)));
+    }
 }
 
 // The columns a coded curve's mapping leaves belong to its polyline alone:
