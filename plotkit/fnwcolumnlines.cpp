@@ -534,9 +534,10 @@ public:
 
     const FNWClipEdges &edges() const { return m_edges; }
 
-    void setColumns(QVector<FNWColumnLines::Column> *columns)
+    void setColumns(QVector<FNWColumnLines::Column> *columns, bool caps)
     {
         m_columns = columns;
+        m_caps = caps;
         if (columns)
             columns->clear();
     }
@@ -591,40 +592,51 @@ private:
             return;
         const int last = first + (to - first) / kSplitStep * kSplitStep;
         const QPointF *points = m_points;
-        double high = points[first].y();
-        double low = high;
-        for (int k = first + 1; k < last; ++k) {
-            const double y = points[k].y();
-            high = qMin(high, y);
-            low = qMax(low, y);
+        // Four of each, so that one comparison need not wait for the last.
+        double high[4];
+        double low[4];
+        std::fill(high, high + 4, points[first].y());
+        std::fill(low, low + 4, points[first].y());
+        int k = first + 1;
+        for (; k + 3 < last; k += 4) {
+            for (int j = 0; j < 4; ++j) {
+                high[j] = qMin(high[j], points[k + j].y());
+                low[j] = qMax(low[j], points[k + j].y());
+            }
         }
+        for (; k < last; ++k) {
+            high[0] = qMin(high[0], points[k].y());
+            low[0] = qMax(low[0], points[k].y());
+        }
+        const double columnHigh = qMin(qMin(high[0], high[1]), qMin(high[2], high[3]));
+        const double columnLow = qMax(qMax(low[0], low[1]), qMax(low[2], low[3]));
         // Only the last piece's dropped pixel can show: the piece after
         // any other starts on that pixel's point.
         double ys[kSplitStep + 1];
-        for (int k = 0; k <= kSplitStep; ++k)
-            ys[k] = points[last - kSplitStep + k].y();
+        for (int j = 0; j <= kSplitStep; ++j)
+            ys[j] = points[last - kSplitStep + j].y();
         const double end = ys[kSplitStep];
-        const double filledHigh = qMin(high, FNWColumnLines::dropsLastPixel(ys, kSplitStep + 1) ? end + 1.0 : end);
+        const double filledHigh =
+            qMin(columnHigh, FNWColumnLines::dropsLastPixel(ys, kSplitStep + 1) ? end + 1.0 : end);
         // A piece's caps point away from it along its first and last step.
-        double capUp = std::numeric_limits<double>::infinity();
-        double capDown = -capUp;
-        for (int k = first; k <= last; k += kSplitStep) {
-            const double y = points[k].y();
-            if (k < last) {
-                if (points[k + 1].y() > y)
-                    capUp = qMin(capUp, y);
-                else
-                    capDown = qMax(capDown, y);
+        const double none = std::numeric_limits<double>::infinity();
+        double capUp = none;
+        double capDown = -none;
+        for (int b = first; m_caps && b <= last; b += kSplitStep) {
+            const double y = points[b].y();
+            if (b < last) {
+                const bool up = points[b + 1].y() > y;
+                capUp = qMin(capUp, up ? y : none);
+                capDown = qMax(capDown, up ? -none : y);
             }
-            if (k > first) {
-                if (y > points[k - 1].y())
-                    capDown = qMax(capDown, y);
-                else
-                    capUp = qMin(capUp, y);
+            if (b > first) {
+                const bool down = y > points[b - 1].y();
+                capDown = qMax(capDown, down ? y : -none);
+                capUp = qMin(capUp, down ? none : y);
             }
         }
-        m_columns->append(
-            FNWColumnLines::Column{first, last, x, qMin(high, end), filledHigh, qMax(low, end), capUp, capDown});
+        m_columns->append(FNWColumnLines::Column{first, last, x, qMin(columnHigh, end), filledHigh,
+                                                 qMax(columnLow, end), capUp, capDown});
     }
 
     Q_NEVER_INLINE void grow()
@@ -680,6 +692,7 @@ private:
     FNWEdgeRun m_run;
     QPolygonF m_stretch;
     QVector<FNWColumnLines::Column> *m_columns = nullptr;
+    bool m_caps = false;
 };
 
 } // namespace
@@ -734,9 +747,9 @@ void FNWColumnLines::MapClipper::add(const QPointF *samples, int count)
     st.add(ArraySamples{samples, st.xMap, st.yMap}, count);
 }
 
-void FNWColumnLines::MapClipper::setColumns(QVector<Column> *columns)
+void FNWColumnLines::MapClipper::setColumns(QVector<Column> *columns, bool caps)
 {
-    m_state->writer.setColumns(columns);
+    m_state->writer.setColumns(columns, caps);
 }
 
 void FNWColumnLines::MapClipper::add(const FNWCodedPoints &coded)

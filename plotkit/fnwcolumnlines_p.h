@@ -58,7 +58,8 @@ public:
     // the last piece drops its last pixel (no piece before it can). For a
     // wide pen: capUp is the highest row of a piece's end whose square cap
     // points up (infinity where none does), capDown the lowest whose cap
-    // points down (minus infinity where none does).
+    // points down (minus infinity where none does); both infinite where the
+    // mapping noted no caps.
     struct Column
     {
         int first;
@@ -127,8 +128,9 @@ public:
         // array of its points would give it.
         void add(const FNWCodedPoints &coded);
         // Leaves in columns (cleared here) the columns of the points
-        // added as coded points from now on, for draw().
-        void setColumns(QVector<Column> *columns);
+        // added as coded points from now on, for draw(), with their caps
+        // (capUp, capDown) where caps is set, for drawWideNear().
+        void setColumns(QVector<Column> *columns, bool caps = false);
         // Leaves polyline the clipped polyline.
         void finish();
         // Leaves the clipped polyline the first points of polyline and

@@ -58,8 +58,9 @@ struct MapKey
     double y[4] = {};
     double clip[4] = {};
     bool clipping = true;
-    // Whether the mapping left the columns that the filling reads, a thin or a wide pen's.
-    bool columns = false;
+    // Which columns the mapping left for the filling: none, a thin pen's or a
+    // wide pen's (with their caps).
+    int columns = 0;
 
     // Exactly: QRectF's comparison is fuzzy.
     bool operator==(const MapKey &o) const
@@ -131,7 +132,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
     clipRect.getCoords(&key.clip[0], &key.clip[1], &key.clip[2], &key.clip[3]);
     key.clipping = clipping;
     const bool wide = !filled && FNWColumnLines::appliesWide(painter);
-    key.columns = filled || wide;
+    key.columns = filled ? 1 : wide ? 2 : 0;
     const SeriesPoints points(data());
     if (!points.any() && !filled)
         return false;
@@ -172,7 +173,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
                 // and read again. A table larger than the view would cost more.
                 thread_local FNWCodedPoints coded;
                 if (points.array && points.array->codedPoints(from, to, coded) && coded.valueCount <= to - from + 1) {
-                    clipper.setColumns(key.columns ? &kept.columns : nullptr);
+                    clipper.setColumns(key.columns ? &kept.columns : nullptr, wide);
                     clipper.add(coded);
                 } else {
                     for (int part = from; part <= to; part += kMapPart) {

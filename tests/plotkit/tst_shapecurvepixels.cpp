@@ -1285,7 +1285,7 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
     int size = 0;
     {
         FNWColumnLines::MapClipper clipper(xMap, yMap, clip, polyline, count);
-        clipper.setColumns(&found);
+        clipper.setColumns(&found, true);
         for (const FNWCodedPoints &part : qAsConst(hand.parts))
             clipper.add(part);
         size = clipper.finishInPlace();
