@@ -352,6 +352,21 @@ protected:
     }
 };
 
+// What draw paints into an image of clip's size on white, its painter moved
+// by offset, clipped to clip and given pen.
+QImage paintedAt(const QRect &clip, const QPoint &offset, const QPen &pen,
+                 const std::function<void(QPainter &)> &draw)
+{
+    QImage image(clip.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(offset);
+    painter.setClipRect(clip.translated(-offset));
+    painter.setPen(pen);
+    draw(painter);
+    return image;
+}
+
 // The program's pen: the line thickness in the measurement's colour.
 QPen programPen(double width = 1.0)
 {
@@ -1516,23 +1531,16 @@ void tst_ShapeCurvePixels::widePiecesAsTheStroker()
             if (at.y() < -10 || at.y() > 90)
                 at.setY(40);
         }
-        QImage images[2];
-        for (int i = 0; i < 2; ++i) {
-            images[i] = QImage(clip.size(), QImage::Format_ARGB32_Premultiplied);
-            images[i].fill(Qt::white);
-            QPainter painter(&images[i]);
-            painter.translate(offset);
-            painter.setClipRect(clip.translated(-offset));
-            painter.setPen(pen);
-            if (i == 0) {
-                QVERIFY(FNWColumnLines::appliesWide(&painter));
-                stroked += FNWColumnLines::drawWide(&painter, polyline.constData(), polyline.size());
-            } else {
-                QwtPainter::drawPolyline(&painter, polyline);
-            }
-        }
+        bool applies = false;
+        const QImage ours = paintedAt(clip, offset, pen, [&](QPainter &painter) {
+            applies = FNWColumnLines::appliesWide(&painter);
+            stroked += FNWColumnLines::drawWide(&painter, polyline.constData(), polyline.size());
+        });
+        QVERIFY(applies);
+        const QImage qwts = paintedAt(clip, offset, pen,
+                                      [&](QPainter &painter) { QwtPainter::drawPolyline(&painter, polyline); });
         pieces += (polyline.size() + 4) / 6;
-        const int differing = differingPixels(images[0], images[1]);
+        const int differing = differingPixels(ours, qwts);
         if (differing != 0) {
             QString points;
             for (const QPointF &p : qAsConst(polyline))
@@ -1593,31 +1601,21 @@ void tst_ShapeCurvePixels::wideStepsNearTheStroker()
                 polyline << p;
         }
     }
-    QImage images[2];
     int stroked[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        images[i] = QImage(clip.size(), QImage::Format_ARGB32_Premultiplied);
-        images[i].fill(Qt::white);
-        QPainter painter(&images[i]);
-        painter.translate(offset);
-        painter.setClipRect(clip.translated(-offset));
-        painter.setPen(pen);
-        QVERIFY(FNWColumnLines::appliesWide(&painter));
-        stroked[i] = i == 0 ? FNWColumnLines::drawWideNear(&painter, polyline.constData(), polyline.size())
-                            : FNWColumnLines::drawWide(&painter, polyline.constData(), polyline.size());
-    }
-    QImage stroker(clip.size(), QImage::Format_ARGB32_Premultiplied);
-    stroker.fill(Qt::white);
-    {
-        QPainter painter(&stroker);
-        painter.translate(offset);
-        painter.setClipRect(clip.translated(-offset));
-        painter.setPen(pen);
-        QwtPainter::drawPolyline(&painter, polyline);
-    }
-    QCOMPARE(differingPixels(images[1], stroker), 0);
-    const int differing = differingPixels(images[0], stroker);
-    const int painted = paintedPixels(images[0], stroker, pen.color());
+    bool applies = false;
+    const QImage nearImage = paintedAt(clip, offset, pen, [&](QPainter &painter) {
+        applies = FNWColumnLines::appliesWide(&painter);
+        stroked[0] = FNWColumnLines::drawWideNear(&painter, polyline.constData(), polyline.size());
+    });
+    QVERIFY(applies);
+    const QImage pieces = paintedAt(clip, offset, pen, [&](QPainter &painter) {
+        stroked[1] = FNWColumnLines::drawWide(&painter, polyline.constData(), polyline.size());
+    });
+    const QImage stroker = paintedAt(clip, offset, pen,
+                                     [&](QPainter &painter) { QwtPainter::drawPolyline(&painter, polyline); });
+    QCOMPARE(differingPixels(pieces, stroker), 0);
+    const int differing = differingPixels(nearImage, stroker);
+    const int painted = paintedPixels(nearImage, stroker, pen.color());
     QVERIFY(painted > 1000);
     QVERIFY2(differing <= kNearShare * painted,
              qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(painted)));
