@@ -104,6 +104,60 @@ void fillColumns(QPainter *painter, const QVarLengthArray<QRect, 2048> &columns)
     painter->restore();
 }
 
+// Pieces that follow each other in one column join up into one run, from the
+// highest to the lowest row they fill; toRect gives a run's rectangle of
+// pixels (x, top, bottom) as it ends.
+template<typename ToRect>
+class ColumnGatherer
+{
+public:
+    explicit ColumnGatherer(ToRect toRect)
+        : m_toRect(toRect)
+    {
+    }
+
+    void add(double x, double high, double low)
+    {
+        if (m_gathering && m_x == x) {
+            m_top = qMin(m_top, high);
+            m_bottom = qMax(m_bottom, low);
+        } else {
+            end();
+            m_gathering = true;
+            m_x = x;
+            m_top = high;
+            m_bottom = low;
+        }
+    }
+
+    // Ends the run being gathered: a piece drawn on its own comes between.
+    void end()
+    {
+        if (m_gathering)
+            m_columns.append(m_toRect(m_x, m_top, m_bottom));
+        m_gathering = false;
+    }
+
+    const QVarLengthArray<QRect, 2048> &columns() const { return m_columns; }
+
+private:
+    ToRect m_toRect;
+    QVarLengthArray<QRect, 2048> m_columns;
+    bool m_gathering = false;
+    double m_x = 0.0;
+    double m_top = 0.0;
+    double m_bottom = 0.0;
+};
+
+// The known column whose pieces start at point i, if any: next walks the
+// columns (ascending in first) along with i.
+const FNWColumnLines::Column *knownColumnAt(const FNWColumnLines::Column *known, int knownCount, int &next, int i)
+{
+    while (next < knownCount && known[next].first < i)
+        ++next;
+    return next < knownCount && known[next].first == i ? &known[next++] : nullptr;
+}
+
 } // namespace
 
 namespace {
@@ -943,44 +997,21 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n, const 
     const double top = area.top();
     const double bottom = area.bottom();
 
-    QVarLengthArray<QRect, 2048> columns;
-    // The column being gathered: its x and the rows filled so far.
-    bool gathering = false;
-    double columnX = 0.0;
-    double columnTop = 0.0;
-    double columnBottom = 0.0;
-    const auto flush = [&]() {
-        if (gathering)
-            columns.append(QRect(int(columnX), int(columnTop), 1, int(columnBottom - columnTop) + 1));
-        gathering = false;
-    };
-    // Pieces that follow each other in one column join up: each one
-    // paints its first point, the last point of the piece before.
-    const auto gather = [&](double x, double high, double low) {
-        if (gathering && columnX == x) {
-            columnTop = qMin(columnTop, high);
-            columnBottom = qMax(columnBottom, low);
-        } else {
-            flush();
-            gathering = true;
-            columnX = x;
-            columnTop = high;
-            columnBottom = low;
-        }
-    };
+    // Each piece of a run paints its first point, the last point of the
+    // piece before: a run fills its rows from the highest to the lowest.
+    ColumnGatherer gather([](double x, double high, double low) {
+        return QRect(int(x), int(high), 1, int(low - high) + 1);
+    });
 
     int drawn = 0;
     int next = 0;
     double ys[kSplitStep + 1];
     for (int i = 0; i < n; i += kSplitStep) {
-        while (next < knownCount && known[next].first < i)
-            ++next;
-        if (next < knownCount && known[next].first == i) {
-            const Column &c = known[next++];
+        if (const Column *c = knownColumnAt(known, knownCount, next, i)) {
             // Within the area the pieces are filled as if each were tested.
-            if (c.last < n && c.x >= left && c.x <= right && c.high >= top && c.low <= bottom) {
-                gather(c.x, c.filledHigh, c.low);
-                i = c.last - kSplitStep;
+            if (c->last < n && c->x >= left && c->x <= right && c->high >= top && c->low <= bottom) {
+                gather.add(c->x, c->filledHigh, c->low);
+                i = c->last - kSplitStep;
                 continue;
             }
         }
@@ -1013,7 +1044,7 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n, const 
         }
 
         if (!column) {
-            flush();
+            gather.end();
             painter->drawPolyline(piece, count);
             ++drawn;
             continue;
@@ -1021,11 +1052,11 @@ int FNWColumnLines::draw(QPainter *painter, const QPointF *points, int n, const 
 
         if (dropsLastPixel(ys, count))
             high += 1.0;
-        gather(x, high, low);
+        gather.add(x, high, low);
     }
-    flush();
+    gather.end();
 
-    fillColumns(painter, columns);
+    fillColumns(painter, gather.columns());
     return drawn;
 }
 
@@ -1167,32 +1198,11 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
     // The runs as rectangles of the pixels their outlines fill: the pen's
     // width about the column, from the highest to the lowest row the pieces
     // reach, caps included.
-    QVarLengthArray<QRect, 2048> columns;
-    bool running = false;
-    double runX = 0.0;
-    double runTop = 0.0;
-    double runBottom = 0.0;
-    const auto endRun = [&]() {
-        if (running) {
-            const int left = fillEdge(runX - cap);
-            const int top = fillEdge(runTop);
-            columns.append(QRect(left, top, fillEdge(runX + cap) - left, fillEdge(runBottom) - top));
-        }
-        running = false;
-    };
-
-    const auto addToRun = [&](double x, double high, double low) {
-        if (running && runX == x) {
-            runTop = qMin(runTop, high);
-            runBottom = qMax(runBottom, low);
-        } else {
-            endRun();
-            running = true;
-            runX = x;
-            runTop = high;
-            runBottom = low;
-        }
-    };
+    ColumnGatherer gather([cap](double x, double high, double low) {
+        const int left = fillEdge(x - cap);
+        const int top = fillEdge(high);
+        return QRect(left, top, fillEdge(x + cap) - left, fillEdge(low) - top);
+    });
     // The steps between columns of pieces drawn near, with flat ends, and
     // the pixels their joins with runs add beyond the runs' rectangles.
     QVarLengthArray<QLineF, 2048> steps;
@@ -1202,15 +1212,12 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
     int next = 0;
     double ys[kSplitStep + 1];
     for (int i = 0; i < n; i += kSplitStep) {
-        while (next < knownCount && known[next].first < i)
-            ++next;
-        if (next < knownCount && known[next].first == i) {
-            const Column &c = known[next++];
+        if (const Column *c = knownColumnAt(known, knownCount, next, i)) {
             // Within the area the pieces are filled as if each were tested.
-            if (c.last < n && c.x >= area.left() && c.x <= area.right() && c.high >= area.top()
-                && c.low <= area.bottom()) {
-                addToRun(c.x, qMin(c.high, c.capUp - cap), qMax(c.low, c.capDown + cap));
-                i = c.last - kSplitStep;
+            if (c->last < n && c->x >= area.left() && c->x <= area.right() && c->high >= area.top()
+                && c->low <= area.bottom()) {
+                gather.add(c->x, qMin(c->high, c->capUp - cap), qMax(c->low, c->capDown + cap));
+                i = c->last - kSplitStep;
                 continue;
             }
         }
@@ -1222,7 +1229,7 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
             ColumnRun runs[kSplitStep + 1];
             int runCount = 0;
             if (!(drawNear && columnRuns(piece, count, area, runs, runCount))) {
-                endRun();
+                gather.end();
                 painter->drawPolyline(piece, count);
                 ++drawn;
                 continue;
@@ -1244,7 +1251,7 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
                         top = qMin(top, last);
                         bottom = qMax(bottom, last);
                     }
-                    addToRun(piece[run.first].x(), top, bottom);
+                    gather.add(piece[run.first].x(), top, bottom);
                     if (run.first > 0)
                         joinPixels(run, piece[run.first], piece[run.first + 1].y() - piece[run.first].y(),
                                    piece[run.first] - piece[run.first - 1], true, cap, joins);
@@ -1270,11 +1277,11 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
         const double last = ys[count - 1] + (ys[count - 1] > ys[count - 2] ? cap : -cap);
         high = qMin(high, qMin(first, last));
         low = qMax(low, qMax(first, last));
-        addToRun(piece[0].x(), high, low);
+        gather.add(piece[0].x(), high, low);
     }
-    endRun();
+    gather.end();
 
-    fillColumns(painter, columns);
+    fillColumns(painter, gather.columns());
     fillColumns(painter, joins);
     if (!steps.isEmpty()) {
         painter->save();

@@ -17,9 +17,14 @@ FNWPlotCanvas::~FNWPlotCanvas() = default;
 const QPixmap *FNWPlotCanvas::paintedBackingStore()
 {
     bringStoreUpToDate();
-    const QPixmap *store = backingStore();
-    if (!testPaintAttribute(BackingStore) || !store || store->isNull()
-        || store->size() != size() * store->devicePixelRatio())
+    return sizedBackingStore(this);
+}
+
+const QPixmap *FNWPlotCanvas::sizedBackingStore(const QwtPlotCanvas *canvas)
+{
+    const QPixmap *store = canvas->backingStore();
+    if (!canvas->testPaintAttribute(BackingStore) || !store || store->isNull()
+        || store->size() != canvas->size() * store->devicePixelRatio())
         return nullptr;
     return store;
 }
@@ -47,13 +52,10 @@ void FNWPlotCanvas::paintEvent(QPaintEvent *event)
 // still; otherwise Qwt makes a new one when it paints.
 QPixmap *FNWPlotCanvas::reusableStore()
 {
-    if (!testPaintAttribute(BackingStore) || testAttribute(Qt::WA_StyledBackground) || borderRadius() > 0.0)
+    if (testAttribute(Qt::WA_StyledBackground) || borderRadius() > 0.0)
         return nullptr;
     // Qwt hands its pixmap out read-only; painting it is what Qwt itself does at a paint.
-    auto *store = const_cast<QPixmap *>(backingStore());
-    if (!store || store->isNull() || store->size() != size() * store->devicePixelRatio())
-        return nullptr;
-    return store;
+    return const_cast<QPixmap *>(sizedBackingStore(this));
 }
 
 void FNWPlotCanvas::bringStoreUpToDate()

@@ -24,6 +24,9 @@ public:
     // null where there is none to show (not yet painted, resized since, or
     // painting without one).
     const QPixmap *paintedBackingStore();
+    // A canvas' backing store where it paints with one and the store has
+    // the canvas' size; null otherwise.
+    static const QPixmap *sizedBackingStore(const QwtPlotCanvas *canvas);
 
 public Q_SLOTS:
     // QwtPlot::replot() calls the canvas' replot by name: this one, in place of Qwt's.

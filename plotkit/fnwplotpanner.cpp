@@ -44,10 +44,7 @@ QPixmap FNWPlotPanner::grab() const
     if (auto *ownCanvas = qobject_cast<FNWPlotCanvas *>(parentWidget())) {
         store = ownCanvas->paintedBackingStore();
     } else if (const auto *plotCanvas = qobject_cast<const QwtPlotCanvas *>(parentWidget())) {
-        store = plotCanvas->backingStore();
-        if (!store || store->isNull() || store->size() != plotCanvas->size() * store->devicePixelRatio()
-            || !plotCanvas->testPaintAttribute(QwtPlotCanvas::BackingStore))
-            store = nullptr;
+        store = FNWPlotCanvas::sizedBackingStore(plotCanvas);
     }
     if (store)
         d_data->grabbed = *store;
