@@ -20,8 +20,7 @@ size_t FNWPointToPolarSeriesDataAdapter::size() const
 
 QwtPointPolar FNWPointToPolarSeriesDataAdapter::sample(size_t i) const
 {
-    const QPointF point = m_source->sample(i);
-    return QwtPointPolar(point.x(), point.y() + m_radiusOffset - m_zeroLevel);
+    return polarOf(m_source->sample(i));
 }
 
 QRectF FNWPointToPolarSeriesDataAdapter::boundingRect() const

@@ -29,6 +29,13 @@ public:
     double getRadiusOffset() const;
     double getZeroLevel() const;
 
+    const QwtSeriesData<QPointF> *source() const { return m_source; }
+    // What sample() answers for a point of the source.
+    QwtPointPolar polarOf(const QPointF &point) const
+    {
+        return QwtPointPolar(point.x(), point.y() + m_radiusOffset - m_zeroLevel);
+    }
+
 private:
     QwtSeriesData<QPointF> *m_source;  // owned
     double m_radiusOffset;

@@ -1,7 +1,12 @@
 #include "fnwqwtpolarhistogram.h"
 
+#include "fnwpointtopolarseriesdataadapter.h"
 #include "fnwpolygonclip_p.h"
 
+#include <fnwpointarray.h>
+
+#include <qwt_painter.h>
+#include <qwt_point_polar.h>
 #include <qwt_scale_map.h>
 
 #include <QPainter>
@@ -243,6 +248,39 @@ QList<QwtPointPolar> FNWQwtPolarHistogram::fitCurve(QwtPointPolar p, QwtPointPol
     QwtPointPolar points[4];
     fitPoints(p, q, points);
     return QList<QwtPointPolar>{points[0], points[1], points[2], points[3]};
+}
+
+void FNWQwtPolarHistogram::drawLines(QPainter *painter, const QwtScaleMap &azimuthMap, const QwtScaleMap &radialMap,
+                                     const QPointF &pole, int from, int to) const
+{
+    const auto *adapter = dynamic_cast<const FNWPointToPolarSeriesDataAdapter *>(data());
+    const auto *array = adapter ? dynamic_cast<const FNWPointArray *>(adapter->source()) : nullptr;
+    if (!array || to < from) {
+        QwtPolarCurve::drawLines(painter, azimuthMap, radialMap, pole, from, to);
+        return;
+    }
+    // Mapped part by part into one buffer of the (painting) thread that stays
+    // in the cache, each part sharing its last point with the next. Qwt's
+    // painter strokes a polyline in pieces of seven points, one every six, and
+    // a part's length is a multiple of six: the pieces are the ones the whole
+    // polyline gives, each point computed as the base curve computes it.
+    constexpr int kPart = 6 * 680;
+    thread_local QVector<QPointF> part;
+    for (int start = from;; start += kPart) {
+        const int end = qMin(to, start + kPart);
+        const int count = end - start + 1;
+        if (part.size() < count)
+            part.resize(count);
+        const QPointF *points = array->pointRange(start, end);
+        QPointF *out = part.data();
+        for (int k = 0; k < count; ++k) {
+            const QwtPointPolar point = adapter->polarOf(points[k]);
+            out[k] = qwtPolar2Pos(pole, radialMap.transform(point.radius()), azimuthMap.transform(point.azimuth()));
+        }
+        QwtPainter::drawPolyline(painter, out, count);
+        if (end == to)
+            break;
+    }
 }
 
 double FNWQwtPolarHistogram::rememberedAzimuthStep()

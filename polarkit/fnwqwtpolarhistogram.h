@@ -36,6 +36,13 @@ public:
     // can begin from a known state.
     static double rememberedAzimuthStep();
     static void resetRememberedAzimuthStep();
+
+protected:
+    // Lines of a series that hands its points as arrays (FNWPointArray behind
+    // an FNWPointToPolarSeriesDataAdapter) are read in parts, not point by
+    // point, and drawn as the base curve draws them; other series as the base.
+    void drawLines(QPainter *painter, const QwtScaleMap &azimuthMap, const QwtScaleMap &radialMap,
+                   const QPointF &pole, int from, int to) const override;
 };
 
 #endif // FNWQWTPOLARHISTOGRAM_H

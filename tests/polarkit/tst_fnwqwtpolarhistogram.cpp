@@ -2,6 +2,8 @@
 #include "polarkittestsupport.h"
 #include "recordingpaintdevice.h"
 
+#include <fnwpointarray.h>
+#include <fnwpointtopolarseriesdataadapter.h>
 #include <fnwqwtpolarhistogram.h>
 
 #include <qwt_polar_canvas.h>
@@ -138,6 +140,45 @@ QPolygonF barPolyline(const FNWQwtPolarHistogram &curve, const BarScene &scene, 
 
 using SceneChange = std::function<void(BarScene &, double &)>;
 
+// Plain points that also hand themselves over as an array, as the shape
+// series do, and count how they are asked for.
+class ArraySeries : public QwtSeriesData<QPointF>, public FNWPointArray
+{
+public:
+    explicit ArraySeries(const QVector<QPointF> &points) : m_points(points) {}
+    size_t size() const override { return size_t(m_points.size()); }
+    QPointF sample(size_t i) const override
+    {
+        ++samples;
+        return m_points.at(int(i));
+    }
+    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
+    const QPointF *points() const override { return m_points.constData(); }
+    quint64 pointsStamp() const override { return 1; }
+    const QPointF *pointRange(int from, int to) const override
+    {
+        ranges.append(qMakePair(from, to));
+        return m_points.constData() + from;
+    }
+
+    mutable int samples = 0;
+    mutable QVector<QPair<int, int>> ranges;
+
+private:
+    QVector<QPointF> m_points;
+};
+
+// Draws a curve's samples from..to on a 400 x 400 image.
+QImage drawnCurve(const QwtPolarCurve &curve, double penWidth, int from, int to)
+{
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const_cast<QwtPolarCurve &>(curve).setPen(QPen(Qt::black, penWidth));
+    curve.draw(&painter, azimuthMap(), radialMap(), kPole, from, to);
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SceneChange)
@@ -163,6 +204,8 @@ private slots:
     void replotsLookLikePaintingAfresh();
     void drawingFollowsEveryInput_data();
     void drawingFollowsEveryInput();
+    void linesOfAnArrayAsTheBaseCurve_data();
+    void linesOfAnArrayAsTheBaseCurve();
 };
 
 void tst_FNWQwtPolarHistogram::init()
@@ -541,6 +584,58 @@ void tst_FNWQwtPolarHistogram::drawingFollowsEveryInput()
     QCOMPARE(stepAfter, FNWQwtPolarHistogram::rememberedAzimuthStep());
     QVERIFY(!drawn.isEmpty());
     QCOMPARE(barPolyline(drawnBefore, scene, step), drawn);
+}
+
+void tst_FNWQwtPolarHistogram::linesOfAnArrayAsTheBaseCurve_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("penWidth");
+    QTest::newRow("one point") << 1 << 0 << 0 << 1.0;
+    QTest::newRow("two points") << 2 << 0 << 1 << 1.0;
+    QTest::newRow("one piece") << 7 << 0 << 6 << 1.0;
+    QTest::newRow("a part and one more") << 4082 << 0 << 4081 << 1.0;
+    QTest::newRow("a part exactly") << 4081 << 0 << 4080 << 1.0;
+    QTest::newRow("two parts and a point") << 8162 << 0 << 8161 << 1.0;
+    QTest::newRow("many parts, wide") << 30001 << 0 << 30000 << 3.0;
+    QTest::newRow("from, to") << 9000 << 5 << 8990 << 1.0;
+    QTest::newRow("from, to, wide") << 9000 << 17 << 8203 << 7.0;
+}
+
+// A series that hands its points as an array is not asked point by point, and
+// its lines are the pixels the base curve draws of the same polar points.
+void tst_FNWQwtPolarHistogram::linesOfAnArrayAsTheBaseCurve()
+{
+    QFETCH(int, count);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, penWidth);
+    QVector<QPointF> points(count);
+    for (int i = 0; i < count; ++i)
+        points[i] = QPointF(360.0 * i / count, 4.0 + 3.0 * std::sin(i * 0.013) + 0.7 * std::sin(i * 1.7));
+    auto *series = new ArraySeries(points);
+    auto *adapter = new FNWPointToPolarSeriesDataAdapter(series, 2.5);
+    adapter->setZeroLevel(1.25);
+    FNWQwtPolarHistogram curve;
+    curve.setStyle(QwtPolarCurve::Lines);
+    curve.setData(adapter);
+    PolarList polar(count);
+    for (int i = 0; i < count; ++i)
+        polar[i] = adapter->polarOf(points.at(i));
+    QwtPolarCurve base;
+    base.setStyle(QwtPolarCurve::Lines);
+    base.setSamples(polar);
+
+    const QImage drawn = drawnCurve(curve, penWidth, from, to);
+    QCOMPARE(series->samples, 0);
+    QVERIFY(!series->ranges.isEmpty());
+    QCOMPARE(series->ranges.first().first, from);
+    QCOMPARE(series->ranges.last().second, to);
+    QCOMPARE(drawn, drawnCurve(base, penWidth, from, to));
+    QImage blank(drawn.size(), drawn.format());
+    blank.fill(Qt::white);
+    QCOMPARE(drawn == blank, count == 1);
 }
 
 KESSA_TEST_MAIN(tst_FNWQwtPolarHistogram)
