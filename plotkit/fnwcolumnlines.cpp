@@ -1189,11 +1189,17 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
 
     // A square cap reaches half the width beyond a piece's end.
     const double cap = painter->pen().widthF() / 2.0;
-    // Gathered only where the pen stays a pixel inside the device and the clip.
+    // Gathered only where the pen stays a pixel inside the device and the
+    // clip, up and down; across, see columnArea.
     const int reach = int(std::ceil(2.0 * cap));
     const QTransform transform = painter->deviceTransform();
-    const QRect area = safeArea(painter, QPoint(int(transform.dx()), int(transform.dy())))
-                           .adjusted(reach, reach, -reach, -reach);
+    const QRect safe = safeArea(painter, QPoint(int(transform.dx()), int(transform.dy())));
+    const QRect area = safe.adjusted(reach, reach, -reach, -reach);
+    // A piece in one column strokes a rectangle, caps included, which the
+    // clip cuts as it cuts the filled one: such pieces are filled out to the
+    // columns whose pen still reaches into the device (Qwt's clipper keeps
+    // points a pen's width beyond the canvas), not only those inside it.
+    const QRect columnArea = area.adjusted(-2 * reach - 1, 0, 2 * reach + 1, 0);
 
     // The runs as rectangles of the pixels their outlines fill: the pen's
     // width about the column, from the highest to the lowest row the pieces
@@ -1214,7 +1220,7 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
     for (int i = 0; i < n; i += kSplitStep) {
         if (const Column *c = knownColumnAt(known, knownCount, next, i)) {
             // Within the area the pieces are filled as if each were tested.
-            if (c->last < n && c->x >= area.left() && c->x <= area.right() && c->high >= area.top()
+            if (c->last < n && c->x >= columnArea.left() && c->x <= columnArea.right() && c->high >= area.top()
                 && c->low <= area.bottom()) {
                 gather.add(c->x, qMin(c->high, c->capUp - cap), qMax(c->low, c->capDown + cap));
                 i = c->last - kSplitStep;
@@ -1225,7 +1231,7 @@ int FNWColumnLines::drawWidePieces(QPainter *painter, const QPointF *points, int
         const int count = qMin(kSplitStep + 1, n - i);
         double high = 0.0;
         double low = 0.0;
-        if (!inOneColumn(piece, count, area, ys, high, low)) {
+        if (!inOneColumn(piece, count, columnArea, ys, high, low)) {
             ColumnRun runs[kSplitStep + 1];
             int runCount = 0;
             if (!(drawNear && columnRuns(piece, count, area, runs, runCount))) {

@@ -355,13 +355,13 @@ protected:
 // What draw paints into an image of clip's size on white, its painter moved
 // by offset, clipped to clip and given pen.
 QImage paintedAt(const QRect &clip, const QPoint &offset, const QPen &pen,
-                 const std::function<void(QPainter &)> &draw)
+                 const std::function<void(QPainter &)> &draw, const QRect &painterClip = QRect())
 {
     QImage image(clip.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.translate(offset);
-    painter.setClipRect(clip.translated(-offset));
+    painter.setClipRect((painterClip.isValid() ? painterClip : clip).translated(-offset));
     painter.setPen(pen);
     draw(painter);
     return image;
@@ -1496,12 +1496,25 @@ void tst_ShapeCurvePixels::widePiecesAsTheStroker_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<QPoint>("offset");
-    QTest::newRow("width 2") << 2.0 << QPoint();
-    QTest::newRow("width 3") << 3.0 << QPoint();
+    QTest::addColumn<int>("startColumn");
+    QTest::addColumn<QRect>("painterClip");
+    const QRect device;
+    QTest::newRow("width 2") << 2.0 << QPoint() << 30 << device;
+    QTest::newRow("width 3") << 3.0 << QPoint() << 30 << device;
     // Half-pixel edges left of and above the device's origin round otherwise.
-    QTest::newRow("width 3, moved up and left") << 3.0 << QPoint(-37, -23);
-    QTest::newRow("width 7, moved") << 7.0 << QPoint(-11, 4);
-    QTest::newRow("width 10") << 10.0 << QPoint(5, 2);
+    QTest::newRow("width 3, moved up and left") << 3.0 << QPoint(-37, -23) << 30 << device;
+    QTest::newRow("width 7, moved") << 7.0 << QPoint(-11, 4) << 30 << device;
+    QTest::newRow("width 10") << 10.0 << QPoint(5, 2) << 30 << device;
+    // Columns at, over and beyond the left and right edges, as a zoomed
+    // view's first and last columns and Qwt's clipper's points beyond them.
+    QTest::newRow("width 2, over the left edge") << 2.0 << QPoint() << -2 << device;
+    QTest::newRow("width 3, over the left edge") << 3.0 << QPoint() << -3 << device;
+    QTest::newRow("width 3, over the right edge") << 3.0 << QPoint() << 56 << device;
+    QTest::newRow("width 3, moved, over the right edge") << 3.0 << QPoint(-37, -23) << 57 << device;
+    QTest::newRow("width 10, over the left edge") << 10.0 << QPoint(5, 2) << -10 << device;
+    QTest::newRow("width 10, over the right edge") << 10.0 << QPoint() << 55 << device;
+    QTest::newRow("width 3, over a clip's left edge") << 3.0 << QPoint() << 7 << QRect(10, 0, 37, 80);
+    QTest::newRow("width 7, moved, over a clip's right edge") << 7.0 << QPoint(-11, 4) << 43 << QRect(9, 5, 37, 70);
 }
 
 // Random polylines that mostly stay in a column and now and then step to the
@@ -1512,6 +1525,8 @@ void tst_ShapeCurvePixels::widePiecesAsTheStroker()
 {
     QFETCH(double, width);
     QFETCH(QPoint, offset);
+    QFETCH(int, startColumn);
+    QFETCH(QRect, painterClip);
     const QPen pen = programPen(width);
     const QRect clip(0, 0, 60, 80);
     std::mt19937 random(5u);
@@ -1522,7 +1537,7 @@ void tst_ShapeCurvePixels::widePiecesAsTheStroker()
     int stroked = 0;
     for (int c = 0; c < 1500; ++c) {
         QPolygonF polyline;
-        QPointF at(30, 40);
+        QPointF at(startColumn, 40);
         const int n = length(random);
         while (polyline.size() < n) {
             polyline << at - offset;
@@ -1535,10 +1550,11 @@ void tst_ShapeCurvePixels::widePiecesAsTheStroker()
         const QImage ours = paintedAt(clip, offset, pen, [&](QPainter &painter) {
             applies = FNWColumnLines::appliesWide(&painter);
             stroked += FNWColumnLines::drawWide(&painter, polyline.constData(), polyline.size());
-        });
+        }, painterClip);
         QVERIFY(applies);
         const QImage qwts = paintedAt(clip, offset, pen,
-                                      [&](QPainter &painter) { QwtPainter::drawPolyline(&painter, polyline); });
+                                      [&](QPainter &painter) { QwtPainter::drawPolyline(&painter, polyline); },
+                                      painterClip);
         pieces += (polyline.size() + 4) / 6;
         const int differing = differingPixels(ours, qwts);
         if (differing != 0) {
