@@ -1,9 +1,8 @@
 #include "fnwqwtplotcurvepointgetter.h"
 
-#include "fnwpointarray.h"
-
 #include "kessatest.h"
 #include "plotkittesthelpers.h"
+#include "pointarrayseries.h"
 
 #include <QRandomGenerator>
 
@@ -22,39 +21,6 @@ QVector<QPointF> flatSamples(int count, double y, double first = 0.0, double ste
         samples << QPointF(first + i * step, y);
     return samples;
 }
-
-// A series that hands out its points as an array and says whether they are in
-// order along x, as the shape series does; counts the samples read.
-class ArraySeries : public QwtSeriesData<QPointF>, public FNWPointArray
-{
-public:
-    ArraySeries(const QVector<QPointF> &points, bool ordered)
-        : array(points)
-        , ordered(ordered)
-    {
-    }
-    size_t size() const override { return size_t(array.size()); }
-    QPointF sample(size_t i) const override
-    {
-        ++reads;
-        return array.at(int(i));
-    }
-    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
-    const QPointF *points() const override { return array.constData(); }
-    quint64 pointsStamp() const override { return 1; }
-    double pointX(int i) const override
-    {
-        ++reads;
-        return array.at(i).x();
-    }
-    bool ascendsInX() const override { return ordered; }
-
-    mutable qint64 reads = 0;
-
-private:
-    QVector<QPointF> array;
-    bool ordered;
-};
 
 // closestPoint by its definition: every sample of the window in turn.
 int scannedClosestPoint(const QwtPlotCurve *curve, const QPoint &pos, double *dx, double *dy)
@@ -477,7 +443,7 @@ void tst_FNWQwtPlotCurvePointGetter::searchFindsWhatTheScanFinds()
     QVector<QPointF> points = commutatorPoints(random, shape, count, rotation, random.bounded(2) == 1);
     if (!ordered)
         std::shuffle(points.begin() + 1, points.end() - 1, random);
-    auto *series = new ArraySeries(points, ordered);
+    auto *series = new PointArraySeries(points, ordered);
     auto *curve = new QwtPlotCurve;
     curve->setData(series);
     m_plot->addCurve(curve, false);

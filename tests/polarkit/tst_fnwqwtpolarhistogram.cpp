@@ -1,8 +1,8 @@
 #include "kessatest.h"
+#include "pointarrayseries.h"
 #include "polarkittestsupport.h"
 #include "recordingpaintdevice.h"
 
-#include <fnwpointarray.h>
 #include <fnwpointtopolarseriesdataadapter.h>
 #include <fnwqwtpolarhistogram.h>
 
@@ -139,34 +139,6 @@ QPolygonF barPolyline(const FNWQwtPolarHistogram &curve, const BarScene &scene, 
 }
 
 using SceneChange = std::function<void(BarScene &, double &)>;
-
-// Plain points that also hand themselves over as an array, as the shape
-// series do, and count how they are asked for.
-class ArraySeries : public QwtSeriesData<QPointF>, public FNWPointArray
-{
-public:
-    explicit ArraySeries(const QVector<QPointF> &points) : m_points(points) {}
-    size_t size() const override { return size_t(m_points.size()); }
-    QPointF sample(size_t i) const override
-    {
-        ++samples;
-        return m_points.at(int(i));
-    }
-    QRectF boundingRect() const override { return qwtBoundingRect(*this); }
-    const QPointF *points() const override { return m_points.constData(); }
-    quint64 pointsStamp() const override { return 1; }
-    const QPointF *pointRange(int from, int to) const override
-    {
-        ranges.append(qMakePair(from, to));
-        return m_points.constData() + from;
-    }
-
-    mutable int samples = 0;
-    mutable QVector<QPair<int, int>> ranges;
-
-private:
-    QVector<QPointF> m_points;
-};
 
 // Draws a curve's samples from..to on a 400 x 400 image.
 QImage drawnCurve(const QwtPolarCurve &curve, double penWidth, int from, int to)
@@ -614,7 +586,7 @@ void tst_FNWQwtPolarHistogram::linesOfAnArrayAsTheBaseCurve()
     QVector<QPointF> points(count);
     for (int i = 0; i < count; ++i)
         points[i] = QPointF(360.0 * i / count, 4.0 + 3.0 * std::sin(i * 0.013) + 0.7 * std::sin(i * 1.7));
-    auto *series = new ArraySeries(points);
+    auto *series = new PointArraySeries(points);
     auto *adapter = new FNWPointToPolarSeriesDataAdapter(series, 2.5);
     adapter->setZeroLevel(1.25);
     FNWQwtPolarHistogram curve;
@@ -628,7 +600,7 @@ void tst_FNWQwtPolarHistogram::linesOfAnArrayAsTheBaseCurve()
     base.setSamples(polar);
 
     const QImage drawn = drawnCurve(curve, penWidth, from, to);
-    QCOMPARE(series->samples, 0);
+    QCOMPARE(series->reads, 0);
     QVERIFY(!series->ranges.isEmpty());
     QCOMPARE(series->ranges.first().first, from);
     QCOMPARE(series->ranges.last().second, to);
