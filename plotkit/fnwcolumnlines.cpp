@@ -367,7 +367,7 @@ struct CodedSamples
 class ClippedWriter
 {
 public:
-    ClippedWriter(const QRectF &clip, QPolygonF &polyline)
+    ClippedWriter(const QRectF &clip, FNWPointBuffer &polyline)
         : m_polyline(polyline)
         , m_clip(clip)
         , m_edges(clip)
@@ -733,7 +733,7 @@ private:
         m_open = false;
     }
 
-    QPolygonF &m_polyline;
+    FNWPointBuffer &m_polyline;
     QPointF *m_points = nullptr;
     int m_room = 0;
     int m_size = 0;
@@ -753,12 +753,21 @@ private:
 
 struct FNWColumnLines::MapClipper::State
 {
-    State(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline)
+    // Into room, or without one into the state's own room and at finish() into polyline.
+    State(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip, FNWPointBuffer *room, int count,
+          QPolygonF *polyline)
         : xMap(xMap)
         , yMap(yMap)
-        , writer(clip, polyline)
+        , writer(clip, sized(room ? *room : own, count))
         , polyline(polyline)
     {
+    }
+
+    // Room for count points at least: the writer grows it where clipping adds more.
+    static FNWPointBuffer &sized(FNWPointBuffer &room, int count)
+    {
+        room.resize(qMax(1, count));
+        return room;
     }
 
     template<typename Samples>
@@ -768,28 +777,25 @@ struct FNWColumnLines::MapClipper::State
 
     const QwtScaleMap xMap;
     const QwtScaleMap yMap;
+    // Where no room is handed in.
+    FNWPointBuffer own;
     ClippedWriter writer;
-    QPolygonF &polyline;
+    // Where the clipped polyline goes at finish().
+    QPolygonF *polyline;
     bool any = false;
     QPointF last;
     bool lastExact = false;
 };
 
-namespace {
-
-// Room for count points at least: a vector that grows clears what it adds.
-QPolygonF &sized(QPolygonF &polyline, int count)
-{
-    if (polyline.size() < qMax(1, count))
-        polyline.resize(qMax(1, count));
-    return polyline;
-}
-
-} // namespace
-
 FNWColumnLines::MapClipper::MapClipper(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip,
                                        QPolygonF &polyline, int count)
-    : m_state(new State(xMap, yMap, clip, sized(polyline, count)))
+    : m_state(new State(xMap, yMap, clip, nullptr, count, &polyline))
+{
+}
+
+FNWColumnLines::MapClipper::MapClipper(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip,
+                                       FNWPointBuffer &room, int count)
+    : m_state(new State(xMap, yMap, clip, &room, count, nullptr))
 {
 }
 
@@ -891,11 +897,16 @@ void FNWColumnLines::MapClipper::State::add(const Samples &samples, int count)
 
 void FNWColumnLines::MapClipper::finish()
 {
-    m_state->polyline.resize(m_state->writer.finish());
+    Q_ASSERT(m_state->polyline);
+    const int size = m_state->writer.finish();
+    QPolygonF &polyline = *m_state->polyline;
+    polyline.resize(size);
+    std::copy(m_state->own.constData(), m_state->own.constData() + size, polyline.data());
 }
 
 int FNWColumnLines::MapClipper::finishInPlace()
 {
+    Q_ASSERT(!m_state->polyline);
     return m_state->writer.finish();
 }
 

@@ -8,12 +8,45 @@
 #include <QRectF>
 #include <QVector>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 
 class QPainter;
 class QwtScaleMap;
 struct FNWCodedPoints;
+
+// Room for points that are written before they are read. It grows without
+// clearing what it adds: room sized for every sample of a view costs only
+// the memory its polyline is written into, not a cleared page per 256 samples.
+class FNWPointBuffer
+{
+public:
+    FNWPointBuffer() = default;
+    ~FNWPointBuffer() { std::free(m_points); }
+    FNWPointBuffer(const FNWPointBuffer &) = delete;
+    FNWPointBuffer &operator=(const FNWPointBuffer &) = delete;
+
+    QPointF *data() { return m_points; }
+    const QPointF *constData() const { return m_points; }
+    int size() const { return m_size; }
+    // Room for size points; the first of them keep their values, the rest are unset.
+    void resize(int size)
+    {
+        if (size <= m_size)
+            return;
+        auto *points = static_cast<QPointF *>(std::realloc(m_points, sizeof(QPointF) * size_t(size)));
+        if (!points)
+            throw std::bad_alloc();
+        m_points = points;
+        m_size = size;
+    }
+
+private:
+    QPointF *m_points = nullptr;
+    int m_size = 0;
+};
 
 // Draws a mapped, rounded polyline with the pixels QwtPainter::drawPolyline
 // paints on the raster engine, where most points share a pixel column with
@@ -120,6 +153,9 @@ public:
     public:
         MapClipper(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip, QPolygonF &polyline,
                    int count);
+        // Into room, for finishInPlace().
+        MapClipper(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &clip, FNWPointBuffer &room,
+                   int count);
         ~MapClipper();
         MapClipper(const MapClipper &) = delete;
         MapClipper &operator=(const MapClipper &) = delete;
@@ -133,9 +169,8 @@ public:
         void setColumns(QVector<Column> *columns, bool caps = false);
         // Leaves polyline the clipped polyline.
         void finish();
-        // Leaves the clipped polyline the first points of polyline and
-        // returns their count: polyline keeps its size, so that the next
-        // clipping into it finds its room without clearing megabytes first.
+        // Leaves the clipped polyline the first points of room and returns
+        // their count: room keeps its size for the next clipping into it.
         int finishInPlace();
 
     private:

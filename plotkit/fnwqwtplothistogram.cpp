@@ -80,11 +80,17 @@ struct FNWQwtPlotHistogram::MappedLines
     // memory from replot to replot.
     QPolygonF mapped;
     QPolygonF clipped;
+    // Mapped and clipped in one pass, in place.
+    FNWPointBuffer room;
+    bool inRoom = false;
     bool clips = false;
-    // Of mapped, where it was clipped in place or needed no clipping.
+    // Of mapped (or room), where it was clipped in place or needed no clipping.
     int start = 0;
     int count = 0;
-    const QPointF *points() const { return clips ? clipped.constData() : mapped.constData() + start; }
+    const QPointF *points() const
+    {
+        return clips ? clipped.constData() : (inRoom ? room.constData() : mapped.constData()) + start;
+    }
     int size() const { return clips ? clipped.size() : count; }
     // The columns the coded mapping found in mapped, for the filling.
     QVector<FNWColumnLines::Column> columns;
@@ -167,7 +173,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
             // series that makes its points makes them in parts that are
             // still in the cache when they are mapped.
             if (clipping) {
-                FNWColumnLines::MapClipper clipper(xMap, yMap, clipRect, kept.mapped, to - from + 1);
+                FNWColumnLines::MapClipper clipper(xMap, yMap, clipRect, kept.room, to - from + 1);
                 // Points of coded heights are made as they are mapped, their
                 // values mapped once each: no point of the view is written
                 // and read again. A table larger than the view would cost more.
@@ -182,9 +188,11 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
                     }
                 }
                 kept.count = clipper.finishInPlace();
+                kept.inRoom = true;
             } else {
                 FNWColumnLines::map(points.range(from, to), 0, to - from, xMap, yMap, clipRect, kept.mapped);
                 kept.count = kept.mapped.size();
+                kept.inRoom = false;
             }
             kept.start = 0;
             kept.clips = false;
@@ -197,6 +205,7 @@ bool FNWQwtPlotHistogram::drawViewLines(QPainter *painter, const QwtScaleMap &xM
         mapper.setFlag(QwtPointMapper::WeedOutPoints, true);
         mapper.setBoundingRect(canvasRect);
         kept.mapped = mapper.toPolygonF(xMap, yMap, data(), from, to);
+        kept.inRoom = false;
         kept.columns.clear();
         kept.start = 0;
         kept.count = kept.mapped.size();

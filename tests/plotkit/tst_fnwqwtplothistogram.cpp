@@ -2,9 +2,15 @@
 
 #include "kessatest.h"
 #include "plotkittesthelpers.h"
+#include "pointarrayseries.h"
 #include "recordingpaintdevice.h"
 
+#include <QFile>
 #include <QPainter>
+
+#include <cmath>
+
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(QVector<QPointF>)
 
@@ -77,6 +83,7 @@ private Q_SLOTS:
     void rasterStrokesOnePolyline_data();
     void rasterStrokesOnePolyline();
     void screenshotShowsBars();
+    void linesTouchTheirPolylineOnly();
 };
 
 void tst_FNWQwtPlotHistogram::defaultsAndAlias()
@@ -316,6 +323,47 @@ void tst_FNWQwtPlotHistogram::screenshotShowsBars()
     QVERIFY(blueNear(QPointF(125, 130)));  // its right side
     QVERIFY(!blueNear(QPointF(100, 120))); // inside: outline only
     QVERIFY(!blueNear(QPointF(100, 60)));  // below the bar
+}
+
+// The memory the process holds in RAM, in bytes.
+static qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// A view of millions of samples whose clipped polyline has a few hundred
+// points: the room made for every sample of the view is not cleared, so a
+// first drawing holds in memory no more than the polyline written into it.
+void tst_FNWQwtPlotHistogram::linesTouchTheirPolylineOnly()
+{
+    constexpr int kSamples = 4000000;
+    QVector<QPointF> points(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        const double x = 10.0 * i / kSamples;
+        points[i] = QPointF(x, 50.0 + 20.0 * std::sin(x));
+    }
+    auto *series = new PointArraySeries(points);
+    OpenHistogram curve;
+    curve.setData(series);
+    curve.setStyle(QwtPlotCurve::Lines);
+    QImage image(100, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 0));
+
+    const qint64 before = residentBytes();
+    QVERIFY(before > 0);
+    curve.drawCurve(&painter, QwtPlotCurve::Lines, xMap(), yMap(), kCanvas, 0, kSamples - 1);
+    const qint64 grown = residentBytes() - before;
+    painter.end();
+    QVERIFY(!series->ranges.isEmpty());
+    QVERIFY(image.pixel(50, int(yMap().transform(50.0 + 20.0 * std::sin(5.0)))) != QColor(Qt::white).rgb());
+    // The samples' room is 64 MB.
+    QVERIFY2(grown < 8 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes more in RAM").arg(grown)));
 }
 
 KESSA_TEST_MAIN(tst_FNWQwtPlotHistogram)

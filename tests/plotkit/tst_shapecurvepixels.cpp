@@ -1295,7 +1295,9 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
     }
 
     // A buffer that held more before, so that a column can end the polyline.
-    QPolygonF polyline(QVector<QPointF>(count + 8, QPointF(-1, -1)));
+    FNWPointBuffer polyline;
+    polyline.resize(count + 8);
+    std::fill(polyline.data(), polyline.data() + polyline.size(), QPointF(-1, -1));
     QVector<FNWColumnLines::Column> found;
     int size = 0;
     {
@@ -1307,7 +1309,7 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt()
     }
     QCOMPARE(size, expected.size());
     for (int i = 0; i < size; ++i)
-        QCOMPARE(polyline.at(i), expected.at(i));
+        QCOMPARE(polyline.constData()[i], expected.at(i));
     QImage ours = whiteImage();
     {
         QPainter painter(&ours);
