@@ -113,7 +113,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != &m_guard && event->type() != QEvent::None)
+        if (watched != &m_guard && event->type() != QEvent::None && !housekeeping(watched))
             ++m_events;
         return false;
     }
@@ -148,6 +148,17 @@ public:
 
 private:
     double now() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+
+    // Qt's own housekeeping, on clocks of its own whatever the user does: the
+    // pixmap cache's flush timer, and the network configuration's poll every
+    // 10 s that the version check's network access starts. Counted, they
+    // would end whichever step of either window happens to wait then up to
+    // 50 ms later.
+    static bool housekeeping(const QObject *receiver)
+    {
+        const char *name = receiver->metaObject()->className();
+        return qstrcmp(name, "QPMCache") == 0 || qstrcmp(name, "QNetworkConfigurationManager") == 0;
+    }
 
     QElapsedTimer m_clock;
     QTimer m_guard;
