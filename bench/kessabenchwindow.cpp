@@ -35,9 +35,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,7 @@
 #include <tuple>
 #include <vector>
 
+#include <malloc.h>
 #include <time.h>
 
 namespace {
@@ -674,11 +677,9 @@ QVector<QRgb> colours(const Curves &curves)
 // that shows no canvas, or canvases without a curve, checks nothing and fails.
 // A chart's wide pens may differ in chartShare of its curves' pixels; the
 // radial chart's curves paint Qwt's pixels at every pen.
-bool compareShown(const std::vector<Shown> &ours, const std::vector<Shown> &plain, KessaMainWindow *window,
-                  const QString &name, double chartShare)
+bool compareShown(const std::vector<Shown> &ours, const std::vector<Shown> &plain, const QVector<QRgb> &chartColours,
+                  const QVector<QRgb> &radialColours, const QString &name, double chartShare)
 {
-    const QVector<QRgb> chartColours = colours(window->widgetProvider()->getLinearPlot()->getCurves());
-    const QVector<QRgb> radialColours = colours(window->widgetProvider()->getPolarPlot()->getCurves());
     bool met = ours.size() == plain.size();
     QStringList lines;
     for (size_t i = 0; i < qMin(ours.size(), plain.size()); ++i) {
@@ -731,28 +732,150 @@ bool compareShown(const std::vector<Shown> &ours, const std::vector<Shown> &plai
     return met;
 }
 
-bool configuration(const QString &folder, int count, int samples, int thickness)
+// A side's figures as the file between the processes holds them, in this order.
+QVector<double *> fieldsOf(Sequence &s)
 {
-    TemporarySettings settings;
-    kessaWriteSetting(kGraphLineThicknessKey, thickness);
-    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
-    StepClock clock;
-    Side our = ours(folder, count);
-    Side plain = reference(our.window.get());
-    // Both windows done with their start-up before either is driven: it landed
-    // on the first side's steps.
-    QTest::qWait(kStartUpMs);
-    clock.run([] {});
-    // Both windows are shown; each side is driven while the other waits.
-    std::vector<Shown> oursShown;
-    std::vector<Shown> plainShown;
-    Zooms zooms{chartPoints(our.window.get()), {}};
-    const Sequence oursFigures = drive(our, clock, &zooms, &oursShown);
-    // Our window's return to metric settles before the reference is driven.
-    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
-    clock.run([] {});
-    const Sequence plainFigures = drive(plain, clock, &zooms, &plainShown);
-    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    return {&s.total, &s.cpu, &s.hover, &s.drag, &s.event, &s.wholeDrag, &s.rotation, &s.unitSwitch, &s.tabs,
+            &s.stall, &s.hovers, &s.zooms, &s.pans, &s.rotations, &s.tabsShown};
+}
+
+QString colourList(const QVector<QRgb> &colours)
+{
+    QStringList names;
+    for (QRgb c : colours)
+        names += QString::number(c, 16);
+    return names.join(QLatin1Char(' '));
+}
+
+QVector<QRgb> coloursOf(const QString &list)
+{
+    QVector<QRgb> colours;
+    for (const QString &name : list.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        colours.append(QRgb(name.toUInt(nullptr, 16)));
+    return colours;
+}
+
+bool writeLines(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    return file.flush();
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// What one side's process leaves in its folder: its figures, the canvases it
+// showed, and for ours the zoom drags and the curves' colours.
+struct SideResult
+{
+    bool ok = false;
+    Sequence figures;
+    std::vector<Shown> shown;
+    std::vector<QRect> drags;
+    QVector<QRgb> chartColours;
+    QVector<QRgb> radialColours;
+};
+
+SideResult readSide(const QString &folder)
+{
+    SideResult r;
+    const QStringList figures = readLines(QDir(folder).filePath(QStringLiteral("figures")));
+    const QVector<double *> fields = fieldsOf(r.figures);
+    if (figures.size() != fields.size())
+        return r;
+    for (int i = 0; i < fields.size(); ++i)
+        *fields[i] = figures.at(i).toDouble();
+    for (const QString &step : readLines(QDir(folder).filePath(QStringLiteral("steps")))) {
+        const QString stem = QDir(folder).filePath(QString::number(r.shown.size()));
+        Shown images{step, QImage(), QImage()};
+        images.chart.load(stem + QStringLiteral("-chart.png"));
+        images.radial.load(stem + QStringLiteral("-radial.png"));
+        r.shown.push_back(images);
+    }
+    for (const QString &line : readLines(QDir(folder).filePath(QStringLiteral("zooms")))) {
+        const QStringList v = line.split(QLatin1Char(' '));
+        if (v.size() == 4)
+            r.drags.emplace_back(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
+    }
+    const QStringList colours = readLines(QDir(folder).filePath(QStringLiteral("colours")));
+    r.chartColours = coloursOf(colours.value(0));
+    r.radialColours = coloursOf(colours.value(1));
+    r.ok = true;
+    return r;
+}
+
+// One side driven in a process of its own, so that neither inherits the heap
+// and caches that the other's drive left warm: the window driven second would
+// get recycled memory for its canvases where the first faults in fresh pages.
+// Both windows are made in each, and the other waits while one is driven.
+SideResult runSide(bool ourSide, const QString &folder, int count, int thickness, const QString &results,
+                   const std::vector<QRect> &drags)
+{
+    QDir(results).removeRecursively();
+    QDir().mkpath(results);
+    QStringList zooms;
+    for (const QRect &r : drags)
+        zooms += QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    if (!ourSide)
+        writeLines(QDir(results).filePath(QStringLiteral("zooms")), zooms);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("window-side"), ourSide ? QStringLiteral("ours") : QStringLiteral("reference"), folder,
+                 QString::number(count), QString::number(thickness), results});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "the window's %s side did not run through\n", ourSide ? "own" : "reference");
+        return {};
+    }
+    return readSide(results);
+}
+
+bool configuration(const QString &folder, int count, int samples, int thickness, int rounds)
+{
+    // Rounds of ours and the reference in turn, each side's least whole
+    // sequence compared: what the other benchmarks beside it do to the
+    // machine lands on either side's rounds alike.
+    const QString results = folder + QStringLiteral("-results");
+    std::vector<SideResult> oursRounds;
+    std::vector<SideResult> plainRounds;
+    for (int r = 0; r < rounds; ++r) {
+        oursRounds.push_back(runSide(true, folder, count, thickness, results + QStringLiteral("-ours"), {}));
+        if (!oursRounds.back().ok)
+            break;
+        // The reference zooms as ours did in its first round.
+        plainRounds.push_back(runSide(false, folder, count, thickness, results + QStringLiteral("-reference"),
+                                      oursRounds.front().drags));
+        if (!plainRounds.back().ok)
+            break;
+    }
+    QDir(results + QStringLiteral("-ours")).removeRecursively();
+    QDir(results + QStringLiteral("-reference")).removeRecursively();
+    if (plainRounds.size() != size_t(rounds) || !plainRounds.back().ok)
+        return false;
+    const auto least = [](const std::vector<SideResult> &sides) {
+        return std::min_element(sides.cbegin(), sides.cend(), [](const SideResult &a, const SideResult &b) {
+            return a.figures.total < b.figures.total;
+        });
+    };
+    const SideResult &oursSide = *least(oursRounds);
+    const SideResult &plainSide = *least(plainRounds);
+    Sequence oursFigures = oursSide.figures;
+    const Sequence &plainFigures = plainSide.figures;
+    // A limit holds in every round.
+    for (const SideResult &round : oursRounds) {
+        oursFigures.event = qMax(oursFigures.event, round.figures.event);
+        oursFigures.wholeDrag = qMax(oursFigures.wholeDrag, round.figures.wholeDrag);
+        oursFigures.rotation = qMax(oursFigures.rotation, round.figures.rotation);
+        oursFigures.unitSwitch = qMax(oursFigures.unitSwitch, round.figures.unitSwitch);
+    }
 
     KessaBenchReport::heading(QStringLiteral("12. Window: %1 x %2 shape samples, line thickness %3")
                                   .arg(count).arg(samples).arg(thickness));
@@ -766,9 +889,18 @@ bool configuration(const QString &folder, int count, int samples, int thickness)
         met &= KessaBenchReport::limit(QStringLiteral("12d longest rotation"), oursFigures.rotation, 50.0);
         met &= KessaBenchReport::limit(QStringLiteral("12e unit switch"), oursFigures.unitSwitch, 100.0);
     }
-    met &= compareShown(oursShown, plainShown, our.window.get(),
-                        QStringLiteral("%1x%2-t%3").arg(count).arg(samples).arg(thickness),
-                        thickness > 1 ? KessaBenchReport::kWidePenShare : 0.0);
+    QStringList totals;
+    for (int r = 0; r < rounds; ++r)
+        totals += QStringLiteral("%1 / %2").arg(oursRounds[size_t(r)].figures.total, 0, 'f', 1)
+                      .arg(plainRounds[size_t(r)].figures.total, 0, 'f', 1);
+    KessaBenchReport::note(QStringLiteral("12  whole sequence of each round, ours / reference: %1 ms; the limits are every round's")
+                               .arg(totals.join(QStringLiteral(", "))));
+    // Every round shows what its counterpart of the other side shows.
+    for (int r = 0; r < rounds; ++r) {
+        met &= compareShown(oursRounds[size_t(r)].shown, plainRounds[size_t(r)].shown, oursSide.chartColours,
+                            oursSide.radialColours, QStringLiteral("%1x%2-t%3-r%4").arg(count).arg(samples).arg(thickness).arg(r + 1),
+                            thickness > 1 ? KessaBenchReport::kWidePenShare : 0.0);
+    }
     return met;
 }
 
@@ -796,7 +928,77 @@ std::vector<std::tuple<int, int, int>> configurations()
 
 } // namespace
 
-bool KessaBenchWindow::run(const QString &workFolder)
+int KessaBenchWindow::side(const QStringList &arguments)
+{
+    if (arguments.size() != 5)
+        return 2;
+    const bool ourSide = arguments.at(0) == QLatin1String("ours");
+    const QString folder = arguments.at(1);
+    const int count = arguments.at(2).toInt();
+    const int thickness = arguments.at(3).toInt();
+    const QDir results(arguments.at(4));
+    QLoggingCategory::setFilterRules(QStringLiteral("kessa.pc.debug=false"));
+    QApplication::setCursorFlashTime(0);
+    // Freed memory stays with the process, as in a program that has run a
+    // while: the allocator's own thresholds start low and rise with the first
+    // large blocks freed, and until a process has freed one as large as a
+    // replot's temporary polygons it hands them back to the kernel and faults
+    // them in again at every replot. Which side that hits would depend on what
+    // its process happened to free first.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+
+    TemporarySettings settings;
+    kessaWriteSetting(kGraphLineThicknessKey, thickness);
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+    StepClock clock;
+    Side our = ours(folder, count);
+    Side plain = reference(our.window.get());
+    // Both windows done with their start-up before either is driven.
+    QTest::qWait(kStartUpMs);
+    clock.run([] {});
+    // The reference zooms as ours did.
+    Zooms zooms{ourSide ? chartPoints(our.window.get()) : ChartPoints(), {}};
+    if (!ourSide) {
+        for (const QString &line : readLines(results.filePath(QStringLiteral("zooms")))) {
+            const QStringList v = line.split(QLatin1Char(' '));
+            if (v.size() == 4)
+                zooms.drags.emplace_back(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
+        }
+        if (zooms.drags.size() != size_t(kDrags))
+            return 1;
+    }
+    std::vector<Shown> shown;
+    Sequence figures = drive(ourSide ? our : plain, clock, &zooms, &shown);
+    KessaLocaleUnits::instance()->setUnitSystem(KessaLocaleUnits::Metric);
+
+    QStringList numbers;
+    for (const double *field : fieldsOf(figures))
+        numbers += QString::number(*field, 'g', 17);
+    QStringList steps;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        steps += shown[i].step;
+        const QString stem = results.filePath(QString::number(i));
+        if ((!shown[i].chart.isNull() && !shown[i].chart.save(stem + QStringLiteral("-chart.png")))
+            || (!shown[i].radial.isNull() && !shown[i].radial.save(stem + QStringLiteral("-radial.png"))))
+            return 1;
+    }
+    QStringList drags;
+    for (const QRect &r : zooms.drags)
+        drags += QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    KessaMainWindow *window = our.window.get();
+    const QStringList colours{colourList(::colours(window->widgetProvider()->getLinearPlot()->getCurves())),
+                              colourList(::colours(window->widgetProvider()->getPolarPlot()->getCurves()))};
+    const bool written = writeLines(results.filePath(QStringLiteral("steps")), steps)
+        && (!ourSide
+            || (writeLines(results.filePath(QStringLiteral("zooms")), drags)
+                && writeLines(results.filePath(QStringLiteral("colours")), colours)))
+        // Last: a side whose figures are there wrote everything.
+        && writeLines(results.filePath(QStringLiteral("figures")), numbers);
+    return written ? 0 : 1;
+}
+
+bool KessaBenchWindow::run(const QString &workFolder, int rounds)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("kessa.pc.debug=false"));
     // A blinking text cursor is a timer that never lets a step end.
@@ -818,7 +1020,7 @@ bool KessaBenchWindow::run(const QString &workFolder)
                 return false;
             }
         }
-        met &= configuration(folder, count, samples, std::get<2>(c));
+        met &= configuration(folder, count, samples, std::get<2>(c), rounds);
     }
     if (!written.isEmpty())
         QDir(written).removeRecursively();

@@ -2,6 +2,7 @@
 #define KESSABENCHWINDOW_H
 
 #include <QString>
+#include <QStringList>
 
 // Case 12: the main window driven as a user drives it, with one and three plotted
 // shape measurements: hover moves, zoom and pan drags, rotations and a unit
@@ -11,7 +12,9 @@
 class KessaBenchWindow
 {
 public:
-    static bool run(const QString &workFolder);
+    static bool run(const QString &workFolder, int rounds);
+    // One side of a configuration in a process of its own ("window-side").
+    static int side(const QStringList &arguments);
 };
 
 #endif // KESSABENCHWINDOW_H

@@ -49,6 +49,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(quiet);
+    if (argc > 1 && qstrcmp(argv[1], "window-side") == 0)
+        return KessaBenchWindow::side(app.arguments().mid(2));
 
     QStringList cases = app.arguments().mid(1);
     if (cases.isEmpty() || cases.contains(QStringLiteral("all")))
@@ -86,7 +88,7 @@ int main(int argc, char **argv)
         else if (name == QLatin1String("startup"))
             met &= KessaBenchStartup::run(work, rounds(7));
         else if (name == QLatin1String("window"))
-            met &= KessaBenchWindow::run(work);
+            met &= KessaBenchWindow::run(work, rounds(2));
         else if (name == QLatin1String("plotmemory"))
             met &= KessaBenchPlotMemory::run(work);
         else {
