@@ -35,8 +35,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -772,6 +772,26 @@ QStringList readLines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// Zoom drags as lines of x, y, width and height.
+QStringList dragLines(const std::vector<QRect> &drags)
+{
+    QStringList lines;
+    for (const QRect &r : drags)
+        lines += QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return lines;
+}
+
+std::vector<QRect> dragsOf(const QStringList &lines)
+{
+    std::vector<QRect> drags;
+    for (const QString &line : lines) {
+        const QStringList v = line.split(QLatin1Char(' '));
+        if (v.size() == 4)
+            drags.emplace_back(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
+    }
+    return drags;
+}
+
 // What one side's process leaves in its folder: its figures, the canvases it
 // showed, and for ours the zoom drags and the curves' colours.
 struct SideResult
@@ -800,11 +820,7 @@ SideResult readSide(const QString &folder)
         images.radial.load(stem + QStringLiteral("-radial.png"));
         r.shown.push_back(images);
     }
-    for (const QString &line : readLines(QDir(folder).filePath(QStringLiteral("zooms")))) {
-        const QStringList v = line.split(QLatin1Char(' '));
-        if (v.size() == 4)
-            r.drags.emplace_back(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
-    }
+    r.drags = dragsOf(readLines(QDir(folder).filePath(QStringLiteral("zooms"))));
     const QStringList colours = readLines(QDir(folder).filePath(QStringLiteral("colours")));
     r.chartColours = coloursOf(colours.value(0));
     r.radialColours = coloursOf(colours.value(1));
@@ -821,11 +837,8 @@ SideResult runSide(bool ourSide, const QString &folder, int count, int thickness
 {
     QDir(results).removeRecursively();
     QDir().mkpath(results);
-    QStringList zooms;
-    for (const QRect &r : drags)
-        zooms += QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    if (!ourSide)
-        writeLines(QDir(results).filePath(QStringLiteral("zooms")), zooms);
+    if (!ourSide && !writeLines(QDir(results).filePath(QStringLiteral("zooms")), dragLines(drags)))
+        return {};
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(),
@@ -960,11 +973,7 @@ int KessaBenchWindow::side(const QStringList &arguments)
     // The reference zooms as ours did.
     Zooms zooms{ourSide ? chartPoints(our.window.get()) : ChartPoints(), {}};
     if (!ourSide) {
-        for (const QString &line : readLines(results.filePath(QStringLiteral("zooms")))) {
-            const QStringList v = line.split(QLatin1Char(' '));
-            if (v.size() == 4)
-                zooms.drags.emplace_back(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
-        }
+        zooms.drags = dragsOf(readLines(results.filePath(QStringLiteral("zooms"))));
         if (zooms.drags.size() != size_t(kDrags))
             return 1;
     }
@@ -983,15 +992,12 @@ int KessaBenchWindow::side(const QStringList &arguments)
             || (!shown[i].radial.isNull() && !shown[i].radial.save(stem + QStringLiteral("-radial.png"))))
             return 1;
     }
-    QStringList drags;
-    for (const QRect &r : zooms.drags)
-        drags += QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     KessaMainWindow *window = our.window.get();
     const QStringList colours{colourList(::colours(window->widgetProvider()->getLinearPlot()->getCurves())),
                               colourList(::colours(window->widgetProvider()->getPolarPlot()->getCurves()))};
     const bool written = writeLines(results.filePath(QStringLiteral("steps")), steps)
         && (!ourSide
-            || (writeLines(results.filePath(QStringLiteral("zooms")), drags)
+            || (writeLines(results.filePath(QStringLiteral("zooms")), dragLines(zooms.drags))
                 && writeLines(results.filePath(QStringLiteral("colours")), colours)))
         // Last: a side whose figures are there wrote everything.
         && writeLines(results.filePath(QStringLiteral("figures")), numbers);
