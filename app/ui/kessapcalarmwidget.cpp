@@ -65,8 +65,28 @@ void KessaPCAlarmWidget::fillFilters()
         m_form->cmbAlarmType->addItem(entry.label);
 }
 
+// A hidden window is fitted once shown: every rotation, flip or selection
+// change of the plotted measurements changes the model, and measuring each
+// cell's text would cost those steps more than their own work.
 void KessaPCAlarmWidget::onModelChanged()
 {
+    if (!isVisible()) {
+        m_fitWhenShown = true;
+        return;
+    }
+    fitColumns();
+}
+
+void KessaPCAlarmWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_fitWhenShown)
+        fitColumns();
+}
+
+void KessaPCAlarmWidget::fitColumns()
+{
+    m_fitWhenShown = false;
     QTableView *table = m_form->tblAlarms;
     table->resizeColumnsToContents();
     table->resizeRowsToContents();

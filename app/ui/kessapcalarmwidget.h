@@ -32,14 +32,19 @@ private Q_SLOTS:
     void updateFilter(int index);
     void floatWindow(bool doFloat);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void fillFilters();
+    void fitColumns();
 
     QList<KessaAlarmFilterEntry> m_filters;
     std::unique_ptr<Ui_KessaPCAlarmWidget> m_form;
     HierarchicalHeaderView *m_headerView;  // child of the table
     std::unique_ptr<QSortFilterProxyModel> m_filterModel;
     std::unique_ptr<KessaValuesClipboardCopier> m_copier;
+    bool m_fitWhenShown = true;
 };
 
 #endif // KESSAPCALARMWIDGET_H

@@ -15,8 +15,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 
 #include <memory>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void filters();
     void floatToggling();
     void columnsWiderThanContents();
+    void hiddenFittedWhenShown();
     void copiedText();
     void closeOnlyHides();
     void screenshot();
@@ -240,6 +243,33 @@ void tst_KessaPCAlarmWidget::columnsWiderThanContents()
     }
     m_store->removeMeasurement(m_store->getMeasurements().first()->getMeasurement());
     QCOMPARE(view->model()->columnCount(), 2);
+    for (int c = 0; c < 2; ++c) {
+        const int contents = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c),
+                                  view->horizontalHeader()->sectionSizeHint(c));
+        QCOMPARE(view->columnWidth(c), contents + 20);
+    }
+}
+
+// The window is seldom open while the plotted measurements turn and change:
+// a hidden window measures nothing until it is shown, and then fits.
+void tst_KessaPCAlarmWidget::hiddenFittedWhenShown()
+{
+    QTableView *view = table();
+    QSignalSpy resized(view->horizontalHeader(), &QHeaderView::sectionResized);
+    selectAll();
+    QCOMPARE(view->model()->columnCount(), 4);
+    QCOMPARE(resized.count(), 0);
+    QVERIFY(kessaShowExposed(m_widget.get(), QSize(600, 517)));
+    for (int c = 0; c < 4; ++c) {
+        const int contents = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c),
+                                  view->horizontalHeader()->sectionSizeHint(c));
+        QCOMPARE(view->columnWidth(c), contents + 20);
+    }
+    m_widget->hide();
+    resized.clear();
+    m_store->removeMeasurement(m_store->getMeasurements().first()->getMeasurement());
+    QCOMPARE(resized.count(), 0);
+    m_widget->show();
     for (int c = 0; c < 2; ++c) {
         const int contents = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c),
                                   view->horizontalHeader()->sectionSizeHint(c));
