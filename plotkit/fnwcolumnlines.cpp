@@ -15,6 +15,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // QwtPainter's pieces: seven points, each starting at the last point of the one before.
@@ -358,6 +362,33 @@ struct CodedSamples
     double y(int k) const { return mappedValues[code(k)]; }
 };
 
+// A point between two pieces caps upwards where either piece leaves it
+// upwards (the next point lies below it, or the previous one not above), and
+// downwards where either leaves it downwards. Without branches: a noisy
+// column's heights would mispredict about every other one.
+inline void noteCaps(double previous, double y, double next, double &capUp, double &capDown)
+{
+#if defined(__SSE2__)
+    const __m128d at = _mm_set_sd(y);
+    const __m128d up = _mm_cmpgt_sd(_mm_set_sd(next), at);
+    const __m128d down = _mm_cmpgt_sd(at, _mm_set_sd(previous));
+    const __m128d all = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    const __m128d upward = _mm_or_pd(up, _mm_xor_pd(down, all));
+    const __m128d downward = _mm_or_pd(_mm_xor_pd(up, all), down);
+    const __m128d none = _mm_set_sd(std::numeric_limits<double>::infinity());
+    const __m128d noneDown = _mm_set_sd(-std::numeric_limits<double>::infinity());
+    const __m128d upCap = _mm_or_pd(_mm_and_pd(upward, at), _mm_andnot_pd(upward, none));
+    const __m128d downCap = _mm_or_pd(_mm_and_pd(downward, at), _mm_andnot_pd(downward, noneDown));
+    capUp = _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(capUp), upCap));
+    capDown = _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(capDown), downCap));
+#else
+    const bool up = next > y;
+    const bool down = y > previous;
+    capUp = qMin(capUp, up || !down ? y : std::numeric_limits<double>::infinity());
+    capDown = qMax(capDown, !up || down ? y : -std::numeric_limits<double>::infinity());
+#endif
+}
+
 // Writes a mapped polyline clipped as Qwt's clipper clips it, point by point
 // as they are mapped. Qwt's clipper cuts each segment on its own and passes a
 // point strictly inside unchanged, so only the stretches outside go through
@@ -676,17 +707,19 @@ private:
         const double none = std::numeric_limits<double>::infinity();
         double capUp = none;
         double capDown = -none;
-        for (int b = first; m_caps && b <= last; b += kSplitStep) {
-            const double y = points[b].y();
-            if (b < last) {
-                const bool up = points[b + 1].y() > y;
-                capUp = qMin(capUp, up ? y : none);
-                capDown = qMax(capDown, up ? -none : y);
-            }
-            if (b > first) {
-                const bool down = y > points[b - 1].y();
-                capDown = qMax(capDown, down ? y : -none);
-                capUp = qMin(capUp, down ? none : y);
+        if (m_caps) {
+            // The first piece's start has no piece before it, the last's end none after.
+            const double y0 = points[first].y();
+            const bool firstUp = points[first + 1].y() > y0;
+            capUp = firstUp ? y0 : none;
+            capDown = firstUp ? -none : y0;
+            const double yn = points[last].y();
+            const bool lastDown = yn > points[last - 1].y();
+            capDown = qMax(capDown, lastDown ? yn : -none);
+            capUp = qMin(capUp, lastDown ? none : yn);
+            for (int b = first + kSplitStep; b < last; b += kSplitStep) {
+                const double y = points[b].y();
+                noteCaps(points[b - 1].y(), y, points[b + 1].y(), capUp, capDown);
             }
         }
         m_columns->append(FNWColumnLines::Column{first, last, x, qMin(columnHigh, end), filledHigh,
