@@ -362,10 +362,11 @@ struct CodedSamples
     double y(int k) const { return mappedValues[code(k)]; }
 };
 
-// A point between two pieces caps upwards where either piece leaves it
-// upwards (the next point lies below it, or the previous one not above), and
-// downwards where either leaves it downwards. Without branches: a noisy
-// column's heights would mispredict about every other one.
+// A point between two pieces is capped upwards where the piece it starts
+// leaves it downwards (the next point lies below it) or the piece it ends
+// reaches it upwards (the previous point does not lie above it), downwards
+// the other way round. Without branches: a noisy column's heights would
+// mispredict about every other one.
 inline void noteCaps(double previous, double y, double next, double &capUp, double &capDown)
 {
 #if defined(__SSE2__)
