@@ -951,6 +951,7 @@ int KessaBenchWindow::side(const QStringList &arguments)
     const int thickness = arguments.at(3).toInt();
     const QDir results(arguments.at(4));
     QLoggingCategory::setFilterRules(QStringLiteral("kessa.pc.debug=false"));
+    // A blinking text cursor is a timer that never lets a step end.
     QApplication::setCursorFlashTime(0);
     // Freed memory stays with the process, as in a program that has run a
     // while: the allocator's own thresholds start low and rise with the first
@@ -1007,8 +1008,6 @@ int KessaBenchWindow::side(const QStringList &arguments)
 bool KessaBenchWindow::run(const QString &workFolder, int rounds)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("kessa.pc.debug=false"));
-    // A blinking text cursor is a timer that never lets a step end.
-    QApplication::setCursorFlashTime(0);
     bool met = true;
     // The inputs of the configurations before, which wrote them (none yet).
     QString written;
