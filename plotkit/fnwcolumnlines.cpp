@@ -597,15 +597,28 @@ public:
             const int end = columnEnd(i, to, column, columnOf);
             const int start = size;
             int k = i;
-            for (; k <= end && size < room; ++k) {
-                const double y = rows[samples.code(k)];
+            // Each sample writes one point at most: so far the room holds.
+            const int stop = qMin(end, k + (room - size) - 1);
+            const qptrdiff codeStep = samples.codeStep;
+            const Code *code = samples.codes + qptrdiff(k) * codeStep;
+            if (k <= stop) {
+                const double y = rows[*code];
                 // NaN: not exact or not inside, where the generic way takes over.
-                if (!(y == y))
-                    break;
-                points[size] = QPointF(column, y);
-                size += int(column != keptX) | int(y != keptY);
-                keptX = column;
-                keptY = y;
+                if (y == y) {
+                    // Only the column's first point can lie in another column than the one before.
+                    points[size] = QPointF(column, y);
+                    size += int(column != keptX) | int(y != keptY);
+                    keptX = column;
+                    keptY = y;
+                    for (++k, code += codeStep; k <= stop; ++k, code += codeStep) {
+                        const double next = rows[*code];
+                        if (!(next == next))
+                            break;
+                        points[size] = QPointF(column, next);
+                        size += int(next != keptY);
+                        keptY = next;
+                    }
+                }
             }
             if (m_columns && size - start > kSplitStep)
                 noteColumn(column, start, size - 1);
