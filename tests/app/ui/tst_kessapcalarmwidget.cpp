@@ -44,6 +44,26 @@ QSharedPointer<KessaPCMeasurement> withAlarms(const QString &name, const QList<T
     return pc;
 }
 
+QList<int> columnWidths(const QTableView *view)
+{
+    QList<int> widths;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        widths.append(view->columnWidth(c));
+    return widths;
+}
+
+// The widths the window fits its columns to: each one's contents, header
+// included, and 20 pixels more.
+QList<int> fittedWidths(QTableView *view)
+{
+    QList<int> widths;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        widths.append(qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c),
+                           view->horizontalHeader()->sectionSizeHint(c))
+                      + 20);
+    return widths;
+}
+
 } // namespace
 
 class tst_KessaPCAlarmWidget : public QObject
@@ -236,18 +256,10 @@ void tst_KessaPCAlarmWidget::columnsWiderThanContents()
     selectAll();
     QTableView *view = table();
     QCOMPARE(view->model()->columnCount(), 4);
-    for (int c = 0; c < 4; ++c) {
-        const int contents = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c),
-                                  view->horizontalHeader()->sectionSizeHint(c));
-        QCOMPARE(view->columnWidth(c), contents + 20);
-    }
+    QCOMPARE(columnWidths(view), fittedWidths(view));
     m_store->removeMeasurement(m_store->getMeasurements().first()->getMeasurement());
     QCOMPARE(view->model()->columnCount(), 2);
-    for (int c = 0; c < 2; ++c) {
-        const int contents = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c),
-                                  view->horizontalHeader()->sectionSizeHint(c));
-        QCOMPARE(view->columnWidth(c), contents + 20);
-    }
+    QCOMPARE(columnWidths(view), fittedWidths(view));
 }
 
 // The window is seldom open while the plotted measurements turn and change:
@@ -260,21 +272,13 @@ void tst_KessaPCAlarmWidget::hiddenFittedWhenShown()
     QCOMPARE(view->model()->columnCount(), 4);
     QCOMPARE(resized.count(), 0);
     QVERIFY(kessaShowExposed(m_widget.get(), QSize(600, 517)));
-    for (int c = 0; c < 4; ++c) {
-        const int contents = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c),
-                                  view->horizontalHeader()->sectionSizeHint(c));
-        QCOMPARE(view->columnWidth(c), contents + 20);
-    }
+    QCOMPARE(columnWidths(view), fittedWidths(view));
     m_widget->hide();
     resized.clear();
     m_store->removeMeasurement(m_store->getMeasurements().first()->getMeasurement());
     QCOMPARE(resized.count(), 0);
     m_widget->show();
-    for (int c = 0; c < 2; ++c) {
-        const int contents = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c),
-                                  view->horizontalHeader()->sectionSizeHint(c));
-        QCOMPARE(view->columnWidth(c), contents + 20);
-    }
+    QCOMPARE(columnWidths(view), fittedWidths(view));
 }
 
 // One tab per column in the first line (the model has no header texts), then the
