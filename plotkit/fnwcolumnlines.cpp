@@ -597,7 +597,7 @@ public:
             const int end = columnEnd(i, to, column, columnOf);
             const int start = size;
             int k = i;
-            // Each sample writes one point at most: so far the room holds.
+            // Each sample writes one point at most: the room holds them all up to stop.
             const int stop = qMin(end, k + (room - size) - 1);
             const qptrdiff codeStep = samples.codeStep;
             const Code *code = samples.codes + qptrdiff(k) * codeStep;

@@ -1259,7 +1259,8 @@ void tst_ShapeCurvePixels::columnsOfCodedPointsAsQwt_data()
     // Point 12 ends a rise and starts one: the piece before it caps it
     // upwards, a wide pen's cap above the column's top (point 13).
     QTest::newRow("a cap between pieces above the column's top")
-        << QStringList{QStringLiteral("5: 34 33 32 31 30 29 28 27 26 25 24 23 22 21 25 28 31 34 33 32 31 30 29 30 31")}
+        << QStringList{QStringLiteral("5: 34 33 32 31 30 29 28 27 26 25 24 23 22 21 25 28 31 34 33 32 31 30 29 "
+                                      "30 31")}
         << QRect();
     QTest::newRow("parts cutting columns")
         << QStringList{QStringLiteral("5: 20 24 21 25 22 26 23 | 27 21 25 20 24 19 23 18 22"),
